@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// A version-4 UUID: written upper-case with hyphens, read in either case.
+class Uuid {
+public:
+    Uuid() = default;
+    explicit Uuid(std::array<std::uint8_t, 16> bytes) : bytes_(bytes) {}
+
+    static Uuid random();                        // from the system's entropy
+    static Uuid random(std::mt19937_64& engine);  // reproducible, for tests and simulations
+    static std::optional<Uuid> parse(std::string_view text);
+
+    std::string string() const;
+    const std::array<std::uint8_t, 16>& bytes() const { return bytes_; }
+
+    friend auto operator<=>(const Uuid&, const Uuid&) = default;
+
+private:
+    std::array<std::uint8_t, 16> bytes_{};
+};
+
+}  // namespace rt
+
+template <>
+struct std::hash<rt::Uuid> {
+    std::size_t operator()(const rt::Uuid& u) const noexcept {
+        std::size_t h = 0;
+        for (auto b : u.bytes()) h = h * 131 + b;
+        return h;
+    }
+};

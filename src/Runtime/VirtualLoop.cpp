@@ -1,0 +1,111 @@
+#include "Runtime/VirtualLoop.hpp"
+
+namespace rt {
+
+WallTime VirtualLoop::defaultStart() {
+    using namespace std::chrono;
+    return sys_days{year{2026} / January / 1} + hours{9};
+}
+
+VirtualLoop::VirtualLoop(WallTime wallStart) : wallStart_(wallStart) {}
+
+VirtualLoop::~VirtualLoop() {
+    {
+        std::lock_guard lock(mutex_);
+        queue_.clear();
+        index_.clear();
+    }
+    destroyRemainingRoots();
+    std::lock_guard lock(mutex_);
+    queue_.clear();
+    index_.clear();
+}
+
+MonoTime VirtualLoop::now() const {
+    std::lock_guard lock(mutex_);
+    return now_;
+}
+
+WallTime VirtualLoop::wallNow() const { return wallStart_ + now().time_since_epoch(); }
+
+MainLoop::TimerId VirtualLoop::schedule(Duration delay, std::function<void()> fn) {
+    std::lock_guard lock(mutex_);
+    if (shuttingDown()) return 0;
+    TimerId id = nextId_++;
+    MonoTime due = now_ + std::max(delay, Duration::zero());
+    queue_.emplace(std::pair{due, id}, std::move(fn));
+    index_.emplace(id, due);
+    return id;
+}
+
+void VirtualLoop::cancelTimer(TimerId id) {
+    std::lock_guard lock(mutex_);
+    auto it = index_.find(id);
+    if (it == index_.end()) return;
+    queue_.erase(std::pair{it->second, id});
+    index_.erase(it);
+}
+
+void VirtualLoop::blockingSleep(Duration d) {
+    std::lock_guard lock(mutex_);
+    now_ += std::max(d, Duration::zero());
+}
+
+bool VirtualLoop::runNextDueBy(MonoTime limit) {
+    std::function<void()> fn;
+    {
+        std::lock_guard lock(mutex_);
+        if (queue_.empty() || queue_.begin()->first.first > limit) return false;
+        auto it = queue_.begin();
+        now_ = std::max(now_, it->first.first);
+        fn = std::move(it->second);
+        index_.erase(it->first.second);
+        queue_.erase(it);
+    }
+    fn();
+    return true;
+}
+
+void VirtualLoop::advance(Duration d) {
+    MonoTime target = now() + d;
+    while (runNextDueBy(target)) {
+    }
+    std::lock_guard lock(mutex_);
+    now_ = std::max(now_, target);
+}
+
+std::size_t VirtualLoop::runUntilIdle() {
+    std::size_t ran = 0;
+    while (runNextDueBy(now())) ++ran;
+    return ran;
+}
+
+bool VirtualLoop::runUntil(const std::function<bool()>& pred, Duration limit) {
+    MonoTime deadline = now() + limit;
+    for (;;) {
+        runUntilIdle();
+        if (pred()) return true;
+        auto next = nextDueTime();
+        if (!next || *next > deadline) {
+            std::lock_guard lock(mutex_);
+            now_ = std::max(now_, deadline);
+            break;
+        }
+        runNextDueBy(*next);
+        if (pred()) return true;
+    }
+    return pred();
+}
+
+std::size_t VirtualLoop::pendingCount() const {
+    std::lock_guard lock(mutex_);
+    return queue_.size();
+}
+
+std::optional<MonoTime> VirtualLoop::nextDueTime() const {
+    std::lock_guard lock(mutex_);
+    if (queue_.empty()) return std::nullopt;
+    return queue_.begin()->first.first;
+}
+
+}  // namespace rt

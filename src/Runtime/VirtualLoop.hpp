@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "Runtime/MainLoop.hpp"
+#include "Runtime/Spawn.hpp"
+
+namespace rt {
+
+// A main loop on a virtual clock: nothing happens until the test moves time. Due work runs in (time, sequence)
+// order; background work runs inline, and worker sleeps move the clock on.
+class VirtualLoop final : public MainLoop {
+public:
+    // 2026-01-01T09:00:00Z: a fixed, realistic start so wall-clock stamps in records repeat.
+    static WallTime defaultStart();
+
+    explicit VirtualLoop(WallTime wallStart = defaultStart());
+    ~VirtualLoop() override;
+
+    MonoTime now() const override;
+    WallTime wallNow() const override;
+    TimerId schedule(Duration delay, std::function<void()> fn) override;
+    void cancelTimer(TimerId id) override;
+    bool runsBackgroundInline() const override { return true; }
+    void runInBackground(std::function<void()> work) override { work(); }
+    void blockingSleep(Duration d) override;
+
+    // Runs everything due by now + d, moving the clock to each item's time, and ends at now + d.
+    void advance(Duration d);
+    // Runs everything due now, including work that it posts for now. Returns how many items ran.
+    std::size_t runUntilIdle();
+    // Moves time item by item until pred holds or limit has passed; returns whether pred holds.
+    bool runUntil(const std::function<bool()>& pred, Duration limit);
+
+    // Spawns the task, runs the loop until it finishes (at most limit), and returns its result.
+    template <typename T>
+    T run(Task<T> task, Duration limit = std::chrono::hours(1)) {
+        auto handle = spawn(*this, std::move(task));
+        if (!runUntil([&] { return handle.isFinished(); }, limit))
+            throw std::runtime_error("VirtualLoop::run: task did not finish within the limit");
+        return handle.get();
+    }
+
+    std::size_t pendingCount() const;
+    std::optional<MonoTime> nextDueTime() const;
+
+private:
+    bool runNextDueBy(MonoTime limit);
+
+    mutable std::mutex mutex_;
+    std::map<std::pair<MonoTime, TimerId>, std::function<void()>> queue_;
+    std::unordered_map<TimerId, MonoTime> index_;
+    TimerId nextId_ = 1;
+    MonoTime now_{};
+    WallTime wallStart_;
+};
+
+}  // namespace rt
