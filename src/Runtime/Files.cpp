@@ -1,0 +1,97 @@
+#include "Runtime/Files.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+namespace rt::files {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return buffer.str();
+}
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what, const fs::path& path) {
+    throw fs::filesystem_error(what, path, std::error_code(errno, std::generic_category()));
+}
+
+fs::path temporarySibling(const fs::path& path) {
+    static std::atomic<unsigned> counter{0};
+    return path.parent_path() /
+           ("." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+}
+
+}  // namespace
+
+void writeAtomically(const fs::path& path, std::string_view bytes) {
+    const fs::path temp = temporarySibling(path);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) fail("cannot create temporary file", temp);
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            ::unlink(temp.c_str());
+            fail("cannot write temporary file", temp);
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        ::unlink(temp.c_str());
+        fail("cannot flush temporary file", temp);
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        fail("cannot replace file", path);
+    }
+}
+
+std::mutex& lockFor(const fs::path& path) {
+    static std::mutex registryMutex;
+    static std::map<std::string, std::unique_ptr<std::mutex>> locks;
+    std::error_code ec;
+    fs::path key = fs::weakly_canonical(path, ec);
+    if (ec) key = fs::absolute(path);
+    std::lock_guard lock(registryMutex);
+    auto& slot = locks[key.string()];
+    if (!slot) slot = std::make_unique<std::mutex>();
+    return *slot;
+}
+
+void appendLineKeepingNewest(const fs::path& path, std::string_view line, std::size_t keepNewest) {
+    std::lock_guard lock(lockFor(path));
+    std::vector<std::string> lines;
+    if (auto existing = read(path)) {
+        std::istringstream in(*existing);
+        for (std::string l; std::getline(in, l);)
+            if (!l.empty()) lines.push_back(std::move(l));
+    }
+    lines.emplace_back(line);
+    std::size_t first = lines.size() > keepNewest ? lines.size() - keepNewest : 0;
+    std::string out;
+    for (std::size_t i = first; i < lines.size(); ++i) {
+        out += lines[i];
+        out += '\n';
+    }
+    writeAtomically(path, out);
+}
+
+}  // namespace rt::files

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rt::files {
+
+// The whole file, or absent when it cannot be read.
+std::optional<std::string> read(const std::filesystem::path& path);
+
+// Writes through a temporary file in the same folder and renames it over the target, so a reader (or a crash)
+// sees either the old file or the new one, never a torn one. Throws std::filesystem::filesystem_error.
+void writeAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// One lock per file for the whole process: every writer of a shared log (the app's and the engines') takes
+// the same one, so their read-trim-rewrite steps never interleave.
+std::mutex& lockFor(const std::filesystem::path& path);
+
+// Appends one line to a JSON-lines log and keeps only its newest `keepNewest` lines (the new one included).
+// Throws std::filesystem::filesystem_error when the file cannot be written.
+void appendLineKeepingNewest(const std::filesystem::path& path, std::string_view line, std::size_t keepNewest);
+
+}  // namespace rt::files
