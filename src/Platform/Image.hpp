@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+// A 32-bit RGBA picture (8 bits a channel, rows top to bottom). Images are shared, never changed once made,
+// and compared by identity where the system does (the same application icon object for every item).
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
+
+    static std::shared_ptr<const Image> filled(int width, int height, std::uint32_t rgbaColor);
+
+    std::uint32_t pixel(int x, int y) const;
+};
+
+using ImageRef = std::shared_ptr<const Image>;
+
+}  // namespace platform
