@@ -12,7 +12,7 @@ namespace zorvel {
 // without Accessibility and without synthesized input. It keeps a list of items, publishes it, changes it on
 // apply and move, flips its reveal state and records the clicks and hiding retries it is asked for. Its
 // asynchronous members never suspend.
-class MockMenuBarEngine final : public MenuBarEngine {
+class MockMenuBarEngine : public MenuBarEngine {
 public:
     using Activation = std::pair<MenuBarItemID, ClickKind>;
 
