@@ -1,0 +1,78 @@
+#include "Sim/ApplicationIcons.hpp"
+
+#include "Platform/PngCodec.hpp"
+#include "Runtime/Files.hpp"
+
+namespace sim {
+
+namespace {
+
+// A 64 x 64 picture: a frame of one colour around a square of another, so the two generic icons differ.
+platform::ImageRef framedSquare(std::uint32_t frame, std::uint32_t inside) {
+    auto base = platform::Image::filled(64, 64, frame);
+    auto image = std::make_shared<platform::Image>(*base);
+    for (int y = 12; y < 52; ++y)
+        for (int x = 12; x < 52; ++x) {
+            std::uint8_t* p = &image->rgba[static_cast<std::size_t>(y * 64 + x) * 4];
+            p[0] = static_cast<std::uint8_t>(inside >> 24);
+            p[1] = static_cast<std::uint8_t>(inside >> 16);
+            p[2] = static_cast<std::uint8_t>(inside >> 8);
+            p[3] = static_cast<std::uint8_t>(inside);
+        }
+    return image;
+}
+
+bool isApplicationType(std::string_view typeIdentifier) {
+    return typeIdentifier == "com.apple.application-bundle" || typeIdentifier == "com.apple.application";
+}
+
+}  // namespace
+
+ApplicationIcons::ApplicationIcons() = default;
+
+platform::ImageRef ApplicationIcons::genericApplicationIcon() { return framedSquare(0x8090A0FF, 0xD0D8E0FF); }
+
+platform::ImageRef ApplicationIcons::genericDocumentIcon() { return framedSquare(0xF0F0F0FF, 0xFFFFFFFF); }
+
+void ApplicationIcons::installApplication(const std::string& bundleID, std::filesystem::path bundle) {
+    installed_.insert_or_assign(bundleID, std::move(bundle));
+}
+
+void ApplicationIcons::setRunningBundles(const std::string& bundleID, std::vector<std::filesystem::path> bundles) {
+    running_.insert_or_assign(bundleID, std::move(bundles));
+}
+
+void ApplicationIcons::setFileIcon(const std::filesystem::path& path, platform::ImageRef icon) {
+    fileIcons_.insert_or_assign(path, std::move(icon));
+}
+
+std::vector<std::filesystem::path> ApplicationIcons::runningApplicationBundles(std::string_view bundleID) const {
+    auto it = running_.find(bundleID);
+    return it == running_.end() ? std::vector<std::filesystem::path>{} : it->second;
+}
+
+std::optional<std::filesystem::path> ApplicationIcons::applicationLocation(std::string_view bundleID) const {
+    auto it = installed_.find(bundleID);
+    if (it == installed_.end()) return std::nullopt;
+    return it->second;
+}
+
+platform::ImageRef ApplicationIcons::iconForFile(const std::filesystem::path& path) const {
+    if (auto it = fileIcons_.find(path); it != fileIcons_.end()) return it->second;
+    return path.extension() == ".app" ? genericApplicationIcon() : genericDocumentIcon();
+}
+
+platform::ImageRef ApplicationIcons::iconForFileType(std::string_view typeIdentifier) const {
+    return isApplicationType(typeIdentifier) ? genericApplicationIcon() : genericDocumentIcon();
+}
+
+platform::ImageRef ApplicationIcons::iconForContentType(std::string_view typeIdentifier) const {
+    return iconForFileType(typeIdentifier);
+}
+
+platform::ImageRef ApplicationIcons::imageAt(const std::filesystem::path& file) const {
+    auto bytes = rt::files::read(file);
+    return bytes ? platform::decodePng(*bytes) : nullptr;
+}
+
+}  // namespace sim
