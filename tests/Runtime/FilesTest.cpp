@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "Runtime/Files.hpp"
@@ -15,6 +17,23 @@ std::string numberedLines(int from, int to) {
     std::string text;
     for (int i = from; i <= to; ++i) text += std::to_string(i) + "\n";
     return text;
+}
+
+TEST(Files, AtomicWriteReplacesTheFileAndLeavesNoTemporaries) {
+    testsupport::TemporaryFolder folder;
+    const auto file = folder / "settings.json";
+    rt::files::writeAtomically(file, "old");
+    rt::files::writeAtomically(file, "new");
+    EXPECT_EQ(rt::files::read(file), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+    EXPECT_THROW(rt::files::writeAtomically(folder / "missing" / "x.json", "x"), fs::filesystem_error);
+    EXPECT_FALSE(rt::files::read(folder / "absent").has_value());
+}
+
+TEST(Files, OneLockPerFileWhateverThePathSpelling) {
+    testsupport::TemporaryFolder folder;
+    EXPECT_EQ(&rt::files::lockFor(folder / "events.jsonl"), &rt::files::lockFor(folder / "." / "events.jsonl"));
+    EXPECT_NE(&rt::files::lockFor(folder / "events.jsonl"), &rt::files::lockFor(folder / "other.jsonl"));
 }
 
 TEST(Files, AppendKeepsNewestLinesEachEndedByALineFeed) {
