@@ -34,6 +34,10 @@ std::string_view rawValue(WindowTheme theme) {
     return "system";
 }
 
+bool Settings::installsUpdatesAutomatically() const {
+    return installUpdatesAutomatically.value_or(downloadUpdatesAutomatically);
+}
+
 std::optional<std::string> Settings::alias(std::string_view key) const {
     if (auto* entry = firstWithKey(itemAliases, key)) return entry->alias;
     return std::nullopt;

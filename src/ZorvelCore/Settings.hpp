@@ -81,9 +81,7 @@ struct Settings {
     std::optional<rt::Date> spacingBaselineSession;
     bool cloudSyncEnabled = false;
 
-    bool installsUpdatesAutomatically() const {
-        return installUpdatesAutomatically.value_or(downloadUpdatesAutomatically);
-    }
+    bool installsUpdatesAutomatically() const;
 
     std::optional<std::string> alias(std::string_view key) const;
     // Removes the key's alias; a name that is not blank is then appended as given (untrimmed).
