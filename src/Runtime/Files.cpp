@@ -37,6 +37,38 @@ fs::path temporarySibling(const fs::path& path) {
            ("." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
 }
 
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool isValidUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        std::size_t extra;
+        char32_t min;
+        char32_t cp;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            extra = 1, min = 0x80, cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2, min = 0x800, cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3, min = 0x10000, cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (text.size() - i <= extra) return false;
+        for (std::size_t k = 1; k <= extra; ++k) {
+            unsigned char next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 void writeAtomically(const fs::path& path, std::string_view bytes) {
@@ -79,7 +111,8 @@ std::mutex& lockFor(const fs::path& path) {
 void appendLineKeepingNewest(const fs::path& path, std::string_view line, std::size_t keepNewest) {
     std::lock_guard lock(lockFor(path));
     std::vector<std::string> lines;
-    if (auto existing = read(path)) {
+    // A log that is not valid UTF-8 is damaged: it restarts with the new line.
+    if (auto existing = read(path); existing && isValidUtf8(*existing)) {
         std::istringstream in(*existing);
         for (std::string l; std::getline(in, l);)
             if (!l.empty()) lines.push_back(std::move(l));

@@ -20,6 +20,7 @@ void writeAtomically(const std::filesystem::path& path, std::string_view bytes);
 std::mutex& lockFor(const std::filesystem::path& path);
 
 // Appends one line to a JSON-lines log and keeps only its newest `keepNewest` lines (the new one included).
+// Blank lines are dropped; a file that cannot be read as UTF-8 counts as empty.
 // Throws std::filesystem::filesystem_error when the file cannot be written.
 void appendLineKeepingNewest(const std::filesystem::path& path, std::string_view line, std::size_t keepNewest);
 

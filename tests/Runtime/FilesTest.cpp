@@ -36,6 +36,22 @@ TEST_F(FilesTest, AppendKeepsTheNewestLines) {
     EXPECT_EQ(rt::files::read(log), "{\"n\":3}\n{\"n\":4}\n{\"n\":5}\n");
 }
 
+TEST_F(FilesTest, AppendDropsBlankLinesAndRestartsADamagedLog) {
+    auto log = dir / "triggers-log.jsonl";
+    rt::files::writeAtomically(log, "{\"n\":1}\n\n\n{\"n\":2}\n");
+    rt::files::appendLineKeepingNewest(log, "{\"n\":3}", 10);
+    EXPECT_EQ(rt::files::read(log), "{\"n\":1}\n{\"n\":2}\n{\"n\":3}\n");
+
+    for (std::string damaged : {"{\"t\":\"\xC3\"}\n", "\xED\xA0\x80\n", "\xC0\xAF\n", "\xF4\x90\x80\x80\n"}) {
+        rt::files::writeAtomically(log, damaged);
+        rt::files::appendLineKeepingNewest(log, "{\"n\":4}", 10);
+        EXPECT_EQ(rt::files::read(log), "{\"n\":4}\n");
+    }
+    rt::files::writeAtomically(log, "{\"t\":\"Caf\xC3\xA9 \xF0\x9F\x98\x80\"}\n");
+    rt::files::appendLineKeepingNewest(log, "{\"n\":5}", 10);
+    EXPECT_EQ(rt::files::read(log), "{\"t\":\"Caf\xC3\xA9 \xF0\x9F\x98\x80\"}\n{\"n\":5}\n");
+}
+
 TEST_F(FilesTest, OneLockPerFileWhateverThePathSpelling) {
     auto a = dir / "events.jsonl";
     auto b = dir / "." / "events.jsonl";
