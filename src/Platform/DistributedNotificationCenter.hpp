@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "Platform/ObserverToken.hpp"
+#include "Platform/Subscription.hpp"
 
 namespace platform {
 
@@ -12,7 +12,7 @@ class DistributedNotificationCenter {
 public:
     virtual ~DistributedNotificationCenter() = default;
     // Calls back on the main loop for every posting of `name`, from any sender.
-    virtual ObserverToken addObserver(const std::string& name, std::function<void()> callback) = 0;
+    virtual Subscription addObserver(const std::string& name, std::function<void()> callback) = 0;
 };
 
 }  // namespace platform

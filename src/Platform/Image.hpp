@@ -16,6 +16,8 @@ struct Image {
     static std::shared_ptr<const Image> filled(int width, int height, std::uint32_t rgbaColor);
 
     std::uint32_t pixel(int x, int y) const;
+    // The part of the picture inside the rectangle (pixels), clipped to the picture; null when nothing is left.
+    std::shared_ptr<const Image> cropped(int x, int y, int width, int height) const;
 };
 
 using ImageRef = std::shared_ptr<const Image>;

@@ -6,14 +6,15 @@
 
 namespace platform {
 
-// Where the running program lives: an application bundle ("Zorvel.app") or, during development, a bare
-// executable.
-struct MainBundle {
-    std::optional<std::string> bundleIdentifier;
-    std::filesystem::path bundlePath;
+// The bundle this process runs from.
+class MainBundle {
+public:
+    virtual ~MainBundle() = default;
 
-    // The bundle's file name extension is exactly "app".
-    bool isApplicationBundle() const;
+    virtual std::filesystem::path bundlePath() const = 0;
+    virtual std::optional<std::string> bundleIdentifier() const = 0;
+    // An entry of the bundle's information dictionary, e.g. "CFBundleShortVersionString", "CFBundleVersion".
+    virtual std::optional<std::string> infoValue(const std::string& key) const = 0;
 };
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "Platform/ObserverToken.hpp"
+#include "Platform/Subscription.hpp"
 #include "Runtime/Json.hpp"
 
 namespace platform {
@@ -29,7 +29,7 @@ public:
 
     // Calls back on the main loop whenever a source changes. An empty token: the notification source could
     // not be made.
-    virtual ObserverToken observeChanges(std::function<void()> callback) = 0;
+    virtual Subscription observeChanges(std::function<void()> callback) = 0;
 };
 
 }  // namespace platform

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <utility>
 
-#include "Platform/ObserverToken.hpp"
+#include "Platform/Subscription.hpp"
 #include "Runtime/MainLoop.hpp"
 
 namespace sim {
@@ -24,11 +24,11 @@ class CallbackRegistry {
     };
 
 public:
-    platform::ObserverToken add(Key key, std::function<void()> callback) {
+    platform::Subscription add(Key key, std::function<void()> callback) {
         std::lock_guard lock(state_->mutex);
         std::uint64_t id = state_->nextId++;
         state_->entries.emplace(key, std::pair(id, std::make_shared<std::function<void()>>(std::move(callback))));
-        return platform::ObserverToken([weak = std::weak_ptr<State>(state_), key, id] {
+        return platform::Subscription([weak = std::weak_ptr<State>(state_), key, id] {
             auto state = weak.lock();
             if (!state) return;
             std::lock_guard lock(state->mutex);

@@ -12,7 +12,7 @@ class DistributedNotificationCenter final : public platform::DistributedNotifica
 public:
     explicit DistributedNotificationCenter(rt::MainLoop& loop) : loop_(loop) {}
 
-    platform::ObserverToken addObserver(const std::string& name, std::function<void()> callback) override {
+    platform::Subscription addObserver(const std::string& name, std::function<void()> callback) override {
         return observers_.add(name, std::move(callback));
     }
     // Another process posts `name`; observers hear of it on the main loop.

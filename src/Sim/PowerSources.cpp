@@ -25,7 +25,7 @@ std::optional<platform::PowerSourcesInfo> PowerSources::copyInfo() const {
     return info_;
 }
 
-platform::ObserverToken PowerSources::observeChanges(std::function<void()> callback) {
+platform::Subscription PowerSources::observeChanges(std::function<void()> callback) {
     {
         std::lock_guard lock(mutex_);
         if (notificationSourceFails_) return {};

@@ -18,7 +18,7 @@ public:
     explicit PowerSources(rt::MainLoop& loop);
 
     std::optional<platform::PowerSourcesInfo> copyInfo() const override;
-    platform::ObserverToken observeChanges(std::function<void()> callback) override;
+    platform::Subscription observeChanges(std::function<void()> callback) override;
 
     // A laptop: its internal battery at `percent` of a 100-unit capacity.
     void setLaptop(std::int64_t percent, bool isCharging, bool onBattery);

@@ -31,9 +31,10 @@ void TriggerMonitors::start() {
     auto rebuildWeakly = [weak] {
         if (auto self = weak.lock()) self->rebuild();
     };
-    for (auto event : {platform::WorkspaceEvent::didLaunchApplication, platform::WorkspaceEvent::didTerminateApplication,
-                       platform::WorkspaceEvent::didActivateApplication})
-        observers_.push_back(services_.workspace->observe(event, rebuildWeakly));
+    auto onApplication = [rebuildWeakly](const platform::RunningApplication&) { rebuildWeakly(); };
+    observers_.push_back(services_.workspace->onDidLaunchApplication(onApplication));
+    observers_.push_back(services_.workspace->onDidTerminateApplication(onApplication));
+    observers_.push_back(services_.workspace->onDidActivateApplication(onApplication));
     observers_.push_back(services_.distributedNotifications->addObserver(doNotDisturbNotification, rebuildWeakly));
     powerSource_ = services_.powerSources->observeChanges(rebuildWeakly);
 

@@ -7,8 +7,8 @@
 
 #include "Platform/DistributedNotificationCenter.hpp"
 #include "Platform/PowerSources.hpp"
-#include "Platform/RunningApplicationsSource.hpp"
 #include "Platform/WiFiClient.hpp"
+#include "Platform/Workspace.hpp"
 #include "Runtime/MainLoop.hpp"
 #include "Runtime/Spawn.hpp"
 #include "ZorvelCore/Rules/TriggerContext.hpp"
@@ -17,7 +17,7 @@
 namespace zorvel {
 
 struct TriggerMonitorServices {
-    std::shared_ptr<platform::RunningApplicationsSource> workspace;
+    std::shared_ptr<platform::Workspace> workspace;
     std::shared_ptr<platform::DistributedNotificationCenter> distributedNotifications;
     std::shared_ptr<platform::PowerSources> powerSources;
     std::shared_ptr<platform::WiFiClient> wifi;
@@ -67,8 +67,8 @@ private:
     TriggerMonitorServices services_;
     std::function<void(const TriggerContext&)> onChange_;
     rt::TaskSlot pollTask_;
-    std::vector<platform::ObserverToken> observers_;
-    platform::ObserverToken powerSource_;
+    std::vector<platform::Subscription> observers_;
+    platform::Subscription powerSource_;
     std::optional<TriggerContext> last_;
     std::optional<rt::WallTime> batterySince_;
     bool started_ = false;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "Platform/Event.hpp"
+#include "Platform/Image.hpp"
+#include "Platform/StatusItemWindow.hpp"
+
+namespace platform {
+
+// The button that draws a status item.
+class StatusBarButton {
+public:
+    using Action = std::function<void(const Event& currentEvent)>;
+
+    virtual ~StatusBarButton() = default;
+
+    virtual std::string title() const = 0;
+    virtual void setTitle(std::string title) = 0;
+    virtual ImageRef image() const = 0;
+    virtual void setImage(ImageRef image) = 0;
+    virtual std::string toolTip() const = 0;
+    virtual void setToolTip(std::string toolTip) = 0;
+    virtual bool isHidden() const = 0;
+    virtual void setHidden(bool hidden) = 0;
+    // Runs on the main loop when the person clicks the item (left or right button, any modifiers); it gets the
+    // mouse-down event of the click.
+    virtual void setAction(Action action) = 0;
+
+    // The window the button sits in; absent until the item is seated on a menu bar.
+    virtual std::optional<StatusItemWindow> window() const = 0;
+};
+
+}  // namespace platform
