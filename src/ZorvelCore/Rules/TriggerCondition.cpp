@@ -5,6 +5,7 @@
 
 #include "ZorvelCore/Rules/CanonicalText.hpp"
 #include "ZorvelCore/Rules/ChoiceCoding.hpp"
+#include "ZorvelCore/Rules/HashCombine.hpp"
 
 namespace zorvel {
 
@@ -25,8 +26,6 @@ std::string joined(const std::vector<TriggerCondition>& members, std::string_vie
     }
     return out;
 }
-
-void combineHash(std::size_t& seed, std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); }
 
 }  // namespace
 
@@ -112,27 +111,27 @@ std::string TriggerCondition::summary() const {
     return {};
 }
 
-rt::json::Value TriggerCondition::toJson() const {
+rt::json::Value toJson(const TriggerCondition& condition) {
     rt::json::Value values = rt::json::Value::object();
-    switch (kind_) {
+    switch (condition.kind()) {
         case Kind::batteryBelow:
-        case Kind::batteryAbove: values["_0"] = percent_; break;
+        case Kind::batteryAbove: values["_0"] = condition.percent(); break;
         case Kind::wifiSSID:
         case Kind::appRunning:
-        case Kind::appFrontmost: values["_0"] = text_; break;
+        case Kind::appFrontmost: values["_0"] = condition.text(); break;
         case Kind::allOf:
         case Kind::anyOf: {
             rt::json::Value list = rt::json::Value::array();
-            for (const auto& member : members_) list.push_back(member.toJson());
+            for (const auto& member : condition.members()) list.push_back(toJson(member));
             values["_0"] = std::move(list);
             break;
         }
-        case Kind::not_: values["_0"] = members_.front().toJson(); break;
+        case Kind::not_: values["_0"] = toJson(condition.members().front()); break;
         case Kind::onBattery:
         case Kind::charging:
         case Kind::focusActive: break;
     }
-    return choiceCase(caseName(), std::move(values));
+    return choiceCase(condition.caseName(), std::move(values));
 }
 
 TriggerCondition TriggerCondition::fromJson(const rt::json::Reader& reader) {
@@ -167,9 +166,9 @@ bool operator==(const TriggerCondition& a, const TriggerCondition& b) {
 
 std::size_t TriggerCondition::hash() const {
     std::size_t seed = static_cast<std::size_t>(kind_);
-    combineHash(seed, std::hash<std::int64_t>{}(percent_));
-    combineHash(seed, std::hash<std::string>{}(canonicalText(text_)));
-    for (const auto& member : members_) combineHash(seed, member.hash());
+    hashCombine(seed, std::hash<std::int64_t>{}(percent_));
+    hashCombine(seed, std::hash<std::string>{}(canonicalText(text_)));
+    for (const auto& member : members_) hashCombine(seed, member.hash());
     return seed;
 }
 

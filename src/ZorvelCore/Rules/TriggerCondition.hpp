@@ -52,7 +52,6 @@ public:
     bool isSatisfied(const TriggerContext& context) const;
     std::string summary() const;
 
-    rt::json::Value toJson() const;
     // Throws rt::json::DecodeError.
     static TriggerCondition fromJson(const rt::json::Reader& reader);
 
@@ -67,6 +66,8 @@ private:
     std::string text_;
     std::vector<TriggerCondition> members_;
 };
+
+rt::json::Value toJson(const TriggerCondition& condition);
 
 }  // namespace zorvel
 

@@ -79,10 +79,10 @@ TEST(TriggerCondition, JsonRoundTripsEveryCase) {
     C nested = C::anyOf({C::batteryBelow(20), C::batteryAbove(80), C::onBattery(), C::charging(),
                          C::wifiSSID("Caf\u00E9 / Bar"), C::appRunning("com.a"), C::appFrontmost("com.b"),
                          C::focusActive(), C::notOf(C::allOf({C::onBattery(), C::notOf(C::charging())}))});
-    rt::json::Value json = nested.toJson();
+    rt::json::Value json = toJson(nested);
     EXPECT_EQ(C::fromJson(rt::json::Reader(json)), nested);
-    EXPECT_EQ(rt::json::write(C::notOf(C::charging()).toJson()), R"({"not":{"_0":{"charging":{}}}})");
-    EXPECT_EQ(rt::json::write(C::batteryBelow(20).toJson()), R"({"batteryBelow":{"_0":20}})");
+    EXPECT_EQ(rt::json::write(toJson(C::notOf(C::charging()))), R"({"not":{"_0":{"charging":{}}}})");
+    EXPECT_EQ(rt::json::write(toJson(C::batteryBelow(20))), R"({"batteryBelow":{"_0":20}})");
 }
 
 TEST(TriggerCondition, DecodingIsStrictAboutCaseKeys) {
