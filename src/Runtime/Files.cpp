@@ -1,5 +1,7 @@
 #include "Runtime/Files.hpp"
 
+#include <stdio.h>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -11,6 +13,8 @@
 #include <sstream>
 #include <system_error>
 #include <vector>
+
+#include "Runtime/Utf8.hpp"
 
 namespace rt::files {
 
@@ -35,38 +39,6 @@ fs::path temporarySibling(const fs::path& path) {
     static std::atomic<unsigned> counter{0};
     return path.parent_path() /
            ("." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-}
-
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool isValidUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        std::size_t extra;
-        char32_t min;
-        char32_t cp;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1, min = 0x80, cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2, min = 0x800, cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3, min = 0x10000, cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (text.size() - i <= extra) return false;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            unsigned char next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += extra + 1;
-    }
-    return true;
 }
 
 }  // namespace
@@ -111,7 +83,6 @@ std::mutex& lockFor(const fs::path& path) {
 void appendLineKeepingNewest(const fs::path& path, std::string_view line, std::size_t keepNewest) {
     std::lock_guard lock(lockFor(path));
     std::vector<std::string> lines;
-    // A log that is not valid UTF-8 is damaged: it restarts with the new line.
     if (auto existing = read(path); existing && isValidUtf8(*existing)) {
         std::istringstream in(*existing);
         for (std::string l; std::getline(in, l);)
@@ -125,6 +96,19 @@ void appendLineKeepingNewest(const fs::path& path, std::string_view line, std::s
         out += '\n';
     }
     writeAtomically(path, out);
+}
+
+void moveWithoutReplacing(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
+    if (errno != EINVAL && errno != ENOSYS) fail("cannot move file", from);
+    // File systems without the no-replace flag: a hard link fails on an existing name as well.
+    if (::link(from.c_str(), to.c_str()) != 0) fail("cannot move file", from);
+    if (::unlink(from.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(to.c_str());
+        errno = error;
+        fail("cannot move file", from);
+    }
 }
 
 }  // namespace rt::files
