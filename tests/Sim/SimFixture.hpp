@@ -4,11 +4,19 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "Runtime/VirtualLoop.hpp"
 #include "Sim/Scenario.hpp"
 #include "Sim/World.hpp"
+
+namespace platform {
+inline void PrintTo(const Point& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+inline void PrintTo(const Rect& r, std::ostream* os) {
+    *os << "(" << r.origin.x << ", " << r.origin.y << ", " << r.size.width << " x " << r.size.height << ")";
+}
+}  // namespace platform
 
 namespace simtest {
 
