@@ -1,5 +1,6 @@
 #include "Runtime/Date.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -31,6 +32,41 @@ void civilFromDays(std::int64_t z, std::int64_t& y, unsigned& m, unsigned& d) {
     y += m <= 2;
 }
 
+// Like the platform's calendar, dates before the Gregorian reform (15 October 1582) are Julian, so the distant
+// past reads as 1 January of year 1.
+constexpr std::int64_t gregorianReformDay = -141427;  // 1582-10-15 in days since 1970
+constexpr std::int64_t julianDayOf1970 = 2440588;
+
+void julianFromDays(std::int64_t days, std::int64_t& y, unsigned& m, unsigned& d) {
+    const std::int64_t c = days + julianDayOf1970 + 32082;
+    const std::int64_t dd = (4 * c + 3) / 1461;
+    const std::int64_t e = c - 1461 * dd / 4;
+    const std::int64_t mm = (5 * e + 2) / 153;
+    d = static_cast<unsigned>(e - (153 * mm + 2) / 5 + 1);
+    m = static_cast<unsigned>(mm + 3 - 12 * (mm / 10));
+    y = dd - 4800 + mm / 10;
+}
+
+std::int64_t daysFromJulian(std::int64_t year, unsigned month, unsigned day) {
+    const std::int64_t a = (14 - month) / 12;
+    const std::int64_t y = year + 4800 - a;
+    const std::int64_t m = month + 12 * a - 3;
+    return day + (153 * m + 2) / 5 + 365 * y + y / 4 - 32083 - julianDayOf1970;
+}
+
+void calendarFromDays(std::int64_t days, std::int64_t& y, unsigned& m, unsigned& d) {
+    if (days < gregorianReformDay) {
+        julianFromDays(days, y, m, d);
+    } else {
+        civilFromDays(days, y, m, d);
+    }
+}
+
+std::int64_t daysFromCalendar(std::int64_t y, unsigned m, unsigned d) {
+    std::int64_t gregorian = daysFromCivil(y, m, d);
+    return gregorian < gregorianReformDay ? daysFromJulian(y, m, d) : gregorian;
+}
+
 bool readDigits(std::string_view text, std::size_t& pos, std::size_t count, int& out) {
     if (pos + count > text.size()) return false;
     out = 0;
@@ -56,12 +92,16 @@ Date Date::fromWallTime(WallTime t) { return fromUnix(std::chrono::duration<doub
 WallTime Date::wallTime() const { return WallTime(seconds(sinceUnix())); }
 
 std::string Date::iso8601() const {
-    const auto unixSeconds = static_cast<std::int64_t>(std::floor(sinceUnix()));
+    const double clamped = std::isnan(sinceReference)
+                               ? 0.0
+                               : std::clamp(sinceReference, distantPast().sinceReference,
+                                            distantFuture().sinceReference);
+    const auto unixSeconds = static_cast<std::int64_t>(std::floor(clamped + referenceToUnix));
     std::int64_t days = unixSeconds >= 0 ? unixSeconds / 86400 : (unixSeconds - 86399) / 86400;
     std::int64_t secondsOfDay = unixSeconds - days * 86400;
     std::int64_t y;
     unsigned m, d;
-    civilFromDays(days, y, m, d);
+    calendarFromDays(days, y, m, d);
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%04lld-%02u-%02uT%02lld:%02lld:%02lldZ", static_cast<long long>(y), m, d,
                   static_cast<long long>(secondsOfDay / 3600), static_cast<long long>(secondsOfDay / 60 % 60),
@@ -104,7 +144,7 @@ std::optional<Date> Date::parseIso8601(std::string_view text) {
         return std::nullopt;
     }
     if (pos != text.size()) return std::nullopt;
-    std::int64_t days = daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+    std::int64_t days = daysFromCalendar(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
     double unixSeconds =
         static_cast<double>(days * 86400 + hour * 3600 + minute * 60 + second - offsetSeconds) + fraction;
     return fromUnix(unixSeconds);

@@ -33,6 +33,11 @@ TaskContext* contextOf(std::coroutine_handle<P> h) {
 struct TaskPromiseCommon : PromiseBase {
     std::coroutine_handle<> continuation;
     std::exception_ptr exception;
+    // Set while the awaiter's await_suspend is still running the task: a task that finishes then hands control
+    // back by returning, not by resuming its awaiter, so loops of quick awaits never deepen the stack (the
+    // compiler does not always turn symmetric transfer into a tail call).
+    bool runningInsideAwaiter = false;
+    bool done = false;
 
     std::suspend_always initial_suspend() noexcept { return {}; }
 
@@ -40,8 +45,10 @@ struct TaskPromiseCommon : PromiseBase {
         bool await_ready() noexcept { return false; }
         template <typename P>
         std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept {
-            auto next = h.promise().continuation;
-            return next ? next : std::noop_coroutine();
+            auto& promise = h.promise();
+            promise.done = true;
+            if (promise.runningInsideAwaiter || !promise.continuation) return std::noop_coroutine();
+            return promise.continuation;
         }
         void await_resume() noexcept {}
     };
@@ -75,7 +82,7 @@ struct TaskPromise<void> : TaskPromiseCommon {
 
 }  // namespace detail
 
-// A lazily started coroutine. Awaiting it starts it (by symmetric transfer) and yields its value or rethrows
+// A lazily started coroutine. Awaiting it starts it and yields its value or rethrows
 // its exception. It runs inside the context of whoever awaits it.
 template <typename T>
 class [[nodiscard]] Task {
@@ -103,10 +110,14 @@ public:
         Handle handle;
         bool await_ready() const noexcept { return false; }
         template <typename P>
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<P> awaiting) noexcept {
-            handle.promise().continuation = awaiting;
-            handle.promise().context = detail::contextOf(awaiting);
-            return handle;
+        bool await_suspend(std::coroutine_handle<P> awaiting) noexcept {
+            auto& promise = handle.promise();
+            promise.continuation = awaiting;
+            promise.context = detail::contextOf(awaiting);
+            promise.runningInsideAwaiter = true;
+            handle.resume();
+            promise.runningInsideAwaiter = false;
+            return !promise.done;
         }
         T await_resume() { return handle.promise().take(); }
     };
