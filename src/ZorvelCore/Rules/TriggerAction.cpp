@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ZorvelCore/Rules/CanonicalText.hpp"
+#include "ZorvelCore/UnicodeText.hpp"
 #include "ZorvelCore/Rules/ChoiceCoding.hpp"
 #include "ZorvelCore/Rules/HashCombine.hpp"
 #include "ZorvelCore/Rules/UuidCoding.hpp"
@@ -108,7 +108,7 @@ bool operator==(const TriggerAction& a, const TriggerAction& b) {
         case Kind::switchProfile: return a.profileID_ == b.profileID_;
         case Kind::moveItem: return a.item_ == b.item_ && a.section_ == b.section_;
         case Kind::revealItem: return a.item_ == b.item_;
-        case Kind::notify: return canonicallyEqual(a.message_, b.message_);
+        case Kind::notify: return unicode::canonicallyEqual(a.message_, b.message_);
     }
     return false;
 }
@@ -124,7 +124,7 @@ std::size_t TriggerAction::hash() const {
             hashCombine(seed, static_cast<std::size_t>(section_));
             break;
         case Kind::revealItem: hashCombine(seed, std::hash<MenuBarItemID>{}(item_)); break;
-        case Kind::notify: hashCombine(seed, std::hash<std::string>{}(canonicalText(message_))); break;
+        case Kind::notify: hashCombine(seed, std::hash<std::string>{}(unicode::decomposed(message_))); break;
     }
     return seed;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "ZorvelCore/Rules/CanonicalText.hpp"
+#include "ZorvelCore/UnicodeText.hpp"
 #include "ZorvelCore/Rules/ChoiceCoding.hpp"
 #include "ZorvelCore/Rules/HashCombine.hpp"
 
@@ -81,9 +81,9 @@ bool TriggerCondition::isSatisfied(const TriggerContext& context) const {
         case Kind::batteryAbove: return context.batteryPercent && *context.batteryPercent > percent_;
         case Kind::onBattery: return context.isOnBattery;
         case Kind::charging: return context.isPluggedIn;
-        case Kind::wifiSSID: return context.currentSSID && canonicallyEqual(*context.currentSSID, text_);
+        case Kind::wifiSSID: return context.currentSSID && unicode::canonicallyEqual(*context.currentSSID, text_);
         case Kind::appRunning: return context.isRunning(text_);
-        case Kind::appFrontmost: return context.frontmostBundleID && canonicallyEqual(*context.frontmostBundleID, text_);
+        case Kind::appFrontmost: return context.frontmostBundleID && unicode::canonicallyEqual(*context.frontmostBundleID, text_);
         case Kind::focusActive: return context.focusActive;
         case Kind::allOf:
             return std::ranges::all_of(members_, [&](const TriggerCondition& c) { return c.isSatisfied(context); });
@@ -160,14 +160,14 @@ TriggerCondition TriggerCondition::fromJson(const rt::json::Reader& reader) {
 }
 
 bool operator==(const TriggerCondition& a, const TriggerCondition& b) {
-    return a.kind_ == b.kind_ && a.percent_ == b.percent_ && canonicallyEqual(a.text_, b.text_) &&
+    return a.kind_ == b.kind_ && a.percent_ == b.percent_ && unicode::canonicallyEqual(a.text_, b.text_) &&
            a.members_ == b.members_;
 }
 
 std::size_t TriggerCondition::hash() const {
     std::size_t seed = static_cast<std::size_t>(kind_);
     hashCombine(seed, std::hash<std::int64_t>{}(percent_));
-    hashCombine(seed, std::hash<std::string>{}(canonicalText(text_)));
+    hashCombine(seed, std::hash<std::string>{}(unicode::decomposed(text_)));
     for (const auto& member : members_) hashCombine(seed, member.hash());
     return seed;
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ZorvelCore/Rules/CanonicalText.hpp"
+#include "ZorvelCore/UnicodeText.hpp"
 
 namespace zorvel {
 
@@ -10,12 +10,12 @@ namespace {
 
 bool equalText(const std::optional<std::string>& a, const std::optional<std::string>& b) {
     if (!a || !b) return a.has_value() == b.has_value();
-    return canonicallyEqual(*a, *b);
+    return unicode::canonicallyEqual(*a, *b);
 }
 
 std::set<std::string> canonicalSet(const std::set<std::string>& texts) {
     std::set<std::string> out;
-    for (const auto& text : texts) out.insert(canonicalText(text));
+    for (const auto& text : texts) out.insert(unicode::decomposed(text));
     return out;
 }
 
@@ -39,7 +39,8 @@ TriggerContext TriggerContext::make(std::optional<std::int64_t> batteryPercent, 
 
 bool TriggerContext::isRunning(std::string_view bundleID) const {
     if (runningBundleIDs.contains(std::string(bundleID))) return true;
-    return std::ranges::any_of(runningBundleIDs, [&](const std::string& id) { return canonicallyEqual(id, bundleID); });
+    const std::string wanted = unicode::decomposed(bundleID);
+    return std::ranges::any_of(runningBundleIDs, [&](const std::string& id) { return unicode::decomposed(id) == wanted; });
 }
 
 bool operator==(const TriggerContext& a, const TriggerContext& b) {

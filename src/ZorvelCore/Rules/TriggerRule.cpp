@@ -1,6 +1,6 @@
 #include "ZorvelCore/Rules/TriggerRule.hpp"
 
-#include "ZorvelCore/Rules/CanonicalText.hpp"
+#include "ZorvelCore/UnicodeText.hpp"
 #include "ZorvelCore/Rules/UuidCoding.hpp"
 
 namespace zorvel {
@@ -17,7 +17,7 @@ TriggerRule TriggerRule::fromJson(const rt::json::Reader& reader) {
 }
 
 bool operator==(const TriggerRule& a, const TriggerRule& b) {
-    return a.id == b.id && canonicallyEqual(a.name, b.name) && a.isEnabled == b.isEnabled &&
+    return a.id == b.id && unicode::canonicallyEqual(a.name, b.name) && a.isEnabled == b.isEnabled &&
            a.condition == b.condition && a.action == b.action;
 }
 

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "Runtime/Uuid.hpp"
+#include "ZorvelCore/UnicodeText.hpp"
 #include "ZorvelUI/Rules/ApplicationBundle.hpp"
 #include "ZorvelUI/Rules/NotificationOutcome.hpp"
 
@@ -13,12 +14,6 @@ using Status = platform::NotificationAuthorizationStatus;
 namespace {
 
 constexpr platform::NotificationAuthorizationOptions alertAndSound{.alert = true, .sound = true};
-
-std::string trimSpacesAndTabs(const std::string& text) {
-    auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 std::string timeSensitiveWord(platform::NotificationSetting setting) {
     switch (setting) {
@@ -72,7 +67,7 @@ void Notifier::setPermission(bool allowed, bool refused) {
 
 void Notifier::post(const std::string& message) {
     if (!center_) return;
-    std::string body = trimSpacesAndTabs(message);
+    std::string body = unicode::trimmed(message, unicode::Trim::whitespace);
     if (body.empty()) return;
     platform::NotificationRequest request{
         .identifier = rt::Uuid::random().string(),

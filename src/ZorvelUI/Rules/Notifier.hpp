@@ -37,7 +37,8 @@ public:
     std::optional<rt::Date> lastTestAt() const { return lastTestAt_; }
     bool timeSensitiveOn() const { return timeSensitiveOn_; }
 
-    // Posts the message, trimmed of spaces and tabs at both ends; a blank message posts nothing.
+    // Posts the message, trimmed of spaces and tabs at both ends (line breaks stay); a blank message posts
+    // nothing.
     void post(const std::string& message);
     void sendTest(const std::string& message);
     void refresh();

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
-#include "Runtime/Date.hpp"
 #include "Runtime/Files.hpp"
+#include "ZorvelCore/AppEvents.hpp"
 #include "ZorvelUI/Rules/ApplicationBundle.hpp"
 #include "ZorvelUI/Rules/FocusGate.hpp"
 #include "ZorvelUI/Rules/LocationGate.hpp"
@@ -55,8 +55,8 @@ rt::json::Value contextRecord(const TriggerContext& context, const LocationGate&
 
 }  // namespace
 
-TriggerLog::TriggerLog(rt::MainLoop& loop, std::filesystem::path dataFolder, const platform::MainBundle& bundle)
-    : loop_(loop), dataFolder_(std::move(dataFolder)), enabled_(runsFromApplicationBundle(bundle)) {}
+TriggerLog::TriggerLog(rt::MainLoop& loop, ZorvelPaths paths, const platform::MainBundle& bundle)
+    : loop_(loop), paths_(std::move(paths)), enabled_(runsFromApplicationBundle(bundle)) {}
 
 void TriggerLog::note(const TriggerStep& step, const std::vector<TriggerRule>& rules, const TriggerContext& context,
                       const std::set<rt::Uuid>& before, const LocationGate& location, const FocusGate& focus,
@@ -77,15 +77,14 @@ void TriggerLog::note(const TriggerStep& step, const std::vector<TriggerRule>& r
 void TriggerLog::append(rt::json::Value record) const {
     assert(loop_.isMainThread());
     if (!enabled_) return;
-    record["at"] = rt::Date::fromWallTime(loop_.wallNow()).iso8601();
+    // The same line form as the event log's.
+    const std::string kind = record.value("kind", "");
     std::string line;
     try {
-        line = rt::json::write(record);
+        line = AppEvents::line(kind, std::move(record), loop_.wallNow());
     } catch (const rt::json::EncodingError&) {
         return;
     }
-    std::error_code ignored;
-    std::filesystem::create_directories(dataFolder_, ignored);
     try {
         rt::files::appendLineKeepingNewest(file(), line, keptRecords);
     } catch (const std::filesystem::filesystem_error&) {

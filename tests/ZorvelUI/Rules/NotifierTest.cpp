@@ -2,7 +2,7 @@
 
 #include "RuleLogReader.hpp"
 #include "SimulatedRuleServices.hpp"
-#include "TempFolder.hpp"
+#include "Support/TemporaryFolder.hpp"
 #include "TestBundle.hpp"
 #include "ZorvelUI/Rules/Notifier.hpp"
 
@@ -31,9 +31,9 @@ protected:
     }
 
     testing::SimulatedRuleServices mac;
-    testing::TempFolder folder;
+    testsupport::TemporaryFolder folder;
     std::shared_ptr<TriggerLog> log =
-        std::make_shared<TriggerLog>(mac.loop, folder.path(), testing::TestBundle::application());
+        std::make_shared<TriggerLog>(mac.loop, ZorvelPaths::at(folder.path()), testing::TestBundle::application());
 };
 
 TEST_F(NotifierTest, PostsTheTrimmedMessageAsATimeSensitiveZorvelNotification) {
@@ -70,8 +70,8 @@ TEST_F(NotifierTest, TheAcceptedRecordNamesTheTimeSensitiveSetting) {
 
 TEST_F(NotifierTest, TheFirstPostAsksForPermission) {
     for (bool grants : {true, false}) {
-        testing::TempFolder own;
-        log = std::make_shared<TriggerLog>(mac.loop, own.path(), testing::TestBundle::application());
+        testsupport::TemporaryFolder own;
+        log = std::make_shared<TriggerLog>(mac.loop, ZorvelPaths::at(own.path()), testing::TestBundle::application());
         mac.notifications->setSettings({});
         mac.notifications->setPromptAnswer(grants, rt::seconds(5));
         auto notifier = make();

@@ -2,7 +2,7 @@
 
 #include "RuleLogReader.hpp"
 #include "SimulatedRuleServices.hpp"
-#include "TempFolder.hpp"
+#include "Support/TemporaryFolder.hpp"
 #include "TestBundle.hpp"
 #include "ZorvelUI/Rules/FocusGate.hpp"
 #include "ZorvelUI/Rules/LocationGate.hpp"
@@ -32,9 +32,9 @@ protected:
     std::vector<rt::json::Value> records() const { return testing::ruleLogRecords(*log); }
 
     testing::SimulatedRuleServices mac;
-    testing::TempFolder folder;
+    testsupport::TemporaryFolder folder;
     std::shared_ptr<TriggerLog> log =
-        std::make_shared<TriggerLog>(mac.loop, folder.path() / "Zorvel", testing::TestBundle::application());
+        std::make_shared<TriggerLog>(mac.loop, ZorvelPaths::at(folder.path() / "Zorvel"), testing::TestBundle::application());
     std::shared_ptr<FocusGate> focusGate = FocusGate::create(mac.loop, mac.focus, mac.urls);
     std::shared_ptr<LocationGate> locationGate = LocationGate::create(mac.loop, mac.location, mac.urls);
     std::shared_ptr<Notifier> notifier =
@@ -121,7 +121,7 @@ TEST_F(TriggerLogTest, KeepsTheNewest400Records) {
 }
 
 TEST_F(TriggerLogTest, ABareExecutableKeepsNoLog) {
-    TriggerLog bare(mac.loop, folder.path() / "Zorvel", testing::TestBundle::bareExecutable());
+    TriggerLog bare(mac.loop, ZorvelPaths::at(folder.path() / "Zorvel"), testing::TestBundle::bareExecutable());
     bare.append({{"kind", "notification"}, {"outcome", "x"}});
     EXPECT_FALSE(std::filesystem::exists(bare.file()));
 }
