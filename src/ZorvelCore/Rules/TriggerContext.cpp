@@ -21,8 +21,9 @@ std::set<std::string> canonicalSet(const std::set<std::string>& texts) {
 
 }  // namespace
 
-TriggerContext TriggerContext::make(std::optional<std::int64_t> batteryPercent, bool isCharging, bool isOnBattery,
-                                    std::optional<bool> isPluggedIn, std::optional<std::string> currentSSID,
+TriggerContext TriggerContext::make(std::optional<std::int64_t> batteryPercent, bool isCharging,
+                                    bool isOnBattery, std::optional<bool> isPluggedIn,
+                                    std::optional<std::string> currentSSID,
                                     std::set<std::string> runningBundleIDs,
                                     std::optional<std::string> frontmostBundleID, bool focusActive) {
     return TriggerContext{
@@ -40,12 +41,14 @@ TriggerContext TriggerContext::make(std::optional<std::int64_t> batteryPercent, 
 bool TriggerContext::isRunning(std::string_view bundleID) const {
     if (runningBundleIDs.contains(std::string(bundleID))) return true;
     const std::string wanted = unicode::decomposed(bundleID);
-    return std::ranges::any_of(runningBundleIDs, [&](const std::string& id) { return unicode::decomposed(id) == wanted; });
+    return std::ranges::any_of(runningBundleIDs,
+                               [&](const std::string& id) { return unicode::decomposed(id) == wanted; });
 }
 
 bool operator==(const TriggerContext& a, const TriggerContext& b) {
-    return a.batteryPercent == b.batteryPercent && a.isCharging == b.isCharging && a.isOnBattery == b.isOnBattery &&
-           a.isPluggedIn == b.isPluggedIn && a.focusActive == b.focusActive && equalText(a.currentSSID, b.currentSSID) &&
+    return a.batteryPercent == b.batteryPercent && a.isCharging == b.isCharging &&
+           a.isOnBattery == b.isOnBattery && a.isPluggedIn == b.isPluggedIn &&
+           a.focusActive == b.focusActive && equalText(a.currentSSID, b.currentSSID) &&
            equalText(a.frontmostBundleID, b.frontmostBundleID) &&
            (a.runningBundleIDs == b.runningBundleIDs ||
             canonicalSet(a.runningBundleIDs) == canonicalSet(b.runningBundleIDs));

@@ -1,7 +1,7 @@
 #include "ZorvelCore/Rules/TriggerRule.hpp"
 
-#include "ZorvelCore/UnicodeText.hpp"
 #include "ZorvelCore/Rules/UuidCoding.hpp"
+#include "ZorvelCore/UnicodeText.hpp"
 
 namespace zorvel {
 
@@ -23,10 +23,8 @@ bool operator==(const TriggerRule& a, const TriggerRule& b) {
 
 rt::json::Value toJson(const TriggerRule& rule) {
     return rt::json::Value{
-        {"id", rule.id.string()},
-        {"name", rule.name},
-        {"isEnabled", rule.isEnabled},
-        {"condition", toJson(rule.condition)},
+        {"id", rule.id.string()},        {"name", rule.name},
+        {"isEnabled", rule.isEnabled},   {"condition", toJson(rule.condition)},
         {"action", toJson(rule.action)},
     };
 }

@@ -24,7 +24,9 @@ rt::json::Value toJson(const TriggerSet& set);
 template <>
 struct JsonCoding<TriggerSet> {
     static rt::json::Value encode(const TriggerSet& set, DateForm) { return toJson(set); }
-    static TriggerSet decode(const rt::json::Reader& reader, DateForm) { return TriggerSet::fromJson(reader); }
+    static TriggerSet decode(const rt::json::Reader& reader, DateForm) {
+        return TriggerSet::fromJson(reader);
+    }
 };
 
 }  // namespace zorvel

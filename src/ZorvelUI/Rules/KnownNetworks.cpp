@@ -27,7 +27,8 @@ std::optional<std::string> likelyHotspot(const platform::WiFiClient& wifi) {
     constexpr std::array<std::string_view, 3> hints = {"iphone", "ipad", "hotspot"};
     for (const auto& name : all(wifi)) {
         const std::string lower = unicode::lowercased(name);
-        if (std::ranges::any_of(hints, [&](std::string_view hint) { return lower.find(hint) != std::string::npos; }))
+        if (std::ranges::any_of(hints,
+                                [&](std::string_view hint) { return lower.find(hint) != std::string::npos; }))
             return name;
     }
     return std::nullopt;

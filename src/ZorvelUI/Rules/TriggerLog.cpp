@@ -37,8 +37,8 @@ std::vector<rt::Uuid> difference(const std::set<rt::Uuid>& a, const std::set<rt:
     return out;
 }
 
-rt::json::Value contextRecord(const TriggerContext& context, const LocationGate& location, const FocusGate& focus,
-                              const Notifier& notifier) {
+rt::json::Value contextRecord(const TriggerContext& context, const LocationGate& location,
+                              const FocusGate& focus, const Notifier& notifier) {
     std::string wifi = context.currentSSID ? "readable" : (location.isAuthorized() ? "none" : "unreadable");
     std::string focusState = focus.status() == platform::FocusAuthorizationStatus::authorized
                                  ? (context.focusActive ? "on" : "off")
@@ -58,9 +58,9 @@ rt::json::Value contextRecord(const TriggerContext& context, const LocationGate&
 TriggerLog::TriggerLog(rt::MainLoop& loop, ZorvelPaths paths, const platform::MainBundle& bundle)
     : loop_(loop), paths_(std::move(paths)), enabled_(runsFromApplicationBundle(bundle)) {}
 
-void TriggerLog::note(const TriggerStep& step, const std::vector<TriggerRule>& rules, const TriggerContext& context,
-                      const std::set<rt::Uuid>& before, const LocationGate& location, const FocusGate& focus,
-                      const Notifier& notifier) const {
+void TriggerLog::note(const TriggerStep& step, const std::vector<TriggerRule>& rules,
+                      const TriggerContext& context, const std::set<rt::Uuid>& before,
+                      const LocationGate& location, const FocusGate& focus, const Notifier& notifier) const {
     std::vector<rt::Uuid> started = difference(step.holding, before);
     std::vector<rt::Uuid> stopped = difference(before, step.holding);
     if (started.empty() && stopped.empty() && step.fired.empty() && step.newlySuspended.empty()) return;

@@ -15,7 +15,8 @@ TEST(TriggerStore, MissingRulesLoadAsEmptyButABrokenRuleSetsTheFileAside) {
     rt::VirtualLoop loop;
     testsupport::TemporaryFolder folder;
     ZorvelPaths paths = ZorvelPaths::at(folder.path());
-    StoreEnvironment environment{paths, std::make_shared<StoreHealth>(AppEvents(paths, "/usr/bin/zorvel", loop)),
+    StoreEnvironment environment{paths,
+                                 std::make_shared<StoreHealth>(AppEvents(paths, "/usr/bin/zorvel", loop)),
                                  std::make_shared<sim::SystemLog>(), loop};
     const auto file = paths.file("triggers.json");
 

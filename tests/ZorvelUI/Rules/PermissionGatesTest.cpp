@@ -55,7 +55,8 @@ TEST(FocusGate, RefusedPermissionOpensTheFocusPrivacyPage) {
         mac.loop.runUntilIdle();
         EXPECT_EQ(mac.focus->requestCount(), 0);
         EXPECT_EQ(mac.urls->urls(),
-                  std::vector<std::string>{"x-apple.systempreferences:com.apple.preference.security?Privacy_Focus"});
+                  std::vector<std::string>{
+                      "x-apple.systempreferences:com.apple.preference.security?Privacy_Focus"});
     }
 }
 
@@ -114,8 +115,9 @@ TEST(LocationGate, FollowsThePromptAndSystemSettingsThroughItsDelegate) {
 
     gate->request();
     EXPECT_EQ(mac.location->requestCount(), 1);
-    EXPECT_EQ(mac.urls->urls(), std::vector<std::string>{
-                                    "x-apple.systempreferences:com.apple.preference.security?Privacy_LocationServices"});
+    EXPECT_EQ(mac.urls->urls(),
+              std::vector<std::string>{
+                  "x-apple.systempreferences:com.apple.preference.security?Privacy_LocationServices"});
 }
 
 }  // namespace

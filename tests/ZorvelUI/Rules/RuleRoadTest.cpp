@@ -22,7 +22,8 @@ TEST(RuleRoad, AnUnplugThatLastsFiresItsRuleAndIsLogged) {
     testsupport::TemporaryFolder folder;
     mac.power->setLaptop(50, false, false);
     mac.notifications->setSettings({platform::NotificationAuthorizationStatus::authorized,
-                                    platform::NotificationAlertStyle::banner, platform::NotificationSetting::enabled});
+                                    platform::NotificationAlertStyle::banner,
+                                    platform::NotificationSetting::enabled});
     const auto bundle = testing::TestBundle::application();
     auto log = std::make_shared<TriggerLog>(mac.loop, ZorvelPaths::at(folder.path()), bundle);
     auto focusGate = FocusGate::create(mac.loop, mac.focus, mac.urls);
@@ -30,14 +31,17 @@ TEST(RuleRoad, AnUnplugThatLastsFiresItsRuleAndIsLogged) {
     auto notifier = Notifier::create(mac.loop, mac.notifications, bundle, mac.urls, log);
 
     const std::vector<TriggerRule> rules = {
-        {unpluggedRule, "Unplugged", true, TriggerCondition::onBattery(), TriggerAction::notify("On battery now")},
-        {lowBatteryRule, "Low battery", true, TriggerCondition::batteryBelow(20), TriggerAction::revealHidden()},
+        {unpluggedRule, "Unplugged", true, TriggerCondition::onBattery(),
+         TriggerAction::notify("On battery now")},
+        {lowBatteryRule, "Low battery", true, TriggerCondition::batteryBelow(20),
+         TriggerAction::revealHidden()},
     };
     TriggerRuntime runtime;
     std::set<rt::Uuid> holding;
     std::vector<TriggerStep> steps;
     auto monitors = TriggerMonitors::create(
-        mac.loop, {mac.workspace, mac.distributed, mac.power, mac.wifi, focusGate}, [&](const TriggerContext& context) {
+        mac.loop, {mac.workspace, mac.distributed, mac.power, mac.wifi, focusGate},
+        [&](const TriggerContext& context) {
             TriggerStep step =
                 TriggerEngine::step(rules, context, rt::Date::fromWallTime(mac.loop.wallNow()), runtime);
             runtime = step.runtime;
@@ -75,7 +79,8 @@ TEST(RuleRoad, AnUnplugThatLastsFiresItsRuleAndIsLogged) {
     auto records = testing::ruleLogRecords(*log);
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[0]["kind"], "rules");
-    EXPECT_EQ(records[0]["started"], rt::json::parse(R"([{"do":"notify","rule":"11111111","when":"onBattery"}])"));
+    EXPECT_EQ(records[0]["started"],
+              rt::json::parse(R"([{"do":"notify","rule":"11111111","when":"onBattery"}])"));
     EXPECT_EQ(records[0]["fired"], records[0]["started"]);
     EXPECT_EQ(records[0]["context"]["battery"], 50);
     EXPECT_EQ(records[0]["at"], "2026-01-01T09:00:11Z");
