@@ -49,8 +49,6 @@ public:
     // Run after every poll tick, whether or not the context changed.
     std::function<void()> onTick;
 
-    const std::optional<TriggerContext>& last() const { return last_; }
-
     // Arrive on the Wi-Fi service's own thread; they hop to the main loop.
     void ssidDidChangeForWiFiInterface(const std::string& interfaceName) override;
     void linkDidChangeForWiFiInterface(const std::string& interfaceName) override;

@@ -16,10 +16,9 @@ struct Counters {
 };
 
 template <typename Gate>
-Counters& count(Gate& gate, Counters& counters) {
+void count(Gate& gate, Counters& counters) {
     gate.onChange = [&counters] { ++counters.changes; };
     gate.onStatusChanged = [&counters] { ++counters.statusChanges; };
-    return counters;
 }
 
 TEST(FocusGate, RequestAsksThePersonOnceAndReportsEveryAnswer) {
