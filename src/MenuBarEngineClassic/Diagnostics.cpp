@@ -11,9 +11,13 @@ namespace zorvel::classic {
 Diagnostics::Diagnostics(std::shared_ptr<const platform::FileLocations> locations, const rt::MainLoop& loop)
     : locations_(std::move(locations)), loop_(loop) {}
 
-std::filesystem::path Diagnostics::dir() const { return platform::zorvelDataFolder(*locations_); }
+std::filesystem::path Diagnostics::dir() const {
+    return platform::zorvelDataFolder(*locations_);
+}
 
-std::string Diagnostics::stamp() const { return rt::Date::fromWallTime(loop_.wallNow()).iso8601(); }
+std::string Diagnostics::stamp() const {
+    return rt::Date::fromWallTime(loop_.wallNow()).iso8601();
+}
 
 void Diagnostics::append(std::string_view file, rt::json::Value record) const noexcept {
     try {

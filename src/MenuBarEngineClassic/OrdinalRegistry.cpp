@@ -20,12 +20,14 @@ std::optional<std::string> OrdinalRegistry::read(Signal signal, const Sighting& 
     return std::nullopt;
 }
 
-std::vector<std::int64_t> OrdinalRegistry::slots(platform::ProcessId pid, const std::vector<Sighting>& sightings) {
+std::vector<std::int64_t> OrdinalRegistry::slots(platform::ProcessId pid,
+                                                 const std::vector<Sighting>& sightings) {
     const std::size_t n = sightings.size();
     App app = apps_.contains(pid) ? apps_.at(pid) : App{};
     Assigned assigned(n);
     auto vacant = app.occupants;
-    for (Signal signal : {Signal::identifier, Signal::title, Signal::width}) pair(signal, sightings, assigned, vacant);
+    for (Signal signal : {Signal::identifier, Signal::title, Signal::width})
+        pair(signal, sightings, assigned, vacant);
 
     std::vector<std::size_t> unmatched;
     for (std::size_t i = 0; i < n; ++i)
@@ -136,7 +138,8 @@ void OrdinalRegistry::alignByOrder(Assigned& assigned, std::vector<std::size_t>&
         for (std::size_t k = 0; k < orphans.size(); ++k)
             if (orphans[k].rank > gap.lower && orphans[k].rank < gap.upper) fitting.push_back(k);
         if (fitting.size() != gap.positions.size()) continue;
-        for (std::size_t k = 0; k < fitting.size(); ++k) assigned[gap.positions[k]] = orphans[fitting[k]].slot;
+        for (std::size_t k = 0; k < fitting.size(); ++k)
+            assigned[gap.positions[k]] = orphans[fitting[k]].slot;
         for (auto it = fitting.rbegin(); it != fitting.rend(); ++it)
             orphans.erase(orphans.begin() + static_cast<std::ptrdiff_t>(*it));
     }

@@ -12,8 +12,8 @@
 namespace zorvel::classic {
 
 // Gives every item of an application a slot number that survives from scan to scan, by pairing the new scan's
-// items with what each remembered slot looked like: first by identifier, then by title, then by rounded width,
-// then by position between items already paired. Not thread-safe: its owner guards it.
+// items with what each remembered slot looked like: first by identifier, then by title, then by rounded
+// width, then by position between items already paired. Not thread-safe: its owner guards it.
 class OrdinalRegistry {
 public:
     // What one item looked like in one scan.

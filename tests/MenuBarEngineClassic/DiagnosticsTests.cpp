@@ -28,7 +28,8 @@ struct DiagnosticsTest : ::testing::Test {
 };
 
 TEST_F(DiagnosticsTest, AppendsSortedStampedLinesAndReplacesTheCallersStamp) {
-    diagnostics.append("events.jsonl", {{"kind", "tuck"}, {"geometry", {{"b", 1}, {"a", "x/y"}}}, {"at", "old"}});
+    diagnostics.append("events.jsonl",
+                       {{"kind", "tuck"}, {"geometry", {{"b", 1}, {"a", "x/y"}}}, {"at", "old"}});
     EXPECT_EQ(text(log()),
               "{\"at\":\"2026-01-01T09:00:00Z\",\"geometry\":{\"a\":\"x\\/y\",\"b\":1},\"kind\":\"tuck\"}\n");
     EXPECT_EQ(diagnostics.dir(), home.path() / "Library/Application Support/Zorvel");

@@ -8,9 +8,15 @@ using zorvel::classic::OrdinalRegistry;
 using Sighting = OrdinalRegistry::Sighting;
 using Slots = std::vector<std::int64_t>;
 
-Sighting id(std::string identifier, std::int64_t width = 22) { return {identifier, std::nullopt, width}; }
-Sighting titled(std::string title, std::int64_t width = 22) { return {std::nullopt, title, width}; }
-Sighting plain(std::int64_t width = 22) { return {std::nullopt, std::nullopt, width}; }
+Sighting id(std::string identifier, std::int64_t width = 22) {
+    return {identifier, std::nullopt, width};
+}
+Sighting titled(std::string title, std::int64_t width = 22) {
+    return {std::nullopt, title, width};
+}
+Sighting plain(std::int64_t width = 22) {
+    return {std::nullopt, std::nullopt, width};
+}
 
 TEST(OrdinalRegistry, FirstScanCountsUpAndARepeatKeepsEverySlot) {
     OrdinalRegistry registry;
