@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "BarFixture.hpp"
+#include "ItemFixture.hpp"
 #include "MenuBarEngineClassic/Reconciler.hpp"
 
 namespace zorvel::classic::Reconciler {
@@ -12,15 +12,6 @@ const MenuBarItemID A = item("com.a");
 const MenuBarItemID B = item("com.b");
 const MenuBarItemID C = item("com.c");
 
-MenuBarItem barItem(const MenuBarItemID& id, platform::Rect frame, bool dormant = false) {
-    MenuBarItem item;
-    item.id = id;
-    item.appName = id.bundleID;
-    item.frame = dormant ? platform::Rect{} : frame;
-    item.isDormant = dormant;
-    return item;
-}
-
 std::vector<double> midXs(const BarGeometry& g, const std::vector<MenuBarItemID>& ids) {
     std::vector<double> xs;
     for (const auto& id : ids) xs.push_back(g.frames.at(id).midX());
@@ -31,7 +22,7 @@ TEST(SortPlan, ModelsOnlyLanesOutOfOrder) {
     // Hidden lane wants A B C and shows C A B; the shown lane is in order; the dormant item never counts.
     const std::vector<MenuBarItem> items{barItem(C, at(100, 40)), barItem(A, at(140, 20)), barItem(B, at(180, 30)),
                                          barItem(item("com.d"), at(1100)), barItem(item("com.e"), at(1200)),
-                                         barItem(item("com.f"), {}, true)};
+                                         dormant(item("com.f"))};
     const auto layout = layoutOf({item("com.d"), item("com.f"), item("com.e")}, {A, B, C});
     const auto plan = sortPlan(items, layout);
     EXPECT_EQ(plan.microseconds, 220'000);
@@ -90,7 +81,7 @@ TEST(PredictedReflow, IconAndSeparatorRepairs) {
 }
 
 TEST(ReflowSnapshot, ListsVisibleItemsByLeftEdge) {
-    const std::vector<MenuBarItem> items{barItem(B, at(300, 30)), barItem(A, at(100)), barItem(C, {}, true)};
+    const std::vector<MenuBarItem> items{barItem(B, at(300, 30)), barItem(A, at(100)), dormant(C)};
     const auto snapshot = reflowSnapshot(items, OwnEdges{1000, 600, std::nullopt});
     EXPECT_EQ(snapshot, rt::json::parse(R"({"alwaysSep": 600, "hiddenSep": 1000, "icon": -1, "items": [
         {"bundleID": "com.a", "midX": 100, "width": 20}, {"bundleID": "com.b", "midX": 300, "width": 30}]})"));
