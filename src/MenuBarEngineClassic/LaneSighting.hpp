@@ -6,7 +6,7 @@
 
 namespace zorvel::classic {
 
-// Where a never-placed item was seen, and on how many adoption passes in a row.
+// The lane a never-assigned item was seen in, and for how many adoption passes in a row.
 struct LaneSighting {
     Section lane = Section::shown;
     std::int64_t scans = 1;

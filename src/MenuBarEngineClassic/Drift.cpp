@@ -1,4 +1,4 @@
-#include "MenuBarEngineClassic/DriftVerdict.hpp"
+#include "MenuBarEngineClassic/Drift.hpp"
 
 #include <algorithm>
 
@@ -34,12 +34,12 @@ DriftVerdict driftVerdict(const std::vector<MenuBarItem>& items, const SectionLa
         ++hiddenLaneItems;
         if (item.frame.midX() > barMinX) showing.push_back(&item);
     }
-    if (hiddenLaneItems >= 2 && showing.size() == hiddenLaneItems) return DriftVerdict::nothingHidden();
+    if (hiddenLaneItems >= 2 && showing.size() == hiddenLaneItems) return DriftVerdict{DriftVerdict::NothingHidden{}};
     if (std::any_of(showing.begin(), showing.end(), [&](const MenuBarItem* i) { return !drifted.contains(i->id); })) {
-        return DriftVerdict::peeking();
+        return DriftVerdict{DriftVerdict::Peeking{}};
     }
-    if (!drifted.empty()) return DriftVerdict::driftedItems(std::move(drifted));
-    return DriftVerdict::noDrift();
+    if (!drifted.empty()) return DriftVerdict{DriftVerdict::Drifted{std::move(drifted)}};
+    return DriftVerdict{DriftVerdict::NoDrift{}};
 }
 
 std::string driftSignature(const std::set<MenuBarItemID>& drifted) {
