@@ -12,6 +12,8 @@ struct Image {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
+    // Drawn in the menu bar's text colour rather than its own (menu-bar glyphs).
+    bool isTemplate = false;
 
     static std::shared_ptr<const Image> filled(int width, int height, std::uint32_t rgbaColor);
 

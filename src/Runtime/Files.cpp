@@ -1,5 +1,7 @@
 #include "Runtime/Files.hpp"
 
+#include <stdio.h>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -11,6 +13,8 @@
 #include <sstream>
 #include <system_error>
 #include <vector>
+
+#include "Runtime/Utf8.hpp"
 
 namespace rt::files {
 
@@ -79,7 +83,7 @@ std::mutex& lockFor(const fs::path& path) {
 void appendLineKeepingNewest(const fs::path& path, std::string_view line, std::size_t keepNewest) {
     std::lock_guard lock(lockFor(path));
     std::vector<std::string> lines;
-    if (auto existing = read(path)) {
+    if (auto existing = read(path); existing && isValidUtf8(*existing)) {
         std::istringstream in(*existing);
         for (std::string l; std::getline(in, l);)
             if (!l.empty()) lines.push_back(std::move(l));
@@ -92,6 +96,19 @@ void appendLineKeepingNewest(const fs::path& path, std::string_view line, std::s
         out += '\n';
     }
     writeAtomically(path, out);
+}
+
+void moveWithoutReplacing(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
+    if (errno != EINVAL && errno != ENOSYS) fail("cannot move file", from);
+    // File systems without the no-replace flag: a hard link fails on an existing name as well.
+    if (::link(from.c_str(), to.c_str()) != 0) fail("cannot move file", from);
+    if (::unlink(from.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(to.c_str());
+        errno = error;
+        fail("cannot move file", from);
+    }
 }
 
 }  // namespace rt::files

@@ -20,7 +20,12 @@ void writeAtomically(const std::filesystem::path& path, std::string_view bytes);
 std::mutex& lockFor(const std::filesystem::path& path);
 
 // Appends one line to a JSON-lines log and keeps only its newest `keepNewest` lines (the new one included).
-// Throws std::filesystem::filesystem_error when the file cannot be written.
+// Empty lines disappear; a file that is not valid UTF-8 counts as empty. Every line ends with a line feed.
+// Takes lockFor(path). Throws std::filesystem::filesystem_error when the file cannot be written.
 void appendLineKeepingNewest(const std::filesystem::path& path, std::string_view line, std::size_t keepNewest);
+
+// Moves a file within its file system, failing with EEXIST instead of replacing an existing target.
+// Throws std::filesystem::filesystem_error.
+void moveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace rt::files

@@ -1,46 +1,96 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "Runtime/Files.hpp"
+#include "Runtime/Utf8.hpp"
+#include "Support/TemporaryFolder.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class FilesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("zorvel-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
-};
+std::string numberedLines(int from, int to) {
+    std::string text;
+    for (int i = from; i <= to; ++i) text += std::to_string(i) + "\n";
+    return text;
+}
 
-TEST_F(FilesTest, AtomicWriteReplacesTheFileAndLeavesNoTemporaries) {
-    auto file = dir / "settings.json";
+TEST(Files, AtomicWriteReplacesTheFileAndLeavesNoTemporaries) {
+    testsupport::TemporaryFolder folder;
+    const auto file = folder / "settings.json";
     rt::files::writeAtomically(file, "old");
     rt::files::writeAtomically(file, "new");
     EXPECT_EQ(rt::files::read(file), "new");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
-    EXPECT_THROW(rt::files::writeAtomically(dir / "missing" / "x.json", "x"), fs::filesystem_error);
-    EXPECT_FALSE(rt::files::read(dir / "absent").has_value());
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+    EXPECT_THROW(rt::files::writeAtomically(folder / "missing" / "x.json", "x"), fs::filesystem_error);
+    EXPECT_FALSE(rt::files::read(folder / "absent").has_value());
 }
 
-TEST_F(FilesTest, AppendKeepsTheNewestLines) {
-    auto log = dir / "events.jsonl";
-    for (int i = 1; i <= 5; ++i) rt::files::appendLineKeepingNewest(log, "{\"n\":" + std::to_string(i) + "}", 3);
-    EXPECT_EQ(rt::files::read(log), "{\"n\":3}\n{\"n\":4}\n{\"n\":5}\n");
+TEST(Files, OneLockPerFileWhateverThePathSpelling) {
+    testsupport::TemporaryFolder folder;
+    EXPECT_EQ(&rt::files::lockFor(folder / "events.jsonl"), &rt::files::lockFor(folder / "." / "events.jsonl"));
+    EXPECT_NE(&rt::files::lockFor(folder / "events.jsonl"), &rt::files::lockFor(folder / "other.jsonl"));
 }
 
-TEST_F(FilesTest, OneLockPerFileWhateverThePathSpelling) {
-    auto a = dir / "events.jsonl";
-    auto b = dir / "." / "events.jsonl";
-    EXPECT_EQ(&rt::files::lockFor(a), &rt::files::lockFor(b));
-    EXPECT_NE(&rt::files::lockFor(a), &rt::files::lockFor(dir / "other.jsonl"));
+TEST(Files, AppendKeepsNewestLinesEachEndedByALineFeed) {
+    testsupport::TemporaryFolder folder;
+    const auto log = folder / "events.jsonl";
+
+    rt::files::appendLineKeepingNewest(log, "first", 3);
+    EXPECT_EQ(rt::files::read(log), "first\n");
+
+    rt::files::writeAtomically(log, numberedLines(1, 5));
+    rt::files::appendLineKeepingNewest(log, "new", 3);
+    EXPECT_EQ(rt::files::read(log), "4\n5\nnew\n");
+}
+
+TEST(Files, AppendDropsEmptyLinesAndTreatsBrokenTextAsEmpty) {
+    testsupport::TemporaryFolder folder;
+    const auto log = folder / "events.jsonl";
+
+    rt::files::writeAtomically(log, "a\n\n\nb");
+    rt::files::appendLineKeepingNewest(log, "c", 10);
+    EXPECT_EQ(rt::files::read(log), "a\nb\nc\n");
+
+    rt::files::writeAtomically(log, "a\n\xff\xfe\nb\n");
+    rt::files::appendLineKeepingNewest(log, "c", 10);
+    EXPECT_EQ(rt::files::read(log), "c\n");
+}
+
+TEST(Files, MoveWithoutReplacingRefusesAnExistingName) {
+    testsupport::TemporaryFolder folder;
+    rt::files::writeAtomically(folder / "a", "A");
+    rt::files::writeAtomically(folder / "b", "B");
+
+    EXPECT_THROW(rt::files::moveWithoutReplacing(folder / "a", folder / "b"), fs::filesystem_error);
+    EXPECT_EQ(rt::files::read(folder / "a"), "A");
+    EXPECT_EQ(rt::files::read(folder / "b"), "B");
+
+    rt::files::moveWithoutReplacing(folder / "a", folder / "c");
+    EXPECT_FALSE(fs::exists(folder / "a"));
+    EXPECT_EQ(rt::files::read(folder / "c"), "A");
+}
+
+TEST(Utf8, AcceptsWellFormedTextOnly) {
+    struct Case {
+        std::string text;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"", true},
+        {"plain", true},
+        {"\xe2\x8c\x98 Space \xf0\x9f\x98\x80", true},
+        {"\xc0\xaf", false},          // overlong slash
+        {"\xed\xa0\x80", false},      // surrogate
+        {"\xf4\x90\x80\x80", false},  // past U+10FFFF
+        {"\xe2\x8c", false},          // cut short
+        {"\x80", false},              // stray continuation
+    };
+    for (const auto& c : cases) EXPECT_EQ(rt::isValidUtf8(c.text), c.valid) << c.text;
 }
 
 }  // namespace

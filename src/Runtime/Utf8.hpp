@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string_view>
+
+namespace rt {
+
+// Well-formed UTF-8: no stray continuation bytes, no overlong forms, no surrogates, nothing past U+10FFFF.
+bool isValidUtf8(std::string_view text);
+
+}  // namespace rt
