@@ -1,5 +1,6 @@
 #include "Runtime/Date.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -91,7 +92,11 @@ Date Date::fromWallTime(WallTime t) { return fromUnix(std::chrono::duration<doub
 WallTime Date::wallTime() const { return WallTime(seconds(sinceUnix())); }
 
 std::string Date::iso8601() const {
-    const auto unixSeconds = static_cast<std::int64_t>(std::floor(sinceUnix()));
+    const double clamped = std::isnan(sinceReference)
+                               ? 0.0
+                               : std::clamp(sinceReference, distantPast().sinceReference,
+                                            distantFuture().sinceReference);
+    const auto unixSeconds = static_cast<std::int64_t>(std::floor(clamped + referenceToUnix));
     std::int64_t days = unixSeconds >= 0 ? unixSeconds / 86400 : (unixSeconds - 86399) / 86400;
     std::int64_t secondsOfDay = unixSeconds - days * 86400;
     std::int64_t y;

@@ -23,7 +23,11 @@ struct Date {
     double sinceUnix() const { return sinceReference + referenceToUnix; }
     WallTime wallTime() const;
 
-    // "2026-12-27T16:20:59Z": whole seconds (truncated towards the past), always UTC.
+    // 1 January 4001, 00:00:00 UTC: later than anything real.
+    static Date distantFuture() { return Date{63113904000.0}; }
+
+    // "2026-12-27T16:20:59Z": whole seconds (truncated towards the past), always UTC. Moments outside
+    // distantPast...distantFuture print as those bounds, and a value that is not a number as the reference date.
     std::string iso8601() const;
     // Reads the form above (a fraction of a second and "+hh:mm" offsets are accepted as well).
     static std::optional<Date> parseIso8601(std::string_view text);

@@ -1,23 +1,17 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string_view>
-#include <vector>
 
 #include "Platform/Image.hpp"
 
 namespace platform {
 
-// The workspace's knowledge of applications and their icons, and the platform's image loader. Main thread.
-class ApplicationIcons {
+// The workspace's icons (files, bundles, file and content types) and the platform's image loader.
+// Main thread.
+class WorkspaceIcons {
 public:
-    virtual ~ApplicationIcons() = default;
-
-    // Bundle locations of the running applications with this identifier, in the workspace's order.
-    virtual std::vector<std::filesystem::path> runningApplicationBundles(std::string_view bundleID) const = 0;
-    // Where the workspace finds the installed application with this identifier.
-    virtual std::optional<std::filesystem::path> applicationLocation(std::string_view bundleID) const = 0;
+    virtual ~WorkspaceIcons() = default;
 
     // The Finder icon of a file or bundle (a generic one for anything without its own).
     virtual ImageRef iconForFile(const std::filesystem::path& path) const = 0;

@@ -1,0 +1,81 @@
+#include "Sim/AppleEvents.hpp"
+
+#include "Sim/OffMainThread.hpp"
+
+namespace sim {
+
+using Outcome = platform::AppleScriptOutcome;
+
+namespace {
+
+Outcome failure(rt::json::Value errorInfo) { return Outcome{Outcome::Result::failed, std::move(errorInfo)}; }
+
+bool isLogoutRequest(const std::string& source) {
+    return source.find("loginwindow") != std::string::npos && source.find("aevtlogo") != std::string::npos;
+}
+
+}  // namespace
+
+void AppleEvents::runScript(const std::string& source, std::function<void(Outcome)> completion) {
+    std::lock_guard lock(mutex_);
+    if (!canBeMade_) {
+        deliverOffMainThread(loop_, rt::Duration::zero(), [completion] { completion(Outcome{}); });
+        return;
+    }
+    scripts_.push_back(source);
+    if (!isLogoutRequest(source)) {
+        deliverOffMainThread(loop_, rt::Duration::zero(), [completion] { completion(Outcome{Outcome::Result::succeeded}); });
+        return;
+    }
+    switch (answer_) {
+        case LogoutAnswer::refusedByMacOS:
+            deliverOffMainThread(loop_, rt::Duration::zero(), [completion] {
+                completion(failure({{"NSAppleScriptErrorNumber", -1743},
+                                    {"NSAppleScriptErrorMessage", "Not authorized to send Apple events to loginwindow."}}));
+            });
+            return;
+        case LogoutAnswer::failsWithoutNumber:
+            deliverOffMainThread(loop_, rt::Duration::zero(), [completion] {
+                completion(failure({{"NSAppleScriptErrorMessage", "loginwindow got an error."}}));
+            });
+            return;
+        case LogoutAnswer::confirms:
+        case LogoutAnswer::cancels: break;
+    }
+    // The login window shows its confirmation; the script waits for the person.
+    loop_.schedule(confirmationTime_, [weak = weak_from_this(), completion, confirms = answer_ == LogoutAnswer::confirms] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (confirms) {
+            std::lock_guard lock(self->mutex_);
+            self->loggedOut_ = true;
+        }
+        Outcome outcome = confirms ? Outcome{Outcome::Result::succeeded}
+                                   : failure({{"NSAppleScriptErrorNumber", -128},
+                                              {"NSAppleScriptErrorMessage", "User canceled."}});
+        deliverOffMainThread(self->loop_, rt::Duration::zero(), [completion, outcome] { completion(outcome); });
+    });
+}
+
+void AppleEvents::setScriptsCanBeMade(bool canBeMade) {
+    std::lock_guard lock(mutex_);
+    canBeMade_ = canBeMade;
+}
+
+void AppleEvents::setLogoutAnswer(LogoutAnswer answer, rt::Duration confirmationTime) {
+    std::lock_guard lock(mutex_);
+    answer_ = answer;
+    confirmationTime_ = confirmationTime;
+}
+
+std::vector<std::string> AppleEvents::scriptsRun() const {
+    std::lock_guard lock(mutex_);
+    return scripts_;
+}
+
+bool AppleEvents::loggedOut() const {
+    std::lock_guard lock(mutex_);
+    return loggedOut_;
+}
+
+}  // namespace sim

@@ -1,0 +1,76 @@
+#include "Sim/Focus.hpp"
+
+#include "Sim/OffMainThread.hpp"
+
+namespace sim {
+
+using Status = platform::FocusAuthorizationStatus;
+
+Focus::Focus(rt::MainLoop& loop, std::shared_ptr<DistributedNotificationCenter> notifications)
+    : loop_(loop), notifications_(std::move(notifications)) {}
+
+Status Focus::authorizationStatus() const {
+    std::lock_guard lock(mutex_);
+    return status_;
+}
+
+std::optional<bool> Focus::isFocused() const {
+    std::lock_guard lock(mutex_);
+    if (status_ != Status::authorized) return std::nullopt;
+    return focused_;
+}
+
+void Focus::requestAuthorization(std::function<void(Status)> completion) {
+    std::lock_guard lock(mutex_);
+    ++requests_;
+    if (status_ != Status::notDetermined) {
+        deliverOffMainThread(loop_, rt::Duration::zero(), [completion, status = status_] { completion(status); });
+        return;
+    }
+    // The person answers the prompt on the main loop's time; the app hears of it off the main thread.
+    loop_.schedule(promptDelay_, [weak = weak_from_this(), completion, answer = promptAnswer_] {
+        auto self = weak.lock();
+        if (!self) return;
+        Status status;
+        {
+            std::lock_guard lock(self->mutex_);
+            if (self->status_ == Status::notDetermined) self->status_ = answer;
+            status = self->status_;
+        }
+        deliverOffMainThread(self->loop_, rt::Duration::zero(), [completion, status] { completion(status); });
+    });
+}
+
+void Focus::setFocused(bool focused) {
+    bool post;
+    {
+        std::lock_guard lock(mutex_);
+        if (focused_ == focused) return;
+        focused_ = focused;
+        post = postsNotification_;
+    }
+    if (post && notifications_) notifications_->post(doNotDisturbNotification);
+}
+
+void Focus::setPostsDoNotDisturbNotification(bool posts) {
+    std::lock_guard lock(mutex_);
+    postsNotification_ = posts;
+}
+
+void Focus::setAuthorizationStatus(Status status) {
+    std::lock_guard lock(mutex_);
+    status_ = status;
+}
+
+void Focus::setPromptAnswer(Status answer, rt::Duration delay) {
+    std::lock_guard lock(mutex_);
+    promptAnswer_ = answer;
+    promptDelay_ = delay;
+}
+
+int Focus::requestCount() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+
+}  // namespace sim

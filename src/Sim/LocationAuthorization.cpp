@@ -1,0 +1,63 @@
+#include "Sim/LocationAuthorization.hpp"
+
+#include "Sim/OffMainThread.hpp"
+
+namespace sim {
+
+using Status = platform::LocationAuthorizationStatus;
+
+Status LocationAuthorization::authorizationStatus() const {
+    std::lock_guard lock(mutex_);
+    return status_;
+}
+
+bool LocationAuthorization::isAuthorized() const { return authorizationStatus() == Status::authorizedAlways; }
+
+void LocationAuthorization::requestAlwaysAuthorization() {
+    std::lock_guard lock(mutex_);
+    ++requests_;
+    // Once decided, the system does not ask again and reports nothing.
+    if (status_ != Status::notDetermined) return;
+    loop_.schedule(promptDelay_, [weak = weak_from_this(), answer = promptAnswer_] {
+        if (auto self = weak.lock(); self && self->authorizationStatus() == Status::notDetermined) self->change(answer);
+    });
+}
+
+void LocationAuthorization::setDelegate(std::weak_ptr<platform::LocationManagerDelegate> delegate) {
+    std::lock_guard lock(mutex_);
+    delegate_ = std::move(delegate);
+}
+
+void LocationAuthorization::changeInSystemSettings(Status status) {
+    if (authorizationStatus() != status) change(status);
+}
+
+void LocationAuthorization::change(Status status) {
+    {
+        std::lock_guard lock(mutex_);
+        status_ = status;
+    }
+    deliverOffMainThread(loop_, rt::Duration::zero(), [weak = weak_from_this()] {
+        auto self = weak.lock();
+        if (!self) return;
+        std::shared_ptr<platform::LocationManagerDelegate> delegate;
+        {
+            std::lock_guard lock(self->mutex_);
+            delegate = self->delegate_.lock();
+        }
+        if (delegate) delegate->locationManagerDidChangeAuthorization(*self);
+    });
+}
+
+void LocationAuthorization::setPromptAnswer(Status answer, rt::Duration delay) {
+    std::lock_guard lock(mutex_);
+    promptAnswer_ = answer;
+    promptDelay_ = delay;
+}
+
+int LocationAuthorization::requestCount() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+
+}  // namespace sim

@@ -1,0 +1,129 @@
+#include "Sim/NotificationCenter.hpp"
+
+#include "Sim/OffMainThread.hpp"
+
+namespace sim {
+
+using Status = platform::NotificationAuthorizationStatus;
+
+namespace {
+
+bool allows(Status status) {
+    return status == Status::authorized || status == Status::provisional || status == Status::ephemeral;
+}
+
+}  // namespace
+
+void NotificationCenter::getNotificationSettings(std::function<void(platform::NotificationSettings)> completion) {
+    deliverOffMainThread(loop_, rt::Duration::zero(), [completion, settings = this->settings()] { completion(settings); });
+}
+
+void NotificationCenter::requestAuthorization(
+    platform::NotificationAuthorizationOptions options,
+    std::function<void(bool, std::optional<platform::NotificationError>)> completion) {
+    std::lock_guard lock(mutex_);
+    ++authorizationRequests_;
+    lastOptions_ = options;
+    if (settings_.authorizationStatus != Status::notDetermined) {
+        deliverOffMainThread(loop_, rt::Duration::zero(),
+                             [completion, granted = allows(settings_.authorizationStatus)] { completion(granted, {}); });
+        return;
+    }
+    loop_.schedule(promptDelay_, [weak = weak_from_this(), completion, grants = promptGrants_] {
+        auto self = weak.lock();
+        if (!self) return;
+        bool granted;
+        {
+            std::lock_guard lock(self->mutex_);
+            if (self->settings_.authorizationStatus == Status::notDetermined) {
+                self->settings_.authorizationStatus = grants ? Status::authorized : Status::denied;
+                if (grants) self->settings_.alertStyle = platform::NotificationAlertStyle::banner;
+            }
+            granted = allows(self->settings_.authorizationStatus);
+        }
+        deliverOffMainThread(self->loop_, rt::Duration::zero(), [completion, granted] { completion(granted, {}); });
+    });
+}
+
+void NotificationCenter::add(platform::NotificationRequest request,
+                             std::function<void(std::optional<platform::NotificationError>)> completion) {
+    std::optional<platform::NotificationError> error;
+    {
+        std::lock_guard lock(mutex_);
+        if (refusal_) {
+            error = platform::NotificationError{*refusal_};
+        } else if (!allows(settings_.authorizationStatus)) {
+            error = platform::NotificationError{"Notifications are not allowed for this application"};
+        }
+    }
+    if (!error) deliver(std::move(request));
+    if (completion) deliverOffMainThread(loop_, rt::Duration::zero(), [completion, error] { completion(error); });
+}
+
+void NotificationCenter::deliver(platform::NotificationRequest request) {
+    std::shared_ptr<platform::UserNotificationCenterDelegate> delegate;
+    std::size_t index;
+    {
+        std::lock_guard lock(mutex_);
+        index = delivered_.size();
+        delivered_.push_back({request, std::nullopt});
+        if (appFrontmost_) delegate = delegate_.lock();
+    }
+    if (!delegate) return;
+    deliverOffMainThread(loop_, rt::Duration::zero(), [weak = weak_from_this(), delegate, request, index] {
+        delegate->willPresent(request, [weak, index](platform::NotificationPresentationOptions options) {
+            auto self = weak.lock();
+            if (!self) return;
+            std::lock_guard lock(self->mutex_);
+            self->delivered_[index].presentedInFront = options;
+        });
+    });
+}
+
+void NotificationCenter::setDelegate(std::weak_ptr<platform::UserNotificationCenterDelegate> delegate) {
+    std::lock_guard lock(mutex_);
+    delegate_ = std::move(delegate);
+}
+
+void NotificationCenter::setSettings(platform::NotificationSettings settings) {
+    std::lock_guard lock(mutex_);
+    settings_ = settings;
+}
+
+platform::NotificationSettings NotificationCenter::settings() const {
+    std::lock_guard lock(mutex_);
+    return settings_;
+}
+
+void NotificationCenter::setPromptAnswer(bool grants, rt::Duration delay) {
+    std::lock_guard lock(mutex_);
+    promptGrants_ = grants;
+    promptDelay_ = delay;
+}
+
+void NotificationCenter::setRefusal(std::optional<std::string> localizedDescription) {
+    std::lock_guard lock(mutex_);
+    refusal_ = std::move(localizedDescription);
+}
+
+void NotificationCenter::setAppFrontmost(bool frontmost) {
+    std::lock_guard lock(mutex_);
+    appFrontmost_ = frontmost;
+}
+
+std::vector<NotificationCenter::Delivered> NotificationCenter::delivered() const {
+    std::lock_guard lock(mutex_);
+    return delivered_;
+}
+
+int NotificationCenter::authorizationRequestCount() const {
+    std::lock_guard lock(mutex_);
+    return authorizationRequests_;
+}
+
+std::optional<platform::NotificationAuthorizationOptions> NotificationCenter::lastRequestedOptions() const {
+    std::lock_guard lock(mutex_);
+    return lastOptions_;
+}
+
+}  // namespace sim

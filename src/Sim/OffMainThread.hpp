@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+#include "Runtime/MainLoop.hpp"
+
+namespace sim {
+
+// Hands a platform callback over the way the system does: later (after `delay` on the loop's clock) and on
+// a thread that is not the main one. The thread is joined at once, so runs stay deterministic; a consumer
+// that touches its state there instead of hopping to the main loop is caught by its main-thread checks.
+void deliverOffMainThread(rt::MainLoop& loop, rt::Duration delay, std::function<void()> callback);
+
+}  // namespace sim

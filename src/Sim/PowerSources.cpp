@@ -1,0 +1,57 @@
+#include "Sim/PowerSources.hpp"
+
+namespace sim {
+
+namespace {
+
+constexpr int changeKey = 0;
+
+platform::PowerSourcesInfo laptopInfo(std::int64_t percent, bool isCharging, bool onBattery) {
+    const char* state = onBattery ? "Battery Power" : "AC Power";
+    rt::json::Value battery = {
+        {"Type", "InternalBattery"},      {"Name", "InternalBattery-0"}, {"Current Capacity", percent},
+        {"Max Capacity", 100},            {"Is Charging", isCharging},   {"Power Source State", state},
+        {"Is Present", true},
+    };
+    return platform::PowerSourcesInfo{state, rt::json::Value::array({battery})};
+}
+
+}  // namespace
+
+PowerSources::PowerSources(rt::MainLoop& loop) : loop_(loop), info_(laptopInfo(100, false, false)) {}
+
+std::optional<platform::PowerSourcesInfo> PowerSources::copyInfo() const {
+    std::lock_guard lock(mutex_);
+    return info_;
+}
+
+platform::Subscription PowerSources::observeChanges(std::function<void()> callback) {
+    {
+        std::lock_guard lock(mutex_);
+        if (notificationSourceFails_) return {};
+    }
+    return observers_.add(changeKey, std::move(callback));
+}
+
+void PowerSources::setLaptop(std::int64_t percent, bool isCharging, bool onBattery) {
+    setInfo(laptopInfo(percent, isCharging, onBattery));
+}
+
+void PowerSources::setDesktop() { setInfo(platform::PowerSourcesInfo{"AC Power", rt::json::Value::array()}); }
+
+void PowerSources::setInfo(std::optional<platform::PowerSourcesInfo> info) {
+    {
+        std::lock_guard lock(mutex_);
+        info_ = std::move(info);
+    }
+    changed();
+}
+
+void PowerSources::setNotificationSourceFails(bool fails) {
+    std::lock_guard lock(mutex_);
+    notificationSourceFails_ = fails;
+}
+
+void PowerSources::changed() { observers_.post(loop_, changeKey); }
+
+}  // namespace sim

@@ -1,0 +1,57 @@
+#include "Sim/WorkspaceIcons.hpp"
+
+#include "Platform/PngCodec.hpp"
+#include "Runtime/Files.hpp"
+
+namespace sim {
+
+namespace {
+
+// A 64 x 64 picture: a frame of one colour around a square of another, so the two generic icons differ.
+platform::ImageRef framedSquare(std::uint32_t frame, std::uint32_t inside) {
+    auto base = platform::Image::filled(64, 64, frame);
+    auto image = std::make_shared<platform::Image>(*base);
+    for (int y = 12; y < 52; ++y)
+        for (int x = 12; x < 52; ++x) {
+            std::uint8_t* p = &image->rgba[static_cast<std::size_t>(y * 64 + x) * 4];
+            p[0] = static_cast<std::uint8_t>(inside >> 24);
+            p[1] = static_cast<std::uint8_t>(inside >> 16);
+            p[2] = static_cast<std::uint8_t>(inside >> 8);
+            p[3] = static_cast<std::uint8_t>(inside);
+        }
+    return image;
+}
+
+bool isApplicationType(std::string_view typeIdentifier) {
+    return typeIdentifier == "com.apple.application-bundle" || typeIdentifier == "com.apple.application";
+}
+
+}  // namespace
+
+platform::ImageRef WorkspaceIcons::genericApplicationIcon() { return framedSquare(0x8090A0FF, 0xD0D8E0FF); }
+
+platform::ImageRef WorkspaceIcons::genericDocumentIcon() { return framedSquare(0xF0F0F0FF, 0xFFFFFFFF); }
+
+void WorkspaceIcons::setFileIcon(const std::filesystem::path& path, platform::ImageRef icon) {
+    fileIcons_.insert_or_assign(path, std::move(icon));
+}
+
+platform::ImageRef WorkspaceIcons::iconForFile(const std::filesystem::path& path) const {
+    if (auto it = fileIcons_.find(path); it != fileIcons_.end()) return it->second;
+    return path.extension() == ".app" ? genericApplicationIcon() : genericDocumentIcon();
+}
+
+platform::ImageRef WorkspaceIcons::iconForFileType(std::string_view typeIdentifier) const {
+    return isApplicationType(typeIdentifier) ? genericApplicationIcon() : genericDocumentIcon();
+}
+
+platform::ImageRef WorkspaceIcons::iconForContentType(std::string_view typeIdentifier) const {
+    return iconForFileType(typeIdentifier);
+}
+
+platform::ImageRef WorkspaceIcons::imageAt(const std::filesystem::path& file) const {
+    auto bytes = rt::files::read(file);
+    return bytes ? platform::decodePng(*bytes) : nullptr;
+}
+
+}  // namespace sim

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "Runtime/Date.hpp"
+#include "Runtime/Json.hpp"
+
+namespace zorvel {
+
+// How dates are written: seconds since 1 January 2001 in store files and backups, ISO 8601 text (UTC, whole
+// seconds, "Z") in the export file and the iCloud bundle.
+enum class DateForm { referenceSeconds, iso8601 };
+
+// The JSON form of a value type: specialised for every type that a store, a backup or a bundle carries.
+//   static rt::json::Value encode(const T&, DateForm);
+//   static T decode(const rt::json::Reader&, DateForm);  // strict; throws rt::json::DecodeError
+template <typename T>
+struct JsonCoding;
+
+template <typename T>
+rt::json::Value encodeJson(const T& value, DateForm dates) {
+    return JsonCoding<T>::encode(value, dates);
+}
+
+template <typename T>
+T decodeJson(const rt::json::Value& json, DateForm dates) {
+    return JsonCoding<T>::decode(rt::json::Reader(json), dates);
+}
+
+rt::json::Value encodeDate(rt::Date date, DateForm dates);
+// ISO 8601 reads only the exact form written (no fraction, no offset other than "Z").
+rt::Date decodeDate(const rt::json::Reader& reader, DateForm dates);
+
+// Strict readers for the unsigned fields of key shortcuts.
+std::uint16_t readUInt16(const rt::json::Reader& reader);
+std::uint64_t readUInt64(const rt::json::Reader& reader);
+
+// Sets `key` only when the value is present: absent optionals are left out, not written as null.
+template <typename T, typename Encode>
+void putOptional(rt::json::Value& object, std::string_view key, const std::optional<T>& value, Encode encode) {
+    if (value) object[std::string(key)] = encode(*value);
+}
+template <typename T>
+void putOptional(rt::json::Value& object, std::string_view key, const std::optional<T>& value) {
+    if (value) object[std::string(key)] = *value;
+}
+
+}  // namespace zorvel

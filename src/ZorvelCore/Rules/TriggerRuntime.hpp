@@ -1,0 +1,24 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "Runtime/Date.hpp"
+#include "Runtime/Uuid.hpp"
+
+namespace zorvel {
+
+// The memory one rule step hands to the next, per rule id. Lives only in memory: after a launch every rule
+// starts without history.
+struct TriggerRuntime {
+    // Whether the rule was satisfied at the previous step; a missing entry counts as false.
+    std::map<rt::Uuid, bool> lastSatisfied;
+    // When the rule's satisfied state changed, oldest first, only those inside the flap window.
+    std::map<rt::Uuid, std::vector<rt::Date>> flips;
+    // The end of the rule's current or most recent pause; kept after the pause has ended.
+    std::map<rt::Uuid, rt::Date> suspendedUntil;
+
+    friend bool operator==(const TriggerRuntime&, const TriggerRuntime&) = default;
+};
+
+}  // namespace zorvel

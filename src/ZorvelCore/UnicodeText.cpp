@@ -1,0 +1,106 @@
+#include "ZorvelCore/UnicodeText.hpp"
+
+#include <unicode/brkiter.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
+#include <memory>
+
+namespace zorvel::unicode {
+
+namespace {
+
+icu::UnicodeString fromUtf8(std::string_view text) {
+    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+}
+
+std::string toUtf8(const icu::UnicodeString& text) {
+    std::string out;
+    text.toUTF8String(out);
+    return out;
+}
+
+bool isNewline(UChar32 c) { return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029; }
+
+bool inTrimSet(UChar32 c, Trim set) {
+    if (c < 0) return false;
+    if (c == 0x09 || u_charType(c) == U_SPACE_SEPARATOR) return true;
+    return set == Trim::whitespaceAndNewlines && isNewline(c);
+}
+
+}  // namespace
+
+std::string lowercased(std::string_view text) {
+    icu::UnicodeString u = fromUtf8(text);
+    u.toLower(icu::Locale::getRoot());
+    return toUtf8(u);
+}
+
+std::vector<std::string> characters(std::string_view text) {
+    std::vector<std::string> result;
+    if (text.empty()) return result;
+    const icu::UnicodeString u = fromUtf8(text);
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> breaks(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status) || !breaks) {
+        // Without break data every scalar stands alone.
+        for (std::int32_t i = 0; i < u.length();) {
+            const std::int32_t next = u.moveIndex32(i, 1);
+            result.push_back(toUtf8(icu::UnicodeString(u, i, next - i)));
+            i = next;
+        }
+        return result;
+    }
+    breaks->setText(u);
+    std::int32_t start = breaks->first();
+    for (std::int32_t end = breaks->next(); end != icu::BreakIterator::DONE; start = end, end = breaks->next())
+        result.push_back(toUtf8(icu::UnicodeString(u, start, end - start)));
+    return result;
+}
+
+std::string decomposed(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+    if (U_FAILURE(status)) return std::string(text);
+    icu::UnicodeString out = nfd->normalize(fromUtf8(text), status);
+    if (U_FAILURE(status)) return std::string(text);
+    return toUtf8(out);
+}
+
+bool canonicallyEqual(std::string_view a, std::string_view b) { return a == b || decomposed(a) == decomposed(b); }
+
+bool isLetterOrNumber(std::string_view character) {
+    if (character.empty()) return false;
+    std::int32_t i = 0;
+    UChar32 c;
+    U8_NEXT(character.data(), i, static_cast<std::int32_t>(character.size()), c);
+    if (c < 0) return false;
+    return u_hasBinaryProperty(c, UCHAR_ALPHABETIC) ||
+           u_getIntPropertyValue(c, UCHAR_NUMERIC_TYPE) != U_NT_NONE;
+}
+
+std::string trimmed(std::string_view text, Trim set) {
+    const auto length = static_cast<std::int32_t>(text.size());
+    std::int32_t begin = 0;
+    while (begin < length) {
+        std::int32_t next = begin;
+        UChar32 c;
+        U8_NEXT(text.data(), next, length, c);
+        if (!inTrimSet(c, set)) break;
+        begin = next;
+    }
+    std::int32_t end = length;
+    while (end > begin) {
+        std::int32_t previous = end;
+        UChar32 c;
+        U8_PREV(text.data(), 0, previous, c);
+        if (!inTrimSet(c, set)) break;
+        end = previous;
+    }
+    return std::string(text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin)));
+}
+
+}  // namespace zorvel::unicode
