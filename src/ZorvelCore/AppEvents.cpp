@@ -15,11 +15,8 @@ bool runsFromApplicationBundle(std::filesystem::path bundle) {
 
 }  // namespace
 
-AppEvents::AppEvents(ZorvelPaths paths, const std::filesystem::path& mainBundle, Clock clock)
+AppEvents::AppEvents(ZorvelPaths paths, const std::filesystem::path& mainBundle, WallClock clock)
     : paths_(std::move(paths)), enabled_(runsFromApplicationBundle(mainBundle)), clock_(std::move(clock)) {}
-
-AppEvents::AppEvents(ZorvelPaths paths, const std::filesystem::path& mainBundle, const rt::MainLoop& loop)
-    : AppEvents(std::move(paths), mainBundle, [&loop] { return loop.wallNow(); }) {}
 
 std::string AppEvents::line(std::string_view kind, rt::json::Value fields, rt::WallTime at) {
     if (!fields.is_object()) fields = rt::json::Value::object();

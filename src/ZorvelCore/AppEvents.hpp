@@ -1,12 +1,10 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <string_view>
 
 #include "Runtime/Json.hpp"
-#include "Runtime/MainLoop.hpp"
-#include "Runtime/Time.hpp"
+#include "ZorvelCore/WallClock.hpp"
 #include "ZorvelCore/ZorvelPaths.hpp"
 
 namespace zorvel {
@@ -16,15 +14,13 @@ namespace zorvel {
 // command-line and test builds leave the log alone. Never fails towards its caller.
 class AppEvents {
 public:
-    using Clock = std::function<rt::WallTime()>;
-
     static constexpr std::size_t keptLines = 600;
     static constexpr std::string_view fileName = "events.jsonl";
 
     // `mainBundle` is the running program's bundle location; records are written only when it ends in ".app".
-    AppEvents(ZorvelPaths paths, const std::filesystem::path& mainBundle, Clock clock);
-    // The clock of a main loop that outlives this recorder.
-    AppEvents(ZorvelPaths paths, const std::filesystem::path& mainBundle, const rt::MainLoop& loop);
+    AppEvents(ZorvelPaths paths, const std::filesystem::path& mainBundle, WallClock clock);
+    AppEvents(ZorvelPaths paths, const std::filesystem::path& mainBundle, const rt::MainLoop& loop)
+        : AppEvents(std::move(paths), mainBundle, clockOf(loop)) {}
 
     // `fields` is a JSON object (anything else counts as no fields); "kind" and "at" replace the caller's.
     void record(std::string_view kind, rt::json::Value fields = rt::json::Value::object()) const noexcept;
@@ -36,7 +32,7 @@ public:
 private:
     ZorvelPaths paths_;
     bool enabled_;
-    Clock clock_;
+    WallClock clock_;
 };
 
 }  // namespace zorvel

@@ -156,9 +156,12 @@ private:
         if (co_await rt::isCancelled()) co_return;
         auto store = weak.lock();
         if (!store) co_return;
-        co_await rt::background([store, generation] {
-            std::lock_guard lock(store->mutex_);
-            if (store->generation_ == generation) store->writeLocked();
+        // `store` keeps it alive across the wait; the job captures only plain values, since GCC mishandles
+        // awaited temporaries that own resources.
+        JSONStore* self = store.get();
+        co_await rt::background([self, generation] {
+            std::lock_guard lock(self->mutex_);
+            if (self->generation_ == generation) self->writeLocked();
         });
     }
 

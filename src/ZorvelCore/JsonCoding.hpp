@@ -13,11 +13,14 @@ namespace zorvel {
 // seconds, "Z") in the export file and the iCloud bundle.
 enum class DateForm { referenceSeconds, iso8601 };
 
-// The JSON form of a value type: specialised for every type that a store, a backup or a bundle carries.
-//   static rt::json::Value encode(const T&, DateForm);
-//   static T decode(const rt::json::Reader&, DateForm);  // strict; throws rt::json::DecodeError
+// The JSON form of a value type that a store, a backup or a bundle carries. Types without dates keep the
+// model's convention (a free `toJson(value)` and a static `T::fromJson(reader)`); types with dates specialise
+// this to follow the date form. Decoding is strict and throws rt::json::DecodeError.
 template <typename T>
-struct JsonCoding;
+struct JsonCoding {
+    static rt::json::Value encode(const T& value, DateForm) { return toJson(value); }
+    static T decode(const rt::json::Reader& reader, DateForm) { return T::fromJson(reader); }
+};
 
 template <typename T>
 rt::json::Value encodeJson(const T& value, DateForm dates) {
