@@ -1,20 +1,20 @@
-#include "Sim/Application.hpp"
+#include "Sim/ThisApplication.hpp"
 
 namespace sim {
 
-void Application::activate(bool) {
+void ThisApplication::activate(bool) {
     active_ = true;
     ++activations_;
 }
 
-void Application::terminate() {
+void ThisApplication::terminate() {
     ++terminationRequests_;
     if (onTerminate_) onTerminate_();
 }
 
-void Application::addWindow(const std::shared_ptr<platform::Window>& window) { windows_.push_back(window); }
+void ThisApplication::addWindow(const std::shared_ptr<platform::Window>& window) { windows_.push_back(window); }
 
-std::vector<std::shared_ptr<platform::Window>> Application::windows() const {
+std::vector<std::shared_ptr<platform::Window>> ThisApplication::windows() const {
     std::vector<std::shared_ptr<platform::Window>> live;
     for (const auto& weak : windows_)
         if (auto window = weak.lock()) live.push_back(std::move(window));

@@ -10,9 +10,9 @@ namespace sim {
 
 // This app as the simulated Mac sees it: its activation policy, main menu, hidden state and windows. The
 // windows are the app's own (the desktop's Qt windows, or test doubles) and are listed while they live.
-class Application final : public platform::Application {
+class ThisApplication final : public platform::Application {
 public:
-    explicit Application(platform::ActivationPolicy policy = platform::ActivationPolicy::regular)
+    explicit ThisApplication(platform::ActivationPolicy policy = platform::ActivationPolicy::regular)
         : policy_(policy) {}
 
     platform::ActivationPolicy activationPolicy() const override { return policy_; }
