@@ -1,6 +1,7 @@
 #include "ZorvelUI/AppModel.hpp"
 
 #include "Runtime/Sleep.hpp"
+#include "ZorvelUI/AutomationRunner.hpp"
 
 namespace zorvel {
 
@@ -26,12 +27,15 @@ std::shared_ptr<AppModel> AppModel::make(std::shared_ptr<MenuBarEngine> engine, 
 
 AppModel::AppModel(std::shared_ptr<MenuBarEngine> engine, AppModelEnvironment environment)
     : environment_(std::move(environment)),
-      hotkeyLog_(environment_.paths.file(HotkeyLog::fileName), [loop = environment_.loop] { return loop->wallNow(); }),
+      hotkeyLog_(environment_.paths.file(HotkeyLog::fileName), clockOf(*environment_.loop)),
+      backups_(environment_.paths, clockOf(*environment_.loop)),
       axTrusted_(environment_.accessibility->isProcessTrusted()),
       engine_(std::move(engine)) {
     const auto stores = storeEnvironment(environment_);
     layoutStore_ = JSONStore<SectionLayout>::make(stores, "layout.json", SectionLayout{}, storeDebounce);
     settingsStore_ = JSONStore<Settings>::make(stores, "settings.json", Settings{}, storeDebounce);
+    profilesStore_ = JSONStore<ProfileSet>::make(stores, "profiles.json", ProfileSet{}, storeDebounce);
+    triggersStore_ = JSONStore<TriggerSet>::make(stores, "triggers.json", TriggerSet{}, storeDebounce);
 }
 
 AppModel::~AppModel() = default;
@@ -76,6 +80,8 @@ rt::Task<void> AppModel::startSequence(std::shared_ptr<AppModel> self) {
     self->setHidingBlocked(self->engine_->hidingBlocked());
     self->streamTask_ = rt::spawn(self->loop(), itemStreamLoop(self->weak_from_this(), self->engine_));
 
+    self->setProfiles(self->profilesStore_->value());
+    self->setTriggers(self->triggersStore_->value());
     SectionLayout layout = self->layoutStore_->value();
     self->setLayoutOrder(layout);
     try {
@@ -86,6 +92,7 @@ rt::Task<void> AppModel::startSequence(std::shared_ptr<AppModel> self) {
     co_await self->engine_->start();
 
     rt::spawn(self->loop(), applyAppearanceLater(self->weak_from_this()));
+    self->startRules();
 }
 
 void AppModel::installStoreWriteListener() {

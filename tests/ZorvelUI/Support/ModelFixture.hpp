@@ -9,12 +9,22 @@
 #include "Runtime/Files.hpp"
 #include "Runtime/VirtualLoop.hpp"
 #include "Sim/ApplicationAppearance.hpp"
+#include "Sim/DistributedNotificationCenter.hpp"
+#include "Sim/Focus.hpp"
+#include "Sim/LocationAuthorization.hpp"
+#include "Sim/NotificationCenter.hpp"
+#include "Sim/OpenedUrls.hpp"
+#include "Sim/PowerSources.hpp"
+#include "Sim/ProcessLauncher.hpp"
+#include "Sim/WiFi.hpp"
 #include "Sim/LoginItemService.hpp"
 #include "Sim/SystemLog.hpp"
 #include "Sim/UserDefaults.hpp"
 #include "Support/TemporaryFolder.hpp"
 #include "ZorvelUI/AppModel.hpp"
 #include "ZorvelUI/Support/FakeEngine.hpp"
+#include "ZorvelUI/Rules/TestBundle.hpp"
+#include "ZorvelUI/Rules/TestWorkspace.hpp"
 #include "ZorvelUI/Support/Neighbours.hpp"
 
 namespace testsupport {
@@ -35,6 +45,9 @@ protected:
         if (!model_) {
             auto paths = zorvel::ZorvelPaths::at(dataFolder());
             health = std::make_shared<zorvel::StoreHealth>(zorvel::AppEvents(paths, "/Applications/Zorvel.app", loop));
+            auto focusGate = zorvel::FocusGate::create(loop, focus, urls);
+            triggerLog = std::make_shared<zorvel::TriggerLog>(loop, paths, *bundle);
+            notifier = zorvel::Notifier::create(loop, notifications, *bundle, urls, triggerLog);
             zorvel::AppModelEnvironment environment{
                 .loop = &loop,
                 .paths = paths,
@@ -44,6 +57,13 @@ protected:
                 .userDefaults = userDefaults,
                 .loginItems = loginItems,
                 .applicationAppearance = appearance,
+                .mainBundle = bundle,
+                .processLauncher = processLauncher,
+                .urlOpener = urls,
+                .rules = {.monitors = {workspace, distributed, power, wifi, focusGate},
+                          .locationGate = zorvel::LocationGate::create(loop, location, urls),
+                          .notifier = notifier,
+                          .triggerLog = triggerLog},
                 .makeAppearanceOverlay = [this] { return overlay; },
                 .makeRevealGestures = [this](std::weak_ptr<zorvel::AppModel>) { return gestures; },
                 .makeSecondaryBar = [this](std::weak_ptr<zorvel::AppModel>) { return secondaryBar; },
@@ -82,6 +102,20 @@ protected:
     std::shared_ptr<sim::UserDefaults> userDefaults = std::make_shared<sim::UserDefaults>();
     std::shared_ptr<sim::LoginItemService> loginItems = std::make_shared<sim::LoginItemService>();
     std::shared_ptr<sim::ApplicationAppearance> appearance = std::make_shared<sim::ApplicationAppearance>();
+    std::shared_ptr<zorvel::testing::TestBundle> bundle =
+        std::make_shared<zorvel::testing::TestBundle>(zorvel::testing::TestBundle::application());
+    std::shared_ptr<sim::ProcessLauncher> processLauncher = std::make_shared<sim::ProcessLauncher>();
+    std::shared_ptr<sim::OpenedUrls> urls = std::make_shared<sim::OpenedUrls>();
+    std::shared_ptr<sim::DistributedNotificationCenter> distributed =
+        std::make_shared<sim::DistributedNotificationCenter>(loop);
+    std::shared_ptr<sim::Focus> focus = std::make_shared<sim::Focus>(loop, distributed);
+    std::shared_ptr<sim::LocationAuthorization> location = std::make_shared<sim::LocationAuthorization>(loop);
+    std::shared_ptr<sim::WiFi> wifi = std::make_shared<sim::WiFi>(loop, location);
+    std::shared_ptr<sim::PowerSources> power = std::make_shared<sim::PowerSources>(loop);
+    std::shared_ptr<zorvel::testing::TestWorkspace> workspace = std::make_shared<zorvel::testing::TestWorkspace>(loop);
+    std::shared_ptr<sim::NotificationCenter> notifications = std::make_shared<sim::NotificationCenter>(loop);
+    std::shared_ptr<zorvel::TriggerLog> triggerLog;
+    std::shared_ptr<zorvel::Notifier> notifier;
     std::shared_ptr<FakeOverlay> overlay = std::make_shared<FakeOverlay>();
     std::shared_ptr<FakeGestures> gestures = std::make_shared<FakeGestures>();
     std::shared_ptr<FakeSecondaryBar> secondaryBar = std::make_shared<FakeSecondaryBar>();
