@@ -32,9 +32,9 @@ TEST_F(SpacingTest, WritesNothingThatIsAlreadyThere) {
     spacing.setSpacing(16);
     EXPECT_EQ(preferences->operations().size(), before);
 
-    sim::GlobalPreferences untouched;
-    SpacingController none{std::make_shared<sim::GlobalPreferences>(untouched)};
-    none.setSpacing(std::nullopt);
+    auto fresh = std::make_shared<sim::GlobalPreferences>();
+    SpacingController(fresh).setSpacing(std::nullopt);
+    EXPECT_TRUE(fresh->operations().empty());
 }
 
 TEST_F(SpacingTest, RemovingClearsBothKeysWhenEitherHoldsANumber) {
