@@ -25,8 +25,8 @@ public:
     virtual void setToolTip(std::string toolTip) = 0;
     virtual bool isHidden() const = 0;
     virtual void setHidden(bool hidden) = 0;
-    // Runs on the main loop when the person clicks the item (left or right button, any modifiers); it gets the
-    // mouse-down event of the click.
+    // Runs on the main loop when the item is clicked (left or right button, any modifiers); it gets the event
+    // that completed the click, a mouse-up carrying the button and the modifier flags.
     virtual void setAction(Action action) = 0;
 
     // The window the button sits in; absent until the item is seated on a menu bar.

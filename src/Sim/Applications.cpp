@@ -1,0 +1,214 @@
+#include "Sim/Applications.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+#include <system_error>
+
+#include "Sim/World.hpp"
+
+namespace sim {
+
+Applications::Applications(World& world)
+    : world_(world), launched_(world.loop()), terminated_(world.loop()), activated_(world.loop()) {}
+
+void Applications::add(ApplicationSpec spec, bool seatItemsNow) {
+    auto guard = world_.lock();
+    auto key = spec.key();
+    if (key.empty()) throw std::invalid_argument("an application needs a bundle identifier or a name");
+    if (apps_.contains(key)) throw std::invalid_argument("application " + key + " exists already");
+    Application app;
+    app.icon = platform::Image::filled(64, 64, spec.iconColor);
+    auto folder = spec.system ? world_.fileRoot() / "System/Library/CoreServices" : world_.fileRoot() / "Applications";
+    app.bundlePath = folder / (spec.name.value_or(key) + ".app");
+    app.spec = std::move(spec);
+    auto& stored = apps_.emplace(key, std::move(app)).first->second;
+    if (stored.spec.installed) makeBundleFolder(stored);
+    bool running = stored.spec.running;
+    bool frontmost = stored.spec.frontmost;
+    stored.spec.running = false;
+    if (running) start(stored, seatItemsNow);
+    if (frontmost) frontmost_ = stored.pid;
+}
+
+platform::ProcessId Applications::addThisProcess(ApplicationSpec spec) {
+    auto guard = world_.lock();
+    spec.items.clear();
+    spec.running = true;
+    auto key = spec.key();
+    add(std::move(spec), true);
+    thisProcess_ = apps_.at(key).pid;
+    return *thisProcess_;
+}
+
+platform::ProcessId Applications::start(Application& app, bool seatItemsNow) {
+    app.pid = nextPid_++;
+    app.launchOrder = nextLaunch_++;
+    app.spec.running = true;
+    for (const auto& item : app.spec.items) world_.menuBar().addItem(*app.pid, item, seatItemsNow);
+    return *app.pid;
+}
+
+platform::ProcessId Applications::launch(const std::string& key) {
+    auto guard = world_.lock();
+    auto& app = find(key);
+    if (app.pid) return *app.pid;
+    if (!app.spec.installed) throw std::invalid_argument("application " + key + " is not installed");
+    auto pid = start(app, false);
+    launched_.post(snapshot(app));
+    return pid;
+}
+
+void Applications::quit(const std::string& key) {
+    auto guard = world_.lock();
+    auto& app = find(key);
+    if (!app.pid || app.pid == thisProcess_) return;
+    auto gone = snapshot(app);
+    world_.menuBar().removeItemsOf(*app.pid);
+    if (frontmost_ == app.pid) frontmost_.reset();
+    app.pid.reset();
+    app.spec.running = false;
+    terminated_.post(gone);
+}
+
+void Applications::activate(const std::string& key) {
+    auto guard = world_.lock();
+    auto& app = find(key);
+    if (!app.pid || frontmost_ == app.pid) return;
+    frontmost_ = app.pid;
+    activated_.post(snapshot(app));
+}
+
+void Applications::setInstalled(const std::string& key, bool installed) {
+    auto guard = world_.lock();
+    auto& app = find(key);
+    app.spec.installed = installed;
+    if (installed) {
+        makeBundleFolder(app);
+    } else {
+        std::error_code ignored;
+        std::filesystem::remove_all(app.bundlePath, ignored);
+    }
+}
+
+void Applications::setHung(const std::string& key, bool hung) {
+    auto guard = world_.lock();
+    find(key).spec.hung = hung;
+}
+
+void Applications::setAccessibilityDelay(const std::string& key, double seconds) {
+    auto guard = world_.lock();
+    find(key).spec.accessibilityDelay = seconds;
+}
+
+platform::ProcessId Applications::thisProcess() const {
+    auto guard = world_.lock();
+    return thisProcess_.value_or(0);
+}
+
+std::optional<platform::ProcessId> Applications::pidOf(const std::string& key) const {
+    auto guard = world_.lock();
+    auto it = apps_.find(key);
+    if (it == apps_.end()) return std::nullopt;
+    return it->second.pid;
+}
+
+std::optional<Applications::Application> Applications::application(const std::string& key) const {
+    auto guard = world_.lock();
+    auto it = apps_.find(key);
+    if (it == apps_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<Applications::Application> Applications::byPid(platform::ProcessId pid) const {
+    auto guard = world_.lock();
+    if (const auto* app = findByPid(pid)) return *app;
+    return std::nullopt;
+}
+
+std::optional<platform::ProcessId> Applications::frontmost() const {
+    auto guard = world_.lock();
+    return frontmost_;
+}
+
+std::vector<Applications::Application> Applications::all() const {
+    auto guard = world_.lock();
+    std::vector<Application> result;
+    for (const auto& [key, app] : apps_) result.push_back(app);
+    return result;
+}
+
+std::vector<platform::RunningApplication> Applications::runningApplications() const {
+    auto guard = world_.lock();
+    std::vector<const Application*> running;
+    for (const auto& [key, app] : apps_) {
+        if (app.pid) running.push_back(&app);
+    }
+    std::ranges::sort(running, {}, &Application::launchOrder);
+    std::vector<platform::RunningApplication> result;
+    for (const auto* app : running) result.push_back(snapshot(*app));
+    return result;
+}
+
+std::optional<platform::RunningApplication> Applications::runningApplication(platform::ProcessId pid) const {
+    auto guard = world_.lock();
+    if (const auto* app = findByPid(pid)) return snapshot(*app);
+    return std::nullopt;
+}
+
+std::optional<platform::RunningApplication> Applications::frontmostApplication() const {
+    auto guard = world_.lock();
+    if (!frontmost_) return std::nullopt;
+    return runningApplication(*frontmost_);
+}
+
+std::optional<std::filesystem::path> Applications::urlForApplication(const std::string& bundleIdentifier) const {
+    auto guard = world_.lock();
+    for (const auto& [key, app] : apps_) {
+        if (app.spec.bundleIdentifier == bundleIdentifier && app.spec.installed) return app.bundlePath;
+    }
+    return std::nullopt;
+}
+
+platform::Subscription Applications::onDidLaunchApplication(ApplicationCallback callback) {
+    return launched_.subscribe(std::move(callback));
+}
+
+platform::Subscription Applications::onDidTerminateApplication(ApplicationCallback callback) {
+    return terminated_.subscribe(std::move(callback));
+}
+
+platform::Subscription Applications::onDidActivateApplication(ApplicationCallback callback) {
+    return activated_.subscribe(std::move(callback));
+}
+
+Applications::Application& Applications::find(const std::string& key) {
+    auto it = apps_.find(key);
+    if (it == apps_.end()) throw std::invalid_argument("no application " + key);
+    return it->second;
+}
+
+const Applications::Application* Applications::findByPid(platform::ProcessId pid) const {
+    for (const auto& [key, app] : apps_) {
+        if (app.pid == pid) return &app;
+    }
+    return nullptr;
+}
+
+platform::RunningApplication Applications::snapshot(const Application& app) const {
+    platform::RunningApplication running;
+    running.processIdentifier = app.pid.value_or(0);
+    running.bundleIdentifier = app.spec.bundleIdentifier;
+    running.localizedName = app.spec.name;
+    running.icon = app.icon;
+    running.bundleURL = app.bundlePath;
+    running.activationPolicy = app.spec.activationPolicy;
+    running.isActive = app.pid && frontmost_ == app.pid;
+    return running;
+}
+
+void Applications::makeBundleFolder(const Application& app) const {
+    std::error_code ignored;
+    std::filesystem::create_directories(app.bundlePath, ignored);
+}
+
+}  // namespace sim

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/Workspace.hpp"
+#include "Sim/ApplicationSpec.hpp"
+#include "Sim/Notifier.hpp"
+
+namespace sim {
+
+class World;
+
+// The application registry: installed applications, running processes (this one included), the frontmost
+// one, and the workspace notifications their launches, quits and activations post. Applications are named by
+// their key (bundle identifier, or name without one).
+class Applications final : public platform::Workspace {
+public:
+    struct Application {
+        ApplicationSpec spec;
+        std::optional<platform::ProcessId> pid;  // while running
+        platform::ImageRef icon;
+        std::filesystem::path bundlePath;
+        std::uint64_t launchOrder = 0;
+    };
+
+    explicit Applications(World& world);
+
+    // Registers an application; a running one is launched at once, its items seated immediately when
+    // `seatItemsNow` (a Mac that was already running), else after the seating delay.
+    void add(ApplicationSpec spec, bool seatItemsNow = false);
+    // Registers this process, running, without items of its own (it makes them through the status bar).
+    platform::ProcessId addThisProcess(ApplicationSpec spec);
+
+    platform::ProcessId launch(const std::string& key);
+    void quit(const std::string& key);
+    void activate(const std::string& key);
+    void setInstalled(const std::string& key, bool installed);
+    void setHung(const std::string& key, bool hung);
+    void setAccessibilityDelay(const std::string& key, double seconds);
+
+    platform::ProcessId thisProcess() const;
+    std::optional<platform::ProcessId> pidOf(const std::string& key) const;
+    std::optional<Application> application(const std::string& key) const;
+    std::optional<Application> byPid(platform::ProcessId pid) const;
+    std::optional<platform::ProcessId> frontmost() const;
+    std::vector<Application> all() const;
+
+    // platform::Workspace
+    std::vector<platform::RunningApplication> runningApplications() const override;
+    std::optional<platform::RunningApplication> runningApplication(platform::ProcessId pid) const override;
+    std::optional<platform::RunningApplication> frontmostApplication() const override;
+    std::optional<std::filesystem::path> urlForApplication(const std::string& bundleIdentifier) const override;
+    platform::Subscription onDidLaunchApplication(ApplicationCallback callback) override;
+    platform::Subscription onDidTerminateApplication(ApplicationCallback callback) override;
+    platform::Subscription onDidActivateApplication(ApplicationCallback callback) override;
+
+private:
+    Application& find(const std::string& key);
+    const Application* findByPid(platform::ProcessId pid) const;
+    platform::RunningApplication snapshot(const Application& app) const;
+    platform::ProcessId start(Application& app, bool seatItemsNow);
+    void makeBundleFolder(const Application& app) const;
+
+    World& world_;
+    std::map<std::string, Application> apps_;
+    std::optional<platform::ProcessId> thisProcess_;
+    std::optional<platform::ProcessId> frontmost_;
+    platform::ProcessId nextPid_ = 301;
+    std::uint64_t nextLaunch_ = 1;
+    Notifier<platform::RunningApplication> launched_;
+    Notifier<platform::RunningApplication> terminated_;
+    Notifier<platform::RunningApplication> activated_;
+};
+
+}  // namespace sim

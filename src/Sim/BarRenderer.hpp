@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Platform/Image.hpp"
+#include "Platform/Screen.hpp"
+#include "Sim/BarItem.hpp"
+
+namespace sim {
+
+class World;
+
+// Draws what capture sees, two pixels a point: a status item's window (its glyph on the flat bar colour) and
+// whole displays with the bar composed from the visible items.
+class BarRenderer {
+public:
+    static constexpr std::uint32_t barColor = 0xE6E6E6FF;
+    static constexpr std::uint32_t desktopColor = 0x2E4A6BFF;
+    static constexpr std::uint32_t notchColor = 0x000000FF;
+    static constexpr int pixelsPerPoint = 2;
+
+    explicit BarRenderer(const World& world);
+
+    // Null when the item is not on the bar.
+    platform::ImageRef itemWindow(ItemId id) const;
+    // Null when there is no such display.
+    platform::ImageRef display(platform::DisplayId id) const;
+    // What the item draws: its button's image for this process's items, else a block of its glyph colour.
+    platform::ImageRef glyphOf(const BarItem& item, double width) const;
+
+    // Nearest-neighbour resampling to the size a capture asked for.
+    static platform::ImageRef scaled(const platform::ImageRef& image, int width, int height);
+
+private:
+    const World& world_;
+};
+
+}  // namespace sim

@@ -1,0 +1,88 @@
+#include "Sim/DefaultScenario.hpp"
+
+namespace sim {
+
+namespace {
+
+StatusItemSpec item(double length, std::optional<std::string> description, std::uint32_t glyph,
+                    std::optional<std::string> identifier = std::nullopt) {
+    StatusItemSpec spec;
+    spec.length = length;
+    spec.description = std::move(description);
+    spec.identifier = std::move(identifier);
+    spec.glyphColor = glyph;
+    return spec;
+}
+
+ApplicationSpec app(std::string bundleIdentifier, std::string name, std::vector<StatusItemSpec> items,
+                    std::uint32_t iconColor) {
+    ApplicationSpec spec;
+    spec.bundleIdentifier = std::move(bundleIdentifier);
+    spec.name = std::move(name);
+    spec.items = std::move(items);
+    spec.iconColor = iconColor;
+    return spec;
+}
+
+ApplicationSpec systemApp(std::string bundleIdentifier, std::string name, std::vector<StatusItemSpec> items) {
+    auto spec = app(std::move(bundleIdentifier), std::move(name), std::move(items), 0x9A9A9AFF);
+    spec.system = true;
+    spec.activationPolicy = platform::ActivationPolicy::prohibited;
+    return spec;
+}
+
+}  // namespace
+
+Scenario defaultScenario() {
+    Scenario s;
+    DisplaySpec laptop;
+    laptop.id = 1;
+    laptop.name = "Built-in Retina Display";
+    laptop.frame = platform::Rect::make(0, 0, 1512, 982);
+    laptop.menuBarThickness = 37;
+    laptop.notch = DisplaySpec::Notch{663, 849};
+    s.displays.push_back(laptop);
+
+    auto finder = app("com.apple.finder", "Finder", {}, 0x3D8BFFFF);
+    finder.activationPolicy = platform::ActivationPolicy::regular;
+    finder.frontmost = true;
+    finder.menuWidths = {56, 35, 37, 43, 29, 62, 41};
+
+    auto istat = app("com.bjango.istatmenus.status", "iStat Menus",
+                     {item(42, "CPU", 0x2F9E44FF, "cpu"), item(36, "Memory", 0x1C7ED6FF, "memory")}, 0x2B8A3EFF);
+    auto itsycal = app("com.mowglii.ItsycalApp", "Itsycal", {item(60, std::nullopt, 0x495057FF)}, 0xE03131FF);
+    itsycal.items[0].title = "Mon 5";
+    auto betterTouchTool = app("com.hegenberg.BetterTouchTool", "BetterTouchTool",
+                               {item(28, "BetterTouchTool", 0x7048E8FF)}, 0x7048E8FF);
+    betterTouchTool.running = false;
+
+    s.applications = {
+        finder,
+        app("com.getdropbox.dropbox", "Dropbox", {item(28, "Dropbox", 0x0061FEFF)}, 0x0061FEFF),
+        app("com.google.drivefs", "Google Drive", {item(28, "Google Drive", 0x1FA463FF)}, 0x1FA463FF),
+        app("com.backblaze.bzbmenu", "Backblaze", {item(24, "Backblaze", 0xD9480FFF)}, 0xD9480FFF),
+        app("com.docker.docker", "Docker Desktop", {item(30, "Docker Desktop is running", 0x1D63EDFF)}, 0x1D63EDFF),
+        app("io.tailscale.ipn.macsys", "Tailscale", {item(26, "Tailscale", 0x343A40FF)}, 0x343A40FF),
+        app("at.obdev.littlesnitch.agent", "Little Snitch Agent", {item(26, "Little Snitch", 0xF08C00FF)},
+            0xF08C00FF),
+        app("org.pqrs.Karabiner-Menu", "Karabiner-Menu", {item(28, std::nullopt, 0x868E96FF)}, 0x868E96FF),
+        app("com.knollsoft.Rectangle", "Rectangle", {item(24, "Rectangle", 0x5C7CFAFF)}, 0x5C7CFAFF),
+        app("com.if.Amphetamine", "Amphetamine", {item(24, "Amphetamine", 0xF76707FF)}, 0xF76707FF),
+        app("pl.maketheweb.cleanshotx", "CleanShot X", {item(28, "CleanShot", 0x15AABFFF)}, 0x15AABFFF),
+        app("com.runningwithcrayons.Alfred", "Alfred", {item(28, "Alfred", 0x5F3DC4FF)}, 0x5F3DC4FF),
+        app("com.agilebits.onepassword7", "1Password 7", {item(28, "1Password", 0x0572ECFF, "onepassword-extra")},
+            0x0572ECFF),
+        istat,
+        app("com.flexibits.fantastical2.mac", "Fantastical", {item(28, "Fantastical", 0xE8590CFF)}, 0xE8590CFF),
+        itsycal,
+        betterTouchTool,
+        systemApp("com.apple.Spotlight", "Spotlight", {item(30, "Spotlight", 0x212529FF)}),
+        systemApp("com.apple.controlcenter", "Control Center",
+                  {item(39, "Battery", 0x212529FF), item(30, "Wi-Fi", 0x212529FF),
+                   item(30, "Control Center", 0x212529FF), item(126, "Clock", 0x212529FF)}),
+    };
+    s.applications.back().items.back().title = "Mon 5 Jan  09:00";
+    return s;
+}
+
+}  // namespace sim

@@ -1,0 +1,360 @@
+#include "Sim/MenuBar.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Sim/Coordinates.hpp"
+#include "Sim/World.hpp"
+
+namespace sim {
+
+namespace {
+
+// The Apple menu and the padding before the first menu title.
+constexpr double appleMenuWidth = 44;
+// How close to the top edge the pointer has to be to bring down an automatically hidden bar.
+constexpr double topEdgeBand = 3;
+
+double intersectionArea(const platform::Rect& a, const platform::Rect& b) {
+    double w = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
+    double h = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+}  // namespace
+
+MenuBar::MenuBar(World& world) : world_(world) {}
+
+void MenuBar::configure(MenuBarSettings settings) {
+    auto guard = world_.lock();
+    settings_ = settings;
+    world_.displays().setMenuBarAutoHide(settings.autoHide);
+}
+
+MenuBarSettings MenuBar::settings() const {
+    auto guard = world_.lock();
+    auto settings = settings_;
+    settings.autoHide = world_.displays().menuBarAutoHide();
+    return settings;
+}
+
+void MenuBar::setItemSpacing(double spacing) {
+    auto guard = world_.lock();
+    settings_.itemSpacing = spacing;
+}
+
+void MenuBar::setSeatingDelay(std::optional<rt::Duration> delay) {
+    auto guard = world_.lock();
+    settings_.seatingDelay = delay;
+}
+
+ItemId MenuBar::addItem(platform::ProcessId owner, const StatusItemSpec& spec, bool seatNow) {
+    auto guard = world_.lock();
+    BarItem item;
+    item.id = nextId_++;
+    item.owner = owner;
+    auto app = world_.applications().byPid(owner);
+    item.system = app && app->spec.system;
+    item.length = spec.length;
+    item.autosaveName = spec.autosaveName.value_or("");
+    item.spec = spec;
+    auto id = item.id;
+    items_.emplace(id, std::move(item));
+    if (seatNow) {
+        auto& stored = items_.at(id);
+        stored.seated = true;
+        (stored.system ? systemOrder_ : order_).push_back(id);
+        rememberPosition(id);
+    } else {
+        scheduleSeating(id);
+    }
+    return id;
+}
+
+void MenuBar::scheduleSeating(ItemId id) {
+    if (!settings_.seatingDelay) return;
+    world_.loop().schedule(*settings_.seatingDelay, [weak = world_.weak(), id] {
+        if (auto world = weak.lock()) world->menuBar().seat(id);
+    });
+}
+
+void MenuBar::seat(ItemId id) {
+    auto guard = world_.lock();
+    auto it = items_.find(id);
+    if (it == items_.end() || it->second.seated) return;
+    auto& item = it->second;
+    auto& order = item.system ? systemOrder_ : order_;
+    std::size_t index = 0;
+    auto key = appKeyOf(item);
+    std::optional<double> remembered;
+    if (key && !item.autosaveName.empty()) {
+        auto app = remembered_.find(*key);
+        if (app != remembered_.end()) {
+            auto found = app->second.find(item.autosaveName);
+            if (found != app->second.end()) remembered = found->second;
+        }
+    }
+    if (remembered) {
+        // Right of the nearest item (going leftwards) whose right edge lies at least as far from the end.
+        for (std::size_t i = order.size(); i-- > 0;) {
+            auto offset = offsetOf(order[i]);
+            if (offset && *offset >= *remembered) {
+                index = i + 1;
+                break;
+            }
+        }
+    }
+    order.insert(order.begin() + static_cast<std::ptrdiff_t>(index), id);
+    item.seated = true;
+    if (!remembered) rememberPosition(id);
+}
+
+void MenuBar::removeItem(ItemId id) {
+    auto guard = world_.lock();
+    items_.erase(id);
+    std::erase(order_, id);
+    std::erase(systemOrder_, id);
+}
+
+void MenuBar::removeItemsOf(platform::ProcessId owner) {
+    auto guard = world_.lock();
+    for (auto id : itemsOf(owner)) removeItem(id);
+}
+
+void MenuBar::setLength(ItemId id, double length) {
+    withItem(id, [&](BarItem& item) { item.length = length; });
+}
+
+void MenuBar::setAutosaveName(ItemId id, std::string name) {
+    withItem(id, [&](BarItem& item) { item.autosaveName = std::move(name); });
+}
+
+bool MenuBar::withItem(ItemId id, const std::function<void(BarItem&)>& fn) {
+    auto guard = world_.lock();
+    auto it = items_.find(id);
+    if (it == items_.end()) return false;
+    fn(it->second);
+    return true;
+}
+
+std::optional<BarItem> MenuBar::item(ItemId id) const {
+    auto guard = world_.lock();
+    auto it = items_.find(id);
+    if (it == items_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::vector<ItemId> MenuBar::itemsOf(platform::ProcessId owner) const {
+    auto guard = world_.lock();
+    std::vector<ItemId> result;
+    for (const auto& [id, item] : items_) {
+        if (item.owner == owner) result.push_back(id);
+    }
+    return result;
+}
+
+double MenuBar::thickness() const {
+    auto guard = world_.lock();
+    auto display = world_.displays().mainDisplay();
+    return display ? display->menuBarThickness : 24;
+}
+
+double MenuBar::widthOf(const BarItem& item) const {
+    if (item.length >= 0) return item.length;
+    if (item.length == platform::squareStatusItemLength) return thickness();
+    if (item.length == platform::variableStatusItemLength) {
+        double content = 0;
+        if (item.button.image) content += item.button.image->width / 2.0;
+        if (!item.button.title.empty()) content += 7.0 * static_cast<double>(item.button.title.size());
+        return content > 0 ? content + 8 : 0;
+    }
+    return 0;
+}
+
+std::optional<MenuBar::Area> MenuBar::area() const {
+    auto display = world_.displays().mainDisplay();
+    if (!display) return std::nullopt;
+    return Area{display->frame.maxX(), display->frame.maxY() - display->menuBarThickness,
+                world_.displays().primaryDisplayHeight()};
+}
+
+std::vector<ItemId> MenuBar::drawOrder() const {
+    auto all = order_;
+    all.insert(all.end(), systemOrder_.begin(), systemOrder_.end());
+    return all;
+}
+
+double MenuBar::menusEndX() const {
+    auto guard = world_.lock();
+    auto display = world_.displays().mainDisplay();
+    if (!display) return 0;
+    double x = display->frame.minX() + appleMenuWidth;
+    auto gap = Displays::notchGap(*display);
+    std::vector<double> widths;
+    if (auto pid = world_.applications().frontmost()) {
+        if (auto app = world_.applications().byPid(*pid)) widths = app->spec.menuWidths;
+    }
+    for (double w : widths) {
+        // Menus do not run under the camera housing; the next title continues right of it.
+        if (gap && x < gap->second && x + w > gap->first) x = gap->second;
+        x += w;
+    }
+    return x;
+}
+
+std::vector<PlacedItem> MenuBar::placedItems() const {
+    auto guard = world_.lock();
+    std::vector<PlacedItem> placed;
+    auto bar = area();
+    if (!bar) return placed;
+    auto display = *world_.displays().mainDisplay();
+    auto gap = Displays::notchGap(display);
+    double menusEnd = menusEndX();
+    double height = display.menuBarThickness;
+    auto ids = drawOrder();
+    double x = bar->right;
+    std::vector<PlacedItem> rightToLeft;
+    for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
+        const auto& item = items_.at(*it);
+        double width = widthOf(item);
+        x -= width;
+        PlacedItem p;
+        p.id = item.id;
+        p.owner = item.owner;
+        p.system = item.system;
+        p.frame = platform::Rect::make(x, bar->top, width, height);
+        p.globalFrame = toGlobal(p.frame, bar->primaryHeight);
+        if (width <= 0) {
+            p.visibility = ItemVisibility::noWidth;
+        } else if (p.frame.minX() < display.frame.minX()) {
+            p.visibility = ItemVisibility::offScreen;
+        } else if (gap && p.frame.minX() < gap->second && p.frame.maxX() > gap->first) {
+            p.visibility = ItemVisibility::inNotch;
+        } else if (p.frame.minX() < menusEnd) {
+            p.visibility = ItemVisibility::underMenus;
+        }
+        rightToLeft.push_back(p);
+        x -= settings_.itemSpacing;
+    }
+    placed.assign(rightToLeft.rbegin(), rightToLeft.rend());
+    return placed;
+}
+
+std::optional<PlacedItem> MenuBar::placed(ItemId id) const {
+    auto guard = world_.lock();
+    for (const auto& p : placedItems()) {
+        if (p.id == id) return p;
+    }
+    return std::nullopt;
+}
+
+std::optional<platform::StatusItemWindow> MenuBar::window(ItemId id) const {
+    auto guard = world_.lock();
+    auto p = placed(id);
+    if (!p) return std::nullopt;
+    platform::StatusItemWindow window;
+    window.windowNumber = items_.at(id).windowNumber();
+    window.frame = p->frame;
+    double best = 0;
+    for (const auto& display : world_.displays().specs()) {
+        double overlap = intersectionArea(display.frame, p->frame);
+        if (overlap > best) {
+            best = overlap;
+            window.screen = world_.displays().screenOf(display);
+        }
+    }
+    window.occlusionVisible = isShown() && p->visibility == ItemVisibility::visible;
+    return window;
+}
+
+bool MenuBar::isShown() const {
+    auto guard = world_.lock();
+    if (!world_.displays().menuBarAutoHide()) return true;
+    if (!revealed_ && atTopSince_ && world_.loop().now() - *atTopSince_ >= settings_.autoHideRevealDelay) {
+        revealed_ = true;
+    }
+    return revealed_;
+}
+
+void MenuBar::pointerMoved(platform::Point global) {
+    auto guard = world_.lock();
+    if (!world_.displays().menuBarAutoHide()) {
+        atTopSince_.reset();
+        revealed_ = false;
+        return;
+    }
+    auto display = world_.displays().mainDisplay();
+    if (!display) return;
+    auto top = toGlobal(display->frame, world_.displays().primaryDisplayHeight());
+    bool across = global.x >= top.minX() && global.x < top.maxX();
+    double depth = global.y - top.minY();
+    bool atTop = across && depth >= 0 && depth < topEdgeBand;
+    bool onBar = across && depth >= 0 && depth < display->menuBarThickness;
+    if (isShown()) {
+        if (onBar) return;
+        revealed_ = false;
+        atTopSince_.reset();
+        return;
+    }
+    if (!atTop) {
+        atTopSince_.reset();
+    } else if (!atTopSince_) {
+        atTopSince_ = world_.loop().now();
+    }
+}
+
+std::optional<PlacedItem> MenuBar::hitTest(platform::Point global) const {
+    auto guard = world_.lock();
+    if (!isShown()) return std::nullopt;
+    for (const auto& p : placedItems()) {
+        if (p.visibility == ItemVisibility::visible && p.globalFrame.contains(global)) return p;
+    }
+    return std::nullopt;
+}
+
+void MenuBar::moveItem(ItemId id, double releaseX) {
+    auto guard = world_.lock();
+    auto it = items_.find(id);
+    if (it == items_.end() || it->second.system || !it->second.seated) return;
+    auto before = placedItems();
+    std::erase(order_, id);
+    std::size_t index = 0;
+    for (const auto& p : before) {
+        if (p.id != id && !p.system && p.frame.midX() < releaseX) ++index;
+    }
+    order_.insert(order_.begin() + static_cast<std::ptrdiff_t>(index), id);
+    rememberPosition(id);
+}
+
+std::map<std::string, std::map<std::string, double>> MenuBar::rememberedPositions() const {
+    auto guard = world_.lock();
+    return remembered_;
+}
+
+void MenuBar::setRememberedPosition(const std::string& appKey, const std::string& autosaveName, double offset) {
+    auto guard = world_.lock();
+    remembered_[appKey][autosaveName] = offset;
+}
+
+void MenuBar::rememberPosition(ItemId id) {
+    const auto& item = items_.at(id);
+    if (item.autosaveName.empty()) return;
+    auto key = appKeyOf(item);
+    auto offset = offsetOf(id);
+    if (key && offset) remembered_[*key][item.autosaveName] = *offset;
+}
+
+std::optional<std::string> MenuBar::appKeyOf(const BarItem& item) const {
+    auto app = world_.applications().byPid(item.owner);
+    if (!app) return std::nullopt;
+    return app->spec.key();
+}
+
+std::optional<double> MenuBar::offsetOf(ItemId id) const {
+    auto bar = area();
+    auto p = placed(id);
+    if (!bar || !p) return std::nullopt;
+    return bar->right - p->frame.maxX();
+}
+
+}  // namespace sim

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/StatusItemWindow.hpp"
+#include "Sim/BarItem.hpp"
+#include "Sim/MenuBarSettings.hpp"
+
+namespace sim {
+
+class World;
+
+// The status area of the menu bar on the main display, laid out by the bar's own rules: from the right end
+// leftwards, the system's items first, then every other item in the bar's order, with the spacing between
+// neighbours. A length change keeps the item's right edge and shifts everything on its left; items pushed
+// past the left edge keep their order and get negative x. New items are seated after a delay, at their
+// remembered position when their autosave name has one, else at the left end.
+class MenuBar {
+public:
+    explicit MenuBar(World& world);
+
+    void configure(MenuBarSettings settings);
+    MenuBarSettings settings() const;
+    void setItemSpacing(double spacing);
+    void setSeatingDelay(std::optional<rt::Duration> delay);
+
+    // seatNow: in place at once, at the right end of the items (a bar that was already laid out), else seated
+    // after the seating delay.
+    ItemId addItem(platform::ProcessId owner, const StatusItemSpec& spec, bool seatNow);
+    void removeItem(ItemId id);
+    void removeItemsOf(platform::ProcessId owner);
+    void setLength(ItemId id, double length);
+    void setAutosaveName(ItemId id, std::string name);
+
+    // Runs fn on the item under the world's lock; false when there is no such item.
+    bool withItem(ItemId id, const std::function<void(BarItem&)>& fn);
+    std::optional<BarItem> item(ItemId id) const;
+    std::vector<ItemId> itemsOf(platform::ProcessId owner) const;
+
+    // Seated items, left to right.
+    std::vector<PlacedItem> placedItems() const;
+    std::optional<PlacedItem> placed(ItemId id) const;
+    std::optional<platform::StatusItemWindow> window(ItemId id) const;
+    double thickness() const;
+    double widthOf(const BarItem& item) const;
+    // Where the frontmost application's menus end (global x).
+    double menusEndX() const;
+
+    // Whether the bar is down: always, unless it hides automatically and the pointer has not rested at the top.
+    bool isShown() const;
+    void pointerMoved(platform::Point global);
+
+    // The item under a point, when it is visible there.
+    std::optional<PlacedItem> hitTest(platform::Point global) const;
+    // Inserts the item in the order at the release x: after every other item whose middle lies left of it.
+    void moveItem(ItemId id, double releaseX);
+
+    // Remembered positions per application key and autosave name: the distance of the item's right edge from
+    // the right end of the status area.
+    std::map<std::string, std::map<std::string, double>> rememberedPositions() const;
+    void setRememberedPosition(const std::string& appKey, const std::string& autosaveName, double offset);
+
+private:
+    struct Area {
+        double right = 0;
+        double top = 0;  // screen space
+        double primaryHeight = 0;
+    };
+    std::optional<Area> area() const;
+    std::vector<ItemId> drawOrder() const;  // system items and others, left to right
+    void seat(ItemId id);
+    void scheduleSeating(ItemId id);
+    void rememberPosition(ItemId id);
+    std::optional<std::string> appKeyOf(const BarItem& item) const;
+    std::optional<double> offsetOf(ItemId id) const;
+
+    World& world_;
+    MenuBarSettings settings_;
+    std::map<ItemId, BarItem> items_;
+    std::vector<ItemId> order_;        // seated items of applications, left to right
+    std::vector<ItemId> systemOrder_;  // seated system items, left to right
+    std::map<std::string, std::map<std::string, double>> remembered_;
+    ItemId nextId_ = 1;
+    mutable std::optional<rt::MonoTime> atTopSince_;
+    mutable bool revealed_ = false;
+};
+
+}  // namespace sim

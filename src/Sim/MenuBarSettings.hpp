@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include "Runtime/Time.hpp"
+
+namespace sim {
+
+// How the simulated menu bar lays out and treats its status items.
+struct MenuBarSettings {
+    bool autoHide = false;
+    double itemSpacing = 0;  // points between neighbouring items, the value in effect
+    // How long a new status item takes until its window is seated on the bar; absent: never.
+    std::optional<rt::Duration> seatingDelay = rt::milliseconds(100);
+    // A Command-drag released closer than this to where it went down leaves the item where it was.
+    double minimumDragTravel = 4;
+    // How long the pointer has to rest at the top edge before an automatically hidden bar comes down.
+    rt::Duration autoHideRevealDelay = rt::seconds(1);
+
+    friend bool operator==(const MenuBarSettings&, const MenuBarSettings&) = default;
+};
+
+}  // namespace sim

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "Runtime/Json.hpp"
+#include "Sim/Scenario.hpp"
+
+namespace sim {
+
+// A scenario that cannot be read: the message names the file, the key path and what was expected there.
+class ScenarioError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The JSON form of a scenario. Reading is strict: unknown keys, wrong types and unknown names fail; keys that
+// are left out take their defaults, and writing leaves out what equals its default.
+class ScenarioFile {
+public:
+    static Scenario fromJson(const rt::json::Value& value);
+    static rt::json::Value toJson(const Scenario& scenario);
+
+    static Scenario parse(std::string_view text);
+    static std::string write(const Scenario& scenario);
+    static Scenario load(const std::filesystem::path& path);
+};
+
+}  // namespace sim

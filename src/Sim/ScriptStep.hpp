@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <variant>
+
+#include "Platform/Event.hpp"
+#include "Platform/Geometry.hpp"
+#include "Sim/DisplaySpec.hpp"
+
+namespace sim {
+
+// One timed event of a scenario's script: the person's input, an application coming or going, a display
+// change, or a knob turned. Applications are named by their key (bundle identifier, or name without one).
+struct ScriptStep {
+    struct MoveMouse {
+        platform::Point to;
+        friend bool operator==(const MoveMouse&, const MoveMouse&) = default;
+    };
+    struct Click {
+        platform::Point at;
+        platform::MouseButton button = platform::MouseButton::left;
+        platform::EventFlags flags = 0;
+        friend bool operator==(const Click&, const Click&) = default;
+    };
+    struct CommandDrag {
+        platform::Point from;
+        platform::Point to;
+        double hold = 0.3;  // seconds
+        friend bool operator==(const CommandDrag&, const CommandDrag&) = default;
+    };
+    struct KeyPress {
+        platform::KeyCode key = 0;
+        platform::EventFlags flags = 0;
+        friend bool operator==(const KeyPress&, const KeyPress&) = default;
+    };
+    struct Scroll {
+        friend bool operator==(const Scroll&, const Scroll&) = default;
+    };
+    struct Launch {
+        std::string app;
+        friend bool operator==(const Launch&, const Launch&) = default;
+    };
+    struct Quit {
+        std::string app;
+        friend bool operator==(const Quit&, const Quit&) = default;
+    };
+    struct Activate {
+        std::string app;
+        friend bool operator==(const Activate&, const Activate&) = default;
+    };
+    struct SetHung {
+        std::string app;
+        bool hung = true;
+        friend bool operator==(const SetHung&, const SetHung&) = default;
+    };
+    struct SetItemLength {
+        std::string app;
+        std::size_t item = 0;  // index among the application's items
+        double length = 0;
+        friend bool operator==(const SetItemLength&, const SetItemLength&) = default;
+    };
+    struct AddDisplay {
+        DisplaySpec display;
+        friend bool operator==(const AddDisplay&, const AddDisplay&) = default;
+    };
+    struct RemoveDisplay {
+        platform::DisplayId id = 0;
+        friend bool operator==(const RemoveDisplay&, const RemoveDisplay&) = default;
+    };
+    struct SetDisplayFrame {
+        platform::DisplayId id = 0;
+        platform::Rect frame;
+        friend bool operator==(const SetDisplayFrame&, const SetDisplayFrame&) = default;
+    };
+    struct SetMainDisplay {
+        platform::DisplayId id = 0;
+        friend bool operator==(const SetMainDisplay&, const SetMainDisplay&) = default;
+    };
+    struct SetAutoHide {
+        bool on = true;
+        friend bool operator==(const SetAutoHide&, const SetAutoHide&) = default;
+    };
+    struct SetTrusted {
+        bool trusted = true;
+        friend bool operator==(const SetTrusted&, const SetTrusted&) = default;
+    };
+    struct SetCaptureAllowed {
+        bool allowed = true;
+        friend bool operator==(const SetCaptureAllowed&, const SetCaptureAllowed&) = default;
+    };
+
+    using Action = std::variant<MoveMouse, Click, CommandDrag, KeyPress, Scroll, Launch, Quit, Activate, SetHung,
+                                SetItemLength, AddDisplay, RemoveDisplay, SetDisplayFrame, SetMainDisplay,
+                                SetAutoHide, SetTrusted, SetCaptureAllowed>;
+
+    double at = 0;  // seconds after the world started
+    Action action;
+
+    friend bool operator==(const ScriptStep&, const ScriptStep&) = default;
+};
+
+}  // namespace sim

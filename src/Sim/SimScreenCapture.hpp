@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Platform/ScreenCapture.hpp"
+
+namespace sim {
+
+class World;
+
+// Screen capture of the simulated Mac: every seated status item has a window at the status layer; captures
+// are drawn by the bar renderer. Permission, missing windows and failing captures are knobs.
+class SimScreenCapture final : public platform::ScreenCapture {
+public:
+    explicit SimScreenCapture(World& world);
+
+    rt::Task<platform::ShareableContent> shareableContent(bool excludingDesktopWindows,
+                                                          bool onScreenWindowsOnly) override;
+    rt::Task<platform::ImageRef> captureImage(platform::ContentFilter filter,
+                                              platform::StreamConfiguration configuration) override;
+    bool preflightAccess() const override;
+    bool requestAccess() override;
+
+    int accessRequests() const;
+
+private:
+    World& world_;
+    int accessRequests_ = 0;
+};
+
+}  // namespace sim

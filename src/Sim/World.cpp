@@ -1,0 +1,59 @@
+#include "Sim/World.hpp"
+
+#include <system_error>
+
+#include "Sim/Coordinates.hpp"
+#include "Sim/ScriptPlayer.hpp"
+
+namespace sim {
+
+World::World(rt::MainLoop& loop, std::filesystem::path fileRoot, const Scenario& scenario)
+    : loop_(loop),
+      fileRoot_(std::move(fileRoot)),
+      faults_(scenario.faults),
+      displays_(*this),
+      applications_(*this),
+      menuBar_(*this),
+      input_(*this),
+      interaction_(*this),
+      person_(*this),
+      thisProcess_(*this, scenario.thisProcess),
+      statusBar_(*this),
+      accessibility_(*this),
+      events_(*this),
+      cursor_(*this),
+      inputActivity_(*this),
+      capture_(*this) {}
+
+std::shared_ptr<World> World::create(rt::MainLoop& loop, std::filesystem::path fileRoot, const Scenario& scenario) {
+    std::shared_ptr<World> world(new World(loop, std::move(fileRoot), scenario));
+    world->build(scenario);
+    return world;
+}
+
+void World::build(const Scenario& scenario) {
+    auto guard = lock();
+    for (const auto* folder : {"Library/Application Support", "Applications", ".Trash"}) {
+        std::error_code ignored;
+        std::filesystem::create_directories(fileRoot_ / folder, ignored);
+    }
+    for (const auto& display : scenario.displays) displays_.add(display);
+    if (scenario.mainDisplay) displays_.setMain(*scenario.mainDisplay);
+    menuBar_.configure(scenario.menuBar);
+    for (const auto& app : scenario.applications) applications_.add(app, true);
+
+    const auto& self = scenario.thisProcess;
+    ApplicationSpec thisApp;
+    thisApp.bundleIdentifier = self.bundleIdentifier;
+    thisApp.name = self.name;
+    thisApp.activationPolicy = platform::ActivationPolicy::accessory;
+    applications_.addThisProcess(thisApp);
+
+    if (auto main = displays_.mainDisplay()) {
+        auto frame = toGlobal(main->frame, displays_.primaryDisplayHeight());
+        input_.setCursor({frame.midX(), frame.midY()});
+    }
+    ScriptPlayer::schedule(*this, scenario.script);
+}
+
+}  // namespace sim

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+
+#include "Platform/Accessibility.hpp"
+#include "Platform/Cursor.hpp"
+#include "Platform/Events.hpp"
+#include "Platform/FileLocations.hpp"
+#include "Platform/InputActivity.hpp"
+#include "Platform/MainBundle.hpp"
+#include "Platform/ProcessInfo.hpp"
+#include "Platform/ScreenCapture.hpp"
+#include "Platform/Screens.hpp"
+#include "Platform/StatusBar.hpp"
+#include "Platform/Workspace.hpp"
+#include "Runtime/MainLoop.hpp"
+#include "Sim/Applications.hpp"
+#include "Sim/BarInteraction.hpp"
+#include "Sim/Displays.hpp"
+#include "Sim/Faults.hpp"
+#include "Sim/InputState.hpp"
+#include "Sim/MenuBar.hpp"
+#include "Sim/Person.hpp"
+#include "Sim/Scenario.hpp"
+#include "Sim/SimAccessibility.hpp"
+#include "Sim/SimCursor.hpp"
+#include "Sim/SimEvents.hpp"
+#include "Sim/SimInputActivity.hpp"
+#include "Sim/SimScreenCapture.hpp"
+#include "Sim/SimStatusBar.hpp"
+#include "Sim/ThisProcess.hpp"
+
+namespace sim {
+
+// The simulated Mac, menu-bar side: displays, applications with their status items, the bar's layout, the
+// person, and the files under a real folder. Everything runs on the given loop's clock. Its platform services
+// keep the world alive while anyone holds them. Other simulated services compose with it through loop(),
+// fileRoot() and applications().
+class World : public std::enable_shared_from_this<World> {
+public:
+    // The home of the simulated Mac is fileRoot; the scenario's script is scheduled from now on.
+    static std::shared_ptr<World> create(rt::MainLoop& loop, std::filesystem::path fileRoot,
+                                         const Scenario& scenario);
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    rt::MainLoop& loop() const { return loop_; }
+    const std::filesystem::path& fileRoot() const { return fileRoot_; }
+    std::weak_ptr<World> weak() { return weak_from_this(); }
+    // One lock for all of the world's state: platform calls arrive from worker threads in the running app.
+    std::unique_lock<std::recursive_mutex> lock() const { return std::unique_lock(mutex_); }
+
+    Faults& faults() { return faults_; }
+    const Faults& faults() const { return faults_; }
+    Displays& displays() { return displays_; }
+    const Displays& displays() const { return displays_; }
+    Applications& applications() { return applications_; }
+    const Applications& applications() const { return applications_; }
+    MenuBar& menuBar() { return menuBar_; }
+    const MenuBar& menuBar() const { return menuBar_; }
+    InputState& input() { return input_; }
+    const InputState& input() const { return input_; }
+    BarInteraction& interaction() { return interaction_; }
+    const BarInteraction& interaction() const { return interaction_; }
+    Person& person() { return person_; }
+    SimAccessibility& accessibility() { return accessibility_; }
+    SimScreenCapture& capture() { return capture_; }
+    const ThisProcess& thisProcess() const { return thisProcess_; }
+
+    // The platform services, for the code under test.
+    std::shared_ptr<platform::Screens> screens() { return share(displays_); }
+    std::shared_ptr<platform::Workspace> workspace() { return share(applications_); }
+    std::shared_ptr<platform::StatusBar> statusBar() { return share(statusBar_); }
+    std::shared_ptr<platform::Accessibility> accessibilityService() { return share(accessibility_); }
+    std::shared_ptr<platform::Events> events() { return share(events_); }
+    std::shared_ptr<platform::Cursor> cursor() { return share(cursor_); }
+    std::shared_ptr<platform::InputActivity> inputActivity() { return share(inputActivity_); }
+    std::shared_ptr<platform::ScreenCapture> screenCapture() { return share(capture_); }
+    std::shared_ptr<platform::ProcessInfo> processInfo() { return share(thisProcess_); }
+    std::shared_ptr<platform::MainBundle> mainBundle() { return share(thisProcess_); }
+    std::shared_ptr<platform::FileLocations> fileLocations() { return share(thisProcess_); }
+
+private:
+    World(rt::MainLoop& loop, std::filesystem::path fileRoot, const Scenario& scenario);
+    void build(const Scenario& scenario);
+
+    template <typename Service>
+    std::shared_ptr<Service> share(Service& service) {
+        return std::shared_ptr<Service>(shared_from_this(), &service);
+    }
+
+    rt::MainLoop& loop_;
+    std::filesystem::path fileRoot_;
+    mutable std::recursive_mutex mutex_;
+    Faults faults_;
+    Displays displays_;
+    Applications applications_;
+    MenuBar menuBar_;
+    InputState input_;
+    BarInteraction interaction_;
+    Person person_;
+    ThisProcess thisProcess_;
+    SimStatusBar statusBar_;
+    SimAccessibility accessibility_;
+    SimEvents events_;
+    SimCursor cursor_;
+    SimInputActivity inputActivity_;
+    SimScreenCapture capture_;
+};
+
+}  // namespace sim
