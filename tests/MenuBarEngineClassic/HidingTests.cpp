@@ -80,7 +80,8 @@ TEST_F(ClassicHiding, SuspendedTuckingTurnsTucksIntoFullReveals) {
 }
 
 TEST_F(ClassicHiding, WatchdogRevealsAfterTwoTicksWithTheIconOffScreen) {
-    // The person Command-drags the icon left of the expanded hidden separator, which pushes it off the screen.
+    // The person Command-drags the icon left of the expanded hidden separator, which pushes it off the
+    // screen.
     const auto iconFrame = *bar.engine->iconFrame();
     bar.world->person().commandDrag({iconFrame.midX(), 12}, {300, 12}, rt::milliseconds(200));
     bar.advance(0.5);
