@@ -27,7 +27,8 @@ public:
     platform::Subscription add(Key key, std::function<void()> callback) {
         std::lock_guard lock(state_->mutex);
         std::uint64_t id = state_->nextId++;
-        state_->entries.emplace(key, std::pair(id, std::make_shared<std::function<void()>>(std::move(callback))));
+        state_->entries.emplace(key,
+                                std::pair(id, std::make_shared<std::function<void()>>(std::move(callback))));
         return platform::Subscription([weak = std::weak_ptr<State>(state_), key, id] {
             auto state = weak.lock();
             if (!state) return;

@@ -9,8 +9,8 @@ constexpr int changeKey = 0;
 platform::PowerSourcesInfo laptopInfo(std::int64_t percent, bool isCharging, bool onBattery) {
     const char* state = onBattery ? "Battery Power" : "AC Power";
     rt::json::Value battery = {
-        {"Type", "InternalBattery"},      {"Name", "InternalBattery-0"}, {"Current Capacity", percent},
-        {"Max Capacity", 100},            {"Is Charging", isCharging},   {"Power Source State", state},
+        {"Type", "InternalBattery"}, {"Name", "InternalBattery-0"}, {"Current Capacity", percent},
+        {"Max Capacity", 100},       {"Is Charging", isCharging},   {"Power Source State", state},
         {"Is Present", true},
     };
     return platform::PowerSourcesInfo{state, rt::json::Value::array({battery})};
@@ -37,7 +37,9 @@ void PowerSources::setLaptop(std::int64_t percent, bool isCharging, bool onBatte
     setInfo(laptopInfo(percent, isCharging, onBattery));
 }
 
-void PowerSources::setDesktop() { setInfo(platform::PowerSourcesInfo{"AC Power", rt::json::Value::array()}); }
+void PowerSources::setDesktop() {
+    setInfo(platform::PowerSourcesInfo{"AC Power", rt::json::Value::array()});
+}
 
 void PowerSources::setInfo(std::optional<platform::PowerSourcesInfo> info) {
     {
@@ -52,6 +54,8 @@ void PowerSources::setNotificationSourceFails(bool fails) {
     notificationSourceFails_ = fails;
 }
 
-void PowerSources::changed() { observers_.post(loop_, changeKey); }
+void PowerSources::changed() {
+    observers_.post(loop_, changeKey);
+}
 
 }  // namespace sim

@@ -65,8 +65,13 @@ platform::ImageRef render(const World& world, const platform::ContentFilter& fil
     throw platform::CaptureError("no such display");
 }
 
+rt::Duration latencyOf(const World& world) {
+    auto guard = world.lock();
+    return world.faults().captureLatency;
+}
+
 rt::Task<void> latency(std::shared_ptr<World> world) {
-    auto delay = world->faults().captureLatency;
+    auto delay = latencyOf(*world);
     if (delay > rt::Duration::zero()) co_await rt::sleep(delay);
 }
 

@@ -23,7 +23,9 @@ public:
         auto it = std::ranges::find_if(running_, [](const auto& app) { return app.isActive; });
         return it == running_.end() ? std::nullopt : std::optional(*it);
     }
-    std::optional<std::filesystem::path> urlForApplication(const std::string&) const override { return std::nullopt; }
+    std::optional<std::filesystem::path> urlForApplication(const std::string&) const override {
+        return std::nullopt;
+    }
 
     platform::Subscription onDidLaunchApplication(ApplicationCallback callback) override {
         return subscribe(Event::launch, std::move(callback));

@@ -16,8 +16,9 @@ protected:
 
     void start() {
         focusGate = FocusGate::create(mac.loop, mac.focus, mac.urls);
-        monitors = TriggerMonitors::create(mac.loop, {mac.workspace, mac.distributed, mac.power, mac.wifi, focusGate},
-                                           [this](const TriggerContext& context) { emitted.push_back(context); });
+        monitors = TriggerMonitors::create(
+            mac.loop, {mac.workspace, mac.distributed, mac.power, mac.wifi, focusGate},
+            [this](const TriggerContext& context) { emitted.push_back(context); });
         monitors->onTick = [this] { ++ticks; };
         monitors->start();
     }
