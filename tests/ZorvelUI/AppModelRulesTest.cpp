@@ -21,12 +21,18 @@ protected:
                            std::move(action)};
     }
     void launch(const std::string& bundleID) {
-        workspace->launch(nextPid_, bundleID);
-        pids_[bundleID] = nextPid_++;
+        auto& applications = mac->world->applications();
+        if (!applications.application(bundleID)) {
+            sim::ApplicationSpec spec;
+            spec.bundleIdentifier = bundleID;
+            spec.running = false;
+            applications.add(spec);
+        }
+        applications.launch(bundleID);
         loop.runUntilIdle();
     }
     void quit(const std::string& bundleID) {
-        workspace->quit(pids_.at(bundleID));
+        mac->world->applications().quit(bundleID);
         loop.runUntilIdle();
     }
     std::vector<std::string> revealCalls() const {
@@ -36,10 +42,6 @@ protected:
         return found;
     }
     MenuBarItemID id(const std::string& bundleID) { return barItem(bundleID, Section::shown).id; }
-
-private:
-    platform::ProcessId nextPid_ = 500;
-    std::map<std::string, platform::ProcessId> pids_;
 };
 
 TEST_F(AppModelRules, AHeldRevealHoldsTheLaneOpenAndALaterTuckRuleDoesNotWin) {

@@ -9,22 +9,11 @@
 #include "Runtime/Files.hpp"
 #include "Runtime/VirtualLoop.hpp"
 #include "Sim/ApplicationAppearance.hpp"
-#include "Sim/DistributedNotificationCenter.hpp"
-#include "Sim/Focus.hpp"
-#include "Sim/LocationAuthorization.hpp"
-#include "Sim/NotificationCenter.hpp"
-#include "Sim/OpenedUrls.hpp"
-#include "Sim/PowerSources.hpp"
-#include "Sim/ProcessLauncher.hpp"
-#include "Sim/WiFi.hpp"
-#include "Sim/LoginItemService.hpp"
-#include "Sim/SystemLog.hpp"
-#include "Sim/UserDefaults.hpp"
+#include "Sim/Mac.hpp"
 #include "Support/TemporaryFolder.hpp"
 #include "ZorvelUI/AppModel.hpp"
 #include "ZorvelUI/Support/FakeEngine.hpp"
 #include "ZorvelUI/Rules/TestBundle.hpp"
-#include "ZorvelUI/Rules/TestWorkspace.hpp"
 #include "ZorvelUI/Support/Neighbours.hpp"
 
 namespace testsupport {
@@ -45,23 +34,24 @@ protected:
         if (!model_) {
             auto paths = zorvel::ZorvelPaths::at(dataFolder());
             health = std::make_shared<zorvel::StoreHealth>(zorvel::AppEvents(paths, "/Applications/Zorvel.app", loop));
-            auto focusGate = zorvel::FocusGate::create(loop, focus, urls);
+            auto focusGate = zorvel::FocusGate::create(loop, mac->focus, mac->openedUrls);
             triggerLog = std::make_shared<zorvel::TriggerLog>(loop, paths, *bundle);
-            notifier = zorvel::Notifier::create(loop, notifications, *bundle, urls, triggerLog);
+            notifier = zorvel::Notifier::create(loop, mac->notificationCenter, *bundle, mac->openedUrls, triggerLog);
             zorvel::AppModelEnvironment environment{
                 .loop = &loop,
                 .paths = paths,
                 .storeHealth = health,
-                .systemLog = systemLog,
+                .systemLog = mac->systemLog,
                 .accessibility = accessibility,
-                .userDefaults = userDefaults,
-                .loginItems = loginItems,
+                .userDefaults = mac->userDefaults,
+                .loginItems = mac->loginItems,
                 .applicationAppearance = appearance,
                 .mainBundle = bundle,
-                .processLauncher = processLauncher,
-                .urlOpener = urls,
-                .rules = {.monitors = {workspace, distributed, power, wifi, focusGate},
-                          .locationGate = zorvel::LocationGate::create(loop, location, urls),
+                .processLauncher = mac->processLauncher,
+                .urlOpener = mac->openedUrls,
+                .rules = {.monitors = {mac->world->workspace(), mac->distributedNotifications, mac->powerSources,
+                                       mac->wifi, focusGate},
+                          .locationGate = zorvel::LocationGate::create(loop, mac->location, mac->openedUrls),
                           .notifier = notifier,
                           .triggerLog = triggerLog},
                 .makeAppearanceOverlay = [this] { return overlay; },
@@ -97,23 +87,13 @@ protected:
     TemporaryFolder folder;
     std::shared_ptr<FakeEngine> engine = std::make_shared<FakeEngine>();
     std::shared_ptr<zorvel::StoreHealth> health;
-    std::shared_ptr<sim::SystemLog> systemLog = std::make_shared<sim::SystemLog>();
+    std::shared_ptr<sim::Mac> mac = sim::Mac::create(loop, folder.path() / "home", sim::Scenario{});
     std::shared_ptr<FakeAccessibility> accessibility = std::make_shared<FakeAccessibility>();
-    std::shared_ptr<sim::UserDefaults> userDefaults = std::make_shared<sim::UserDefaults>();
-    std::shared_ptr<sim::LoginItemService> loginItems = std::make_shared<sim::LoginItemService>();
+    std::shared_ptr<sim::UserDefaults> userDefaults = mac->userDefaults;
+    std::shared_ptr<sim::LoginItemService> loginItems = mac->loginItems;
     std::shared_ptr<sim::ApplicationAppearance> appearance = std::make_shared<sim::ApplicationAppearance>();
     std::shared_ptr<zorvel::testing::TestBundle> bundle =
         std::make_shared<zorvel::testing::TestBundle>(zorvel::testing::TestBundle::application());
-    std::shared_ptr<sim::ProcessLauncher> processLauncher = std::make_shared<sim::ProcessLauncher>();
-    std::shared_ptr<sim::OpenedUrls> urls = std::make_shared<sim::OpenedUrls>();
-    std::shared_ptr<sim::DistributedNotificationCenter> distributed =
-        std::make_shared<sim::DistributedNotificationCenter>(loop);
-    std::shared_ptr<sim::Focus> focus = std::make_shared<sim::Focus>(loop, distributed);
-    std::shared_ptr<sim::LocationAuthorization> location = std::make_shared<sim::LocationAuthorization>(loop);
-    std::shared_ptr<sim::WiFi> wifi = std::make_shared<sim::WiFi>(loop, location);
-    std::shared_ptr<sim::PowerSources> power = std::make_shared<sim::PowerSources>(loop);
-    std::shared_ptr<zorvel::testing::TestWorkspace> workspace = std::make_shared<zorvel::testing::TestWorkspace>(loop);
-    std::shared_ptr<sim::NotificationCenter> notifications = std::make_shared<sim::NotificationCenter>(loop);
     std::shared_ptr<zorvel::TriggerLog> triggerLog;
     std::shared_ptr<zorvel::Notifier> notifier;
     std::shared_ptr<FakeOverlay> overlay = std::make_shared<FakeOverlay>();
