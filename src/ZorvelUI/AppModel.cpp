@@ -1,15 +1,13 @@
 #include "ZorvelUI/AppModel.hpp"
 
 #include "Runtime/Sleep.hpp"
+#include "ZorvelCore/LoginSession.hpp"
+#include "ZorvelCore/UbiquitousStore.hpp"
 #include "ZorvelUI/AutomationRunner.hpp"
 
 namespace zorvel {
 
 namespace {
-
-StoreEnvironment storeEnvironment(const AppModelEnvironment& environment) {
-    return StoreEnvironment{environment.paths, environment.storeHealth, environment.systemLog, *environment.loop};
-}
 
 rt::Task<void> holding(std::shared_ptr<AppModel> /*self*/, rt::Task<void> work) {
     try {
@@ -29,9 +27,12 @@ AppModel::AppModel(std::shared_ptr<MenuBarEngine> engine, AppModelEnvironment en
     : environment_(std::move(environment)),
       hotkeyLog_(environment_.paths.file(HotkeyLog::fileName), clockOf(*environment_.loop)),
       backups_(environment_.paths, clockOf(*environment_.loop)),
+      spacing_(environment_.globalPreferences),
+      iconCache_(std::make_shared<IconCache>(environment_.paths, environment_.workspace, environment_.workspaceIcons)),
+      cloudSync_(CloudSync::make(UbiquitousStore::system(environment_.cloudStore))),
       axTrusted_(environment_.accessibility->isProcessTrusted()),
       engine_(std::move(engine)) {
-    const auto stores = storeEnvironment(environment_);
+    const auto stores = storeEnvironment();
     layoutStore_ = JSONStore<SectionLayout>::make(stores, "layout.json", SectionLayout{}, storeDebounce);
     settingsStore_ = JSONStore<Settings>::make(stores, "settings.json", Settings{}, storeDebounce);
     profilesStore_ = JSONStore<ProfileSet>::make(stores, "profiles.json", ProfileSet{}, storeDebounce);
@@ -39,6 +40,10 @@ AppModel::AppModel(std::shared_ptr<MenuBarEngine> engine, AppModelEnvironment en
 }
 
 AppModel::~AppModel() = default;
+
+StoreEnvironment AppModel::storeEnvironment() const {
+    return StoreEnvironment{environment_.paths, environment_.storeHealth, environment_.systemLog, *environment_.loop};
+}
 
 void AppModel::launch(rt::Task<void> work) { rt::spawn(loop(), holding(shared_from_this(), std::move(work))); }
 
@@ -73,6 +78,7 @@ rt::Task<void> AppModel::startSequence(std::shared_ptr<AppModel> self) {
 
     self->applyWindowTheme();
     self->carryLoginItemOver();
+    self->rebaselineSpacingIfNewLoginSession();
     self->applySettingsToEngine();
     self->updateRevealGestures();
 
@@ -93,6 +99,7 @@ rt::Task<void> AppModel::startSequence(std::shared_ptr<AppModel> self) {
 
     rt::spawn(self->loop(), applyAppearanceLater(self->weak_from_this()));
     self->startRules();
+    self->startCloudSync();
 }
 
 void AppModel::installStoreWriteListener() {
@@ -120,6 +127,7 @@ void AppModel::layoutChanged(const SectionLayout& layout) {
     setLayoutOrder(layout);
     // Handed over at once, so a quit right after a move still finds it in the store.
     layoutStore_->set(layout);
+    noteLocalChange();
 }
 
 rt::Task<void> AppModel::itemStreamLoop(std::weak_ptr<AppModel> weak, std::shared_ptr<MenuBarEngine> engine) {
@@ -141,7 +149,22 @@ rt::Task<void> AppModel::applyAppearanceLater(std::weak_ptr<AppModel> weak) {
     if (auto self = weak.lock()) self->appearanceOverlay().apply(self->settings_.appearance);
 }
 
-AppModel::Items AppModel::hydrateIcons(Items items) const { return items; }
+AppModel::Items AppModel::hydrateIcons(Items items) const {
+    for (auto& item : items) {
+        const auto& bundleID = item.id.bundleID;
+        auto icon = iconCache_->bestIcon(bundleID, item.appIcon);
+        if (icon) iconCache_->remember(bundleID, item.appName, icon);
+        // The same image the engine already gave a live item: nothing to fill in.
+        if (icon && !item.isDormant && icon == item.appIcon) continue;
+        if (auto name = iconCache_->name(bundleID)) item.appName = *name;
+        item.appIcon = icon;
+    }
+    return items;
+}
+
+bool AppModel::spacingNeedsLogout() const {
+    return LoginSession::needsLogout(spacing_.currentSpacing(), settings_.spacingAppliedAtLogin);
+}
 
 AppearanceOverlayController& AppModel::appearanceOverlay() {
     if (!appearanceOverlay_) appearanceOverlay_ = environment_.makeAppearanceOverlay();

@@ -22,7 +22,18 @@
 #include "Platform/MainBundle.hpp"
 #include "Platform/ProcessLauncher.hpp"
 #include "Platform/UrlOpener.hpp"
+#include "Platform/CloudKeyValueStore.hpp"
+#include "Platform/GlobalPreferences.hpp"
+#include "Platform/HostIdentity.hpp"
+#include "Platform/ProcessTable.hpp"
+#include "Platform/Workspace.hpp"
+#include "Platform/WorkspaceIcons.hpp"
 #include "ZorvelCore/Backups.hpp"
+#include "ZorvelCore/CloudSync.hpp"
+#include "ZorvelCore/IconCache.hpp"
+#include "ZorvelCore/SettingsBundle.hpp"
+#include "ZorvelCore/Spacing.hpp"
+#include "ZorvelCore/SyncedBundle.hpp"
 #include "ZorvelCore/JSONStore.hpp"
 #include "ZorvelCore/Profiles.hpp"
 #include "ZorvelCore/Rules/TriggerContext.hpp"
@@ -40,6 +51,7 @@
 #include "ZorvelUI/Rules/TriggerLog.hpp"
 #include "ZorvelUI/Rules/TriggerMonitors.hpp"
 #include "ZorvelUI/SecondaryBarController.hpp"
+#include "ZorvelUI/SetupImportError.hpp"
 #include "ZorvelUI/UpdateStatus.hpp"
 
 namespace zorvel {
@@ -69,6 +81,12 @@ struct AppModelEnvironment {
     std::shared_ptr<platform::LoginItemService> loginItems;
     std::shared_ptr<platform::ApplicationAppearance> applicationAppearance;
     std::shared_ptr<platform::MainBundle> mainBundle;
+    std::shared_ptr<platform::CloudKeyValueStore> cloudStore;
+    std::shared_ptr<platform::HostIdentity> host;
+    std::shared_ptr<platform::GlobalPreferences> globalPreferences;
+    std::shared_ptr<platform::ProcessTable> processTable;
+    std::shared_ptr<platform::Workspace> workspace;
+    std::shared_ptr<platform::WorkspaceIcons> workspaceIcons;
     std::shared_ptr<platform::ProcessLauncher> processLauncher;
     std::shared_ptr<platform::UrlOpener> urlOpener;
     AppModelRuleServices rules;
@@ -143,6 +161,7 @@ public:
     Q_PROPERTY(FileTimes unsavedFiles READ unsavedFiles NOTIFY unsavedFilesChanged)
     Q_PROPERTY(RecoveredFiles recoveredFiles READ recoveredFiles NOTIFY recoveredFilesChanged)
     Q_PROPERTY(bool isImporting READ isImporting NOTIFY isImportingChanged)
+    Q_PROPERTY(OptionalText lastCloudSyncNote READ lastCloudSyncNote NOTIFY lastCloudSyncNoteChanged)
     Q_PROPERTY(OptionalHidingBlocked hidingBlocked READ hidingBlocked NOTIFY hidingBlockedChanged)
     Q_PROPERTY(RuleIDs suspendedTriggerRuleIDs READ suspendedTriggerRuleIDs NOTIFY suspendedTriggerRuleIDsChanged)
     Q_PROPERTY(OptionalText triggerNotice READ triggerNotice WRITE setTriggerNotice NOTIFY triggerNoticeChanged)
@@ -179,6 +198,7 @@ public:
     const FileTimes& unsavedFiles() const { return unsavedFiles_; }
     const RecoveredFiles& recoveredFiles() const { return recoveredFiles_; }
     bool isImporting() const { return isImporting_; }
+    const OptionalText& lastCloudSyncNote() const { return lastCloudSyncNote_; }
     const OptionalHidingBlocked& hidingBlocked() const { return hidingBlocked_; }
     const SectionLayout& layoutOrder() const { return layoutOrder_; }
     const std::string& currentSettingsPane() const { return currentSettingsPane_; }
@@ -199,6 +219,7 @@ public:
     bool isRevealed() const { return engine_->isRevealed(); }
     bool secondaryBarEnabled() const { return settings_.secondaryBarEnabled; }
     std::optional<std::int64_t> iconSpacing() const { return settings_.iconSpacing; }
+    bool spacingNeedsLogout() const;
     bool launchAtLogin() const;
     bool launchAtLoginNeedsApproval() const;
     void openLoginItemsSettings();
@@ -249,6 +270,7 @@ public:
     void setDownloadUpdatesAutomatically(bool on);
     void setInstallUpdatesAutomatically(bool on);
     void setLaunchAtLogin(bool on);
+    void setIconSpacing(std::optional<std::int64_t> spacing);
     void completeOnboarding();
     void declineMoveToApplications();
     bool hasSeenGuide(const std::string& pane) const;
@@ -285,7 +307,8 @@ public:
     void reassertTriggerHold();
     rt::Date currentDate() const { return rt::Date::fromWallTime(now()); }
 
-    // Activation and aliases.
+    // Search, activation and aliases.
+    Items searchResults(const std::string& query) const;
     void activate(const MenuBarItemID& id, ClickKind click);
     void activateItem(const std::string& stableKey);
     std::optional<std::string> alias(const MenuBarItem& item) const;
@@ -304,6 +327,26 @@ public:
     std::string searchShortcutDisplay() const;
     static std::string profileShortcutRole(const rt::Uuid& id);
 
+    // Setup export and import.
+    rt::Task<bool> exportSettings(std::filesystem::path url);
+    // Replaces the whole setup; returns the before-import copy. Throws SetupImportError.
+    rt::Task<std::filesystem::path> commitImportedSetup(SettingsBundle bundle);
+    rt::Task<std::filesystem::path> importSettings(std::filesystem::path url);
+
+    // Accessibility permission.
+    void clearStaleRow();
+    void openAccessibilitySettings();
+
+    // iCloud sync.
+    bool cloudSyncAvailable() const { return cloudSync_->isAvailable(); }
+    OptionalText cloudSyncUnavailableReason() const;
+    void setCloudSync(bool on);
+    void startCloudSync();
+    void pushToCloud();
+    SyncedBundle localSyncedBundle(rt::Date stamp);
+    rt::Task<void> adopt(SyncedBundle remote);
+    const std::string& deviceID();
+
 signals:
     void itemsChanged();
     void settingsChanged();
@@ -319,6 +362,7 @@ signals:
     void unsavedFilesChanged();
     void recoveredFilesChanged();
     void isImportingChanged();
+    void lastCloudSyncNoteChanged();
     void hidingBlockedChanged();
     void layoutOrderChanged();
     void currentSettingsPaneChanged();
@@ -401,6 +445,25 @@ private:
     static rt::Task<void> restoreAfterOverride(std::shared_ptr<AppModel> self);
     Profile* profile(const rt::Uuid& id);
 
+    // Settings.
+    void rebaselineSpacingIfNewLoginSession();
+    StoreEnvironment storeEnvironment() const;
+
+    // iCloud sync.
+    void setLastCloudSyncNote(OptionalText note) {
+        assign(lastCloudSyncNote_, std::move(note), &AppModel::lastCloudSyncNoteChanged);
+    }
+    // A writer of settings, layout, profiles or rules changed the setup on this Mac.
+    void noteLocalChange();
+    bool syncIsOn() const { return settings_.cloudSyncEnabled && cloudSync_->isAvailable(); }
+    static rt::Task<void> mergeRemoteThenPush(std::shared_ptr<AppModel> self);
+    static rt::Task<void> adoptTask(std::shared_ptr<AppModel> self, SyncedBundle remote);
+
+    // Import.
+    void setIsImporting(bool importing) { assign(isImporting_, importing, &AppModel::isImportingChanged); }
+    void applySetupToSystem();
+    SettingsBundle currentSetup() const;
+
     // Store state.
     void noteStoreWrite(const std::string& fileName, const std::optional<std::string>& failure);
     AppearanceOverlayController& appearanceOverlay();
@@ -412,8 +475,16 @@ private:
 
     AppModelEnvironment environment_;
     HotkeyLog hotkeyLog_;
-
     Backups backups_;
+    SpacingController spacing_;
+    std::shared_ptr<IconCache> iconCache_;
+    std::shared_ptr<CloudSync> cloudSync_;
+    std::optional<std::string> deviceID_;
+    // When this Mac's setup last changed here: the stamp its side carries when a synced setup is merged in.
+    rt::Date localChangeAt_ = rt::Date::distantPast();
+    bool adopting_ = false;
+    OptionalText lastCloudSyncNote_;
+
     Items items_;
     Settings settings_;
     ProfileSet profiles_;

@@ -151,6 +151,7 @@ rt::Task<bool> AppModel::applyToEngine(std::shared_ptr<AppModel> self, SectionLa
 void AppModel::storeUserLayout(const SectionLayout& layout) {
     setLayoutOrder(layout);
     layoutStore_->set(layout);
+    noteLocalChange();
 }
 
 rt::Task<bool> AppModel::takeUserLayout(SectionLayout layout) {

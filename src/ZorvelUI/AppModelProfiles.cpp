@@ -22,7 +22,10 @@ SectionLayout AppModel::currentLayout() const {
     return layout;
 }
 
-void AppModel::persistProfiles() { profilesStore_->set(profiles_); }
+void AppModel::persistProfiles() {
+    profilesStore_->set(profiles_);
+    noteLocalChange();
+}
 
 void AppModel::saveProfileFromCurrent(const std::string& name) {
     auto profiles = profiles_;

@@ -70,6 +70,7 @@ void AppModel::deleteTrigger(const rt::Uuid& id) {
 
 void AppModel::persistTriggers() {
     triggersStore_->set(triggers_);
+    noteLocalChange();
     evaluateRules();
 }
 

@@ -9,7 +9,9 @@
 #include "Runtime/Files.hpp"
 #include "Runtime/VirtualLoop.hpp"
 #include "Sim/ApplicationAppearance.hpp"
+#include "Sim/HostIdentity.hpp"
 #include "Sim/Mac.hpp"
+#include "Sim/ProcessTable.hpp"
 #include "Support/TemporaryFolder.hpp"
 #include "ZorvelUI/AppModel.hpp"
 #include "ZorvelUI/Support/FakeEngine.hpp"
@@ -47,6 +49,12 @@ protected:
                 .loginItems = mac->loginItems,
                 .applicationAppearance = appearance,
                 .mainBundle = bundle,
+                .cloudStore = mac->cloudStore,
+                .host = host,
+                .globalPreferences = mac->globalPreferences,
+                .processTable = processTable,
+                .workspace = mac->world->workspace(),
+                .workspaceIcons = mac->workspaceIcons,
                 .processLauncher = mac->processLauncher,
                 .urlOpener = mac->openedUrls,
                 .rules = {.monitors = {mac->world->workspace(), mac->distributedNotifications, mac->powerSources,
@@ -90,6 +98,8 @@ protected:
     std::shared_ptr<sim::Mac> mac = sim::Mac::create(loop, folder.path() / "home", sim::Scenario{});
     std::shared_ptr<FakeAccessibility> accessibility = std::make_shared<FakeAccessibility>();
     std::shared_ptr<sim::UserDefaults> userDefaults = mac->userDefaults;
+    std::shared_ptr<sim::HostIdentity> host = std::make_shared<sim::HostIdentity>("Studio", "HW-1");
+    std::shared_ptr<sim::ProcessTable> processTable = std::make_shared<sim::ProcessTable>();
     std::shared_ptr<sim::LoginItemService> loginItems = mac->loginItems;
     std::shared_ptr<sim::ApplicationAppearance> appearance = std::make_shared<sim::ApplicationAppearance>();
     std::shared_ptr<zorvel::testing::TestBundle> bundle =
