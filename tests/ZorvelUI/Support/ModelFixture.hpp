@@ -20,11 +20,18 @@
 
 namespace testsupport {
 
-// A model over a fake engine in a fresh data folder, on a virtual clock. Files written before model() is
-// first called are what the model's stores load.
-class ModelFixture : public ::testing::Test {
-protected:
-    std::filesystem::path dataFolder() const { return folder.path() / "Zorvel"; }
+// One Mac's app model over a fake engine in a fresh data folder under `root`, on a virtual clock, its platform
+// from one whole simulated Mac. Files written before model() is first called are what the stores load.
+class SimulatedModel {
+public:
+    SimulatedModel(rt::VirtualLoop& loop, std::filesystem::path root, std::shared_ptr<sim::Cloud> cloud = nullptr,
+                   std::string hostName = "Studio")
+        : loop(loop), root_(std::move(root)),
+          mac(sim::Mac::create(loop, root_ / "home", sim::Scenario{}, sim::Mac::Options{.cloud = std::move(cloud)})),
+          host(std::make_shared<sim::HostIdentity>(hostName, "HW-" + hostName)) {}
+    virtual ~SimulatedModel() = default;
+
+    std::filesystem::path dataFolder() const { return root_ / "Zorvel"; }
     std::filesystem::path dataFile(const std::string& name) const { return dataFolder() / name; }
     void writeDataFile(const std::string& name, const std::string& text) {
         std::filesystem::create_directories(dataFolder());
@@ -91,14 +98,18 @@ protected:
     }
     void clearCalls() { engine->calls.clear(); }
 
-    rt::VirtualLoop loop;
-    TemporaryFolder folder;
+    rt::VirtualLoop& loop;
+
+private:
+    std::filesystem::path root_;
+
+public:
+    std::shared_ptr<sim::Mac> mac;
     std::shared_ptr<FakeEngine> engine = std::make_shared<FakeEngine>();
     std::shared_ptr<zorvel::StoreHealth> health;
-    std::shared_ptr<sim::Mac> mac = sim::Mac::create(loop, folder.path() / "home", sim::Scenario{});
     std::shared_ptr<FakeAccessibility> accessibility = std::make_shared<FakeAccessibility>();
     std::shared_ptr<sim::UserDefaults> userDefaults = mac->userDefaults;
-    std::shared_ptr<sim::HostIdentity> host = std::make_shared<sim::HostIdentity>("Studio", "HW-1");
+    std::shared_ptr<sim::HostIdentity> host;
     std::shared_ptr<sim::ProcessTable> processTable = std::make_shared<sim::ProcessTable>();
     std::shared_ptr<sim::LoginItemService> loginItems = mac->loginItems;
     std::shared_ptr<sim::ApplicationAppearance> appearance = std::make_shared<sim::ApplicationAppearance>();
@@ -112,6 +123,18 @@ protected:
 
 private:
     std::shared_ptr<zorvel::AppModel> model_;
+};
+
+struct LoopAndFolder {
+    rt::VirtualLoop loop;
+    TemporaryFolder folder;
+};
+
+// A test with one simulated model; its loop and folder outlive the model.
+class ModelFixture : public ::testing::Test, protected LoopAndFolder, public SimulatedModel {
+protected:
+    ModelFixture() : SimulatedModel(LoopAndFolder::loop, folder.path()) {}
+    using LoopAndFolder::loop;
 };
 
 // An item of application `bundleID` in `lane`, its left edge at `x`.
