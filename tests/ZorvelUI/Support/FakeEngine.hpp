@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MenuBarEngine/MenuBarEngine.hpp"
+#include "Runtime/Sleep.hpp"
 
 namespace testsupport {
 
@@ -62,7 +63,12 @@ public:
     }
     rt::Task<void> apply(zorvel::SectionLayout layout) override {
         calls.push_back("apply");
+        if (applyDelay > rt::Duration::zero()) co_await rt::sleep(applyDelay);
         if (failApply) throw zorvel::EngineError::moveFailed();
+        if (refuseNextApplies > 0) {
+            --refuseNextApplies;
+            throw zorvel::EngineError::moveFailed();
+        }
         applied.push_back(layout);
         stored = layout.normalized();
         if (onLayoutChanged_) onLayoutChanged_(layout);
@@ -117,6 +123,8 @@ public:
     zorvel::SectionLayout stored;
     bool revealed = false;
     bool failApply = false;
+    int refuseNextApplies = 0;
+    rt::Duration applyDelay{};
     bool failActivate = false;
     std::optional<platform::Rect> icon;
 
