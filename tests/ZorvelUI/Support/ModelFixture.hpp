@@ -25,9 +25,9 @@ namespace testsupport {
 class SimulatedModel {
 public:
     SimulatedModel(rt::VirtualLoop& loop, std::filesystem::path root, std::shared_ptr<sim::Cloud> cloud = nullptr,
-                   std::string hostName = "Studio")
+                   std::string hostName = "Studio", const sim::Scenario& scenario = {})
         : loop(loop), root_(std::move(root)),
-          mac(sim::Mac::create(loop, root_ / "home", sim::Scenario{}, sim::Mac::Options{.cloud = std::move(cloud)})),
+          mac(sim::Mac::create(loop, root_ / "home", scenario, sim::Mac::Options{.cloud = std::move(cloud)})),
           host(std::make_shared<sim::HostIdentity>(hostName, "HW-" + hostName)) {}
     virtual ~SimulatedModel() = default;
 
@@ -73,7 +73,7 @@ public:
                 .makeRevealGestures = [this](std::weak_ptr<zorvel::AppModel>) { return gestures; },
                 .makeSecondaryBar = [this](std::weak_ptr<zorvel::AppModel>) { return secondaryBar; },
             };
-            model_ = zorvel::AppModel::make(engine, std::move(environment));
+            model_ = zorvel::AppModel::make(realEngine ? realEngine : engine, std::move(environment));
         }
         return *model_;
     }
@@ -106,6 +106,8 @@ private:
 public:
     std::shared_ptr<sim::Mac> mac;
     std::shared_ptr<FakeEngine> engine = std::make_shared<FakeEngine>();
+    // When set before the model is made, the model drives this engine instead of the fake one.
+    std::shared_ptr<zorvel::MenuBarEngine> realEngine;
     std::shared_ptr<zorvel::StoreHealth> health;
     std::shared_ptr<FakeAccessibility> accessibility = std::make_shared<FakeAccessibility>();
     std::shared_ptr<sim::UserDefaults> userDefaults = mac->userDefaults;
