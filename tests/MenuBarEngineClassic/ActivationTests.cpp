@@ -8,7 +8,9 @@ using zorvel::EngineError;
 using zorvel::MenuBarItemID;
 using zorvel::SectionLayout;
 
-MenuBarItemID idOf(std::string bundle, std::string title) { return {std::move(bundle), std::nullopt, title, 0}; }
+MenuBarItemID idOf(std::string bundle, std::string title) {
+    return {std::move(bundle), std::nullopt, title, 0};
+}
 
 struct ClassicActivation : ::testing::Test {
     std::unique_ptr<SimulatedBar> bar;
