@@ -11,10 +11,14 @@ if(ZORVEL_SANITIZE)
   target_link_options(zorvel_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# zorvel_module(NAME DEPS dep...): a library from every .cpp in the calling folder.
+# zorvel_module(NAME DEPS dep... [EXCLUDE file...]): a library from every .cpp in the calling folder but the
+# excluded ones (a program's main file).
 function(zorvel_module name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(excluded ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

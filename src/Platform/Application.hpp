@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Platform/Menu.hpp"
+#include "Platform/RunningApplication.hpp"
+#include "Platform/Window.hpp"
+
+namespace platform {
+
+// This process as an application: its place in the Dock and the application switcher, its main menu and its
+// windows. Main loop only.
+class Application {
+public:
+    virtual ~Application() = default;
+
+    virtual ActivationPolicy activationPolicy() const = 0;
+    virtual void setActivationPolicy(ActivationPolicy policy) = 0;
+
+    // The menu bar's menus while this app is frontmost; none while it is an agent.
+    virtual const std::optional<Menu>& mainMenu() const = 0;
+    virtual void setMainMenu(std::optional<Menu> menu) = 0;
+
+    virtual bool isHidden() const = 0;
+    virtual void unhide() = 0;
+    virtual void activate(bool ignoringOtherApps) = 0;
+    // Asks the app to quit; the owner of the event loop ends it.
+    virtual void terminate() = 0;
+
+    // The app's windows in the application's window order.
+    virtual std::vector<std::shared_ptr<Window>> windows() const = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Platform/ProcessLauncher.hpp"
+
+namespace sim {
+
+// Programs the app starts on the simulated Mac: every launch is recorded and answered from a script (exit
+// status 0 and no output unless told otherwise); nothing really runs. Any thread.
+class ProcessLauncher final : public platform::ProcessLauncher {
+public:
+    struct Launch {
+        std::filesystem::path executable;
+        std::vector<std::string> arguments;
+        bool waited = false;
+        friend bool operator==(const Launch&, const Launch&) = default;
+    };
+
+    void answer(const std::filesystem::path& executable, platform::ProcessOutcome outcome);
+    void failToStart(const std::filesystem::path& executable, std::string description);
+    // Runs after each recorded launch that started (a relaunch script can start a new copy).
+    void setOnLaunch(std::function<void(const Launch&)> callback);
+
+    std::expected<platform::ProcessOutcome, std::string> run(const std::filesystem::path& executable,
+                                                             const std::vector<std::string>& arguments) override;
+    std::expected<void, std::string> start(const std::filesystem::path& executable,
+                                           const std::vector<std::string>& arguments) override;
+
+    std::vector<Launch> launches() const;
+
+private:
+    std::expected<platform::ProcessOutcome, std::string> launch(Launch launch);
+
+    mutable std::mutex mutex_;
+    std::map<std::filesystem::path, platform::ProcessOutcome> answers_;
+    std::map<std::filesystem::path, std::string> failures_;
+    std::function<void(const Launch&)> onLaunch_;
+    std::vector<Launch> launches_;
+};
+
+}  // namespace sim

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Platform/Application.hpp"
+
+namespace sim {
+
+// This app as the simulated Mac sees it: its activation policy, main menu, hidden state and windows. The
+// windows are the app's own (the desktop's Qt windows, or test doubles) and are listed while they live.
+class ThisApplication final : public platform::Application {
+public:
+    explicit ThisApplication(platform::ActivationPolicy policy = platform::ActivationPolicy::regular)
+        : policy_(policy) {}
+
+    platform::ActivationPolicy activationPolicy() const override { return policy_; }
+    void setActivationPolicy(platform::ActivationPolicy policy) override { policy_ = policy; }
+    const std::optional<platform::Menu>& mainMenu() const override { return mainMenu_; }
+    void setMainMenu(std::optional<platform::Menu> menu) override { mainMenu_ = std::move(menu); }
+    bool isHidden() const override { return hidden_; }
+    void unhide() override { hidden_ = false; }
+    void activate(bool ignoringOtherApps) override;
+    void terminate() override;
+    std::vector<std::shared_ptr<platform::Window>> windows() const override;
+
+    void hide() { hidden_ = true; }
+    void addWindow(const std::shared_ptr<platform::Window>& window);
+    // Who ends the event loop when the app is asked to quit.
+    void setOnTerminate(std::function<void()> callback) { onTerminate_ = std::move(callback); }
+
+    int activations() const { return activations_; }
+    bool isActive() const { return active_; }
+    int terminationRequests() const { return terminationRequests_; }
+
+private:
+    platform::ActivationPolicy policy_;
+    std::optional<platform::Menu> mainMenu_;
+    bool hidden_ = false;
+    bool active_ = false;
+    int activations_ = 0;
+    int terminationRequests_ = 0;
+    std::function<void()> onTerminate_;
+    std::vector<std::weak_ptr<platform::Window>> windows_;
+};
+
+}  // namespace sim

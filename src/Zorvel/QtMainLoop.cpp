@@ -1,0 +1,73 @@
+#include "Zorvel/QtMainLoop.hpp"
+
+#include <thread>
+
+#include <QMetaObject>
+#include <QTimer>
+
+namespace zorvel {
+
+QtMainLoop::QtMainLoop(unsigned workerThreads)
+    : start_(std::chrono::steady_clock::now()), context_(std::make_unique<QObject>()), pool_(this, workerThreads) {}
+
+QtMainLoop::~QtMainLoop() {
+    pool_.stop();
+    destroyRemainingRoots();
+    timers_.clear();
+    context_.reset();  // deletes the pending timers
+}
+
+rt::MonoTime QtMainLoop::now() const {
+    return rt::MonoTime(std::chrono::duration_cast<rt::Duration>(std::chrono::steady_clock::now() - start_));
+}
+
+rt::WallTime QtMainLoop::wallNow() const {
+    return std::chrono::time_point_cast<rt::Duration>(std::chrono::system_clock::now());
+}
+
+rt::MainLoop::TimerId QtMainLoop::schedule(rt::Duration delay, std::function<void()> fn) {
+    if (shuttingDown()) return 0;
+    TimerId id = nextId_++;
+    if (isMainThread()) {
+        arm(id, delay, std::move(fn));
+    } else {
+        QMetaObject::invokeMethod(
+            context_.get(), [this, id, delay, fn = std::move(fn)]() mutable { arm(id, delay, std::move(fn)); },
+            Qt::QueuedConnection);
+    }
+    return id;
+}
+
+void QtMainLoop::cancelTimer(TimerId id) {
+    if (isMainThread()) {
+        disarm(id);
+    } else {
+        QMetaObject::invokeMethod(context_.get(), [this, id] { disarm(id); }, Qt::QueuedConnection);
+    }
+}
+
+void QtMainLoop::arm(TimerId id, rt::Duration delay, std::function<void()> fn) {
+    auto* timer = new QTimer(context_.get());
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
+    QObject::connect(timer, &QTimer::timeout, context_.get(), [this, id, timer, fn = std::move(fn)] {
+        timers_.erase(id);
+        timer->deleteLater();
+        fn();
+    });
+    timers_.emplace(id, timer);
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::max(delay, rt::Duration::zero()));
+    timer->start(static_cast<int>(ms.count()));
+}
+
+void QtMainLoop::disarm(TimerId id) {
+    auto it = timers_.find(id);
+    if (it == timers_.end()) return;
+    it->second->stop();
+    it->second->deleteLater();
+    timers_.erase(it);
+}
+
+void QtMainLoop::blockingSleep(rt::Duration d) { std::this_thread::sleep_for(d); }
+
+}  // namespace zorvel
