@@ -9,7 +9,7 @@ namespace platform {
 
 struct AppleScriptOutcome {
     enum class Result {
-        notMade,    // the source could not be made into a script
+        notMade,  // the source could not be made into a script
         succeeded,
         failed,
     };

@@ -5,7 +5,12 @@
 namespace platform {
 
 // The raw values are the system's; on the Mac 3 ("always") is what authorized means.
-enum class LocationAuthorizationStatus { notDetermined = 0, restricted = 1, denied = 2, authorizedAlways = 3 };
+enum class LocationAuthorizationStatus {
+    notDetermined = 0,
+    restricted = 1,
+    denied = 2,
+    authorizedAlways = 3
+};
 
 class LocationManager;
 

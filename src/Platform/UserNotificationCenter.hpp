@@ -29,7 +29,8 @@ struct NotificationPresentationOptions {
     bool list = false;
     bool sound = false;
     bool badge = false;
-    friend bool operator==(const NotificationPresentationOptions&, const NotificationPresentationOptions&) = default;
+    friend bool operator==(const NotificationPresentationOptions&,
+                           const NotificationPresentationOptions&) = default;
 };
 
 struct NotificationContent {
@@ -64,8 +65,9 @@ public:
 
     virtual void getNotificationSettings(std::function<void(NotificationSettings)> completion) = 0;
     // Asks the person when the permission is not determined; otherwise answers from the current permission.
-    virtual void requestAuthorization(NotificationAuthorizationOptions options,
-                                      std::function<void(bool granted, std::optional<NotificationError>)> completion) = 0;
+    virtual void requestAuthorization(
+        NotificationAuthorizationOptions options,
+        std::function<void(bool granted, std::optional<NotificationError>)> completion) = 0;
     // The completion may be empty.
     virtual void add(NotificationRequest request,
                      std::function<void(std::optional<NotificationError>)> completion) = 0;

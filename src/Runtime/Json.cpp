@@ -1,7 +1,10 @@
 #include "Runtime/Json.hpp"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace rt::json {
 
@@ -114,6 +117,19 @@ Value parse(std::string_view text) {
     } catch (const nlohmann::json::parse_error& e) {
         throw DecodeError("", std::string("The data isn't valid JSON: ") + e.what());
     }
+}
+
+std::size_t nestingDepth(const Value& value) {
+    std::size_t deepest = 0;
+    std::vector<std::pair<const Value*, std::size_t>> pending{{&value, 0}};
+    while (!pending.empty()) {
+        auto [current, depth] = pending.back();
+        pending.pop_back();
+        if (!current->is_structured()) continue;
+        deepest = std::max(deepest, depth + 1);
+        for (const auto& child : *current) pending.emplace_back(&child, depth + 1);
+    }
+    return deepest;
 }
 
 DecodeError::DecodeError(std::string p, const std::string& message)

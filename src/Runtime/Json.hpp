@@ -26,6 +26,10 @@ std::string write(const Value& value, Style style = Style::compact);
 // Parses text into a value; throws DecodeError with the parser's complaint.
 Value parse(std::string_view text);
 
+// How deeply arrays and objects nest (a scalar is 0, "[]" is 1), counted without recursion, so that outside
+// input can be refused before recursive readers walk it.
+std::size_t nestingDepth(const Value& value);
+
 // A decoding failure with the path of the offending value ("layout[2].ids[0].ordinal").
 struct DecodeError : std::runtime_error {
     DecodeError(std::string path, const std::string& message);

@@ -8,7 +8,9 @@ using Outcome = platform::AppleScriptOutcome;
 
 namespace {
 
-Outcome failure(rt::json::Value errorInfo) { return Outcome{Outcome::Result::failed, std::move(errorInfo)}; }
+Outcome failure(rt::json::Value errorInfo) {
+    return Outcome{Outcome::Result::failed, std::move(errorInfo)};
+}
 
 bool isLogoutRequest(const std::string& source) {
     return source.find("loginwindow") != std::string::npos && source.find("aevtlogo") != std::string::npos;
@@ -24,14 +26,16 @@ void AppleEvents::runScript(const std::string& source, std::function<void(Outcom
     }
     scripts_.push_back(source);
     if (!isLogoutRequest(source)) {
-        deliverOffMainThread(loop_, rt::Duration::zero(), [completion] { completion(Outcome{Outcome::Result::succeeded}); });
+        deliverOffMainThread(loop_, rt::Duration::zero(),
+                             [completion] { completion(Outcome{Outcome::Result::succeeded}); });
         return;
     }
     switch (answer_) {
         case LogoutAnswer::refusedByMacOS:
             deliverOffMainThread(loop_, rt::Duration::zero(), [completion] {
-                completion(failure({{"NSAppleScriptErrorNumber", -1743},
-                                    {"NSAppleScriptErrorMessage", "Not authorized to send Apple events to loginwindow."}}));
+                completion(failure(
+                    {{"NSAppleScriptErrorNumber", -1743},
+                     {"NSAppleScriptErrorMessage", "Not authorized to send Apple events to loginwindow."}}));
             });
             return;
         case LogoutAnswer::failsWithoutNumber:
@@ -40,10 +44,12 @@ void AppleEvents::runScript(const std::string& source, std::function<void(Outcom
             });
             return;
         case LogoutAnswer::confirms:
-        case LogoutAnswer::cancels: break;
+        case LogoutAnswer::cancels:
+            break;
     }
     // The login window shows its confirmation; the script waits for the person.
-    loop_.schedule(confirmationTime_, [weak = weak_from_this(), completion, confirms = answer_ == LogoutAnswer::confirms] {
+    loop_.schedule(confirmationTime_, [weak = weak_from_this(), completion,
+                                       confirms = answer_ == LogoutAnswer::confirms] {
         auto self = weak.lock();
         if (!self) return;
         if (confirms) {
@@ -53,7 +59,8 @@ void AppleEvents::runScript(const std::string& source, std::function<void(Outcom
         Outcome outcome = confirms ? Outcome{Outcome::Result::succeeded}
                                    : failure({{"NSAppleScriptErrorNumber", -128},
                                               {"NSAppleScriptErrorMessage", "User canceled."}});
-        deliverOffMainThread(self->loop_, rt::Duration::zero(), [completion, outcome] { completion(outcome); });
+        deliverOffMainThread(self->loop_, rt::Duration::zero(),
+                             [completion, outcome] { completion(outcome); });
     });
 }
 

@@ -24,7 +24,8 @@ public:
 
     explicit AppleEvents(rt::MainLoop& loop) : loop_(loop) {}
 
-    void runScript(const std::string& source, std::function<void(platform::AppleScriptOutcome)> completion) override;
+    void runScript(const std::string& source,
+                   std::function<void(platform::AppleScriptOutcome)> completion) override;
 
     void setScriptsCanBeMade(bool canBeMade);
     void setLogoutAnswer(LogoutAnswer answer, rt::Duration confirmationTime = rt::seconds(3));

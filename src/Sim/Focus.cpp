@@ -24,7 +24,8 @@ void Focus::requestAuthorization(std::function<void(Status)> completion) {
     std::lock_guard lock(mutex_);
     ++requests_;
     if (status_ != Status::notDetermined) {
-        deliverOffMainThread(loop_, rt::Duration::zero(), [completion, status = status_] { completion(status); });
+        deliverOffMainThread(loop_, rt::Duration::zero(),
+                             [completion, status = status_] { completion(status); });
         return;
     }
     // The person answers the prompt on the main loop's time; the app hears of it off the main thread.

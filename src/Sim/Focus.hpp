@@ -27,7 +27,8 @@ public:
     // The person changes the permission in System Settings; the app is not told.
     void setAuthorizationStatus(platform::FocusAuthorizationStatus status);
     // What the person answers when asked, and how long they take.
-    void setPromptAnswer(platform::FocusAuthorizationStatus answer, rt::Duration delay = rt::Duration::zero());
+    void setPromptAnswer(platform::FocusAuthorizationStatus answer,
+                         rt::Duration delay = rt::Duration::zero());
     int requestCount() const;
 
 private:

@@ -11,7 +11,9 @@ Status LocationAuthorization::authorizationStatus() const {
     return status_;
 }
 
-bool LocationAuthorization::isAuthorized() const { return authorizationStatus() == Status::authorizedAlways; }
+bool LocationAuthorization::isAuthorized() const {
+    return authorizationStatus() == Status::authorizedAlways;
+}
 
 void LocationAuthorization::requestAlwaysAuthorization() {
     std::lock_guard lock(mutex_);
@@ -19,7 +21,8 @@ void LocationAuthorization::requestAlwaysAuthorization() {
     // Once decided, the system does not ask again and reports nothing.
     if (status_ != Status::notDetermined) return;
     loop_.schedule(promptDelay_, [weak = weak_from_this(), answer = promptAnswer_] {
-        if (auto self = weak.lock(); self && self->authorizationStatus() == Status::notDetermined) self->change(answer);
+        if (auto self = weak.lock(); self && self->authorizationStatus() == Status::notDetermined)
+            self->change(answer);
     });
 }
 

@@ -23,7 +23,8 @@ public:
     // The person changes the permission in System Settings.
     void changeInSystemSettings(platform::LocationAuthorizationStatus status);
     // What the person answers when asked, and how long they take.
-    void setPromptAnswer(platform::LocationAuthorizationStatus answer, rt::Duration delay = rt::Duration::zero());
+    void setPromptAnswer(platform::LocationAuthorizationStatus answer,
+                         rt::Duration delay = rt::Duration::zero());
     int requestCount() const;
 
 private:
@@ -32,7 +33,8 @@ private:
     rt::MainLoop& loop_;
     mutable std::mutex mutex_;
     platform::LocationAuthorizationStatus status_ = platform::LocationAuthorizationStatus::notDetermined;
-    platform::LocationAuthorizationStatus promptAnswer_ = platform::LocationAuthorizationStatus::authorizedAlways;
+    platform::LocationAuthorizationStatus promptAnswer_ =
+        platform::LocationAuthorizationStatus::authorizedAlways;
     rt::Duration promptDelay_{};
     std::weak_ptr<platform::LocationManagerDelegate> delegate_;
     int requests_ = 0;

@@ -14,8 +14,10 @@ bool allows(Status status) {
 
 }  // namespace
 
-void NotificationCenter::getNotificationSettings(std::function<void(platform::NotificationSettings)> completion) {
-    deliverOffMainThread(loop_, rt::Duration::zero(), [completion, settings = this->settings()] { completion(settings); });
+void NotificationCenter::getNotificationSettings(
+    std::function<void(platform::NotificationSettings)> completion) {
+    deliverOffMainThread(loop_, rt::Duration::zero(),
+                         [completion, settings = this->settings()] { completion(settings); });
 }
 
 void NotificationCenter::requestAuthorization(
@@ -25,8 +27,9 @@ void NotificationCenter::requestAuthorization(
     ++authorizationRequests_;
     lastOptions_ = options;
     if (settings_.authorizationStatus != Status::notDetermined) {
-        deliverOffMainThread(loop_, rt::Duration::zero(),
-                             [completion, granted = allows(settings_.authorizationStatus)] { completion(granted, {}); });
+        deliverOffMainThread(
+            loop_, rt::Duration::zero(),
+            [completion, granted = allows(settings_.authorizationStatus)] { completion(granted, {}); });
         return;
     }
     loop_.schedule(promptDelay_, [weak = weak_from_this(), completion, grants = promptGrants_] {
@@ -41,7 +44,8 @@ void NotificationCenter::requestAuthorization(
             }
             granted = allows(self->settings_.authorizationStatus);
         }
-        deliverOffMainThread(self->loop_, rt::Duration::zero(), [completion, granted] { completion(granted, {}); });
+        deliverOffMainThread(self->loop_, rt::Duration::zero(),
+                             [completion, granted] { completion(granted, {}); });
     });
 }
 
@@ -57,7 +61,8 @@ void NotificationCenter::add(platform::NotificationRequest request,
         }
     }
     if (!error) deliver(std::move(request));
-    if (completion) deliverOffMainThread(loop_, rt::Duration::zero(), [completion, error] { completion(error); });
+    if (completion)
+        deliverOffMainThread(loop_, rt::Duration::zero(), [completion, error] { completion(error); });
 }
 
 void NotificationCenter::deliver(platform::NotificationRequest request) {

@@ -27,8 +27,9 @@ public:
     explicit NotificationCenter(rt::MainLoop& loop) : loop_(loop) {}
 
     void getNotificationSettings(std::function<void(platform::NotificationSettings)> completion) override;
-    void requestAuthorization(platform::NotificationAuthorizationOptions options,
-                              std::function<void(bool, std::optional<platform::NotificationError>)> completion) override;
+    void requestAuthorization(
+        platform::NotificationAuthorizationOptions options,
+        std::function<void(bool, std::optional<platform::NotificationError>)> completion) override;
     void add(platform::NotificationRequest request,
              std::function<void(std::optional<platform::NotificationError>)> completion) override;
     void setDelegate(std::weak_ptr<platform::UserNotificationCenterDelegate> delegate) override;

@@ -4,13 +4,11 @@ namespace sim {
 
 namespace {
 
-constexpr int changeKey = 0;
-
 platform::PowerSourcesInfo laptopInfo(std::int64_t percent, bool isCharging, bool onBattery) {
     const char* state = onBattery ? "Battery Power" : "AC Power";
     rt::json::Value battery = {
-        {"Type", "InternalBattery"},      {"Name", "InternalBattery-0"}, {"Current Capacity", percent},
-        {"Max Capacity", 100},            {"Is Charging", isCharging},   {"Power Source State", state},
+        {"Type", "InternalBattery"}, {"Name", "InternalBattery-0"}, {"Current Capacity", percent},
+        {"Max Capacity", 100},       {"Is Charging", isCharging},   {"Power Source State", state},
         {"Is Present", true},
     };
     return platform::PowerSourcesInfo{state, rt::json::Value::array({battery})};
@@ -18,7 +16,7 @@ platform::PowerSourcesInfo laptopInfo(std::int64_t percent, bool isCharging, boo
 
 }  // namespace
 
-PowerSources::PowerSources(rt::MainLoop& loop) : loop_(loop), info_(laptopInfo(100, false, false)) {}
+PowerSources::PowerSources(rt::MainLoop& loop) : info_(laptopInfo(100, false, false)), changed_(loop) {}
 
 std::optional<platform::PowerSourcesInfo> PowerSources::copyInfo() const {
     std::lock_guard lock(mutex_);
@@ -30,28 +28,28 @@ platform::Subscription PowerSources::observeChanges(std::function<void()> callba
         std::lock_guard lock(mutex_);
         if (notificationSourceFails_) return {};
     }
-    return observers_.add(changeKey, std::move(callback));
+    return changed_.subscribe(std::move(callback));
 }
 
 void PowerSources::setLaptop(std::int64_t percent, bool isCharging, bool onBattery) {
     setInfo(laptopInfo(percent, isCharging, onBattery));
 }
 
-void PowerSources::setDesktop() { setInfo(platform::PowerSourcesInfo{"AC Power", rt::json::Value::array()}); }
+void PowerSources::setDesktop() {
+    setInfo(platform::PowerSourcesInfo{"AC Power", rt::json::Value::array()});
+}
 
 void PowerSources::setInfo(std::optional<platform::PowerSourcesInfo> info) {
     {
         std::lock_guard lock(mutex_);
         info_ = std::move(info);
     }
-    changed();
+    changed_.post();
 }
 
 void PowerSources::setNotificationSourceFails(bool fails) {
     std::lock_guard lock(mutex_);
     notificationSourceFails_ = fails;
 }
-
-void PowerSources::changed() { observers_.post(loop_, changeKey); }
 
 }  // namespace sim

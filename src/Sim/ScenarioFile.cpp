@@ -92,10 +92,10 @@ constexpr std::array<std::string_view, 4> dragNames{"normal", "neverMovable", "s
 constexpr std::array<std::string_view, 2> lengthNames{"square", "variable"};
 
 double length(const Reader& r) {
-    if (r.value().is_string()) {
-        return oneOf(r, lengthNames) == 0 ? platform::squareStatusItemLength : platform::variableStatusItemLength;
-    }
-    return nonNegative(r);
+    if (r.value().is_number() && r.asDouble() >= 0 && std::isfinite(r.asDouble())) return r.asDouble();
+    if (r.value().is_string() && r.asString() == lengthNames[0]) return platform::squareStatusItemLength;
+    if (r.value().is_string() && r.asString() == lengthNames[1]) return platform::variableStatusItemLength;
+    r.fail("expected a length in points (0 or more), \"square\" or \"variable\"");
 }
 
 platform::OperatingSystemVersion osVersion(const Reader& r) {
@@ -317,6 +317,32 @@ ScriptStep step(const Reader& r) {
     return s;
 }
 
+// A step may only name applications of the scenario, and only items they have.
+void checkScriptNamesApplications(const Reader& r, const Scenario& s) {
+    for (std::size_t i = 0; i < s.script.size(); ++i) {
+        auto named = std::visit(
+            [](const auto& a) -> std::optional<std::pair<std::string, std::optional<std::size_t>>> {
+                using A = std::decay_t<decltype(a)>;
+                if constexpr (std::is_same_v<A, S::SetItemLength>) {
+                    return std::pair{a.app, std::optional(a.item)};
+                } else if constexpr (requires { a.app; }) {
+                    return std::pair{a.app, std::optional<std::size_t>()};
+                }
+                return std::nullopt;
+            },
+            s.script[i].action);
+        if (!named) continue;
+        auto step = r.field("script").element(i);
+        auto app = std::ranges::find_if(s.applications, [&](const ApplicationSpec& a) { return a.key() == named->first; });
+        if (app == s.applications.end()) {
+            step.field("app").fail("no application \"" + named->first + "\" in this scenario");
+        }
+        if (named->second && *named->second >= app->items.size()) {
+            step.field("item").fail("the application has " + std::to_string(app->items.size()) + " items");
+        }
+    }
+}
+
 // ---- writing helpers ----
 
 Value pointJson(platform::Point p) { return {{"x", p.x}, {"y", p.y}}; }
@@ -517,6 +543,7 @@ Scenario ScenarioFile::fromJson(const Value& value) {
     readOptional(r, "faults", s.faults, faults);
     readOptional(r, "script", s.script, [](const Reader& l) { return list<ScriptStep>(l, step); });
     readOptional(r, "duration", s.duration, nonNegative);
+    checkScriptNamesApplications(r, s);
     return s;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Platform/ImageDrawing.hpp"
 #include "Runtime/Sleep.hpp"
 #include "Sim/BarRenderer.hpp"
 #include "Sim/Coordinates.hpp"
@@ -65,8 +66,13 @@ platform::ImageRef render(const World& world, const platform::ContentFilter& fil
     throw platform::CaptureError("no such display");
 }
 
+rt::Duration latencyOf(const World& world) {
+    auto guard = world.lock();
+    return world.faults().captureLatency;
+}
+
 rt::Task<void> latency(std::shared_ptr<World> world) {
-    auto delay = world->faults().captureLatency;
+    auto delay = latencyOf(*world);
     if (delay > rt::Duration::zero()) co_await rt::sleep(delay);
 }
 
@@ -79,8 +85,9 @@ rt::Task<platform::ImageRef> captureTask(std::shared_ptr<World> world, platform:
                                          platform::StreamConfiguration configuration) {
     co_await latency(world);
     auto image = render(*world, filter);
-    if (configuration.width > 0 && configuration.height > 0) {
-        image = BarRenderer::scaled(image, configuration.width, configuration.height);
+    bool resized = configuration.width != image->width || configuration.height != image->height;
+    if (configuration.width > 0 && configuration.height > 0 && resized) {
+        image = platform::drawnScaled(*image, configuration.width, configuration.height);
     }
     co_return image;
 }

@@ -5,6 +5,13 @@
 
 namespace zorvel {
 
+rt::json::Value parseOutsideInput(std::string_view text) {
+    rt::json::Value json = rt::json::parse(text);
+    if (rt::json::nestingDepth(json) > deepestOutsideInput)
+        throw rt::json::DecodeError("", "The data is nested too deeply.");
+    return json;
+}
+
 rt::json::Value encodeDate(rt::Date date, DateForm dates) {
     if (dates == DateForm::iso8601) return date.iso8601();
     // JSON has no form for a date that is not a number; the reference date stands in, as in the ISO form.
@@ -18,6 +25,8 @@ rt::Date decodeDate(const rt::json::Reader& reader, DateForm dates) {
     if (!date || date->iso8601() != text) reader.fail("Expected date string to be ISO8601-formatted.");
     return *date;
 }
+
+double finiteOrZero(double value) { return std::isfinite(value) ? value : 0.0; }
 
 std::uint16_t readUInt16(const rt::json::Reader& reader) {
     const std::int64_t value = reader.asInt();

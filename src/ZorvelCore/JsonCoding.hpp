@@ -32,7 +32,16 @@ T decodeJson(const rt::json::Value& json, DateForm dates) {
     return JsonCoding<T>::decode(rt::json::Reader(json), dates);
 }
 
+// Outside input (files, the iCloud bundle): parsed, and refused when it nests deeper than any of our forms
+// could (512 levels), before recursive readers walk it. Throws rt::json::DecodeError.
+inline constexpr std::size_t deepestOutsideInput = 512;
+rt::json::Value parseOutsideInput(std::string_view text);
+
 rt::json::Value encodeDate(rt::Date date, DateForm dates);
+
+// JSON has no form for numbers that are not finite; records write 0 for them, so that one bad value never
+// stops every later write of a file.
+double finiteOrZero(double value);
 // ISO 8601 reads only the exact form written (no fraction, no offset other than "Z").
 rt::Date decodeDate(const rt::json::Reader& reader, DateForm dates);
 

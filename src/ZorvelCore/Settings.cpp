@@ -1,7 +1,6 @@
 #include "ZorvelCore/Settings.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "ZorvelCore/JsonLists.hpp"
 #include "ZorvelCore/UnicodeText.hpp"
@@ -9,8 +8,6 @@
 namespace zorvel {
 
 namespace {
-
-double finiteOrZero(double value) { return std::isfinite(value) ? value : 0.0; }
 
 template <typename Entry>
 void removeKey(std::vector<Entry>& entries, std::string_view key) {

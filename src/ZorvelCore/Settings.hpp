@@ -116,8 +116,7 @@ struct JsonCoding<ItemHotkey> {
     static ItemHotkey decode(const rt::json::Reader& reader, DateForm);
 };
 
-// Numbers that JSON cannot hold (not finite) are written as 0, so one bad value never stops every later
-// write of the file.
+// Numbers that are not finite are written as 0 (finiteOrZero).
 template <>
 struct JsonCoding<Settings> {
     static rt::json::Value encode(const Settings& settings, DateForm dates);

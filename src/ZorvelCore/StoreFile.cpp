@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "Runtime/Files.hpp"
+#include "ZorvelCore/JsonCoding.hpp"
 
 namespace zorvel::storefile {
 
@@ -21,8 +22,13 @@ std::string describe(const std::exception& error) {
 }  // namespace
 
 std::optional<rt::json::Value> parseStored(std::string_view bytes) {
-    auto json = rt::json::Value::parse(bytes, nullptr, false);
-    if (json.is_discarded() || !(json.is_object() || json.is_array())) return std::nullopt;
+    rt::json::Value json;
+    try {
+        json = parseOutsideInput(bytes);
+    } catch (const rt::json::DecodeError&) {
+        return std::nullopt;
+    }
+    if (!(json.is_object() || json.is_array())) return std::nullopt;
     return json;
 }
 

@@ -27,7 +27,8 @@ struct StoreEnvironment {
 // The file steps that every store shares, whatever its value type.
 namespace storefile {
 
-// The stored bytes as generic JSON when they parse and their top level is an object or an array.
+// The stored bytes as generic JSON when they parse as outside input and their top level is an object or an
+// array.
 std::optional<rt::json::Value> parseStored(std::string_view bytes);
 
 // Objects merge key by key (keys only in the overlay are kept); anything else is the overlay, whole.

@@ -93,4 +93,10 @@ TEST(Utf8, AcceptsWellFormedTextOnly) {
     for (const auto& c : cases) EXPECT_EQ(rt::isValidUtf8(c.text), c.valid) << c.text;
 }
 
+TEST(Utf8, RepairReplacesEachBadByteAndKeepsGoodText) {
+    EXPECT_EQ(rt::repairedUtf8("\xe2\x8c\x98" " ok"), "\xe2\x8c\x98" " ok");
+    EXPECT_EQ(rt::repairedUtf8("a\x80" "b\xe2\x8c"), "a\xef\xbf\xbd" "b\xef\xbf\xbd\xef\xbf\xbd");
+    EXPECT_TRUE(rt::isValidUtf8(rt::repairedUtf8("\xc0\xaf\xed\xa0\x80")));
+}
+
 }  // namespace

@@ -71,4 +71,12 @@ TEST(JsonReader, AMissingKeyNamesTheKeyAndItsPath) {
     EXPECT_THROW(rt::json::parse("{not json"), rt::json::DecodeError);
 }
 
+TEST(JsonDepth, CountsNestingWithoutRecursing) {
+    EXPECT_EQ(rt::json::nestingDepth(rt::json::parse("1")), 0u);
+    EXPECT_EQ(rt::json::nestingDepth(rt::json::parse("[]")), 1u);
+    EXPECT_EQ(rt::json::nestingDepth(rt::json::parse(R"({"a": [1, {"b": []}], "c": {}})")), 4u);
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    EXPECT_EQ(rt::json::nestingDepth(rt::json::parse(deep)), 100000u);
+}
+
 }  // namespace

@@ -45,8 +45,8 @@ public:
     Kind kind() const { return kind_; }
     // The case's name as its JSON key and the rule log write it ("batteryBelow", "not").
     std::string_view caseName() const;
-    std::int64_t percent() const { return percent_; }          // batteryBelow, batteryAbove
-    const std::string& text() const { return text_; }          // wifiSSID, appRunning, appFrontmost
+    std::int64_t percent() const { return percent_; }  // batteryBelow, batteryAbove
+    const std::string& text() const { return text_; }  // wifiSSID, appRunning, appFrontmost
     const std::vector<TriggerCondition>& members() const { return members_; }  // allOf, anyOf; not: one
 
     bool isSatisfied(const TriggerContext& context) const;

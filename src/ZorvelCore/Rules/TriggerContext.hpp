@@ -22,8 +22,8 @@ struct TriggerContext {
     // Without power information `isPluggedIn` follows the other two flags: charging, or not on battery.
     static TriggerContext make(std::optional<std::int64_t> batteryPercent, bool isCharging, bool isOnBattery,
                                std::optional<bool> isPluggedIn, std::optional<std::string> currentSSID,
-                               std::set<std::string> runningBundleIDs, std::optional<std::string> frontmostBundleID,
-                               bool focusActive);
+                               std::set<std::string> runningBundleIDs,
+                               std::optional<std::string> frontmostBundleID, bool focusActive);
 
     bool isRunning(std::string_view bundleID) const;
 

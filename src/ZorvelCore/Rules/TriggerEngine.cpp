@@ -42,7 +42,8 @@ TriggerStep step(const std::vector<TriggerRule>& rules, const TriggerContext& co
         }
         memory.flips[rule.id] = std::move(kept);
 
-        if (auto pause = memory.suspendedUntil.find(rule.id); pause != memory.suspendedUntil.end() && pause->second > now) {
+        if (auto pause = memory.suspendedUntil.find(rule.id);
+            pause != memory.suspendedUntil.end() && pause->second > now) {
             result.suspended.insert(rule.id);
             continue;
         }

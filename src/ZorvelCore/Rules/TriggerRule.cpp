@@ -1,7 +1,7 @@
 #include "ZorvelCore/Rules/TriggerRule.hpp"
 
-#include "ZorvelCore/Rules/CanonicalText.hpp"
 #include "ZorvelCore/Rules/UuidCoding.hpp"
+#include "ZorvelCore/UnicodeText.hpp"
 
 namespace zorvel {
 
@@ -17,16 +17,14 @@ TriggerRule TriggerRule::fromJson(const rt::json::Reader& reader) {
 }
 
 bool operator==(const TriggerRule& a, const TriggerRule& b) {
-    return a.id == b.id && canonicallyEqual(a.name, b.name) && a.isEnabled == b.isEnabled &&
+    return a.id == b.id && unicode::canonicallyEqual(a.name, b.name) && a.isEnabled == b.isEnabled &&
            a.condition == b.condition && a.action == b.action;
 }
 
 rt::json::Value toJson(const TriggerRule& rule) {
     return rt::json::Value{
-        {"id", rule.id.string()},
-        {"name", rule.name},
-        {"isEnabled", rule.isEnabled},
-        {"condition", toJson(rule.condition)},
+        {"id", rule.id.string()},        {"name", rule.name},
+        {"isEnabled", rule.isEnabled},   {"condition", toJson(rule.condition)},
         {"action", toJson(rule.action)},
     };
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Runtime/Json.hpp"
+#include "ZorvelCore/JsonCoding.hpp"
 #include "ZorvelCore/Rules/TriggerRule.hpp"
 
 namespace zorvel {
@@ -18,5 +19,14 @@ struct TriggerSet {
 };
 
 rt::json::Value toJson(const TriggerSet& set);
+
+// Rules hold no dates: every file and bundle carries the same form.
+template <>
+struct JsonCoding<TriggerSet> {
+    static rt::json::Value encode(const TriggerSet& set, DateForm) { return toJson(set); }
+    static TriggerSet decode(const rt::json::Reader& reader, DateForm) {
+        return TriggerSet::fromJson(reader);
+    }
+};
 
 }  // namespace zorvel

@@ -6,16 +6,22 @@ namespace zorvel {
 
 using Status = platform::FocusAuthorizationStatus;
 
-std::shared_ptr<FocusGate> FocusGate::create(rt::MainLoop& loop, std::shared_ptr<platform::FocusStatusCenter> center,
+std::shared_ptr<FocusGate> FocusGate::create(rt::MainLoop& loop,
+                                             std::shared_ptr<platform::FocusStatusCenter> center,
                                              std::shared_ptr<platform::UrlOpener> urls) {
     return std::shared_ptr<FocusGate>(new FocusGate(loop, std::move(center), std::move(urls)));
 }
 
 FocusGate::FocusGate(rt::MainLoop& loop, std::shared_ptr<platform::FocusStatusCenter> center,
                      std::shared_ptr<platform::UrlOpener> urls)
-    : loop_(loop), center_(std::move(center)), urls_(std::move(urls)), status_(center_->authorizationStatus()) {}
+    : loop_(loop),
+      center_(std::move(center)),
+      urls_(std::move(urls)),
+      status_(center_->authorizationStatus()) {}
 
-bool FocusGate::isFocused() const { return status_ == Status::authorized && center_->isFocused().value_or(false); }
+bool FocusGate::isFocused() const {
+    return status_ == Status::authorized && center_->isFocused().value_or(false);
+}
 
 void FocusGate::request() {
     if (status_ == Status::denied || status_ == Status::restricted) {
@@ -39,7 +45,9 @@ void FocusGate::refresh() {
     if (onChange) onChange();
 }
 
-void FocusGate::openSettings(platform::UrlOpener& urls) { urls.open(settingsUrl); }
+void FocusGate::openSettings(platform::UrlOpener& urls) {
+    urls.open(settingsUrl);
+}
 
 void FocusGate::store(Status status) {
     assert(loop_.isMainThread());

@@ -13,9 +13,11 @@ namespace zorvel {
 // hands it to the monitors, the rule log and the rules pane. Main thread only.
 class FocusGate : public std::enable_shared_from_this<FocusGate> {
 public:
-    static constexpr const char* settingsUrl = "x-apple.systempreferences:com.apple.preference.security?Privacy_Focus";
+    static constexpr const char* settingsUrl =
+        "x-apple.systempreferences:com.apple.preference.security?Privacy_Focus";
 
-    static std::shared_ptr<FocusGate> create(rt::MainLoop& loop, std::shared_ptr<platform::FocusStatusCenter> center,
+    static std::shared_ptr<FocusGate> create(rt::MainLoop& loop,
+                                             std::shared_ptr<platform::FocusStatusCenter> center,
                                              std::shared_ptr<platform::UrlOpener> urls);
 
     platform::FocusAuthorizationStatus status() const { return status_; }

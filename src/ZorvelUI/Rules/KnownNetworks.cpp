@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <set>
 #include <string_view>
+
+#include "ZorvelCore/UnicodeText.hpp"
 
 namespace zorvel::KnownNetworks {
 
@@ -25,9 +26,9 @@ std::vector<std::string> all(const platform::WiFiClient& wifi) {
 std::optional<std::string> likelyHotspot(const platform::WiFiClient& wifi) {
     constexpr std::array<std::string_view, 3> hints = {"iphone", "ipad", "hotspot"};
     for (const auto& name : all(wifi)) {
-        std::string lower = name;
-        std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-        if (std::ranges::any_of(hints, [&](std::string_view hint) { return lower.find(hint) != std::string::npos; }))
+        const std::string lower = unicode::lowercased(name);
+        if (std::ranges::any_of(hints,
+                                [&](std::string_view hint) { return lower.find(hint) != std::string::npos; }))
             return name;
     }
     return std::nullopt;

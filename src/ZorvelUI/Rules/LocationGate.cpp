@@ -6,7 +6,8 @@ namespace zorvel {
 
 using Status = platform::LocationAuthorizationStatus;
 
-std::shared_ptr<LocationGate> LocationGate::create(rt::MainLoop& loop, std::shared_ptr<platform::LocationManager> manager,
+std::shared_ptr<LocationGate> LocationGate::create(rt::MainLoop& loop,
+                                                   std::shared_ptr<platform::LocationManager> manager,
                                                    std::shared_ptr<platform::UrlOpener> urls) {
     std::shared_ptr<LocationGate> gate(new LocationGate(loop, std::move(manager), std::move(urls)));
     gate->manager_->setDelegate(gate);
@@ -15,7 +16,10 @@ std::shared_ptr<LocationGate> LocationGate::create(rt::MainLoop& loop, std::shar
 
 LocationGate::LocationGate(rt::MainLoop& loop, std::shared_ptr<platform::LocationManager> manager,
                            std::shared_ptr<platform::UrlOpener> urls)
-    : loop_(loop), manager_(std::move(manager)), urls_(std::move(urls)), status_(manager_->authorizationStatus()) {}
+    : loop_(loop),
+      manager_(std::move(manager)),
+      urls_(std::move(urls)),
+      status_(manager_->authorizationStatus()) {}
 
 void LocationGate::request() {
     if (status_ == Status::denied || status_ == Status::restricted) {
@@ -25,7 +29,9 @@ void LocationGate::request() {
     manager_->requestAlwaysAuthorization();
 }
 
-void LocationGate::openSettings(platform::UrlOpener& urls) { urls.open(settingsUrl); }
+void LocationGate::openSettings(platform::UrlOpener& urls) {
+    urls.open(settingsUrl);
+}
 
 void LocationGate::locationManagerDidChangeAuthorization(platform::LocationManager& manager) {
     Status status = manager.authorizationStatus();

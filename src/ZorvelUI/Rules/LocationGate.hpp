@@ -11,13 +11,15 @@ namespace zorvel {
 
 // The Location permission: macOS gives the Wi-Fi network's name only to apps that have it. The gate never
 // reads a location; its manager serves only for the authorization. Main thread only.
-class LocationGate : public platform::LocationManagerDelegate, public std::enable_shared_from_this<LocationGate> {
+class LocationGate : public platform::LocationManagerDelegate,
+                     public std::enable_shared_from_this<LocationGate> {
 public:
     static constexpr const char* settingsUrl =
         "x-apple.systempreferences:com.apple.preference.security?Privacy_LocationServices";
 
     // Becomes the manager's delegate once made.
-    static std::shared_ptr<LocationGate> create(rt::MainLoop& loop, std::shared_ptr<platform::LocationManager> manager,
+    static std::shared_ptr<LocationGate> create(rt::MainLoop& loop,
+                                                std::shared_ptr<platform::LocationManager> manager,
                                                 std::shared_ptr<platform::UrlOpener> urls);
 
     platform::LocationAuthorizationStatus status() const { return status_; }

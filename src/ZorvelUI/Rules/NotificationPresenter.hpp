@@ -14,8 +14,9 @@ class NotificationPresenter final : public platform::UserNotificationCenterDeleg
 public:
     NotificationPresenter(rt::MainLoop& loop, std::shared_ptr<TriggerLog> log);
 
-    void willPresent(const platform::NotificationRequest& notification,
-                     std::function<void(platform::NotificationPresentationOptions)> completionHandler) override;
+    void willPresent(
+        const platform::NotificationRequest& notification,
+        std::function<void(platform::NotificationPresentationOptions)> completionHandler) override;
 
 private:
     rt::MainLoop& loop_;

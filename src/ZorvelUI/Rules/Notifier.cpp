@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "Runtime/Uuid.hpp"
+#include "ZorvelCore/UnicodeText.hpp"
 #include "ZorvelUI/Rules/ApplicationBundle.hpp"
 #include "ZorvelUI/Rules/NotificationOutcome.hpp"
 
@@ -14,27 +15,28 @@ namespace {
 
 constexpr platform::NotificationAuthorizationOptions alertAndSound{.alert = true, .sound = true};
 
-std::string trimSpacesAndTabs(const std::string& text) {
-    auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 std::string timeSensitiveWord(platform::NotificationSetting setting) {
     switch (setting) {
-        case platform::NotificationSetting::enabled: return "on";
-        case platform::NotificationSetting::disabled: return "switched off for Zorvel";
-        case platform::NotificationSetting::notSupported: return "not granted to this build";
+        case platform::NotificationSetting::enabled:
+            return "on";
+        case platform::NotificationSetting::disabled:
+            return "switched off for Zorvel";
+        case platform::NotificationSetting::notSupported:
+            return "not granted to this build";
     }
     return "not granted to this build";
 }
 
-bool allows(Status status) { return status == Status::authorized || status == Status::provisional; }
+bool allows(Status status) {
+    return status == Status::authorized || status == Status::provisional;
+}
 
 }  // namespace
 
-std::shared_ptr<Notifier> Notifier::create(rt::MainLoop& loop, std::shared_ptr<platform::UserNotificationCenter> center,
-                                           const platform::MainBundle& bundle, std::shared_ptr<platform::UrlOpener> urls,
+std::shared_ptr<Notifier> Notifier::create(rt::MainLoop& loop,
+                                           std::shared_ptr<platform::UserNotificationCenter> center,
+                                           const platform::MainBundle& bundle,
+                                           std::shared_ptr<platform::UrlOpener> urls,
                                            std::shared_ptr<TriggerLog> log) {
     auto bundleIdentifier = bundle.bundleIdentifier();
     if (!bundleIdentifier || !runsFromApplicationBundle(bundle)) center.reset();
@@ -72,11 +74,12 @@ void Notifier::setPermission(bool allowed, bool refused) {
 
 void Notifier::post(const std::string& message) {
     if (!center_) return;
-    std::string body = trimSpacesAndTabs(message);
+    std::string body = unicode::trimmed(message, unicode::Trim::whitespace);
     if (body.empty()) return;
     platform::NotificationRequest request{
         .identifier = rt::Uuid::random().string(),
-        .content = {.title = title, .body = std::move(body),
+        .content = {.title = title,
+                    .body = std::move(body),
                     .interruptionLevel = platform::NotificationInterruptionLevel::timeSensitive},
     };
     // The centre answers on threads of its own: there only the centre is called, and every flag and record
@@ -96,16 +99,17 @@ void Notifier::post(const std::string& message) {
                 if (auto self = weak.lock()) self->set(self->isAllowed_, true);
             });
         } else if (status == Status::notDetermined) {
-            center->requestAuthorization(alertAndSound, [loop, center, log, weak, request](
-                                                            bool granted, std::optional<platform::NotificationError>) {
-                if (granted) center->add(request, nullptr);
-                loop->post([log, granted] {
-                    log->append(notificationOutcome(granted ? "accepted after asking" : "not allowed"));
+            center->requestAuthorization(
+                alertAndSound,
+                [loop, center, log, weak, request](bool granted, std::optional<platform::NotificationError>) {
+                    if (granted) center->add(request, nullptr);
+                    loop->post([log, granted] {
+                        log->append(notificationOutcome(granted ? "accepted after asking" : "not allowed"));
+                    });
+                    loop->post([weak, granted] {
+                        if (auto self = weak.lock()) self->setPermission(granted, !granted);
+                    });
                 });
-                loop->post([weak, granted] {
-                    if (auto self = weak.lock()) self->setPermission(granted, !granted);
-                });
-            });
         } else {
             loop->post([weak, log] {
                 if (auto self = weak.lock()) self->setPermission(false, true);
@@ -122,7 +126,8 @@ void Notifier::sendTest(const std::string& message) {
 
 void Notifier::refresh() {
     if (!center_) return;
-    center_->getNotificationSettings([loop = &loop_, weak = weak_from_this()](platform::NotificationSettings settings) {
+    center_->getNotificationSettings([loop = &loop_,
+                                      weak = weak_from_this()](platform::NotificationSettings settings) {
         const bool allowed = allows(settings.authorizationStatus);
         const bool refused = settings.authorizationStatus == Status::denied;
         const bool bannersOff = allowed && settings.alertStyle == platform::NotificationAlertStyle::none;
@@ -144,21 +149,24 @@ void Notifier::request() {
         return;
     }
     asked_ = true;
-    center_->requestAuthorization(alertAndSound, [loop = &loop_, weak = weak_from_this()](
-                                                     bool granted, std::optional<platform::NotificationError>) {
-        loop->post([weak, granted] {
-            auto self = weak.lock();
-            if (!self) return;
-            self->setPermission(granted, !granted);
-            if (!granted) self->openNotificationSettings();
+    center_->requestAuthorization(
+        alertAndSound,
+        [loop = &loop_, weak = weak_from_this()](bool granted, std::optional<platform::NotificationError>) {
+            loop->post([weak, granted] {
+                auto self = weak.lock();
+                if (!self) return;
+                self->setPermission(granted, !granted);
+                if (!granted) self->openNotificationSettings();
+            });
         });
-    });
 }
 
 void Notifier::openNotificationSettings() const {
     if (bundleIdentifier_) urls_->open(notificationSettingsUrlPrefix + *bundleIdentifier_);
 }
 
-void Notifier::openFocusSettings() const { urls_->open(focusSettingsUrl); }
+void Notifier::openFocusSettings() const {
+    urls_->open(focusSettingsUrl);
+}
 
 }  // namespace zorvel

@@ -24,11 +24,14 @@ public:
     static constexpr const char* title = "Zorvel";
     static constexpr const char* notificationSettingsUrlPrefix =
         "x-apple.systempreferences:com.apple.preference.notifications?id=";
-    static constexpr const char* focusSettingsUrl = "x-apple.systempreferences:com.apple.Focus-Settings.extension";
+    static constexpr const char* focusSettingsUrl =
+        "x-apple.systempreferences:com.apple.Focus-Settings.extension";
 
     // Makes the presenter the centre's delegate and reads the settings once.
-    static std::shared_ptr<Notifier> create(rt::MainLoop& loop, std::shared_ptr<platform::UserNotificationCenter> center,
-                                            const platform::MainBundle& bundle, std::shared_ptr<platform::UrlOpener> urls,
+    static std::shared_ptr<Notifier> create(rt::MainLoop& loop,
+                                            std::shared_ptr<platform::UserNotificationCenter> center,
+                                            const platform::MainBundle& bundle,
+                                            std::shared_ptr<platform::UrlOpener> urls,
                                             std::shared_ptr<TriggerLog> log);
 
     bool isAllowed() const { return isAllowed_; }
@@ -37,7 +40,8 @@ public:
     std::optional<rt::Date> lastTestAt() const { return lastTestAt_; }
     bool timeSensitiveOn() const { return timeSensitiveOn_; }
 
-    // Posts the message, trimmed of spaces and tabs at both ends; a blank message posts nothing.
+    // Posts the message, trimmed of spaces and tabs at both ends (line breaks stay); a blank message posts
+    // nothing.
     void post(const std::string& message);
     void sendTest(const std::string& message);
     void refresh();

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
-#include "Runtime/Date.hpp"
 #include "Runtime/Files.hpp"
+#include "ZorvelCore/AppEvents.hpp"
 #include "ZorvelUI/Rules/ApplicationBundle.hpp"
 #include "ZorvelUI/Rules/FocusGate.hpp"
 #include "ZorvelUI/Rules/LocationGate.hpp"
@@ -37,8 +37,8 @@ std::vector<rt::Uuid> difference(const std::set<rt::Uuid>& a, const std::set<rt:
     return out;
 }
 
-rt::json::Value contextRecord(const TriggerContext& context, const LocationGate& location, const FocusGate& focus,
-                              const Notifier& notifier) {
+rt::json::Value contextRecord(const TriggerContext& context, const LocationGate& location,
+                              const FocusGate& focus, const Notifier& notifier) {
     std::string wifi = context.currentSSID ? "readable" : (location.isAuthorized() ? "none" : "unreadable");
     std::string focusState = focus.status() == platform::FocusAuthorizationStatus::authorized
                                  ? (context.focusActive ? "on" : "off")
@@ -55,12 +55,12 @@ rt::json::Value contextRecord(const TriggerContext& context, const LocationGate&
 
 }  // namespace
 
-TriggerLog::TriggerLog(rt::MainLoop& loop, std::filesystem::path dataFolder, const platform::MainBundle& bundle)
-    : loop_(loop), dataFolder_(std::move(dataFolder)), enabled_(runsFromApplicationBundle(bundle)) {}
+TriggerLog::TriggerLog(rt::MainLoop& loop, ZorvelPaths paths, const platform::MainBundle& bundle)
+    : loop_(loop), paths_(std::move(paths)), enabled_(runsFromApplicationBundle(bundle)) {}
 
-void TriggerLog::note(const TriggerStep& step, const std::vector<TriggerRule>& rules, const TriggerContext& context,
-                      const std::set<rt::Uuid>& before, const LocationGate& location, const FocusGate& focus,
-                      const Notifier& notifier) const {
+void TriggerLog::note(const TriggerStep& step, const std::vector<TriggerRule>& rules,
+                      const TriggerContext& context, const std::set<rt::Uuid>& before,
+                      const LocationGate& location, const FocusGate& focus, const Notifier& notifier) const {
     std::vector<rt::Uuid> started = difference(step.holding, before);
     std::vector<rt::Uuid> stopped = difference(before, step.holding);
     if (started.empty() && stopped.empty() && step.fired.empty() && step.newlySuspended.empty()) return;
@@ -77,15 +77,14 @@ void TriggerLog::note(const TriggerStep& step, const std::vector<TriggerRule>& r
 void TriggerLog::append(rt::json::Value record) const {
     assert(loop_.isMainThread());
     if (!enabled_) return;
-    record["at"] = rt::Date::fromWallTime(loop_.wallNow()).iso8601();
+    // The same line form as the event log's.
+    const std::string kind = record.value("kind", "");
     std::string line;
     try {
-        line = rt::json::write(record);
+        line = AppEvents::line(kind, std::move(record), loop_.wallNow());
     } catch (const rt::json::EncodingError&) {
         return;
     }
-    std::error_code ignored;
-    std::filesystem::create_directories(dataFolder_, ignored);
     try {
         rt::files::appendLineKeepingNewest(file(), line, keptRecords);
     } catch (const std::filesystem::filesystem_error&) {

@@ -13,6 +13,7 @@
 #include "ZorvelCore/Rules/TriggerContext.hpp"
 #include "ZorvelCore/Rules/TriggerRule.hpp"
 #include "ZorvelCore/Rules/TriggerStep.hpp"
+#include "ZorvelCore/ZorvelPaths.hpp"
 
 namespace zorvel {
 
@@ -29,9 +30,8 @@ public:
     static constexpr const char* fileName = "triggers-log.jsonl";
     static constexpr std::size_t keptRecords = 400;
 
-    // The data folder is made when a record is written. A program that does not run from an application
-    // bundle keeps no log.
-    TriggerLog(rt::MainLoop& loop, std::filesystem::path dataFolder, const platform::MainBundle& bundle);
+    // A program that does not run from an application bundle keeps no log.
+    TriggerLog(rt::MainLoop& loop, ZorvelPaths paths, const platform::MainBundle& bundle);
 
     // Writes a "rules" record when the step started, stopped, fired or paused any rule. `before` holds the
     // rules that held before this step.
@@ -45,11 +45,11 @@ public:
     static std::string_view kind(const TriggerCondition& condition) { return condition.caseName(); }
     static std::string_view kind(const TriggerAction& action) { return action.caseName(); }
 
-    std::filesystem::path file() const { return dataFolder_ / fileName; }
+    std::filesystem::path file() const { return paths_.file(fileName); }
 
 private:
     rt::MainLoop& loop_;
-    std::filesystem::path dataFolder_;
+    ZorvelPaths paths_;
     bool enabled_;
 };
 

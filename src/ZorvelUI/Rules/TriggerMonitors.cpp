@@ -7,9 +7,11 @@
 
 namespace zorvel {
 
-std::shared_ptr<TriggerMonitors> TriggerMonitors::create(rt::MainLoop& loop, TriggerMonitorServices services,
-                                                         std::function<void(const TriggerContext&)> onChange) {
-    return std::shared_ptr<TriggerMonitors>(new TriggerMonitors(loop, std::move(services), std::move(onChange)));
+std::shared_ptr<TriggerMonitors> TriggerMonitors::create(
+    rt::MainLoop& loop, TriggerMonitorServices services,
+    std::function<void(const TriggerContext&)> onChange) {
+    return std::shared_ptr<TriggerMonitors>(
+        new TriggerMonitors(loop, std::move(services), std::move(onChange)));
 }
 
 TriggerMonitors::TriggerMonitors(rt::MainLoop& loop, TriggerMonitorServices services,
@@ -35,7 +37,8 @@ void TriggerMonitors::start() {
     observers_.push_back(services_.workspace->onDidLaunchApplication(onApplication));
     observers_.push_back(services_.workspace->onDidTerminateApplication(onApplication));
     observers_.push_back(services_.workspace->onDidActivateApplication(onApplication));
-    observers_.push_back(services_.distributedNotifications->addObserver(doNotDisturbNotification, rebuildWeakly));
+    observers_.push_back(
+        services_.distributedNotifications->addObserver(doNotDisturbNotification, rebuildWeakly));
     powerSource_ = services_.powerSources->observeChanges(rebuildWeakly);
 
     services_.wifi->setDelegate(weak);
@@ -47,8 +50,12 @@ void TriggerMonitors::start() {
     pollTask_.replace(rt::spawn(loop_, poll(weak)));
 }
 
-void TriggerMonitors::ssidDidChangeForWiFiInterface(const std::string&) { rebuildOnMainLoop(); }
-void TriggerMonitors::linkDidChangeForWiFiInterface(const std::string&) { rebuildOnMainLoop(); }
+void TriggerMonitors::ssidDidChangeForWiFiInterface(const std::string&) {
+    rebuildOnMainLoop();
+}
+void TriggerMonitors::linkDidChangeForWiFiInterface(const std::string&) {
+    rebuildOnMainLoop();
+}
 
 void TriggerMonitors::rebuildOnMainLoop() {
     loop_.post([self = shared_from_this()] { self->rebuild(); });
@@ -85,8 +92,9 @@ TriggerContext TriggerMonitors::snapshot() const {
     if (auto app = services_.workspace->frontmostApplication()) frontmost = app->bundleIdentifier;
     std::optional<std::string> ssid;
     if (auto interface = services_.wifi->defaultInterface()) ssid = interface->ssid();
-    return TriggerContext::make(power.percent, power.charging, power.onBattery, power.pluggedIn, std::move(ssid),
-                                std::move(running), std::move(frontmost), services_.focusGate->isFocused());
+    return TriggerContext::make(power.percent, power.charging, power.onBattery, power.pluggedIn,
+                                std::move(ssid), std::move(running), std::move(frontmost),
+                                services_.focusGate->isFocused());
 }
 
 rt::Task<void> TriggerMonitors::poll(std::weak_ptr<TriggerMonitors> weak) {

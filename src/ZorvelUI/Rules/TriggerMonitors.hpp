@@ -27,7 +27,8 @@ struct TriggerMonitorServices {
 // Builds the rule context from the live system and hands every context that differs from the last one to
 // its owner. Listens to application, Do Not Disturb, power and Wi-Fi signals, polls every 5 s, and holds a
 // fresh unplug back for 10 s so that a short one never reaches the rules. Main thread only.
-class TriggerMonitors : public platform::WiFiEventDelegate, public std::enable_shared_from_this<TriggerMonitors> {
+class TriggerMonitors : public platform::WiFiEventDelegate,
+                        public std::enable_shared_from_this<TriggerMonitors> {
 public:
     static constexpr rt::Duration pollInterval = rt::seconds(5);
     static constexpr int fullSnapshotEveryTicks = 4;
@@ -47,8 +48,6 @@ public:
 
     // Run after every poll tick, whether or not the context changed.
     std::function<void()> onTick;
-
-    const std::optional<TriggerContext>& last() const { return last_; }
 
     // Arrive on the Wi-Fi service's own thread; they hop to the main loop.
     void ssidDidChangeForWiFiInterface(const std::string& interfaceName) override;

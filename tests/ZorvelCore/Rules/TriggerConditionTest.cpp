@@ -14,7 +14,8 @@ TriggerContext withBattery(std::optional<std::int64_t> percent) {
 }
 
 TEST(TriggerCondition, IsSatisfied) {
-    TriggerContext onExternalNotCharging = TriggerContext::make(50, false, false, true, std::nullopt, {}, {}, false);
+    TriggerContext onExternalNotCharging =
+        TriggerContext::make(50, false, false, true, std::nullopt, {}, {}, false);
     TriggerContext office;
     office.currentSSID = "Office";
     office.runningBundleIDs = {"com.example.mail"};
@@ -47,7 +48,8 @@ TEST(TriggerCondition, IsSatisfied) {
         {"empty allOf", C::allOf({}), TriggerContext{}, true},
         {"empty anyOf", C::anyOf({}), TriggerContext{}, false},
         {"not of empty allOf", C::notOf(C::allOf({})), TriggerContext{}, false},
-        {"nested", C::allOf({C::onBattery(), C::anyOf({C::focusActive(), C::wifiSSID("Office")})}), office, true},
+        {"nested", C::allOf({C::onBattery(), C::anyOf({C::focusActive(), C::wifiSSID("Office")})}), office,
+         true},
     };
     for (const auto& row : rows) EXPECT_EQ(row.condition.isSatisfied(row.context), row.expected) << row.name;
 }

@@ -15,7 +15,9 @@ rt::Uuid id(int n) {
 }
 
 const rt::Date start{800'000'000};
-rt::Date at(double seconds) { return rt::Date{start.sinceReference + seconds}; }
+rt::Date at(double seconds) {
+    return rt::Date{start.sinceReference + seconds};
+}
 
 TriggerContext onBattery(bool on) {
     TriggerContext context;

@@ -11,8 +11,10 @@ using C = TriggerCondition;
 const rt::Uuid ruleID = *rt::Uuid::parse("0F8E7A52-3C1B-4D2E-9A6F-1B2C3D4E5F60");
 const rt::Uuid profileID = *rt::Uuid::parse("A1B2C3D4-E5F6-4711-8899-AABBCCDDEEFF");
 
-MenuBarItemID item(std::string bundleID, std::optional<std::string> ax = std::nullopt, std::int64_t ordinal = 0) {
-    return MenuBarItemID{.bundleID = std::move(bundleID), .axIdentifier = std::move(ax), .title = "Title", .ordinal = ordinal};
+MenuBarItemID item(std::string bundleID, std::optional<std::string> ax = std::nullopt,
+                   std::int64_t ordinal = 0) {
+    return MenuBarItemID{
+        .bundleID = std::move(bundleID), .axIdentifier = std::move(ax), .title = "Title", .ordinal = ordinal};
 }
 
 TriggerSet decode(std::string_view text) {
@@ -44,27 +46,32 @@ TEST(TriggerAction, EqualityFollowsItemIdentity) {
     // The title never counts; an Accessibility identifier on one side only never matches.
     EXPECT_EQ(A::revealItem(item("com.a", "clock", 1)), A::revealItem(item("com.a", "clock", 2)));
     EXPECT_NE(A::revealItem(item("com.a", "clock")), A::revealItem(item("com.a")));
-    EXPECT_EQ(A::revealItem(item("com.a", std::nullopt, 3)).hash(), A::revealItem(item("com.a", "", 3)).hash());
+    EXPECT_EQ(A::revealItem(item("com.a", std::nullopt, 3)).hash(),
+              A::revealItem(item("com.a", "", 3)).hash());
     EXPECT_NE(A::moveItem(item("com.a"), Section::hidden), A::moveItem(item("com.a"), Section::shown));
     EXPECT_NE(A::revealItem(item("com.a")), A::moveItem(item("com.a"), Section::shown));
     EXPECT_EQ(A::notify("Caf\u00E9"), A::notify("Cafe\u0301"));
 }
 
 TEST(TriggerSet, WorkedExampleEncodesAsStored) {
-    TriggerSet set{{TriggerRule{ruleID, "Low battery", true, C::allOf({C::onBattery(), C::notOf(C::charging())}),
-                                A::revealHidden()}}};
+    TriggerSet set{{TriggerRule{ruleID, "Low battery", true,
+                                C::allOf({C::onBattery(), C::notOf(C::charging())}), A::revealHidden()}}};
     EXPECT_EQ(rt::json::write(toJson(set)),
               R"({"rules":[{"action":{"revealHidden":{}},"condition":{"allOf":{"_0":[{"onBattery":{}},)"
               R"({"not":{"_0":{"charging":{}}}}]}},"id":"0F8E7A52-3C1B-4D2E-9A6F-1B2C3D4E5F60",)"
               R"("isEnabled":true,"name":"Low battery"}]})");
-    EXPECT_EQ(rt::json::write(toJson(A::moveItem(item("com.a", "clock"), Section::hidden))),
-              R"({"moveItem":{"_0":{"axIdentifier":"clock","bundleID":"com.a","ordinal":0,"title":"Title"},"_1":"hidden"}})");
+    EXPECT_EQ(
+        rt::json::write(toJson(A::moveItem(item("com.a", "clock"), Section::hidden))),
+        R"({"moveItem":{"_0":{"axIdentifier":"clock","bundleID":"com.a","ordinal":0,"title":"Title"},"_1":"hidden"}})");
 }
 
 TEST(TriggerSet, RoundTripsEveryActionInOrder) {
     std::mt19937_64 random(7);
-    std::vector<A> actions = {A::revealHidden(),     A::hideHidden(),         A::switchProfile(profileID),
-                              A::moveItem(item("com.a", "x"), Section::alwaysHidden), A::revealItem(item("com.b")),
+    std::vector<A> actions = {A::revealHidden(),
+                              A::hideHidden(),
+                              A::switchProfile(profileID),
+                              A::moveItem(item("com.a", "x"), Section::alwaysHidden),
+                              A::revealItem(item("com.b")),
                               A::notify("Back \"home\" / soon\n")};
     TriggerSet set;
     for (std::size_t i = 0; i < actions.size(); ++i)

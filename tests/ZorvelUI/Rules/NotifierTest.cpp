@@ -2,7 +2,7 @@
 
 #include "RuleLogReader.hpp"
 #include "SimulatedRuleServices.hpp"
-#include "TempFolder.hpp"
+#include "Support/TemporaryFolder.hpp"
 #include "TestBundle.hpp"
 #include "ZorvelUI/Rules/Notifier.hpp"
 
@@ -26,14 +26,15 @@ protected:
     Strings outcomes() const { return testing::notificationOutcomes(*log); }
     Strings bodies() const {
         Strings out;
-        for (const auto& delivered : mac.notifications->delivered()) out.push_back(delivered.request.content.body);
+        for (const auto& delivered : mac.notifications->delivered())
+            out.push_back(delivered.request.content.body);
         return out;
     }
 
     testing::SimulatedRuleServices mac;
-    testing::TempFolder folder;
-    std::shared_ptr<TriggerLog> log =
-        std::make_shared<TriggerLog>(mac.loop, folder.path(), testing::TestBundle::application());
+    testsupport::TemporaryFolder folder;
+    std::shared_ptr<TriggerLog> log = std::make_shared<TriggerLog>(mac.loop, ZorvelPaths::at(folder.path()),
+                                                                   testing::TestBundle::application());
 };
 
 TEST_F(NotifierTest, PostsTheTrimmedMessageAsATimeSensitiveZorvelNotification) {
@@ -56,8 +57,10 @@ TEST_F(NotifierTest, PostsTheTrimmedMessageAsATimeSensitiveZorvelNotification) {
 TEST_F(NotifierTest, TheAcceptedRecordNamesTheTimeSensitiveSetting) {
     const std::pair<platform::NotificationSetting, const char*> rows[] = {
         {platform::NotificationSetting::enabled, "accepted by macOS, time sensitive on"},
-        {platform::NotificationSetting::disabled, "accepted by macOS, time sensitive switched off for Zorvel"},
-        {platform::NotificationSetting::notSupported, "accepted by macOS, time sensitive not granted to this build"},
+        {platform::NotificationSetting::disabled,
+         "accepted by macOS, time sensitive switched off for Zorvel"},
+        {platform::NotificationSetting::notSupported,
+         "accepted by macOS, time sensitive not granted to this build"},
     };
     auto notifier = make();
     for (auto [setting, outcome] : rows) {
@@ -70,8 +73,9 @@ TEST_F(NotifierTest, TheAcceptedRecordNamesTheTimeSensitiveSetting) {
 
 TEST_F(NotifierTest, TheFirstPostAsksForPermission) {
     for (bool grants : {true, false}) {
-        testing::TempFolder own;
-        log = std::make_shared<TriggerLog>(mac.loop, own.path(), testing::TestBundle::application());
+        testsupport::TemporaryFolder own;
+        log = std::make_shared<TriggerLog>(mac.loop, ZorvelPaths::at(own.path()),
+                                           testing::TestBundle::application());
         mac.notifications->setSettings({});
         mac.notifications->setPromptAnswer(grants, rt::seconds(5));
         auto notifier = make();
@@ -100,8 +104,9 @@ TEST_F(NotifierTest, TurnedOffNotificationsAreBlockedAndRequestOpensTheirSetting
     notifier->request();
     mac.loop.runUntilIdle();
     EXPECT_EQ(mac.notifications->authorizationRequestCount(), 0);
-    EXPECT_EQ(mac.urls->urls(),
-              Strings{"x-apple.systempreferences:com.apple.preference.notifications?id=com.tamblewick.zorvel"});
+    EXPECT_EQ(
+        mac.urls->urls(),
+        Strings{"x-apple.systempreferences:com.apple.preference.notifications?id=com.tamblewick.zorvel"});
 }
 
 TEST_F(NotifierTest, ARefusedRequestIsLoggedWithTheCentresReason) {
@@ -138,9 +143,10 @@ TEST_F(NotifierTest, RequestAsksAgainOnlyWhileAllowed) {
 
 TEST_F(NotifierTest, OutsideAnApplicationBundleNothingIsPostedButSettingsStillOpen) {
     allow();
-    const testing::TestBundle bundles[] = {testing::TestBundle::bareExecutable(),
-                                           testing::TestBundle("/Users/dev/build/zorvel", "com.tamblewick.zorvel"),
-                                           testing::TestBundle("/Applications/Zorvel.app", std::nullopt)};
+    const testing::TestBundle bundles[] = {
+        testing::TestBundle::bareExecutable(),
+        testing::TestBundle("/Users/dev/build/zorvel", "com.tamblewick.zorvel"),
+        testing::TestBundle("/Applications/Zorvel.app", std::nullopt)};
     for (const auto& bundle : bundles) {
         auto notifier = make(bundle);
         notifier->sendTest("Test");
@@ -171,11 +177,13 @@ TEST_F(NotifierTest, WhileFrontmostItShowsAsABannerAndSaysSo) {
               (platform::NotificationPresentationOptions{.banner = true, .list = true, .sound = true}));
     Strings logged = outcomes();
     std::ranges::sort(logged);
-    EXPECT_EQ(logged, (Strings{"accepted by macOS, time sensitive on", "banner requested while Zorvel was in front"}));
+    EXPECT_EQ(logged, (Strings{"accepted by macOS, time sensitive on",
+                               "banner requested while Zorvel was in front"}));
 }
 
 TEST_F(NotifierTest, RefreshReadsTheSettingsIntoTheFlags) {
-    mac.notifications->setSettings({NotificationAuthorizationStatus::provisional, platform::NotificationAlertStyle::none,
+    mac.notifications->setSettings({NotificationAuthorizationStatus::provisional,
+                                    platform::NotificationAlertStyle::none,
                                     platform::NotificationSetting::enabled});
     auto notifier = make();
     int changes = 0;
@@ -189,7 +197,8 @@ TEST_F(NotifierTest, RefreshReadsTheSettingsIntoTheFlags) {
     mac.loop.runUntilIdle();
     EXPECT_EQ(changes, 0);
 
-    mac.notifications->setSettings({NotificationAuthorizationStatus::denied, platform::NotificationAlertStyle::none,
+    mac.notifications->setSettings({NotificationAuthorizationStatus::denied,
+                                    platform::NotificationAlertStyle::none,
                                     platform::NotificationSetting::enabled});
     notifier->refresh();
     mac.loop.runUntilIdle();

@@ -16,10 +16,9 @@ struct Counters {
 };
 
 template <typename Gate>
-Counters& count(Gate& gate, Counters& counters) {
+void count(Gate& gate, Counters& counters) {
     gate.onChange = [&counters] { ++counters.changes; };
     gate.onStatusChanged = [&counters] { ++counters.statusChanges; };
-    return counters;
 }
 
 TEST(FocusGate, RequestAsksThePersonOnceAndReportsEveryAnswer) {
@@ -55,7 +54,8 @@ TEST(FocusGate, RefusedPermissionOpensTheFocusPrivacyPage) {
         mac.loop.runUntilIdle();
         EXPECT_EQ(mac.focus->requestCount(), 0);
         EXPECT_EQ(mac.urls->urls(),
-                  std::vector<std::string>{"x-apple.systempreferences:com.apple.preference.security?Privacy_Focus"});
+                  std::vector<std::string>{
+                      "x-apple.systempreferences:com.apple.preference.security?Privacy_Focus"});
     }
 }
 
@@ -114,8 +114,9 @@ TEST(LocationGate, FollowsThePromptAndSystemSettingsThroughItsDelegate) {
 
     gate->request();
     EXPECT_EQ(mac.location->requestCount(), 1);
-    EXPECT_EQ(mac.urls->urls(), std::vector<std::string>{
-                                    "x-apple.systempreferences:com.apple.preference.security?Privacy_LocationServices"});
+    EXPECT_EQ(mac.urls->urls(),
+              std::vector<std::string>{
+                  "x-apple.systempreferences:com.apple.preference.security?Privacy_LocationServices"});
 }
 
 }  // namespace

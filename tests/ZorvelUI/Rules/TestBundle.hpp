@@ -13,7 +13,9 @@ public:
     std::optional<std::string> bundleIdentifier() const override { return identifier_; }
     std::optional<std::string> infoValue(const std::string&) const override { return std::nullopt; }
 
-    static TestBundle application() { return TestBundle("/Applications/Zorvel.app", "com.tamblewick.zorvel"); }
+    static TestBundle application() {
+        return TestBundle("/Applications/Zorvel.app", "com.tamblewick.zorvel");
+    }
     static TestBundle bareExecutable() { return TestBundle("/Users/dev/build/zorvel", std::nullopt); }
 
 private:

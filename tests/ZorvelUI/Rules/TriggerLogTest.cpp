@@ -2,7 +2,7 @@
 
 #include "RuleLogReader.hpp"
 #include "SimulatedRuleServices.hpp"
-#include "TempFolder.hpp"
+#include "Support/TemporaryFolder.hpp"
 #include "TestBundle.hpp"
 #include "ZorvelUI/Rules/FocusGate.hpp"
 #include "ZorvelUI/Rules/LocationGate.hpp"
@@ -32,9 +32,9 @@ protected:
     std::vector<rt::json::Value> records() const { return testing::ruleLogRecords(*log); }
 
     testing::SimulatedRuleServices mac;
-    testing::TempFolder folder;
-    std::shared_ptr<TriggerLog> log =
-        std::make_shared<TriggerLog>(mac.loop, folder.path() / "Zorvel", testing::TestBundle::application());
+    testsupport::TemporaryFolder folder;
+    std::shared_ptr<TriggerLog> log = std::make_shared<TriggerLog>(
+        mac.loop, ZorvelPaths::at(folder.path() / "Zorvel"), testing::TestBundle::application());
     std::shared_ptr<FocusGate> focusGate = FocusGate::create(mac.loop, mac.focus, mac.urls);
     std::shared_ptr<LocationGate> locationGate = LocationGate::create(mac.loop, mac.location, mac.urls);
     std::shared_ptr<Notifier> notifier =
@@ -50,11 +50,12 @@ TEST_F(TriggerLogTest, AStepThatOnlyPausesARuleWritesOneCompactRecord) {
     step.newlySuspended = {lowBattery};
     step.suspended = {lowBattery};
     note(step, TriggerContext{}, {});
-    EXPECT_EQ(rt::files::read(log->file()),
-              R"({"at":"2026-01-01T09:00:00Z","context":{"battery":-1,"focus":"unreadable","notifications":true,)"
-              R"("onBattery":false,"pluggedIn":true,"wifi":"unreadable"},"fired":[],"kind":"rules",)"
-              R"("paused":[{"do":"revealHidden","rule":"0F8E7A52","when":"batteryBelow"}],"started":[],"stopped":[]})"
-              "\n");
+    EXPECT_EQ(
+        rt::files::read(log->file()),
+        R"({"at":"2026-01-01T09:00:00Z","context":{"battery":-1,"focus":"unreadable","notifications":true,)"
+        R"("onBattery":false,"pluggedIn":true,"wifi":"unreadable"},"fired":[],"kind":"rules",)"
+        R"("paused":[{"do":"revealHidden","rule":"0F8E7A52","when":"batteryBelow"}],"started":[],"stopped":[]})"
+        "\n");
 }
 
 TEST_F(TriggerLogTest, ReferencesStartedStoppedAndFiredRules) {
@@ -88,12 +89,12 @@ TEST_F(TriggerLogTest, TheContextSaysWhatThePermissionsLetUsRead) {
         const char* focusText;
     };
     const Row rows[] = {
-        {"nothing readable", std::nullopt, LocationAuthorizationStatus::denied, FocusAuthorizationStatus::denied, false,
-         "unreadable", "unreadable"},
-        {"no network", std::nullopt, LocationAuthorizationStatus::authorizedAlways, FocusAuthorizationStatus::authorized,
-         false, "none", "off"},
-        {"on a network", "Office", LocationAuthorizationStatus::denied, FocusAuthorizationStatus::authorized, true,
-         "readable", "on"},
+        {"nothing readable", std::nullopt, LocationAuthorizationStatus::denied,
+         FocusAuthorizationStatus::denied, false, "unreadable", "unreadable"},
+        {"no network", std::nullopt, LocationAuthorizationStatus::authorizedAlways,
+         FocusAuthorizationStatus::authorized, false, "none", "off"},
+        {"on a network", "Office", LocationAuthorizationStatus::denied, FocusAuthorizationStatus::authorized,
+         true, "readable", "on"},
     };
     for (const auto& row : rows) {
         mac.location->changeInSystemSettings(row.location);
@@ -113,7 +114,11 @@ TEST_F(TriggerLogTest, TheContextSaysWhatThePermissionsLetUsRead) {
 }
 
 TEST_F(TriggerLogTest, KeepsTheNewest400Records) {
-    for (int i = 1; i <= 401; ++i) log->append({{"kind", "notification"}, {"outcome", std::to_string(i)}});
+    std::string full;
+    for (int i = 1; i <= 400; ++i)
+        full += R"({"kind":"notification","outcome":")" + std::to_string(i) + "\"}\n";
+    rt::files::writeAtomically(log->file(), full);
+    log->append({{"kind", "notification"}, {"outcome", "401"}});
     auto lines = records();
     ASSERT_EQ(lines.size(), 400u);
     EXPECT_EQ(lines.front()["outcome"], "2");
@@ -121,7 +126,8 @@ TEST_F(TriggerLogTest, KeepsTheNewest400Records) {
 }
 
 TEST_F(TriggerLogTest, ABareExecutableKeepsNoLog) {
-    TriggerLog bare(mac.loop, folder.path() / "Zorvel", testing::TestBundle::bareExecutable());
+    TriggerLog bare(mac.loop, ZorvelPaths::at(folder.path() / "Zorvel"),
+                    testing::TestBundle::bareExecutable());
     bare.append({{"kind", "notification"}, {"outcome", "x"}});
     EXPECT_FALSE(std::filesystem::exists(bare.file()));
 }

@@ -1,0 +1,29 @@
+#include "MenuBarEngineClassic/Adoption.hpp"
+
+#include <algorithm>
+
+#include "MenuBarEngineClassic/Drift.hpp"
+
+namespace zorvel::classic {
+
+std::vector<std::pair<MenuBarItemID, Section>> adoptions(const std::vector<MenuBarItem>& items,
+                                                         const SectionLayout& layout,
+                                                         const std::set<std::string>& churning,
+                                                         std::map<MenuBarItemID, LaneSighting>& seen,
+                                                         std::int64_t stableScans) {
+    std::set<MenuBarItemID> present;
+    std::vector<std::pair<MenuBarItemID, Section>> result;
+    for (const auto& item : items) {
+        if (!isCountable(item) || layout.section(item.id)) continue;
+        present.insert(item.id);
+        auto previous = seen.find(item.id);
+        const std::int64_t scans =
+            previous != seen.end() && previous->second.lane == item.section ? previous->second.scans + 1 : 1;
+        seen[item.id] = LaneSighting{item.section, scans};
+        if (scans >= stableScans && !churning.contains(item.id.bundleID)) result.emplace_back(item.id, item.section);
+    }
+    std::erase_if(seen, [&](const auto& entry) { return !present.contains(entry.first); });
+    return result;
+}
+
+}  // namespace zorvel::classic

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "MenuBarEngine/MenuBarItemID.hpp"
+#include "Platform/Geometry.hpp"
+
+namespace zorvel::classic {
+
+// Item frames of one scan, by identity; sorted, so every walk over them repeats.
+using FrameMap = std::map<MenuBarItemID, platform::Rect>;
+
+// A snapshot of the bar that drag planning works on. Only x values are compared, so the engine's own
+// window frames and the Accessibility frames of other items can sit side by side.
+struct BarGeometry {
+    FrameMap frames;  // other applications' items; the engine's own status items are never among them
+    platform::Rect hiddenSep;
+    std::optional<platform::Rect> alwaysSep;  // absent when it has no button or window
+    platform::Rect iconFrame;
+    bool iconHidden = false;
+    bool iconSafelyRightmost = false;
+    bool separatorsOrdered = false;  // the always-hidden separator lies left of the hidden one
+};
+
+}  // namespace zorvel::classic

@@ -1,0 +1,79 @@
+#include "MenuBarEngineClassic/ClassicEngine.hpp"
+#include "MenuBarEngineClassic/ClickForwarder.hpp"
+#include "Runtime/Background.hpp"
+#include "Runtime/Sleep.hpp"
+
+namespace zorvel::classic {
+
+namespace {
+
+constexpr int maximumNudges = 3;
+
+}  // namespace
+
+rt::Task<void> ClassicEngine::activate(MenuBarItemID id, ClickKind click) {
+    auto self = shared_from_this();
+    if (!lastFrames_.contains(id)) throw EngineError::itemNotFound();
+    co_await refresh();
+    auto found = lastFrames_.find(id);
+    if (found == lastFrames_.end()) throw EngineError::itemNotFound();
+    const platform::Rect frame = found->second;
+
+    bool menuBarCameBack = true;
+    auto main = services_.screens->mainScreen();
+    if (main && main->visibleFrame.maxY() >= main->frame.maxY() - 0.5) {
+        // The system hides the menu bar automatically: bring it back by moving along the top edge.
+        for (int nudge = 0; nudge < maximumNudges; ++nudge) {
+            co_await rt::background(
+                [events = services_.events.get(), cursor = services_.cursor.get(), x = frame.midX()] {
+                    ClickForwarder::nudgeMenuBarReveal(*events, *cursor, x);
+                });
+            co_await rt::sleep(rt::seconds(0.5));
+            auto button = separatorController_->icon()->button();
+            auto window = button ? button->window() : std::nullopt;
+            menuBarCameBack = window && window->occlusionVisible;
+            if (menuBarCameBack) break;
+        }
+    }
+
+    const auto kind = ClickForwarder::buttonKind(click);
+    auto recordAndClick = [&](const platform::Rect& at, bool wasTucked) -> rt::Task<void> {
+        return [](std::shared_ptr<ClassicEngine> engine, MenuBarItemID id, platform::Rect at, bool wasTucked,
+                  bool cameBack, ClickForwarder::ClickButtonKind kind) -> rt::Task<void> {
+            engine->diagnostics_.write("last-activate.json", {{"kind", "activate"},
+                                                              {"item", id.bundleID},
+                                                              {"outcome", "clicked"},
+                                                              {"wasTucked", wasTucked},
+                                                              {"menuBarCameBack", cameBack},
+                                                              {"x", at.midX()},
+                                                              {"y", at.midY()}});
+            co_await rt::background([events = engine->services_.events.get(),
+                                     cursor = engine->services_.cursor.get(),
+                                     point = platform::Point{at.midX(), at.midY()},
+                                     kind] { ClickForwarder::click(*events, *cursor, point, kind); });
+        }(self, id, at, wasTucked, menuBarCameBack, kind);
+    };
+
+    if (!(frame.midX() < 0)) {
+        co_await recordAndClick(frame, false);
+        co_return;
+    }
+
+    const bool alwaysHidden = storedLayout_.section(id) == Section::alwaysHidden;
+    co_await setHiddenRevealed(true, alwaysHidden, "activate", false);
+    for (double wait : {0.35, 0.4}) {
+        co_await rt::sleep(rt::seconds(wait));
+        co_await refresh();
+        if (auto after = lastFrames_.find(id); after != lastFrames_.end() && after->second.midX() > 0) {
+            co_await recordAndClick(after->second, true);
+            co_return;
+        }
+    }
+    diagnostics_.write("last-activate.json", {{"kind", "activate"},
+                                              {"item", id.bundleID},
+                                              {"outcome", "item never came on-screen"},
+                                              {"wasTucked", true}});
+    throw EngineError::itemNotFound();
+}
+
+}  // namespace zorvel::classic

@@ -1,0 +1,177 @@
+#include <algorithm>
+#include <cmath>
+
+#include "MenuBarEngineClassic/ClassicEngine.hpp"
+#include "Runtime/Sleep.hpp"
+
+namespace zorvel::classic {
+
+rt::Task<void> ClassicEngine::setHiddenRevealed(bool revealed, bool includingAlwaysHidden, bool holdOpen) {
+    return setHiddenRevealed(revealed, includingAlwaysHidden, holdOpen ? "automation-hold" : "request",
+                             holdOpen);
+}
+
+rt::Task<void> ClassicEngine::toggleRevealed(bool includingAlwaysHidden) {
+    return setHiddenRevealed(!isRevealed_, includingAlwaysHidden, "toggle", false);
+}
+
+rt::Task<void> ClassicEngine::setHiddenRevealed(bool revealed, bool includingAlwaysHidden, std::string reason,
+                                                bool holdOpen) {
+    auto self = shared_from_this();
+    if (!revealed && tuckingSuspended_) {
+        diagnostics_.append("events.jsonl", {{"kind", "tuck-suspended"}, {"reason", reason}});
+        revealed = true;
+        includingAlwaysHidden = true;
+    }
+    isRevealed_ = revealed;
+    revealHeldOpen_ = holdOpen && revealed;
+    lastRevealChange_ = now();
+    lastIncludingAlwaysHidden_ = includingAlwaysHidden;
+    separatorController_->setRevealed(revealed, includingAlwaysHidden);
+    writeDiagnostics("diagnostics.json", revealed ? "reveal" : "tuck");
+    diagnostics_.append("events.jsonl", {{"kind", revealed ? "reveal" : "tuck"},
+                                         {"reason", reason},
+                                         {"includingAlwaysHidden", includingAlwaysHidden},
+                                         {"refused", separatorController_->lastTuckRefused()},
+                                         {"geometry", separatorController_->geometry()}});
+    if (separatorController_->lastTuckRefused()) {
+        noteRefusedTuck();
+        if (selfHealAttempts_ <= 1) {
+            ++selfHealAttempts_;
+            // Holds the engine until its run ends.
+            spawnDetached([](std::shared_ptr<ClassicEngine> engine) -> rt::Task<void> {
+                co_await engine->reconcileMenuBar("tuck-refused-self-heal");
+            }(self));
+        }
+    } else if (!revealed) {
+        hidingRefused_ = false;
+        selfHealAttempts_ = 0;
+    }
+    publishHidingBlockedIfChanged();
+    if (rehideTask_) rehideTask_->cancel();
+    if (revealed && autoRehideSeconds_ > 0 && !revealHeldOpen_) {
+        rehideTask_ =
+            rt::spawn(loop_, [](std::weak_ptr<ClassicEngine> weak, double seconds) -> rt::Task<void> {
+                co_await rt::sleep(rt::seconds(seconds));
+                if (co_await rt::isCancelled()) co_return;
+                if (auto self = weak.lock())
+                    co_await self->setHiddenRevealed(false, false, "auto-rehide", false);
+            }(weak_from_this(), autoRehideSeconds_));
+    }
+    co_return;
+}
+
+void ClassicEngine::noteRefusedTuck() {
+    hidingRefused_ = true;
+    if (onTuckRefused_) onTuckRefused_();
+    startTuckRecovery();
+}
+
+void ClassicEngine::setTuckingSuspended(bool suspended) {
+    const bool turnedOn = suspended && !tuckingSuspended_;
+    tuckingSuspended_ = suspended;
+    if (!turnedOn) return;
+    spawnDetached([](std::weak_ptr<ClassicEngine> weak) -> rt::Task<void> {
+        if (auto self = weak.lock()) co_await self->setHiddenRevealed(true, true, "tucking-suspended", false);
+    }(weak_from_this()));
+}
+
+void ClassicEngine::forceShowEverything() {
+    if (rehideTask_) rehideTask_->cancel();
+    if (tuckRecovery_) tuckRecovery_->cancel();
+    tuckRecovery_.reset();
+    endCursorSession();
+    isRevealed_ = true;
+    hidingRefused_ = false;
+    separatorController_->showEverything();
+    publishHidingBlockedIfChanged();
+}
+
+void ClassicEngine::showEverythingForRecovery() {
+    separatorController_->collapseBoth();
+    separatorController_->clearTuckRefused();
+    isRevealed_ = true;
+}
+
+void ClassicEngine::startTuckRecovery() {
+    if (tuckRecovery_) return;
+    const std::int64_t generation = ++recoveryGeneration_;
+    tuckRecovery_ = rt::spawn(loop_, tuckRecoveryLoop(weak_from_this(), generation));
+}
+
+rt::Task<void> ClassicEngine::tuckRecoveryLoop(std::weak_ptr<ClassicEngine> weak, std::int64_t generation) {
+    for (int attempt = 1;; ++attempt) {
+        if (co_await rt::isCancelled()) break;
+        {
+            auto self = weak.lock();
+            if (!self || !self->hidingRefused_) break;
+            self->showEverythingForRecovery();
+        }
+        co_await rt::sleep(rt::seconds(0.7));
+        if (co_await rt::isCancelled()) break;
+        {
+            auto self = weak.lock();
+            if (!self) break;
+            const bool safe = self->separatorController_->iconIsSafelyRightmost();
+            self->diagnostics_.append("events.jsonl", {{"kind", "tuck-recovery"},
+                                                       {"attempt", attempt},
+                                                       {"iconSafelyRightmost", safe},
+                                                       {"geometry", self->separatorController_->geometry()}});
+            if (safe) {
+                co_await self->setHiddenRevealed(false, false, "tuck-recovery", false);
+                if (!self->hidingRefused_) break;
+            }
+        }
+        co_await rt::sleep(rt::seconds(std::min(std::pow(2.0, std::min(attempt, 4)), 30.0)));
+    }
+    if (auto self = weak.lock(); self && self->recoveryGeneration_ == generation) {
+        self->tuckRecovery_.reset();
+        self->publishHidingBlockedIfChanged();
+    }
+}
+
+rt::Task<void> ClassicEngine::retryHiding() {
+    auto self = shared_from_this();
+    if (tuckRecovery_) tuckRecovery_->cancel();
+    tuckRecovery_.reset();
+    if (rehideTask_) rehideTask_->cancel();
+    showEverythingForRecovery();
+    diagnostics_.append("events.jsonl", {{"kind", "tuck-recovery"},
+                                         {"attempt", 0},
+                                         {"reason", "asked for"},
+                                         {"geometry", separatorController_->geometry()}});
+    co_await rt::sleep(rt::seconds(0.7));
+    co_await setHiddenRevealed(false, false, "retry-hiding", false);
+}
+
+rt::Task<void> ClassicEngine::reapplyRevealState(std::string reason, bool forceReflow) {
+    if (launchTuck_ != LaunchTuck::done || reconcileInFlight_) co_return;
+    auto self = shared_from_this();
+    const auto deadline = loop_.now() + rt::seconds(3.0);
+    while (!separatorController_->framesReadable() && loop_.now() < deadline) {
+        co_await rt::sleep(rt::seconds(0.1));
+        if (co_await rt::isCancelled()) break;
+    }
+    if (reconcileInFlight_) co_return;
+    lastRetuck_ = now();
+    if (forceReflow && !isRevealed_) {
+        const bool ok = co_await separatorController_->retuckForcingReflow();
+        lastRevealChange_ = now();
+        diagnostics_.append("events.jsonl", {{"kind", "tuck"},
+                                             {"reason", reason},
+                                             {"forcedReflow", true},
+                                             {"refused", !ok},
+                                             {"geometry", separatorController_->geometry()}});
+        writeDiagnostics("diagnostics.json", "tuck");
+        if (ok) {
+            hidingRefused_ = false;
+        } else {
+            noteRefusedTuck();
+        }
+        publishHidingBlockedIfChanged();
+        co_return;
+    }
+    co_await setHiddenRevealed(isRevealed_, lastIncludingAlwaysHidden_, std::move(reason), revealHeldOpen_);
+}
+
+}  // namespace zorvel::classic

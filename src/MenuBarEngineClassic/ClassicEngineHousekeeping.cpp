@@ -1,0 +1,110 @@
+#include <algorithm>
+
+#include "MenuBarEngineClassic/ClassicEngine.hpp"
+
+namespace zorvel::classic {
+
+namespace {
+
+// Retirement thresholds: refused in at least this many runs, the latest at least this long ago.
+constexpr std::int64_t retireAfterRuns = 2;
+constexpr double retireAfterSeconds = 45.0;
+
+}  // namespace
+
+std::vector<MenuBarItemID> ClassicEngine::retireRefusedItems(const ItemList& items,
+                                                             const DividePositions& divides) {
+    const rt::Date at = now();
+    std::vector<MenuBarItemID> clear;
+    std::vector<std::pair<MenuBarItemID, Section>> retireList;
+    for (const auto& [id, latestRefusal] : laneFailed_) {
+        if (at.sinceReference - latestRefusal.sinceReference < retireAfterSeconds) continue;
+        auto item = std::ranges::find_if(
+            items, [&](const MenuBarItem& i) { return i.id == id && !i.isDormant && i.frame.width() > 0; });
+        const auto wanted = storedLayout_.section(id);
+        if (item == items.end() || !wanted) {
+            clear.push_back(id);
+            continue;
+        }
+        const Section where = laneOf(item->frame, divides);
+        if (where == *wanted) {
+            clear.push_back(id);
+        } else if (auto runs = laneFailedRuns_.find(id); runs != laneFailedRuns_.end() && runs->second > 1) {
+            retireList.emplace_back(id, where);
+        }
+    }
+    for (const auto& id : clear) {
+        laneFailed_.erase(id);
+        laneFailedRuns_.erase(id);
+    }
+    std::vector<MenuBarItemID> retired;
+    for (const auto& [id, lane] : retireList) {
+        retire(id, lane);
+        retired.push_back(id);
+    }
+    return retired;
+}
+
+void ClassicEngine::retire(const MenuBarItemID& id, Section lane) {
+    for (Section each : allSections) {
+        if (auto list = storedLayout_.sections.find(each); list != storedLayout_.sections.end())
+            std::erase(list->second, id);
+        storedLayout_ = storedLayout_.normalized();
+    }
+    storedLayout_.sections[lane].push_back(id);
+    storedLayout_ = storedLayout_.normalized();
+    unmovable_.insert(id);
+    laneFailed_.erase(id);
+    laneFailedRuns_.erase(id);
+    diagnostics_.append(
+        "reconcile-log.jsonl",
+        {{"kind", "adopt"},
+         {"item", id.bundleID},
+         {"lane", rawValue(lane)},
+         {"reason", "lane drag refused on " + std::to_string(retireAfterRuns) + " runs, still out of place " +
+                        std::to_string(static_cast<int>(retireAfterSeconds)) + "s later"}});
+}
+
+std::vector<std::pair<MenuBarItemID, Section>> ClassicEngine::adoptItems(const ItemList& items) {
+    std::set<std::string> churning;
+    for (const auto& record : identityChurn())
+        if (record.contains("bundleID") && record["bundleID"].is_string())
+            churning.insert(record["bundleID"]);
+    const auto adopted = adoptionsOf(items, churning);
+    for (const auto& [id, lane] : adopted) {
+        storedLayout_.sections[lane].push_back(id);
+        storedLayout_ = storedLayout_.normalized();
+        diagnostics_.append("reconcile-log.jsonl",
+                            {{"kind", "adopt"},
+                             {"item", id.bundleID},
+                             {"lane", rawValue(lane)},
+                             {"reason", "never assigned; recorded where macOS put it"}});
+    }
+    return adopted;
+}
+
+rt::json::Value ClassicEngine::identityChurn() const {
+    std::map<std::string, std::int64_t> live;
+    for (const auto& item : lastItems_)
+        if (!item.isDormant && item.frame.width() > 0) ++live[item.id.bundleID];
+    struct Churn {
+        std::string bundleID;
+        std::int64_t identities;
+        std::int64_t liveItems;
+    };
+    std::vector<Churn> churning;
+    for (const auto& [bundleID, identities] : identitiesSeen_) {
+        if (MenuBarItemID::isSystemPinned(bundleID) || bundleID.starts_with("pid:")) continue;
+        const std::int64_t liveCount = live.contains(bundleID) ? live.at(bundleID) : 0;
+        const auto count = static_cast<std::int64_t>(identities.size());
+        if (count > std::max<std::int64_t>(liveCount, 1)) churning.push_back({bundleID, count, liveCount});
+    }
+    std::ranges::stable_sort(churning, std::greater{}, &Churn::identities);
+    auto records = rt::json::Value::array();
+    for (const auto& churn : churning)
+        records.push_back(
+            {{"bundleID", churn.bundleID}, {"identities", churn.identities}, {"liveItems", churn.liveItems}});
+    return records;
+}
+
+}  // namespace zorvel::classic

@@ -1,0 +1,225 @@
+#include <algorithm>
+
+#include "MenuBarEngineClassic/ClassicEngine.hpp"
+#include "Runtime/Background.hpp"
+
+namespace zorvel::classic {
+
+namespace {
+
+constexpr std::string_view competingManagerPrefix = "com.surteesstudios.Bartender";
+
+std::string driftSignature(const std::set<MenuBarItemID>& items) {
+    std::vector<std::string> bundles;
+    for (const auto& id : items) bundles.push_back(id.bundleID);
+    std::ranges::sort(bundles);
+    std::string signature;
+    for (const auto& bundle : bundles) signature += (signature.empty() ? "" : ",") + bundle;
+    return signature;
+}
+
+}  // namespace
+
+ClassicEngine::DividePositions ClassicEngine::dividePositions() const {
+    DividePositions divides;
+    if (auto frame = separatorController_->hiddenSeparatorFrame()) divides.hiddenX = frame->minX();
+    if (auto frame = separatorController_->alwaysHiddenSeparatorFrame()) divides.alwaysX = frame->minX();
+    divides.ordered = separatorController_->separatorsAreOrdered();
+    return divides;
+}
+
+Section ClassicEngine::laneOf(const platform::Rect& frame, const DividePositions& divides) {
+    const double middle = frame.midX();
+    if (!divides.hiddenX) return middle <= 0 ? Section::hidden : Section::shown;
+    if (middle > *divides.hiddenX) return Section::shown;
+    if (divides.alwaysX && divides.ordered && middle < *divides.alwaysX) return Section::alwaysHidden;
+    return Section::hidden;
+}
+
+std::vector<std::pair<double, double>> ClassicEngine::notchGaps() const {
+    std::vector<std::pair<double, double>> gaps;
+    for (const auto& screen : services_.screens->screens()) {
+        if (!screen.auxiliaryTopLeftArea || !screen.auxiliaryTopRightArea) continue;
+        const double low = screen.auxiliaryTopLeftArea->maxX();
+        const double high = screen.auxiliaryTopRightArea->minX();
+        if (low < high) gaps.emplace_back(low, high);
+    }
+    return gaps;
+}
+
+MenuBarItem ClassicEngine::itemFrom(const DiscoveredItem& scanned, const DividePositions& divides,
+                                    const std::vector<std::pair<double, double>>& gaps) const {
+    MenuBarItem item;
+    item.id = scanned.id();
+    item.pid = scanned.pid;
+    item.appName = scanned.appName;
+    item.frame = scanned.frame;
+    if (auto app = services_.workspace->runningApplication(scanned.pid)) item.appIcon = app->icon;
+    item.section = storedLayout_.section(item.id).value_or(laneOf(scanned.frame, divides));
+    const double middle = scanned.frame.midX();
+    item.isNotchObscured = scanned.frame.width() > 0 && std::ranges::any_of(gaps, [&](const auto& gap) {
+                               return gap.first <= middle && middle <= gap.second;
+                           });
+    item.isUnmovable = unmovable_.contains(item.id);
+    return item;
+}
+
+void ClassicEngine::forgetCompetingManagersItems() {
+    bool changed = false;
+    for (Section lane : allSections) {
+        const std::size_t before = storedLayout_.ids(lane).size();
+        SectionLayout copy = storedLayout_;
+        if (auto list = copy.sections.find(lane); list != copy.sections.end())
+            std::erase_if(list->second, [](const MenuBarItemID& id) {
+                return id.bundleID.starts_with(competingManagerPrefix);
+            });
+        storedLayout_ = copy.normalized();
+        const bool holdsLane = storedLayout_.sections.contains(lane);
+        if (storedLayout_.ids(lane).size() != before || (!holdsLane && before != 0)) changed = true;
+    }
+    if (changed && onLayoutChanged_) onLayoutChanged_(storedLayout_);
+}
+
+void ClassicEngine::forgetUninstalledApplications(const std::set<std::string>& liveBundles) {
+    const SectionLayout before = storedLayout_;
+    storedLayout_ = storedLayout_
+                        .forgetting([&](const std::string& bundleID) {
+                            return liveBundles.contains(bundleID) || isInstalled(bundleID);
+                        })
+                        .normalized();
+    if (storedLayout_ == before && flushedNormalizedLayout_) return;
+    flushedNormalizedLayout_ = true;
+    if (onLayoutChanged_) onLayoutChanged_(storedLayout_);
+}
+
+void ClassicEngine::appendDormantPlaceholders(ItemList& items) const {
+    std::set<MenuBarItemID> liveIds;
+    std::set<std::string> liveBundles;
+    for (const auto& item : items) {
+        liveIds.insert(item.id);
+        liveBundles.insert(item.id.bundleID);
+    }
+    std::set<std::string> keys;
+    for (const auto& [lane, ids] : storedLayout_.sections) {
+        for (const auto& id : ids) {
+            if (liveIds.contains(id) || liveBundles.contains(id.bundleID)) continue;
+            if (!keys.insert(id.bundleID + "#" + std::to_string(id.ordinal)).second) continue;
+            MenuBarItem placeholder;
+            placeholder.id = id;
+            placeholder.appName = id.title.value_or(id.bundleID);
+            placeholder.section = lane;
+            placeholder.isDormant = true;
+            items.push_back(std::move(placeholder));
+        }
+    }
+}
+
+bool ClassicEngine::isCalm() const {
+    if (reconcileInFlight_ || isRevealed_) return false;
+    const rt::Date at = now();
+    auto since = [&](rt::Date date) { return at.sinceReference - date.sinceReference; };
+    return since(lastRevealChange_) > 4.0 && since(lastAppChurn_) > 12.0 && since(lastDisplayChange_) > 15.0;
+}
+
+rt::Task<void> ClassicEngine::refresh() {
+    auto self = shared_from_this();
+    const std::uint64_t scan = ++scansStarted_;
+    // Captures stay trivially destructible: GCC 12 may destroy temporaries in a co_await expression twice.
+    auto scanned = co_await rt::background([discovery = discovery_.get()] { return discovery->scan(); });
+
+    const auto gaps = notchGaps();
+    const auto divides = dividePositions();
+    Frames frames;
+    ItemList items;
+    for (const auto& discovered : scanned) {
+        frames[discovered.id()] = discovered.frame;
+        items.push_back(itemFrom(discovered, divides, gaps));
+    }
+    if (captureEnabled_ && !reconcileInFlight_) {
+        co_await captures_->captureVisible(frames);
+        for (auto& item : items) {
+            auto cached = captures_->cache().find(item.id);
+            item.capturedImage = cached == captures_->cache().end() ? nullptr : cached->second;
+        }
+    }
+    // A newer scan already applied its bar while this one waited: publishing this one would go back in time.
+    if (scan < newestAppliedScan_) co_return;
+    newestAppliedScan_ = scan;
+    lastFrames_ = std::move(frames);
+
+    forgetCompetingManagersItems();
+    std::set<std::string> liveBundles;
+    for (const auto& item : items) liveBundles.insert(item.id.bundleID);
+    forgetUninstalledApplications(liveBundles);
+    appendDormantPlaceholders(items);
+    lastItems_ = items;
+
+    const auto verdict =
+        driftVerdictOf(items, divides.hiddenX, separatorController_->barScreenMinX().value_or(0));
+    bool calm = false;
+    if (!reconcileInFlight_) {
+        calm = isCalm();
+        if (calm && !verdict.isNothingHidden()) {
+            const auto retired = retireRefusedItems(items, divides);
+            const auto adopted = adoptItems(items);
+            if (!retired.empty() || !adopted.empty()) {
+                for (auto& item : items) {
+                    if (auto lane = storedLayout_.section(item.id)) item.section = *lane;
+                    item.isUnmovable = unmovable_.contains(item.id);
+                }
+                lastItems_ = items;
+                if (onLayoutChanged_) onLayoutChanged_(storedLayout_);
+            }
+        }
+        continuation_.yield(lastItems_);
+    }
+    lastScanAt_ = now();
+    writeDiagnostics("diagnostics.json", "scan");
+    co_await runDragExperimentIfRequested();
+    followUpVerdict(verdict, calm);
+}
+
+void ClassicEngine::followUpVerdict(const DriftVerdict& verdict, bool calm) {
+    if (verdict.isNoDrift()) {
+        nothingHiddenSince_.reset();
+        previousDrift_.clear();
+        return;
+    }
+    if (verdict.isPeekingOrNothingHidden()) {
+        previousDrift_.clear();
+        if (!calm) return;
+        const rt::Date since = nothingHiddenSince_.value_or(now());
+        nothingHiddenSince_ = since;
+        if (secondsSince(lastRetuck_) > 30.0 && !hidingRefused_) {
+            const bool forced = secondsSince(since) > 30.0;
+            diagnostics_.append("reconcile-log.jsonl",
+                                {{"kind", verdict.isNothingHidden() ? "nothing-hidden" : "peeking"},
+                                 {"action", forced ? "retuck, forcing a reflow" : "retuck"},
+                                 {"since", since.iso8601()},
+                                 {"geometry", separatorController_->geometry()}});
+            spawnDetached([](std::weak_ptr<ClassicEngine> weak, bool forced) -> rt::Task<void> {
+                if (auto self = weak.lock()) co_await self->reapplyRevealState("nothing-hidden", forced);
+            }(weak_from_this(), forced));
+        }
+        return;
+    }
+    const auto& drifted = verdict.drifted()->items;
+    nothingHiddenSince_.reset();
+    if (hidingBlocked() || !calm || !reorderEnabled_ || secondsSince(lastDriftReconcile_) <= 45.0) {
+        previousDrift_.clear();
+        return;
+    }
+    if (drifted == previousDrift_) {
+        lastDriftReconcile_ = now();
+        const std::string signature = driftSignature(drifted);
+        if (auto fruitless = fruitlessDrift_.find(signature);
+            fruitless == fruitlessDrift_.end() || fruitless->second <= 2) {
+            spawnDetached([](std::weak_ptr<ClassicEngine> weak, std::string trigger) -> rt::Task<void> {
+                if (auto self = weak.lock()) co_await self->reconcileMenuBar(std::move(trigger));
+            }(weak_from_this(), "drift:" + signature));
+        }
+    }
+    previousDrift_ = drifted;
+}
+
+}  // namespace zorvel::classic

@@ -1,0 +1,43 @@
+#include "MenuBarEngineClassic/Diagnostics.hpp"
+
+#include <fstream>
+
+#include "Runtime/Date.hpp"
+#include "Runtime/Files.hpp"
+#include "Runtime/Utf8.hpp"
+
+namespace zorvel::classic {
+
+Diagnostics::Diagnostics(std::shared_ptr<const platform::FileLocations> locations, const rt::MainLoop& loop)
+    : locations_(std::move(locations)), loop_(loop) {}
+
+std::filesystem::path Diagnostics::dir() const {
+    return platform::zorvelDataFolder(*locations_);
+}
+
+std::string Diagnostics::stamp() const {
+    return rt::Date::fromWallTime(loop_.wallNow()).iso8601();
+}
+
+void Diagnostics::append(std::string_view file, rt::json::Value record) const noexcept {
+    try {
+        record["at"] = stamp();
+        const std::string line = rt::repairedUtf8(rt::json::write(record, rt::json::Style::compact));
+        rt::files::appendLineKeepingNewest(dir() / file, line, keptLines);
+    } catch (...) {
+        // A record that cannot be encoded, or a log that cannot be written, is dropped.
+    }
+}
+
+void Diagnostics::write(std::string_view file, rt::json::Value record) const noexcept {
+    try {
+        record["at"] = stamp();
+        const std::string text = rt::json::write(record, rt::json::Style::pretty);
+        std::ofstream out(dir() / file, std::ios::binary | std::ios::trunc);
+        out << text;
+    } catch (...) {
+        // A failed snapshot leaves whatever the write left.
+    }
+}
+
+}  // namespace zorvel::classic

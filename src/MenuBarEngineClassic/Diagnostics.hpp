@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "Platform/FileLocations.hpp"
+#include "Runtime/Json.hpp"
+#include "Runtime/MainLoop.hpp"
+
+namespace zorvel::classic {
+
+// The engine's own writer of its files in the data folder: JSON-line logs cut to their newest lines, and
+// snapshot files replaced on every write. Every record is stamped with "at". Never fails towards its caller.
+class Diagnostics {
+public:
+    static constexpr std::size_t keptLines = 600;
+
+    Diagnostics(std::shared_ptr<const platform::FileLocations> locations, const rt::MainLoop& loop);
+
+    // The data folder, created on every use.
+    std::filesystem::path dir() const;
+
+    // Adds the record as one compact line. Shares the per-file lock with every other writer of the log, so
+    // the app's own event recorder never interleaves with the engine on "events.jsonl".
+    void append(std::string_view file, rt::json::Value record) const noexcept;
+    // Replaces the file with the record, pretty-printed, without a final line feed.
+    void write(std::string_view file, rt::json::Value record) const noexcept;
+
+    // The "at" form: ISO-8601, UTC, whole seconds.
+    std::string stamp() const;
+
+private:
+    std::shared_ptr<const platform::FileLocations> locations_;
+    const rt::MainLoop& loop_;
+};
+
+}  // namespace zorvel::classic

@@ -1,0 +1,322 @@
+#include "MenuBarEngineClassic/DragPlanner.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "MenuBarEngineClassic/LongestIncreasingRun.hpp"
+
+namespace zorvel::classic {
+
+namespace {
+
+using platform::Point;
+using platform::Rect;
+
+// How far past a boundary an item may stand before it counts as misplaced, and how far inside a lane a drop
+// point keeps from the lane's ends.
+constexpr double boundarySlack = 14;
+constexpr double laneMargin = 12;
+constexpr double fallbackOffset = 34;
+constexpr double lowest = std::numeric_limits<double>::lowest();
+
+struct Bounds {
+    double lo;
+    double hi;
+};
+
+std::string itemKey(const MenuBarItemID& id) {
+    return "item-" + id.bundleID + "-" + id.axIdentifier.value_or("") + "-" + std::to_string(id.ordinal);
+}
+
+std::string orderKey(const MenuBarItemID& id) {
+    return "order-" + id.bundleID + "-" + std::to_string(id.ordinal);
+}
+
+std::string orderCapKey(Section lane) {
+    return "order-cap-" + std::string(rawValue(lane));
+}
+
+std::int64_t countOf(const AttemptTable& attempts, const std::string& key) {
+    auto found = attempts.find(key);
+    return found == attempts.end() ? 0 : found->second;
+}
+
+// Counts one more plan under key, unless it already had two.
+std::optional<std::int64_t> budget(AttemptTable& attempts, const std::string& key) {
+    if (countOf(attempts, key) > 1) return std::nullopt;
+    return ++attempts[key];
+}
+
+bool countable(const MenuBarItemID& id, const Rect& frame) {
+    return frame.width() > 0 && !id.isSystemPinned();
+}
+
+class Planner {
+public:
+    Planner(const BarGeometry& geometry, const SectionLayout& layout, const std::set<MenuBarItemID>& stubborn,
+            AttemptTable& attempts)
+        : g_(geometry), layout_(layout), stubborn_(stubborn), attempts_(attempts), n_(geometry.hiddenSep.minX()) {}
+
+    std::optional<DragPlan> plan() {
+        std::optional<double> y;
+        for (const auto& [id, frame] : g_.frames) {
+            if (frame.width() > 0) {
+                y = frame.midY();
+                break;
+            }
+        }
+        if (!y) return std::nullopt;
+        if (auto icon = iconPlan(*y)) return icon;
+        if (auto separator = separatorPlan(*y)) return separator;
+        if (auto lane = lanePlan()) return lane;
+        return orderPlan();
+    }
+
+private:
+    std::optional<DragPlan> iconPlan(double y) {
+        if (g_.iconHidden || g_.iconSafelyRightmost || countOf(attempts_, "icon-rightmost") > 1) return std::nullopt;
+        std::vector<Rect> ours;
+        std::vector<Rect> system;
+        for (const auto& [id, frame] : g_.frames) (id.isSystemPinned() ? system : ours).push_back(frame);
+        ours.push_back(g_.hiddenSep);
+        ours.push_back(g_.alwaysSep.value_or(g_.hiddenSep));
+        auto target = iconRepairTarget(g_.iconFrame.midX(), ours, system);
+        if (!target) return std::nullopt;
+        ++attempts_["icon-rightmost"];
+        return DragPlan{"zorvel-icon", {g_.iconFrame.midX(), y}, {*target, y}, std::nullopt, 1};
+    }
+
+    // Also settles the mode: three lanes on the bar only while the separators stand in order.
+    std::optional<DragPlan> separatorPlan(double y) {
+        a_ = n_;
+        if (g_.separatorsOrdered) {
+            s3_ = g_.alwaysSep;
+            if (g_.alwaysSep) a_ = g_.alwaysSep->minX();
+            return std::nullopt;
+        }
+        if (!g_.alwaysSep) return std::nullopt;
+        auto count = budget(attempts_, "sep-order");
+        if (!count) return std::nullopt;
+        return DragPlan{"alwaysHiddenSep",
+                        {g_.alwaysSep->midX(), y},
+                        {n_ - boundarySlack, y},
+                        std::nullopt,
+                        *count};
+    }
+
+    Bounds bounds(Section lane) const {
+        switch (lane) {
+            case Section::shown:
+                return {g_.hiddenSep.maxX() + laneMargin, g_.iconFrame.minX() - laneMargin};
+            case Section::hidden:
+                return {s3_ ? s3_->maxX() + laneMargin : lowest, n_ - laneMargin};
+            case Section::alwaysHidden:
+                return {lowest, s3_.value_or(g_.hiddenSep).minX() - laneMargin};
+        }
+        return {lowest, lowest};
+    }
+
+    Section laneOnBar(const Rect& frame) const {
+        if (frame.midX() > n_) return Section::shown;
+        if (s3_ && frame.midX() < s3_->minX()) return Section::alwaysHidden;
+        return Section::hidden;
+    }
+
+    static double dropBetween(Bounds b, const Rect* left, const Rect* right) {
+        double p;
+        if (left && right) {
+            p = (left->midX() + right->midX()) / 2;
+        } else if (left) {
+            p = (left->maxX() + std::min(left->maxX() + 120, b.hi)) / 2;
+        } else {
+            p = (right->minX() + std::max(b.lo, right->minX() - 120)) / 2;
+        }
+        return std::min(b.hi, std::max(b.lo, p));
+    }
+
+    // The zone an item must be dragged into, or absent when it stands where it belongs.
+    std::optional<Section> misplacement(Section wanted, double m) const {
+        const bool threeZone = g_.separatorsOrdered;
+        switch (wanted) {
+            case Section::shown:
+                if (m < n_ - boundarySlack) return Section::shown;
+                break;
+            case Section::hidden:
+                if (m > n_ + boundarySlack || (threeZone && m < a_ - boundarySlack)) return Section::hidden;
+                break;
+            case Section::alwaysHidden:
+                if (threeZone && m > a_ + boundarySlack) return Section::alwaysHidden;
+                if (!threeZone && m > n_ + boundarySlack) return Section::hidden;
+                break;
+        }
+        return std::nullopt;
+    }
+
+    double fallbackDrop(Section zone) const {
+        switch (zone) {
+            case Section::alwaysHidden:
+                return a_ - fallbackOffset;
+            case Section::hidden:
+                return g_.separatorsOrdered ? (n_ + a_ + 8) / 2 : n_ - fallbackOffset;
+            case Section::shown:
+                return g_.hiddenSep.maxX() + fallbackOffset;
+        }
+        return 0;
+    }
+
+    const Rect* qualifyingFrame(const MenuBarItemID& candidate, const MenuBarItemID& moved, Section zone) const {
+        if (candidate == moved) return nullptr;
+        auto found = g_.frames.find(candidate);
+        if (found == g_.frames.end() || !countable(candidate, found->second)) return nullptr;
+        return laneOnBar(found->second) == zone ? &found->second : nullptr;
+    }
+
+    double laneDrop(const MenuBarItemID& id, Section zone) const {
+        const Bounds b = bounds(zone);
+        if (b.lo > b.hi) return fallbackDrop(zone);
+        const auto& ids = layout_.ids(zone);
+        auto at = std::find(ids.begin(), ids.end(), id);
+        if (at == ids.end()) return fallbackDrop(zone);
+        const Rect* left = nullptr;
+        for (auto it = at; it != ids.begin() && !left;) left = qualifyingFrame(*--it, id, zone);
+        const Rect* right = nullptr;
+        for (auto it = at + 1; it != ids.end() && !right; ++it) right = qualifyingFrame(*it, id, zone);
+        if (!left && !right) return fallbackDrop(zone);
+        return dropBetween(b, left, right);
+    }
+
+    std::optional<DragPlan> lanePlan() {
+        std::vector<std::pair<MenuBarItemID, Rect>> sorted(g_.frames.begin(), g_.frames.end());
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const auto& a, const auto& b) { return a.second.midX() < b.second.midX(); });
+        for (const auto& [id, frame] : sorted) {
+            if (!countable(id, frame)) continue;
+            auto wanted = layout_.section(id);
+            if (!wanted) continue;
+            auto zone = misplacement(*wanted, frame.midX());
+            if (!zone) continue;
+            auto count = budget(attempts_, itemKey(id));
+            if (!count) continue;
+            return DragPlan{id.bundleID + " \u2192 " + std::string(rawValue(*zone)),
+                            {frame.midX(), frame.midY()},
+                            {laneDrop(id, *zone), frame.midY()},
+                            id,
+                            *count};
+        }
+        return std::nullopt;
+    }
+
+    bool canMove(const MenuBarItemID& id) const {
+        return !stubborn_.contains(id) && countOf(attempts_, orderKey(id)) < 2;
+    }
+
+    std::optional<DragPlan> orderPlan() {
+        for (Section lane : allSections) {
+            if (auto plan = orderPlan(lane)) return plan;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<DragPlan> orderPlan(Section lane) {
+        std::vector<std::pair<MenuBarItemID, Rect>> present;
+        for (const auto& id : layout_.ids(lane)) {
+            auto found = g_.frames.find(id);
+            if (found != g_.frames.end() && countable(id, found->second)) present.emplace_back(id, found->second);
+        }
+        if (present.size() < 2) return std::nullopt;
+        std::vector<double> xs;
+        for (const auto& entry : present) xs.push_back(entry.second.midX());
+        const auto keep = longestIncreasingRun(xs);
+        const std::string capKey = orderCapKey(lane);
+        const Bounds b = bounds(lane);
+        if (countOf(attempts_, capKey) >= 3 || b.lo > b.hi) return std::nullopt;
+
+        for (std::size_t j = 0; j < present.size(); ++j) {
+            if (keep.contains(j)) continue;
+            const auto& [id, frame] = present[j];
+            if (stubborn_.contains(id)) continue;
+            auto count = budget(attempts_, orderKey(id));
+            if (!count) continue;
+            const Rect* left = nullptr;
+            for (std::size_t k = j; k-- > 0 && !left;) {
+                if (keep.contains(k)) left = &present[k].second;
+            }
+            const Rect* right = nullptr;
+            for (std::size_t k = j + 1; k < present.size() && !right; ++k) {
+                if (keep.contains(k)) right = &present[k].second;
+            }
+            if (!left && !right) continue;
+            ++attempts_[capKey];
+            return DragPlan{"order:" + id.bundleID,
+                            {frame.midX(), frame.midY()},
+                            {dropBetween(b, left, right), frame.midY()},
+                            id,
+                            *count};
+        }
+
+        for (std::size_t k = 0; k + 1 < present.size(); ++k) {
+            const auto& [a, af] = present[k];
+            const auto& [bId, bf] = present[k + 1];
+            if (!(af.midX() > bf.midX())) continue;
+            auto count = budget(attempts_, "order-swap-" + a.bundleID + "-" + bId.bundleID);
+            if (!count) continue;
+            ++attempts_[capKey];
+            if (canMove(a)) {
+                const double to = std::min(b.hi, std::max(b.lo, bf.midX() - std::max(af.width(), 40.0)));
+                return DragPlan{"order-swap:" + a.bundleID, {af.midX(), af.midY()}, {to, af.midY()}, a, *count};
+            }
+            if (canMove(bId)) {
+                const double to = std::min(b.hi, std::max(b.lo, af.midX() + std::max(bf.width(), 40.0)));
+                return DragPlan{"order-swap:" + bId.bundleID, {bf.midX(), bf.midY()}, {to, bf.midY()}, bId, *count};
+            }
+        }
+        return std::nullopt;
+    }
+
+    const BarGeometry& g_;
+    const SectionLayout& layout_;
+    const std::set<MenuBarItemID>& stubborn_;
+    AttemptTable& attempts_;
+    const double n_;                // the divide between the shown lane and the hidden lanes
+    double a_ = 0;                  // the left boundary of the hidden lane
+    std::optional<Rect> s3_;        // the always-hidden separator, in three-lane mode only
+};
+
+}  // namespace
+
+std::optional<DragPlan> planNextDrag(const BarGeometry& geometry, const SectionLayout& layout,
+                                     const std::set<MenuBarItemID>& stubbornOrder, AttemptTable& attempts) {
+    return Planner(geometry, layout, stubbornOrder, attempts).plan();
+}
+
+std::optional<double> iconRepairTarget(double iconMidX, const std::vector<Rect>& ours,
+                                       const std::vector<Rect>& system) {
+    std::optional<double> rightmost;
+    for (const auto& r : ours) {
+        if (r.width() > 0) rightmost = std::max(rightmost.value_or(lowest), r.maxX());
+    }
+    const double anchor = rightmost.value_or(iconMidX);
+    std::optional<double> nextSystem;
+    for (const auto& r : system) {
+        if (r.width() > 0 && r.minX() > anchor) nextSystem = std::min(nextSystem.value_or(r.minX()), r.minX());
+    }
+    const double target = nextSystem ? *nextSystem - 16 : anchor + 24;
+    if (iconMidX + 8 < target) return target;
+    return std::nullopt;
+}
+
+bool onABar(double x, const std::vector<Rect>& screens, double inset) {
+    return std::any_of(screens.begin(), screens.end(),
+                       [&](const Rect& s) { return s.minX() + inset <= x && x <= s.maxX() - inset; });
+}
+
+std::set<MenuBarItemID> stubbornSet(const std::map<MenuBarItemID, std::int64_t>& stubbornOrder,
+                                    const std::set<MenuBarItemID>& unmovable) {
+    std::set<MenuBarItemID> result = unmovable;
+    for (const auto& [id, runs] : stubbornOrder) {
+        if (runs > 2) result.insert(id);
+    }
+    return result;
+}
+
+}  // namespace zorvel::classic

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "MenuBarEngine/SectionLayout.hpp"
+#include "MenuBarEngineClassic/BarGeometry.hpp"
+#include "MenuBarEngineClassic/DragPlan.hpp"
+
+namespace zorvel::classic {
+
+// Plans counted per attempt key over one run, so a refused drag is not repeated for ever.
+using AttemptTable = std::map<std::string, std::int64_t>;
+
+// The most urgent drag toward the layout: the icon, then the separators' order, then items in the wrong
+// lane, then items out of order within their lane. Absent when nothing is left that may still be tried.
+std::optional<DragPlan> planNextDrag(const BarGeometry& geometry, const SectionLayout& layout,
+                                     const std::set<MenuBarItemID>& stubbornOrder, AttemptTable& attempts);
+
+// Where to drop the icon so it sits right of everything the program manages; absent when it is close enough.
+std::optional<double> iconRepairTarget(double iconMidX, const std::vector<platform::Rect>& ours,
+                                       const std::vector<platform::Rect>& system);
+
+// Whether x lies on some screen, at least inset inside its left and right edges.
+bool onABar(double x, const std::vector<platform::Rect>& screens, double inset);
+
+// Items whose order drags are given up: stubborn in more than two runs, or retired as unmovable.
+std::set<MenuBarItemID> stubbornSet(const std::map<MenuBarItemID, std::int64_t>& stubbornOrder,
+                                    const std::set<MenuBarItemID>& unmovable);
+
+}  // namespace zorvel::classic

@@ -1,0 +1,63 @@
+#include "MenuBarEngineClassic/Guards.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "Runtime/MainLoop.hpp"
+#include "Runtime/Sleep.hpp"
+
+namespace zorvel::classic {
+
+namespace {
+
+constexpr auto idlePollInterval = rt::seconds(0.25);
+constexpr auto settlePollInterval = rt::milliseconds(50);
+
+}  // namespace
+
+bool competingManagerRunning(const platform::Workspace& workspace) {
+    const auto apps = workspace.runningApplications();
+    return std::any_of(apps.begin(), apps.end(), [](const platform::RunningApplication& app) {
+        return app.bundleIdentifier.value_or("").starts_with("com.surteesstudios.Bartender");
+    });
+}
+
+double secondsSincePersonalInput(const platform::InputActivity& input) {
+    using platform::EventType;
+    static constexpr std::array<EventType, 6> watched{EventType::mouseMoved,     EventType::leftMouseDown,
+                                                      EventType::leftMouseDragged, EventType::rightMouseDown,
+                                                      EventType::scrollWheel,    EventType::keyDown};
+    double idle = input.secondsSinceLastEvent(platform::EventSourceStateId::combinedSession, watched[0]);
+    for (EventType type : watched) {
+        idle = std::min(idle, input.secondsSinceLastEvent(platform::EventSourceStateId::combinedSession, type));
+    }
+    return idle;
+}
+
+rt::Task<IdleWait> waitForInputIdle(std::shared_ptr<const platform::InputActivity> input, double quiet,
+                                    rt::Duration limit) {
+    rt::MainLoop* loop = (co_await rt::currentContext())->loop;
+    const auto giveUpAt = loop->now() + limit;
+    while (true) {
+        const bool cancelled = co_await rt::isCancelled();
+        if (cancelled) co_return IdleWait::cancelled;
+        if (secondsSincePersonalInput(*input) >= quiet) co_return IdleWait::idle;
+        if (loop->now() >= giveUpAt) co_return IdleWait::gaveUp;
+        co_await rt::sleep(idlePollInterval);
+    }
+}
+
+rt::Task<bool> waitForRevealToSettle(std::function<bool()> settled, double within) {
+    rt::MainLoop* loop = (co_await rt::currentContext())->loop;
+    const auto deadline = loop->now() + rt::seconds(within);
+    while (true) {
+        if (settled()) co_return true;
+        if (loop->now() >= deadline) co_return false;
+        co_await rt::sleep(settlePollInterval);
+        // A cancelled sleep no longer waits: look once more instead of spinning until the deadline.
+        const bool cancelled = co_await rt::isCancelled();
+        if (cancelled) co_return settled();
+    }
+}
+
+}  // namespace zorvel::classic

@@ -1,0 +1,172 @@
+#include "ZorvelUI/AppModel.hpp"
+
+#include "Runtime/Sleep.hpp"
+
+namespace zorvel {
+
+namespace {
+
+StoreEnvironment storeEnvironment(const AppModelEnvironment& environment) {
+    return StoreEnvironment{environment.paths, environment.storeHealth, environment.systemLog, *environment.loop};
+}
+
+rt::Task<void> holding(std::shared_ptr<AppModel> /*self*/, rt::Task<void> work) {
+    try {
+        co_await std::move(work);
+    } catch (...) {
+        // Engine and store failures reach the person through published state, never through a task.
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<AppModel> AppModel::make(std::shared_ptr<MenuBarEngine> engine, AppModelEnvironment environment) {
+    return std::shared_ptr<AppModel>(new AppModel(std::move(engine), std::move(environment)));
+}
+
+AppModel::AppModel(std::shared_ptr<MenuBarEngine> engine, AppModelEnvironment environment)
+    : environment_(std::move(environment)),
+      hotkeyLog_(environment_.paths.file(HotkeyLog::fileName), [loop = environment_.loop] { return loop->wallNow(); }),
+      axTrusted_(environment_.accessibility->isProcessTrusted()),
+      engine_(std::move(engine)) {
+    const auto stores = storeEnvironment(environment_);
+    layoutStore_ = JSONStore<SectionLayout>::make(stores, "layout.json", SectionLayout{}, storeDebounce);
+    settingsStore_ = JSONStore<Settings>::make(stores, "settings.json", Settings{}, storeDebounce);
+}
+
+AppModel::~AppModel() = default;
+
+void AppModel::launch(rt::Task<void> work) { rt::spawn(loop(), holding(shared_from_this(), std::move(work))); }
+
+void AppModel::changeSettings(const std::function<void(Settings&)>& change) {
+    change(settings_);
+    emit settingsChanged();
+}
+
+void AppModel::setItems(Items items) {
+    items_ = std::move(items);
+    emit itemsChanged();
+}
+
+rt::Task<void> AppModel::start() { return startSequence(shared_from_this()); }
+
+rt::Task<void> AppModel::startSequence(std::shared_ptr<AppModel> self) {
+    self->installStoreWriteListener();
+    self->assign(self->settings_, self->settingsStore_->value(), &AppModel::settingsChanged);
+    const auto& health = *self->environment_.storeHealth;
+    self->assign(self->recoveredFiles_, health.recovered(), &AppModel::recoveredFilesChanged);
+
+    // A person whose settings file was set aside while other store files loaded has been through onboarding.
+    const bool settingsSetAside = std::ranges::any_of(
+        self->recoveredFiles_, [](const auto& recovered) { return recovered.fileName == "settings.json"; });
+    const auto loaded = health.loadedFromDisk();
+    const bool otherStoreLoaded =
+        loaded.contains("layout.json") || loaded.contains("profiles.json") || loaded.contains("triggers.json");
+    if (settingsSetAside && !self->settings_.onboardingCompleted && otherStoreLoaded) {
+        self->changeSettings([](Settings& settings) { settings.onboardingCompleted = true; });
+        self->persistSettings();
+    }
+
+    self->applyWindowTheme();
+    self->carryLoginItemOver();
+    self->applySettingsToEngine();
+    self->updateRevealGestures();
+
+    self->installEngineCallbacks();
+    self->setHidingBlocked(self->engine_->hidingBlocked());
+    self->streamTask_ = rt::spawn(self->loop(), itemStreamLoop(self->weak_from_this(), self->engine_));
+
+    SectionLayout layout = self->layoutStore_->value();
+    self->setLayoutOrder(layout);
+    try {
+        co_await self->engine_->apply(layout);
+    } catch (const EngineError&) {
+        // The engine keeps whatever layout it had; the stored one is tried again at the next start.
+    }
+    co_await self->engine_->start();
+
+    rt::spawn(self->loop(), applyAppearanceLater(self->weak_from_this()));
+}
+
+void AppModel::installStoreWriteListener() {
+    environment_.storeHealth->setWriteListener(
+        [weak = weak_from_this(), loop = environment_.loop](const std::string& file,
+                                                            const std::optional<std::string>& failure) {
+            loop->post([weak, file, failure] {
+                if (auto self = weak.lock()) self->noteStoreWrite(file, failure);
+            });
+        });
+}
+
+void AppModel::installEngineCallbacks() {
+    engine_->setOnLayoutChanged([weak = weak_from_this()](const SectionLayout& layout) {
+        if (auto self = weak.lock()) self->layoutChanged(layout);
+    });
+    engine_->setOnHidingBlockedChanged([weak = weak_from_this()](std::optional<HidingBlockedReason> reason) {
+        if (auto self = weak.lock()) self->setHidingBlocked(reason);
+    });
+}
+
+void AppModel::layoutChanged(const SectionLayout& layout) {
+    // A layout a rule laid over the bar, or one an import is writing itself, is not the person's layout.
+    if (automationOverrideActive_ || isImporting_) return;
+    setLayoutOrder(layout);
+    // Handed over at once, so a quit right after a move still finds it in the store.
+    layoutStore_->set(layout);
+}
+
+rt::Task<void> AppModel::itemStreamLoop(std::weak_ptr<AppModel> weak, std::shared_ptr<MenuBarEngine> engine) {
+    auto stream = engine->itemsStream();
+    while (true) {
+        auto next = co_await stream.next();
+        if (!next) break;
+        auto self = weak.lock();
+        if (!self) continue;
+        self->setItems(self->hydrateIcons(std::move(*next)));
+        self->setHidingBlocked(engine->hidingBlocked());
+        self->refreshSecondaryBar();
+    }
+}
+
+rt::Task<void> AppModel::applyAppearanceLater(std::weak_ptr<AppModel> weak) {
+    co_await rt::sleep(appearanceDelay);
+    // Also when the sleep ended early: the look is applied once either way.
+    if (auto self = weak.lock()) self->appearanceOverlay().apply(self->settings_.appearance);
+}
+
+AppModel::Items AppModel::hydrateIcons(Items items) const { return items; }
+
+AppearanceOverlayController& AppModel::appearanceOverlay() {
+    if (!appearanceOverlay_) appearanceOverlay_ = environment_.makeAppearanceOverlay();
+    return *appearanceOverlay_;
+}
+
+bool AppModel::launchAtLogin() const {
+    return environment_.loginItems->status() == platform::LoginItemService::Status::enabled;
+}
+
+bool AppModel::launchAtLoginNeedsApproval() const {
+    return environment_.loginItems->status() == platform::LoginItemService::Status::requiresApproval;
+}
+
+void AppModel::openLoginItemsSettings() { environment_.loginItems->openSystemSettingsLoginItems(); }
+
+MenuBarStatus AppModel::menuStatus() const { return MenuBarStatus{revealShortcutDisplay()}; }
+
+void AppModel::setCurrentSettingsPane(std::string pane) {
+    assign(currentSettingsPane_, std::move(pane), &AppModel::currentSettingsPaneChanged);
+}
+
+void AppModel::setPendingSettingsPane(OptionalText pane) {
+    assign(pendingSettingsPane_, std::move(pane), &AppModel::pendingSettingsPaneChanged);
+}
+
+void AppModel::setUpdateStatus(UpdateStatus status) {
+    assign(updateStatus_, std::move(status), &AppModel::updateStatusChanged);
+}
+
+void AppModel::setShortcutProblems(Roles roles) {
+    assign(shortcutProblems_, std::move(roles), &AppModel::shortcutProblemsChanged);
+}
+
+}  // namespace zorvel

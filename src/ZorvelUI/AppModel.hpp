@@ -1,0 +1,345 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "MenuBarEngine/MenuBarEngine.hpp"
+#include "Platform/Accessibility.hpp"
+#include "Platform/ApplicationAppearance.hpp"
+#include "Platform/LoginItemService.hpp"
+#include "Platform/SystemLog.hpp"
+#include "Platform/UserDefaults.hpp"
+#include "Runtime/Date.hpp"
+#include "Runtime/MainLoop.hpp"
+#include "Runtime/Spawn.hpp"
+#include "ZorvelCore/JSONStore.hpp"
+#include "ZorvelCore/Settings.hpp"
+#include "ZorvelCore/StoreHealth.hpp"
+#include "ZorvelCore/ZorvelPaths.hpp"
+#include "ZorvelUI/AppearanceOverlayController.hpp"
+#include "ZorvelUI/HotkeyLog.hpp"
+#include "ZorvelUI/MenuBarStatus.hpp"
+#include "ZorvelUI/RevealGestures.hpp"
+#include "ZorvelUI/SecondaryBarController.hpp"
+#include "ZorvelUI/UpdateStatus.hpp"
+
+namespace zorvel {
+
+class AppModel;
+
+// The services the app model is made with: the main loop, the data folder and its store health, and the
+// platform services and neighbours it drives. Factories make the neighbours on first use; they receive the
+// model weakly.
+struct AppModelEnvironment {
+    rt::MainLoop* loop = nullptr;
+    ZorvelPaths paths;
+    std::shared_ptr<StoreHealth> storeHealth;
+    std::shared_ptr<platform::SystemLog> systemLog;
+    std::shared_ptr<platform::Accessibility> accessibility;
+    std::shared_ptr<platform::UserDefaults> userDefaults;
+    std::shared_ptr<platform::LoginItemService> loginItems;
+    std::shared_ptr<platform::ApplicationAppearance> applicationAppearance;
+    std::function<std::shared_ptr<AppearanceOverlayController>()> makeAppearanceOverlay;
+    std::function<std::shared_ptr<RevealGestures>(std::weak_ptr<AppModel>)> makeRevealGestures;
+    std::function<std::shared_ptr<SecondaryBarController>(std::weak_ptr<AppModel>)> makeSecondaryBar;
+};
+
+// The hub between the views, the app shell and the engine. Lives on the main loop for the whole run; every
+// window, pane and controller holds it, reads its properties and calls its operations. Operations that drive
+// the engine return at once and run the engine call in a main-loop task. Long-lived tasks and installed
+// callbacks hold the model weakly; a task started for one call holds it until that call returns.
+class AppModel : public QObject, public std::enable_shared_from_this<AppModel> {
+    Q_OBJECT
+
+public:
+    using Items = std::vector<MenuBarItem>;
+    using FileTimes = std::map<std::string, rt::Date>;
+    using RecoveredFiles = std::vector<StoreHealth::Recovered>;
+    using Roles = std::set<std::string>;
+    using OptionalText = std::optional<std::string>;
+    using OptionalHidingBlocked = std::optional<HidingBlockedReason>;
+    using OptionalBool = std::optional<bool>;
+    using OptionalDate = std::optional<rt::Date>;
+
+    // A hot key in use: who owns it (its role), its keys, and a phrase that can follow "for".
+    struct ShortcutInUse {
+        std::string role;
+        KeyShortcut shortcut;
+        std::string name;
+        friend bool operator==(const ShortcutInUse&, const ShortcutInUse&) = default;
+    };
+
+    // What the pane guides of the Settings window are told.
+    struct GuideContext {
+        bool clickOpensMenu = true;
+        std::string revealShortcut;
+        std::string searchShortcut;
+        bool liveLayout = true;
+        friend bool operator==(const GuideContext&, const GuideContext&) = default;
+    };
+
+    static constexpr rt::Duration storeDebounce = rt::milliseconds(400);
+    static constexpr rt::Duration reconcileDelay = rt::milliseconds(650);
+    static constexpr rt::Duration appearanceDelay = rt::milliseconds(750);
+
+    static const KeyShortcut defaultRevealShortcut;
+    static const KeyShortcut defaultSearchShortcut;
+    static const std::string shortcutTakenByAnotherApp;
+    static std::string itemShortcutRole(const std::string& stableKey);
+
+    // The stores load their files here; nothing is asked of the engine yet.
+    static std::shared_ptr<AppModel> make(std::shared_ptr<MenuBarEngine> engine, AppModelEnvironment environment);
+    ~AppModel() override;
+
+    // The start-up sequence; the app shell awaits it once, after installing its callbacks.
+    rt::Task<void> start();
+
+    // Observable state. Writers notify only on a real change unless the owner says otherwise.
+    Q_PROPERTY(Items items READ items NOTIFY itemsChanged)
+    Q_PROPERTY(Settings settings READ settings NOTIFY settingsChanged)
+    Q_PROPERTY(bool axTrusted READ axTrusted NOTIFY axTrustedChanged)
+    Q_PROPERTY(bool settingsOpen READ settingsOpen WRITE setSettingsOpen NOTIFY settingsOpenChanged)
+    Q_PROPERTY(FileTimes unsavedFiles READ unsavedFiles NOTIFY unsavedFilesChanged)
+    Q_PROPERTY(RecoveredFiles recoveredFiles READ recoveredFiles NOTIFY recoveredFilesChanged)
+    Q_PROPERTY(bool isImporting READ isImporting NOTIFY isImportingChanged)
+    Q_PROPERTY(OptionalHidingBlocked hidingBlocked READ hidingBlocked NOTIFY hidingBlockedChanged)
+    Q_PROPERTY(SectionLayout layoutOrder READ layoutOrder NOTIFY layoutOrderChanged)
+    Q_PROPERTY(std::string currentSettingsPane READ currentSettingsPane WRITE setCurrentSettingsPane NOTIFY
+                   currentSettingsPaneChanged)
+    Q_PROPERTY(OptionalText pendingSettingsPane READ pendingSettingsPane WRITE setPendingSettingsPane NOTIFY
+                   pendingSettingsPaneChanged)
+    Q_PROPERTY(UpdateStatus updateStatus READ updateStatus WRITE setUpdateStatus NOTIFY updateStatusChanged)
+    Q_PROPERTY(OptionalBool automaticUpdateChecks READ automaticUpdateChecks WRITE setAutomaticUpdateChecks NOTIFY
+                   automaticUpdateChecksChanged)
+    Q_PROPERTY(Roles shortcutProblems READ shortcutProblems WRITE setShortcutProblems NOTIFY shortcutProblemsChanged)
+    Q_PROPERTY(OptionalText launchAtLoginError READ launchAtLoginError NOTIFY launchAtLoginErrorChanged)
+    Q_PROPERTY(OptionalDate lastSavedAt READ lastSavedAt NOTIFY lastSavedAtChanged)
+
+    const Items& items() const { return items_; }
+    const Settings& settings() const { return settings_; }
+    bool axTrusted() const { return axTrusted_; }
+    bool needsAccessibility() const { return !axTrusted_; }
+    bool settingsOpen() const { return settingsOpen_; }
+    void setSettingsOpen(bool open);
+    const FileTimes& unsavedFiles() const { return unsavedFiles_; }
+    const RecoveredFiles& recoveredFiles() const { return recoveredFiles_; }
+    bool isImporting() const { return isImporting_; }
+    const OptionalHidingBlocked& hidingBlocked() const { return hidingBlocked_; }
+    const SectionLayout& layoutOrder() const { return layoutOrder_; }
+    const std::string& currentSettingsPane() const { return currentSettingsPane_; }
+    void setCurrentSettingsPane(std::string pane);
+    const OptionalText& pendingSettingsPane() const { return pendingSettingsPane_; }
+    void setPendingSettingsPane(OptionalText pane);
+    const UpdateStatus& updateStatus() const { return updateStatus_; }
+    void setUpdateStatus(UpdateStatus status);
+    const OptionalBool& automaticUpdateChecks() const { return automaticUpdateChecks_; }
+    void setAutomaticUpdateChecks(OptionalBool checks);
+    const Roles& shortcutProblems() const { return shortcutProblems_; }
+    void setShortcutProblems(Roles roles);
+    const OptionalText& launchAtLoginError() const { return launchAtLoginError_; }
+    const OptionalDate& lastSavedAt() const { return lastSavedAt_; }
+
+    // Read through to the engine on every access.
+    EngineCapabilities capabilities() const { return engine_->capabilities(); }
+    bool isRevealed() const { return engine_->isRevealed(); }
+    bool secondaryBarEnabled() const { return settings_.secondaryBarEnabled; }
+    std::optional<std::int64_t> iconSpacing() const { return settings_.iconSpacing; }
+    bool launchAtLogin() const;
+    bool launchAtLoginNeedsApproval() const;
+    void openLoginItemsSettings();
+    MenuBarStatus menuStatus() const;
+
+    // Callbacks the app shell installs before start(); each is called only when installed.
+    std::function<void(bool)> onAutomaticUpdateChecksChanged;
+    std::function<void(bool)> onDownloadUpdatesAutomaticallyChanged;
+    std::function<void()> onCheckForUpdatesNow;
+    std::function<void()> onInstallUpdate;
+    std::function<void()> onReplayOnboarding;
+    std::function<void(bool)> onDockPresenceChanged;
+    std::function<void()> onShortcutsChanged;
+
+    // Layout moves and reconciles.
+    void move(const MenuBarItemID& item, Section section, const std::optional<MenuBarItemID>& anchor);
+    void move(const MenuBarItemID& item, Section section) { move(item, section, std::nullopt); }
+    Items items(Section section) const;
+    void refresh();
+    void setLiveLayout(bool on);
+    bool sortMyBar();
+    const std::set<MenuBarItemID>& movedSinceReconcile() const { return movedSinceReconcile_; }
+
+    // Reveal, hide and the secondary bar.
+    void revealHidden();
+    void hideHidden();
+    void toggleReveal();
+    void retryHiding();
+    void toggleSecondaryBar(bool includeAlwaysHidden);
+    void setSecondaryBarEnabled(bool on);
+    void refreshSecondaryBar();
+    std::string revealClickPhrase() const;
+    std::string menuClickPhrase() const;
+
+    // Settings.
+    void persistSettings();
+    void applySettingsToEngine();
+    void setAutoRehide(double seconds);
+    void setRevealOnHover(bool on);
+    void setRevealOnScroll(bool on);
+    void setPixelPerfectIcons(bool on);
+    void setIconClickOpensMenu(bool on);
+    void setHideZorvelIcon(bool hide);
+    void setShowInDockAndSwitcher(bool show);
+    void setWindowTheme(WindowTheme theme);
+    void setDownloadUpdatesAutomatically(bool on);
+    void setInstallUpdatesAutomatically(bool on);
+    void setLaunchAtLogin(bool on);
+    void completeOnboarding();
+    void declineMoveToApplications();
+    bool hasSeenGuide(const std::string& pane) const;
+    void markGuideSeen(const std::string& pane);
+    GuideContext guideContext() const;
+    void replayOnboarding();
+
+    // Store state and the termination flush.
+    void dismissRecoveredFiles();
+    // Blocks the calling (main) thread until the four stores have written or the time-out has passed.
+    void flushStoresForTermination(double timeoutSeconds);
+
+    // Activation and aliases.
+    void activate(const MenuBarItemID& id, ClickKind click);
+    void activateItem(const std::string& stableKey);
+    std::optional<std::string> alias(const MenuBarItem& item) const;
+    void setAlias(const std::optional<std::string>& alias, const MenuBarItem& item);
+    std::optional<KeyShortcut> itemHotkey(const MenuBarItem& item) const;
+    void setItemHotkey(const std::optional<KeyShortcut>& shortcut, const MenuBarItem& item);
+
+    // Shortcuts.
+    std::vector<ShortcutInUse> shortcutsInUse() const;
+    std::optional<std::string> shortcutOwner(const KeyShortcut& shortcut, const std::string& exceptRole) const;
+    std::optional<std::string> shortcutRefusal(const KeyShortcut& shortcut, const std::string& role) const;
+    std::optional<std::string> shortcutProblem(const std::string& role) const;
+    void setRevealShortcut(const std::optional<KeyShortcut>& shortcut);
+    void setSearchShortcut(const std::optional<KeyShortcut>& shortcut);
+    std::string revealShortcutDisplay() const;
+    std::string searchShortcutDisplay() const;
+
+signals:
+    void itemsChanged();
+    void settingsChanged();
+    void axTrustedChanged();
+    void settingsOpenChanged();
+    void unsavedFilesChanged();
+    void recoveredFilesChanged();
+    void isImportingChanged();
+    void hidingBlockedChanged();
+    void layoutOrderChanged();
+    void currentSettingsPaneChanged();
+    void pendingSettingsPaneChanged();
+    void updateStatusChanged();
+    void automaticUpdateChecksChanged();
+    void shortcutProblemsChanged();
+    void launchAtLoginErrorChanged();
+    void lastSavedAtChanged();
+
+private:
+    using Signal = void (AppModel::*)();
+
+    AppModel(std::shared_ptr<MenuBarEngine> engine, AppModelEnvironment environment);
+
+    // Stores the value and notifies, unless it equals the stored one.
+    template <typename T>
+    void assign(T& field, T value, Signal changed) {
+        if (field == value) return;
+        field = std::move(value);
+        (this->*changed)();
+    }
+    // Changes the settings inside one notification, even when nothing differs.
+    void changeSettings(const std::function<void(Settings&)>& change);
+    void setItems(Items items);
+    void setLayoutOrder(SectionLayout layout) { assign(layoutOrder_, std::move(layout), &AppModel::layoutOrderChanged); }
+    void setHidingBlocked(OptionalHidingBlocked reason) {
+        assign(hidingBlocked_, reason, &AppModel::hidingBlockedChanged);
+    }
+    void setAxTrusted(bool trusted) { assign(axTrusted_, trusted, &AppModel::axTrustedChanged); }
+
+    // Runs `work` on the main loop, holding the model until it ends; its error is dropped.
+    void launch(rt::Task<void> work);
+    rt::WallTime now() const { return loop().wallNow(); }
+    rt::MainLoop& loop() const { return *environment_.loop; }
+    const AppEvents& events() const { return environment_.storeHealth->events(); }
+
+    static rt::Task<void> startSequence(std::shared_ptr<AppModel> self);
+    static rt::Task<void> itemStreamLoop(std::weak_ptr<AppModel> weak, std::shared_ptr<MenuBarEngine> engine);
+    static rt::Task<void> applyAppearanceLater(std::weak_ptr<AppModel> weak);
+    void installStoreWriteListener();
+    void installEngineCallbacks();
+    void layoutChanged(const SectionLayout& layout);
+    Items hydrateIcons(Items items) const;
+
+    // Layout moves.
+    void scheduleUserMoveReconcile();
+    static rt::Task<void> userMoveReconcile(std::weak_ptr<AppModel> weak);
+    static rt::Task<void> settingsClosedReconcile(std::weak_ptr<AppModel> weak);
+    static rt::Task<void> sortTask(std::shared_ptr<AppModel> self);
+    void settingsOpenChangedFrom(bool wasOpen);
+
+    // Reveal.
+    Items floatingBarItems(bool includeAlwaysHidden) const;
+    void closeSecondaryBar();
+    void updateRevealGestures();
+
+    // Settings.
+    void applyWindowTheme();
+    void carryLoginItemOver();
+    void setLaunchAtLoginError(OptionalText text) {
+        assign(launchAtLoginError_, std::move(text), &AppModel::launchAtLoginErrorChanged);
+    }
+
+    // Store state.
+    void noteStoreWrite(const std::string& fileName, const std::optional<std::string>& failure);
+    AppearanceOverlayController& appearanceOverlay();
+
+    // Activation.
+    static rt::Task<void> activation(std::shared_ptr<AppModel> self, MenuBarItemID id, ClickKind click);
+    std::string displayName(const MenuBarItem& item) const;
+    void shortcutsChanged() const;
+
+    AppModelEnvironment environment_;
+    HotkeyLog hotkeyLog_;
+
+    Items items_;
+    Settings settings_;
+    bool axTrusted_ = false;
+    std::shared_ptr<MenuBarEngine> engine_;
+    std::shared_ptr<JSONStore<SectionLayout>> layoutStore_;
+    std::shared_ptr<JSONStore<Settings>> settingsStore_;
+    rt::TaskHandle<void> streamTask_;
+    rt::TaskHandle<void> reconcileTask_;
+    std::set<MenuBarItemID> movedSinceReconcile_;
+    bool settingsOpen_ = false;
+    std::shared_ptr<RevealGestures> gestures_;
+    FileTimes unsavedFiles_;
+    RecoveredFiles recoveredFiles_;
+    bool settingsSavePending_ = false;
+    std::shared_ptr<AppearanceOverlayController> appearanceOverlay_;
+    std::shared_ptr<SecondaryBarController> secondaryBar_;
+    bool isImporting_ = false;
+    OptionalHidingBlocked hidingBlocked_;
+    bool automationOverrideActive_ = false;
+    SectionLayout layoutOrder_;
+    std::string currentSettingsPane_ = "general";
+    OptionalText pendingSettingsPane_;
+    UpdateStatus updateStatus_;
+    OptionalBool automaticUpdateChecks_;
+    Roles shortcutProblems_;
+    OptionalText launchAtLoginError_;
+    OptionalDate lastSavedAt_;
+};
+
+}  // namespace zorvel

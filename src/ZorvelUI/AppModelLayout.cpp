@@ -1,0 +1,112 @@
+#include <algorithm>
+
+#include "Runtime/Sleep.hpp"
+#include "ZorvelUI/AppModel.hpp"
+
+namespace zorvel {
+
+void AppModel::move(const MenuBarItemID& item, Section section, const std::optional<MenuBarItemID>& anchor) {
+    std::optional<std::int64_t> index;
+    if (anchor) {
+        auto ids = layoutOrder_.ids(section);
+        std::erase(ids, item);
+        auto found = std::ranges::find(ids, *anchor);
+        if (found != ids.end()) index = found - ids.begin();
+    }
+
+    const auto live = std::ranges::find_if(items_, [&](const MenuBarItem& candidate) { return candidate.id == item; });
+    const bool isLive = live != items_.end();
+    // An item that already shows in the hidden lane it goes to needs no drag.
+    const bool staysHidden = section != Section::shown && isLive && live->section == section;
+
+    launch(engine_->move(item, SectionPlacement{section, index}));
+
+    if (staysHidden) return;
+    if (isLive && live->isDormant) return;
+    movedSinceReconcile_.insert(item);
+    scheduleUserMoveReconcile();
+}
+
+void AppModel::scheduleUserMoveReconcile() {
+    reconcileTask_.cancel();
+    reconcileTask_ = {};
+    if (settingsOpen_) return;
+    reconcileTask_ = rt::spawn(loop(), userMoveReconcile(weak_from_this()));
+}
+
+rt::Task<void> AppModel::userMoveReconcile(std::weak_ptr<AppModel> weak) {
+    co_await rt::sleep(reconcileDelay);
+    if (co_await rt::isCancelled()) co_return;
+    auto self = weak.lock();
+    if (!self) co_return;
+    // Taken on waking, so moves made during the wait are part of this run.
+    auto moved = std::exchange(self->movedSinceReconcile_, {});
+    co_await self->engine_->reconcileMenuBar("user-move", std::move(moved));
+}
+
+void AppModel::setSettingsOpen(bool open) {
+    const bool wasOpen = std::exchange(settingsOpen_, open);
+    if (wasOpen == open) return;
+    emit settingsOpenChanged();
+    settingsOpenChangedFrom(wasOpen);
+}
+
+void AppModel::settingsOpenChangedFrom(bool /*wasOpen*/) {
+    applySettingsToEngine();
+    if (settingsOpen_ || !settings_.liveLayout) return;
+    reconcileTask_.cancel();
+    reconcileTask_ = {};
+    movedSinceReconcile_.clear();
+    // Not kept in reconcileTask_: reopening the window does not stop it (reordering is off again then).
+    rt::spawn(loop(), settingsClosedReconcile(weak_from_this()));
+}
+
+rt::Task<void> AppModel::settingsClosedReconcile(std::weak_ptr<AppModel> weak) {
+    co_await rt::sleep(reconcileDelay);
+    auto self = weak.lock();
+    if (!self) co_return;
+    co_await self->engine_->reconcileMenuBar("settings-closed", std::nullopt);
+}
+
+AppModel::Items AppModel::items(Section section) const {
+    const auto& wanted = layoutOrder_.ids(section);
+    auto position = [&](const MenuBarItem& item) {
+        return std::ranges::find(wanted, item.id) - wanted.begin();  // unlisted ones come after every listed one
+    };
+    Items lane;
+    std::ranges::copy_if(items_, std::back_inserter(lane), [&](const MenuBarItem& item) { return item.section == section; });
+    std::ranges::stable_sort(lane, [&](const MenuBarItem& a, const MenuBarItem& b) {
+        const auto pa = position(a), pb = position(b);
+        if (pa != pb) return pa < pb;
+        return a.frame.minX() < b.frame.minX();
+    });
+    return lane;
+}
+
+void AppModel::refresh() {
+    setAxTrusted(environment_.accessibility->isProcessTrusted());
+    launch(engine_->refresh());
+}
+
+void AppModel::setLiveLayout(bool on) {
+    changeSettings([&](Settings& settings) { settings.liveLayout = on; });
+    persistSettings();
+    applySettingsToEngine();
+}
+
+bool AppModel::sortMyBar() {
+    rt::spawn(loop(), sortTask(shared_from_this()));
+    return true;
+}
+
+rt::Task<void> AppModel::sortTask(std::shared_ptr<AppModel> self) {
+    self->engine_->setReorderEnabled(true);
+    try {
+        co_await self->engine_->reconcileMenuBar("sort-my-bar");
+    } catch (...) {
+        // The switch goes back below whatever the run did.
+    }
+    self->engine_->setReorderEnabled(self->settings_.liveLayout && !self->settingsOpen_);
+}
+
+}  // namespace zorvel

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "BarFixture.hpp"
+#include "MenuBarEngineClassic/DragPlanner.hpp"
+
+namespace zorvel::classic {
+namespace {
+
+using namespace testing;
+
+const MenuBarItemID A = item("com.a");
+const MenuBarItemID B = item("com.b");
+const MenuBarItemID C = item("com.c");
+const MenuBarItemID Clock = item("com.apple.controlcenter");
+
+struct Planned {
+    std::string label;
+    double fromX;
+    double toX;
+    std::int64_t attempt;
+    friend bool operator==(const Planned&, const Planned&) = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Planned& p) {
+    return os << p.label << " " << p.fromX << "->" << p.toX << " #" << p.attempt;
+}
+
+// Every plan the planner makes against an unchanging bar with one attempts table.
+std::vector<Planned> allPlans(const BarGeometry& g, const SectionLayout& layout,
+                              const std::set<MenuBarItemID>& stubborn = {}) {
+    AttemptTable attempts;
+    std::vector<Planned> plans;
+    while (auto plan = planNextDrag(g, layout, stubborn, attempts)) {
+        EXPECT_EQ(plan->from.y, plan->to.y);
+        plans.push_back({plan->label, plan->from.x, plan->to.x, plan->attempt});
+        if (plans.size() > 40) break;
+    }
+    return plans;
+}
+
+TEST(DragPlanner, NothingWithoutAnItemOfWidth) {
+    auto g = orderedBar({});
+    g.iconSafelyRightmost = false;
+    g.separatorsOrdered = false;
+    EXPECT_TRUE(allPlans(g, layoutOf({A}, {})).empty());
+    g.frames = {{A, at(300, 0)}};
+    EXPECT_TRUE(allPlans(g, layoutOf({A}, {})).empty());
+}
+
+TEST(DragPlanner, MatchingBarNeedsNoDrag) {
+    const auto g = orderedBar({{C, at(500)}, {B, at(800)}, {A, at(1100)}, {Clock, at(1450)}});
+    EXPECT_TRUE(allPlans(g, layoutOf({A}, {B}, {C})).empty());
+}
+
+TEST(DragPlanner, IconGoesLeftOfTheSystemItemsTwiceAtMost) {
+    auto g = orderedBar({{A, at(1100)}, {Clock, at(1450)}});
+    g.iconFrame = platform::Rect::make(900, 0, 24, 24);
+    g.iconSafelyRightmost = false;
+    EXPECT_EQ(allPlans(g, layoutOf({A}, {})),
+              (std::vector<Planned>{{"zorvel-icon", 912, 1424, 1}, {"zorvel-icon", 912, 1424, 1}}));
+
+    g.frames.erase(Clock);  // nothing of the system's right of ours: 24 points past our rightmost edge
+    EXPECT_EQ(allPlans(g, layoutOf({A}, {}))[0], (Planned{"zorvel-icon", 912, 1134, 1}));
+
+    g.iconHidden = true;
+    EXPECT_TRUE(allPlans(g, layoutOf({A}, {})).empty());
+}
+
+TEST(DragPlanner, IconRepairTarget) {
+    EXPECT_EQ(iconRepairTarget(100, {at(200)}, {}), 234);
+    EXPECT_FALSE(iconRepairTarget(226, {at(200)}, {}));  // within 8 points
+    EXPECT_FALSE(iconRepairTarget(300, {at(200)}, {}));
+    EXPECT_EQ(iconRepairTarget(100, {}, {}), 124);  // anchored at itself
+    EXPECT_EQ(iconRepairTarget(100, {at(200), at(900, 0)}, {at(150), at(400), at(300)}), 274);
+}
+
+TEST(DragPlanner, SeparatorsOutOfOrderAreFixedTwiceThenTwoLanes) {
+    auto g = orderedBar({{A, at(1100)}, {B, at(1200)}});
+    g.alwaysSep = platform::Rect::make(1300, 0, 8, 24);
+    g.separatorsOrdered = false;
+    // B belongs to the always-hidden lane; in two-lane mode it goes into the hidden one, left of the divide.
+    EXPECT_EQ(allPlans(g, layoutOf({A}, {}, {B})),
+              (std::vector<Planned>{{"alwaysHiddenSep", 1304, 986, 1},
+                                    {"alwaysHiddenSep", 1304, 986, 2},
+                                    {"com.b \u2192 hidden", 1200, 966, 1},
+                                    {"com.b \u2192 hidden", 1200, 966, 2}}));
+}
+
+TEST(DragPlanner, LaneMovesNeedMoreThanFourteenPointsAndTwoTriesEach) {
+    // The hidden separator's minX is 1000: a shown item at 986 is exactly 14 points past it.
+    EXPECT_TRUE(allPlans(orderedBar({{A, at(986)}}), layoutOf({A}, {})).empty());
+    EXPECT_EQ(allPlans(orderedBar({{A, at(985.5)}, {B, at(1100)}}), layoutOf({A}, {B})),
+              (std::vector<Planned>{{"com.a \u2192 shown", 985.5, 1042, 1},
+                                    {"com.a \u2192 shown", 985.5, 1042, 2},
+                                    {"com.b \u2192 hidden", 1100, 804, 1},
+                                    {"com.b \u2192 hidden", 1100, 804, 2}}));
+}
+
+TEST(DragPlanner, LaneMoveDropsBetweenQualifyingNeighbours) {
+    // B belongs between A and C of the hidden lane; the always-hidden item D is no neighbour.
+    const MenuBarItemID D = item("com.d");
+    const auto g = orderedBar({{A, at(700)}, {C, at(900)}, {B, at(1200)}, {D, at(500)}, {Clock, at(1450)}});
+    const auto layout = layoutOf({}, {A, D, B, Clock, C}, {D});
+    EXPECT_EQ(allPlans(g, layout)[0], (Planned{"com.b \u2192 hidden", 1200, 800, 1}));
+
+    // Only a left neighbour: halfway to 120 points past it, kept inside the lane.
+    EXPECT_EQ(allPlans(orderedBar({{A, at(700)}, {B, at(1200)}}), layoutOf({}, {A, B}))[0].toX, 770);
+    EXPECT_EQ(allPlans(orderedBar({{A, at(950)}, {B, at(1200)}}), layoutOf({}, {A, B}))[0].toX, 974);
+    // Only a right neighbour: halfway toward 120 points before it.
+    EXPECT_EQ(allPlans(orderedBar({{A, at(900)}, {B, at(1200)}}), layoutOf({}, {B, A}))[0].toX, 830);
+    // Into the always-hidden lane with no one there: 34 points left of its separator.
+    EXPECT_EQ(allPlans(orderedBar({{A, at(800)}}), layoutOf({}, {}, {A}))[0].toX, 566);
+    // Into the hidden lane with no one there, in three-lane mode: between the separators.
+    EXPECT_EQ(allPlans(orderedBar({{A, at(1200)}}), layoutOf({}, {A}))[0].toX, 804);
+}
+
+TEST(DragPlanner, UnplacedAndSystemItemsNeverMove) {
+    const auto g = orderedBar({{A, at(700)}, {Clock, at(700)}});
+    EXPECT_TRUE(allPlans(g, layoutOf({Clock}, {})).empty());
+    EXPECT_TRUE(allPlans(g, layoutOf({}, {})).empty());
+}
+
+TEST(DragPlanner, OrderMoveKeepsTheLongestRunAndCapsTheLane) {
+    const MenuBarItemID D = item("com.d");
+    const MenuBarItemID E = item("com.e");
+    // Layout order A B C with midX 1100 1130 1120: C goes right of B.
+    auto plans = allPlans(orderedBar({{A, at(1100)}, {B, at(1130)}, {C, at(1120)}}), layoutOf({A, B, C}, {}));
+    ASSERT_FALSE(plans.empty());
+    EXPECT_EQ(plans[0], (Planned{"order:com.c", 1120, 1200, 1}));
+
+    // A lane gets at most three order plans from one table.
+    plans = allPlans(orderedBar({{A, at(1150)}, {B, at(1100)}, {C, at(1050)}, {D, at(1200)}, {E, at(1250)}}),
+                     layoutOf({D, E, A, B, C}, {}));
+    EXPECT_EQ(plans.size(), 3u);
+    for (const auto& p : plans) EXPECT_TRUE(p.label.starts_with("order")) << p;
+}
+
+TEST(DragPlanner, StubbornItemsLeaveTheSwapToTheirNeighbour) {
+    const auto g = orderedBar({{A, at(1150)}, {B, at(1100)}});
+    // A is kept in place and B would go right of it, but B is stubborn: A swaps past B instead.
+    EXPECT_EQ(allPlans(g, layoutOf({A, B}, {}), {B}),
+              (std::vector<Planned>{{"order-swap:com.a", 1150, 1060, 1}, {"order-swap:com.a", 1150, 1060, 2}}));
+    EXPECT_TRUE(allPlans(g, layoutOf({A, B}, {}), {A, B}).empty());
+}
+
+TEST(DragPlanner, OnABarAndStubbornSet) {
+    const std::vector<platform::Rect> screens{platform::Rect::make(0, 0, 1512, 982)};
+    EXPECT_TRUE(onABar(4, screens, 4));
+    EXPECT_TRUE(onABar(1508, screens, 4));
+    EXPECT_FALSE(onABar(3.9, screens, 4));
+    EXPECT_FALSE(onABar(100, {}, 4));
+
+    EXPECT_EQ(stubbornSet({{A, 2}, {B, 3}}, {C}), (std::set<MenuBarItemID>{B, C}));
+}
+
+}  // namespace
+}  // namespace zorvel::classic

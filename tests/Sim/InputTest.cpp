@@ -1,0 +1,103 @@
+#include "SimFixture.hpp"
+
+namespace simtest {
+namespace {
+
+using platform::EventSourceStateId;
+using platform::EventTap;
+using platform::EventType;
+
+class InputTest : public SimTest {
+protected:
+    double idle(EventType type) {
+        return world->inputActivity()->secondsSinceLastEvent(EventSourceStateId::combinedSession, type);
+    }
+    void postMove(EventTap tap, std::optional<platform::EventSource> source, platform::Point at) {
+        auto event = world->events()->createMouseEvent(source, EventType::mouseMoved, at, platform::MouseButton::left);
+        world->events()->post(tap, *event);
+    }
+};
+
+TEST_F(InputTest, SynthesizedEventsAtTheHidTapFromASessionSourceResetTheIdleTimesButWarpsDoNot) {
+    start();
+    double quiet = rt::toSeconds(sim::InputState::quietBeforeStart);
+    EXPECT_EQ(idle(EventType::mouseMoved), quiet);
+    loop.advance(rt::seconds(2));
+
+    world->cursor()->warp({10, 10});
+    EXPECT_EQ(idle(EventType::mouseMoved), quiet + 2);
+    postMove(EventTap::session, platform::EventSource{EventSourceStateId::combinedSession}, {20, 20});
+    postMove(EventTap::hid, std::nullopt, {30, 30});
+    EXPECT_EQ(idle(EventType::mouseMoved), quiet + 2);
+    EXPECT_EQ(world->input().cursor(), (platform::Point{30, 30}));  // posted mouse events move the pointer
+
+    postMove(EventTap::hid, world->events()->createSource(EventSourceStateId::combinedSession), {40, 40});
+    EXPECT_EQ(idle(EventType::mouseMoved), 0);
+    EXPECT_EQ(idle(EventType::keyDown), quiet + 2);
+    loop.advance(rt::seconds(1.5));
+    EXPECT_EQ(idle(EventType::mouseMoved), 1.5);
+}
+
+TEST_F(InputTest, ThePersonsInputCountsEvenWhileThePointerIsDetachedFromTheMouse) {
+    start();
+    auto cursor = world->cursor();
+    cursor->warp({100, 100});
+    cursor->associateMouseAndCursor(false);
+    loop.advance(rt::seconds(3));
+    world->person().moveMouse({600, 400});
+    world->person().pressKey(0);
+    EXPECT_EQ(idle(EventType::mouseMoved), 0);
+    EXPECT_EQ(idle(EventType::keyDown), 0);
+    EXPECT_EQ(cursor->location(), (platform::Point{100, 100}));
+
+    cursor->associateMouseAndCursor(true);
+    world->person().moveMouse({600, 400});
+    EXPECT_EQ(cursor->location(), (platform::Point{600, 400}));
+}
+
+TEST_F(InputTest, CursorHidingBalancesPerDisplay) {
+    start();
+    auto cursor = world->cursor();
+    cursor->show(7);  // a show without a hide does nothing
+    cursor->hide(7);
+    EXPECT_TRUE(world->input().cursorHidden(7));
+    EXPECT_FALSE(world->input().cursorHidden(8));
+    cursor->hide(7);
+    cursor->show(7);
+    EXPECT_TRUE(world->input().cursorHidden(7));
+    cursor->show(7);
+    EXPECT_FALSE(world->input().cursorHidden(7));
+}
+
+TEST_F(InputTest, FaultsMakeEventsAndTheCursorPositionUnavailable) {
+    auto scenario = smallMac();
+    scenario.faults.eventsUnavailable = true;
+    scenario.faults.cursorLocationUnreadable = true;
+    start(scenario);
+    auto events = world->events();
+    EXPECT_FALSE(events->createSource(EventSourceStateId::combinedSession));
+    EXPECT_FALSE(events->createMouseEvent(std::nullopt, EventType::leftMouseDown, {1, 1}, platform::MouseButton::left));
+    EXPECT_FALSE(events->createKeyboardEvent(std::nullopt, platform::keyCodes::command, true));
+    EXPECT_FALSE(world->cursor()->location());
+}
+
+TEST_F(InputTest, TheScriptedPersonDragsAndClicksOnTheWorldsClock) {
+    auto scenario = smallMac();
+    scenario.script = {
+        {1.0, sim::ScriptStep::CommandDrag{{870, 12}, {920, 12}, 0.3}},
+        {3.0, sim::ScriptStep::Click{{930, 12}, platform::MouseButton::left, 0}},
+    };
+    start(scenario);
+    loop.advance(rt::seconds(1.2));
+    EXPECT_EQ(order().front(), "com.a");  // still held down
+    loop.advance(rt::seconds(0.3));
+    EXPECT_EQ(order().front(), "com.b");
+    EXPECT_TRUE(world->interaction().clicks().empty());
+    loop.advance(rt::seconds(2));
+    ASSERT_EQ(world->interaction().clicks().size(), 1u);
+    EXPECT_EQ(world->interaction().clicks()[0].item, itemOf("com.c"));
+    EXPECT_EQ(idle(EventType::leftMouseDown), 0.5);
+}
+
+}  // namespace
+}  // namespace simtest

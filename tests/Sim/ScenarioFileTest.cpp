@@ -1,0 +1,171 @@
+#include "SimFixture.hpp"
+
+#include <gmock/gmock.h>
+
+#include "Runtime/Files.hpp"
+#include "Sim/BarReport.hpp"
+#include "Sim/DefaultScenario.hpp"
+#include "Sim/ScenarioFile.hpp"
+
+namespace simtest {
+namespace {
+
+using sim::ScenarioFile;
+
+class ScenarioFileTest : public SimTest {};
+
+TEST_F(ScenarioFileTest, TheDefaultMacIsANotchedLaptopWithAboutFifteenThirdPartyItems) {
+    start(sim::defaultScenario());
+    auto screen = world->screens()->screens().at(0);
+    EXPECT_EQ(screen.frame, platform::Rect::make(0, 0, 1512, 982));
+    EXPECT_TRUE(screen.auxiliaryTopLeftArea && screen.auxiliaryTopRightArea);
+    int thirdParty = 0;
+    for (const auto& placed : world->menuBar().placedItems()) thirdParty += placed.system ? 0 : 1;
+    EXPECT_GE(thirdParty, 14);
+    EXPECT_LE(thirdParty, 18);
+    EXPECT_TRUE(world->workspace()->urlForApplication("com.hegenberg.BetterTouchTool"));
+    EXPECT_FALSE(world->applications().pidOf("com.hegenberg.BetterTouchTool"));
+}
+
+TEST_F(ScenarioFileTest, TheDefaultScenarioSurvivesARoundTripThroughItsFile) {
+    auto scenario = sim::defaultScenario();
+    scenario.menuBar.seatingDelay = std::nullopt;
+    scenario.faults.captureLatency = rt::seconds(0.5);
+    scenario.applications[1].items[0].policy = sim::DragPolicy{sim::DragPolicy::Kind::slowGesture, rt::seconds(0.25)};
+    scenario.applications[2].items[0].length = platform::squareStatusItemLength;
+    scenario.thisProcess.osVersion = {14, 7, 2};
+    scenario.script = {
+        {0.5, sim::ScriptStep::Click{{10, 20}, platform::MouseButton::right, platform::eventFlags::alternate}},
+        {1, sim::ScriptStep::CommandDrag{{1, 2}, {3, 4}, 0.2}},
+        {2, sim::ScriptStep::SetItemLength{"com.getdropbox.dropbox", 0, 40}},
+        {3, sim::ScriptStep::AddDisplay{sim::DisplaySpec{}}},
+        {4, sim::ScriptStep::SetCaptureAllowed{false}},
+    };
+    auto path = root.path() / "scenario.json";
+    rt::files::writeAtomically(path, ScenarioFile::write(scenario));
+    EXPECT_EQ(ScenarioFile::load(path), scenario);
+
+    auto plain = sim::defaultScenario();
+    EXPECT_EQ(ScenarioFile::parse(ScenarioFile::write(plain)), plain);
+}
+
+struct BadInput {
+    const char* name;
+    const char* json;
+    const char* message;
+};
+
+void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
+
+class BadScenarioTest : public ::testing::TestWithParam<BadInput> {};
+
+TEST_P(BadScenarioTest, NamesTheKeyAndWhatWasExpected) {
+    const auto& c = GetParam();
+    try {
+        ScenarioFile::parse(c.json);
+        FAIL() << "parsed";
+    } catch (const sim::ScenarioError& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr(c.message));
+    }
+}
+
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadScenarioTest,
+    ::testing::Values(
+        BadInput{"notJson", "{", "parse"},
+        BadInput{"noDisplays", R"({"applications": []})", "missing required key \"displays\""},
+        BadInput{"emptyDisplays", R"({"displays": []})", "displays: expected at least one display"},
+        BadInput{"unknownTopKey",
+                 R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}], "dispalys": 1})",
+                 "unknown key \"dispalys\""},
+        BadInput{"wrongType", R"({"displays": [{"id": "one", "frame": {}}]})", "displays[0].id: expected an integer"},
+        BadInput{"badFrame", R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 0, "height": 5}}]})",
+                 "displays[0].frame: expected a positive width and height"},
+        BadInput{"unknownPolicy",
+                 R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
+                     "applications": [{"name": "A", "items": [{"length": 20, "policy": "fast"}]}]})",
+                 "applications[0].items[0].policy: expected one of \"normal\", \"neverMovable\", \"slowGesture\", "
+                 "\"snapsBack\" but found \"fast\""},
+        BadInput{"itemWithoutLength",
+                 R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
+                     "applications": [{"name": "A", "items": [{}]}]})",
+                 "applications[0].items[0]: missing required key \"length\""},
+        BadInput{"badLength",
+                 R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
+                     "applications": [{"name": "A", "items": [{"length": "wide"}]}]})",
+                 "applications[0].items[0].length: expected a length in points (0 or more), \"square\" or "
+                 "\"variable\""},
+        BadInput{"badColour",
+                 R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
+                     "applications": [{"name": "A", "iconColor": "red"}]})",
+                 "applications[0].iconColor: expected a colour"},
+        BadInput{"nameless",
+                 R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
+                     "applications": [{"running": true}]})",
+                 "applications[0]: an application needs a \"bundleIdentifier\" or a \"name\""},
+        BadInput{"runningNotInstalled",
+                 R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
+                     "applications": [{"name": "A", "installed": false}]})",
+                 "a running application must be installed"},
+        BadInput{"unknownAction",
+                 R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
+                     "script": [{"at": 1, "action": "dance"}]})",
+                 "script[0].action: expected one of \"moveMouse\""},
+        BadInput{"actionKeyOfAnotherAction",
+                 R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
+                     "script": [{"at": 1, "action": "launch", "app": "A", "x": 3}]})",
+                 "script[0]: unknown key \"x\" for the action \"launch\""},
+        BadInput{"unknownApplication",
+                 R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
+                     "applications": [{"name": "A", "items": [{"length": 20}]}],
+                     "script": [{"at": 1, "action": "quit", "app": "B"}]})",
+                 "script[0].app: no application \"B\" in this scenario"},
+        BadInput{"unknownItem",
+                 R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
+                     "applications": [{"name": "A", "items": [{"length": 20}]}],
+                     "script": [{"at": 1, "action": "setItemLength", "app": "A", "item": 1, "length": 5}]})",
+                 "script[0].item: the application has 1 items"},
+        BadInput{"negativeTime",
+                 R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
+                     "script": [{"at": -1, "action": "scroll"}]})",
+                 "script[0].at: expected a number of 0 or more"},
+        BadInput{"badSeatingDelay",
+                 R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
+                     "menuBar": {"seatingDelay": "soon"}})",
+                 "menuBar.seatingDelay: expected a number of seconds or \"never\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScenarioFileTest, AFileThatCannotBeReadIsNamed) {
+    try {
+        ScenarioFile::load(root.path() / "missing.json");
+        FAIL();
+    } catch (const sim::ScenarioError& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("missing.json: the file cannot be read"));
+    }
+    rt::files::writeAtomically(root.path() / "bad.json", std::string(R"({"displays": 3})"));
+    try {
+        ScenarioFile::load(root.path() / "bad.json");
+        FAIL();
+    } catch (const sim::ScenarioError& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("bad.json: displays: expected an array"));
+    }
+}
+
+TEST_F(ScenarioFileTest, TheBarReportListsEveryItemLeftToRightWithItsState) {
+    auto scenario = smallMac();
+    scenario.displays[0].notch = sim::DisplaySpec::Notch{885, 890};
+    start(scenario);
+    auto report = sim::BarReport::text(*world);
+    auto a = report.find("  860.0    20.0  visible");
+    auto b = report.find("  880.0    30.0  in the notch");
+    auto system = report.find("  950.0    50.0  visible          controlcenter");
+    EXPECT_NE(a, std::string::npos) << report;
+    EXPECT_NE(b, std::string::npos) << report;
+    EXPECT_NE(system, std::string::npos) << report;
+    EXPECT_LT(a, b);
+    EXPECT_LT(b, system);
+}
+
+}  // namespace
+}  // namespace simtest
