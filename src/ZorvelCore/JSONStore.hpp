@@ -67,9 +67,13 @@ public:
 
     // Cancels any pending write and writes the current value now.
     void flush() {
-        std::lock_guard lock(mutex_);
-        cancelPendingLocked();
-        writeLocked();
+        std::optional<std::string> failure;
+        {
+            std::lock_guard lock(mutex_);
+            cancelPendingLocked();
+            failure = writeLocked();
+        }
+        environment_.health->noteWrite(fileName(), failure);
     }
 
     // Loads the data folder's file as a new store would, without making one; writes nothing.
@@ -160,28 +164,29 @@ private:
         // awaited temporaries that own resources.
         JSONStore* self = store.get();
         co_await rt::background([self, generation] {
-            std::lock_guard lock(self->mutex_);
-            if (self->generation_ == generation) self->writeLocked();
+            std::optional<std::string> failure;
+            {
+                std::lock_guard lock(self->mutex_);
+                if (self->generation_ != generation) return;
+                failure = self->writeLocked();
+            }
+            self->environment_.health->noteWrite(self->fileName(), failure);
         });
     }
 
-    void writeLocked() {
-        if (kept_) {
-            kept_ = !storefile::resolveKept(environment_, url_);
-            if (kept_) {
-                environment_.health->noteWrite(fileName(), storefile::keptFailure(fileName()));
-                return;
-            }
-        }
+    // Writes the current value; the failure text, or none. The caller reports it once the lock is released,
+    // so that a listener may use the store.
+    std::optional<std::string> writeLocked() {
+        if (kept_) kept_ = !storefile::resolveKept(environment_, url_);
+        if (kept_) return storefile::keptFailure(fileName());
         try {
             const std::string bytes = storefile::encodeFile(encodeJson(cached_, DateForm::referenceSeconds));
             std::filesystem::create_directories(url_.parent_path());
             rt::files::writeAtomically(url_, bytes);
         } catch (const std::exception& e) {
-            environment_.health->noteWrite(fileName(), storefile::writeFailure(fileName(), e));
-            return;
+            return storefile::writeFailure(fileName(), e);
         }
-        environment_.health->noteWrite(fileName(), std::nullopt);
+        return std::nullopt;
     }
 
     StoreEnvironment environment_;

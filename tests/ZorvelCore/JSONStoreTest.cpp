@@ -192,6 +192,19 @@ TEST_F(JSONStoreTest, FailedWritesAreReportedAndRetriedByTheNextChange) {
     EXPECT_EQ(writes.back().second, std::nullopt);
 }
 
+TEST_F(JSONStoreTest, TheWriteListenerMayUseTheStore) {
+    auto store = makeStore();
+    std::vector<std::int64_t> seen;
+    health->setWriteListener([&](const std::string&, const std::optional<std::string>&) {
+        seen.push_back(store->value().version);
+    });
+    store->set(withVersion(2));
+    loop.advance(rt::seconds(0.4));
+    store->set(withVersion(3));
+    store->flush();
+    EXPECT_EQ(seen, (std::vector<std::int64_t>{2, 3}));
+}
+
 TEST_F(JSONStoreTest, ANonFiniteNumberDoesNotStopLaterWrites) {
     auto store = makeStore();
     store->update([](Settings& s) { s.autoRehideSeconds = NAN; });
