@@ -81,7 +81,8 @@ public:
         return loadFile(environment, environment.paths.file(fileName), defaultValue).value;
     }
 
-    static T load(const StoreEnvironment& environment, const std::filesystem::path& url, const T& defaultValue) {
+    static T load(const StoreEnvironment& environment, const std::filesystem::path& url,
+                  const T& defaultValue) {
         return loadFile(environment, url, defaultValue).value;
     }
 
@@ -110,7 +111,9 @@ private:
     };
 
     JSONStore(StoreEnvironment environment, std::filesystem::path url, T defaultValue, rt::Duration debounce)
-        : environment_(std::move(environment)), url_(std::move(url)), default_(std::move(defaultValue)),
+        : environment_(std::move(environment)),
+          url_(std::move(url)),
+          default_(std::move(defaultValue)),
           debounce_(debounce) {
         Loaded loaded = loadFile(environment_, url_, default_);
         cached_ = std::move(loaded.value);
@@ -143,7 +146,8 @@ private:
 
     void scheduleWriteLocked() {
         cancelPendingLocked();
-        pending_ = rt::spawn(environment_.loop, debouncedWrite(this->weak_from_this(), generation_, debounce_));
+        pending_ =
+            rt::spawn(environment_.loop, debouncedWrite(this->weak_from_this(), generation_, debounce_));
     }
 
     // A newer change, a flush or a replacement makes the sleeping write stale; only the main loop may cancel

@@ -29,7 +29,8 @@ struct StoreKillTest : StoreFixture {
     const Settings second = bulky(2);
 
     StoreKillTest() {
-        JSONStore<Settings>::make(environment(), "settings.json", Settings{}, rt::seconds(0.4))->replaceAndFlush(first);
+        JSONStore<Settings>::make(environment(), "settings.json", Settings{}, rt::seconds(0.4))
+            ->replaceAndFlush(first);
     }
 
     // In a child process: rewrites the store with the two versions in turn, one byte on `ticks` after each.
@@ -40,7 +41,8 @@ struct StoreKillTest : StoreFixture {
         }
         rt::VirtualLoop childLoop;
         zorvel::StoreEnvironment childEnvironment{paths, health, systemLog, childLoop};
-        auto store = JSONStore<Settings>::make(childEnvironment, "settings.json", Settings{}, rt::seconds(0.4));
+        auto store =
+            JSONStore<Settings>::make(childEnvironment, "settings.json", Settings{}, rt::seconds(0.4));
         for (int i = 0; i < 100000; ++i) {
             store->set(i % 2 ? first : second);
             store->flush();
