@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "MenuBarEngineClassic/BarGeometry.hpp"
+#include "MenuBarEngineClassic/DragPlan.hpp"
+#include "MenuBarEngineClassic/DragPlanner.hpp"
+#include "MenuBarEngineClassic/MoveCoordinator.hpp"
+#include "Runtime/Date.hpp"
+#include "Runtime/Json.hpp"
+
+namespace zorvel::classic {
+
+// The per-item memory that drag outcomes feed, kept by the engine across runs.
+struct DragLearning {
+    std::set<MenuBarItemID>& needsSlowGesture;
+    std::map<MenuBarItemID, std::int64_t>& stubbornOrder;
+    std::map<MenuBarItemID, rt::Date>& laneFailed;
+    std::map<MenuBarItemID, std::int64_t>& laneFailedRuns;
+    std::set<MenuBarItemID>& unmovable;
+};
+
+// What one reconcile run's drag phase keeps from its first pass to its records: the attempts, the moves
+// made, which items' drags took, and the drag that the next pass still has to check.
+class DragPhase {
+public:
+    static constexpr int maxPasses = 30;
+    static constexpr std::size_t maxBatch = 40;
+    // An item must move further than this from where it was grabbed for its drag to count as taken.
+    static constexpr double tookThreshold = 6;
+
+    // The slower gesture for items that did not follow the standard one and for every second attempt.
+    static const MoveCoordinator::Gesture& gestureFor(const DragPlan& plan,
+                                                      const std::set<MenuBarItemID>& needsSlowGesture);
+
+    void recordBatchDrag(const DragPlan& plan, const MoveCoordinator::Gesture& gesture);
+    // Also makes the drag the one the next pass checks.
+    void recordPassDrag(const DragPlan& plan, const MoveCoordinator::Gesture& gesture);
+    void recordRefused(const DragPlan& plan);
+
+    // Judges the last pass drag against a fresh scan and learns which gesture the item needs.
+    void checkPending(const FrameMap& lastFrames, std::set<MenuBarItemID>& needsSlowGesture);
+
+    // End of the phase: order drags that never took make an item stubborn; lane drags that never took are
+    // remembered with the time, lane drags that took clear the item's failures.
+    void learn(DragLearning learning, rt::Date now) const;
+
+    AttemptTable attempts;
+    rt::json::Value moves = rt::json::Value::array();
+    int passes = 0;
+    std::optional<std::string> aborted;
+
+private:
+    struct PendingCheck {
+        MenuBarItemID id;
+        double fromX = 0;
+    };
+    static rt::json::Value moveRecord(const DragPlan& plan);
+
+    std::map<MenuBarItemID, bool> orderOutcomes_;
+    std::map<MenuBarItemID, bool> laneOutcomes_;
+    std::optional<PendingCheck> pending_;
+};
+
+// Whether a key went down while the cursor was borrowed. The idle time only knows the newest key-down, so a
+// key-down the drag posted itself hides nothing older than it: only a newer one is a person's.
+bool keyPressedWhileBorrowed(double secondsSinceKeyDown, double secondsSinceBorrowed,
+                             std::optional<double> secondsSinceOwnKeyDown);
+
+}  // namespace zorvel::classic

@@ -1,0 +1,88 @@
+#include "MenuBarEngineClassic/ReconcileRecords.hpp"
+
+#include <cmath>
+
+namespace zorvel::classic::ReconcileRecords {
+
+namespace {
+
+constexpr std::int64_t giveUpAfter = 3;
+constexpr std::string_view driftPrefix = "drift:";
+constexpr std::string_view competitorRunning = "Bartender is running";
+
+double numberOr0(const rt::json::Value& record, const char* key) {
+    auto found = record.find(key);
+    return found != record.end() && found->is_number() ? found->get<double>() : 0;
+}
+
+}  // namespace
+
+rt::json::Value timing(const RunSummary& run) {
+    double distance = 0;
+    for (const auto& move : run.moves) distance += std::abs(numberOr0(move, "toX") - numberOr0(move, "fromX"));
+    return {{"wallMs", static_cast<std::int64_t>(run.wallSeconds * 1000)},
+            {"cursorBorrowMs", run.cursorBorrowedMicros / 1000},
+            {"drags", run.moves.size()},
+            {"dragDistancePx", static_cast<std::int64_t>(distance)},
+            {"modeledSortMs", run.modeledSortMicros / 1000}};
+}
+
+rt::json::Value runRecord(const RunSummary& run, const Boundaries& boundaries,
+                          const std::vector<MenuBarItem>& items) {
+    auto itemRecords = rt::json::Value::array();
+    for (const auto& item : items) {
+        itemRecords.push_back({{"name", item.appName}, {"section", rawValue(item.section)}, {"midX", item.frame.midX()}});
+    }
+    rt::json::Value record{{"kind", "reconcile"},
+                           {"trigger", run.trigger},
+                           {"passes", run.passes},
+                           {"settled", run.settled},
+                           {"timing", timing(run)},
+                           {"threeZone", boundaries.threeZone},
+                           {"boundaryX", boundaries.hiddenMinX.value_or(-1)},
+                           {"alwaysBoundaryX", boundaries.alwaysHiddenMinX.value_or(-1)},
+                           {"moves", run.moves},
+                           {"items", std::move(itemRecords)}};
+    if (run.aborted) record["aborted"] = *run.aborted;
+    return record;
+}
+
+rt::json::Value runLine(const rt::json::Value& runRecord) {
+    rt::json::Value line = rt::json::Value::object();
+    for (const char* key : {"trigger", "passes", "settled", "timing", "moves", "aborted"}) {
+        if (runRecord.contains(key)) line[key] = runRecord[key];
+    }
+    return line;
+}
+
+rt::json::Value skipRecord() {
+    return {{"kind", "reconcile-skipped"}, {"reason", competitorRunning}};
+}
+
+rt::json::Value skipLine(const std::string& trigger) {
+    return {{"trigger", trigger}, {"skipped", competitorRunning}};
+}
+
+rt::json::Value abortLine(const std::string& trigger, const std::string& reason, rt::json::Value geometry) {
+    rt::json::Value line{{"trigger", trigger}, {"aborted", reason}};
+    if (!geometry.is_null()) line["geometry"] = std::move(geometry);
+    return line;
+}
+
+std::optional<rt::json::Value> noteDriftOutcome(const std::string& trigger, bool settled,
+                                                std::map<std::string, std::int64_t>& fruitlessDrift) {
+    if (!trigger.starts_with(driftPrefix)) return std::nullopt;
+    const std::string signature = trigger.substr(driftPrefix.size());
+    if (settled) {
+        fruitlessDrift.erase(signature);
+        return std::nullopt;
+    }
+    if (++fruitlessDrift[signature] != giveUpAfter) return std::nullopt;
+    return rt::json::Value{
+        {"kind", "drift-given-up"},
+        {"items", signature},
+        {"reason", std::to_string(giveUpAfter) +
+                       " runs could not settle them; waiting for an app, display or layout change"}};
+}
+
+}  // namespace zorvel::classic::ReconcileRecords
