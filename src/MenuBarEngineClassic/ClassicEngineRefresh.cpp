@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
+#include "MenuBarEngineClassic/Drift.hpp"
 #include "Runtime/Background.hpp"
 
 namespace zorvel::classic {
@@ -8,15 +9,6 @@ namespace zorvel::classic {
 namespace {
 
 constexpr std::string_view competingManagerPrefix = "com.surteesstudios.Bartender";
-
-std::string driftSignature(const std::set<MenuBarItemID>& items) {
-    std::vector<std::string> bundles;
-    for (const auto& id : items) bundles.push_back(id.bundleID);
-    std::ranges::sort(bundles);
-    std::string signature;
-    for (const auto& bundle : bundles) signature += (signature.empty() ? "" : ",") + bundle;
-    return signature;
-}
 
 }  // namespace
 
@@ -154,8 +146,8 @@ rt::Task<void> ClassicEngine::refresh() {
     appendDormantPlaceholders(items);
     lastItems_ = items;
 
-    const auto verdict =
-        driftVerdictOf(items, divides.hiddenX, separatorController_->barScreenMinX().value_or(0));
+    const auto verdict = driftVerdict(items, storedLayout_, divides.hiddenX,
+                                      separatorController_->barScreenMinX().value_or(0));
     bool calm = false;
     if (!reconcileInFlight_) {
         calm = isCalm();
