@@ -2,15 +2,10 @@
 
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 #include "MenuBarEngineClassic/Drift.hpp"
+#include "MenuBarEngineClassic/Guards.hpp"
 #include "Runtime/Background.hpp"
 
 namespace zorvel::classic {
-
-namespace {
-
-constexpr std::string_view competingManagerPrefix = "com.surteesstudios.Bartender";
-
-}  // namespace
 
 ClassicEngine::DividePositions ClassicEngine::dividePositions() const {
     DividePositions divides;
@@ -62,9 +57,8 @@ void ClassicEngine::forgetCompetingManagersItems() {
         const std::size_t before = storedLayout_.ids(lane).size();
         SectionLayout copy = storedLayout_;
         if (auto list = copy.sections.find(lane); list != copy.sections.end())
-            std::erase_if(list->second, [](const MenuBarItemID& id) {
-                return id.bundleID.starts_with(competingManagerPrefix);
-            });
+            std::erase_if(list->second,
+                          [](const MenuBarItemID& id) { return isCompetingManager(id.bundleID); });
         storedLayout_ = copy.normalized();
         const bool holdsLane = storedLayout_.sections.contains(lane);
         if (storedLayout_.ids(lane).size() != before || (!holdsLane && before != 0)) changed = true;
