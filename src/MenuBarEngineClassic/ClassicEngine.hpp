@@ -32,8 +32,7 @@ namespace zorvel::classic {
 // ClassicEngineRefresh.cpp, ClassicEngineHousekeeping.cpp (adoption, retirement, churn),
 // ClassicEngineHiding.cpp, ClassicEngineActivation.cpp, ClassicEngineLayoutEdits.cpp,
 // ClassicEngineSnapshot.cpp and ClassicEngineReconcile.cpp.
-class ClassicEngine final : public MenuBarEngine,
-                            public HostEngine,
+class ClassicEngine final : public HostEngine,
                             public std::enable_shared_from_this<ClassicEngine> {
 public:
     using Frames = std::map<MenuBarItemID, platform::Rect>;
