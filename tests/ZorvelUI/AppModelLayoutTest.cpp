@@ -12,12 +12,7 @@ protected:
         start();
         clearCalls();
     }
-    std::vector<std::string> reconciles() const {
-        std::vector<std::string> found;
-        for (const auto& call : engine->calls)
-            if (call.starts_with("reconcile")) found.push_back(call);
-        return found;
-    }
+    std::vector<std::string> reconciles() const { return engine->callsStartingWith("reconcile"); }
     MenuBarItemID id(const std::string& bundleID) { return barItem(bundleID, Section::shown).id; }
 };
 

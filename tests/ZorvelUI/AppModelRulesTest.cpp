@@ -35,12 +35,7 @@ protected:
         mac->world->applications().quit(bundleID);
         loop.runUntilIdle();
     }
-    std::vector<std::string> revealCalls() const {
-        std::vector<std::string> found;
-        for (const auto& call : engine->calls)
-            if (call.starts_with("reveal")) found.push_back(call);
-        return found;
-    }
+    std::vector<std::string> revealCalls() const { return engine->callsStartingWith("reveal"); }
     MenuBarItemID id(const std::string& bundleID) { return barItem(bundleID, Section::shown).id; }
 };
 

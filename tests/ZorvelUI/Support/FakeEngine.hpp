@@ -118,6 +118,14 @@ public:
         co_return;
     }
 
+    // The calls whose record begins with `prefix`, in order.
+    std::vector<std::string> callsStartingWith(std::string_view prefix) const {
+        std::vector<std::string> found;
+        for (const auto& call : calls)
+            if (call.starts_with(prefix)) found.push_back(call);
+        return found;
+    }
+
     std::vector<std::string> calls;
     std::vector<zorvel::SectionLayout> applied;
     zorvel::SectionLayout stored;
