@@ -32,28 +32,36 @@ sim::Scenario fourItemBar() {
     return scenario;
 }
 
-// The app model driving the Classic engine on a simulated Mac whose own items come back where they were:
-// the always-hidden separator right of A, the hidden one right of B, the icon right of D.
+constexpr const char* rememberedLayout = R"([
+    {"section": "alwaysHidden", "ids": [{"bundleID": "com.a.A", "ordinal": 0}]},
+    {"section": "hidden", "ids": [{"bundleID": "com.b.B", "ordinal": 0}]},
+    {"section": "shown", "ids": [{"bundleID": "com.c.C", "ordinal": 0}, {"bundleID": "com.d.D", "ordinal": 0}]}
+])";
+
+// Gives the model the Classic engine on its simulated Mac, whose own items come back where they were: the
+// always-hidden separator right of A, the hidden one right of B, the icon right of D; the stored layout
+// agrees. Then starts the model.
+void startOnClassicEngine(SimulatedModel& mac, const std::string& settings = "{}") {
+    auto& world = *mac.mac->world;
+    const std::string own = world.thisProcess().spec().bundleIdentifier;
+    world.menuBar().setRememberedPosition(own, "zorvel-always-hidden-separator-v2", 184);
+    world.menuBar().setRememberedPosition(own, "zorvel-hidden-separator-v2", 156);
+    world.menuBar().setRememberedPosition(own, "zorvel-icon-v2", 100);
+    mac.realEngine = classic::ClassicEngine::make(
+        classic::ClassicEngineServices{mac.loop, world.screens(), world.workspace(), world.statusBar(),
+                                       world.accessibilityService(), world.events(), world.cursor(),
+                                       world.inputActivity(), world.screenCapture(), world.processInfo(),
+                                       world.fileLocations()},
+        {});
+    mac.writeDataFile("layout.json", rememberedLayout);
+    mac.writeDataFile("settings.json", settings);
+    mac.start();
+}
+
 class AppModelOnClassicEngine : public ::testing::Test, protected testsupport::LoopAndFolder {
 protected:
     void SetUp() override {
-        auto& world = *mac.mac->world;
-        const std::string own = world.thisProcess().spec().bundleIdentifier;
-        world.menuBar().setRememberedPosition(own, "zorvel-always-hidden-separator-v2", 184);
-        world.menuBar().setRememberedPosition(own, "zorvel-hidden-separator-v2", 156);
-        world.menuBar().setRememberedPosition(own, "zorvel-icon-v2", 100);
-        mac.realEngine = classic::ClassicEngine::make(
-            classic::ClassicEngineServices{loop, world.screens(), world.workspace(), world.statusBar(),
-                                           world.accessibilityService(), world.events(), world.cursor(),
-                                           world.inputActivity(), world.screenCapture(), world.processInfo(),
-                                           world.fileLocations()},
-            {});
-        mac.writeDataFile("layout.json", R"([
-            {"section": "alwaysHidden", "ids": [{"bundleID": "com.a.A", "ordinal": 0}]},
-            {"section": "hidden", "ids": [{"bundleID": "com.b.B", "ordinal": 0}]},
-            {"section": "shown", "ids": [{"bundleID": "com.c.C", "ordinal": 0}, {"bundleID": "com.d.D", "ordinal": 0}]}
-        ])");
-        mac.start();
+        startOnClassicEngine(mac);
         loop.advance(rt::seconds(5));
     }
     void TearDown() override { loop.runUntilIdle(); }
@@ -119,6 +127,35 @@ TEST_F(AppModelOnClassicEngine, AProfileSwitchGivesTheEngineTheProfilesLayout) {
     loop.advance(rt::seconds(1));
     EXPECT_EQ(laneOf("com.c.C"), Section::shown);
     EXPECT_EQ(mac.model().layoutOrder(), mac.model().profiles().profiles.front().layout);
+}
+
+TEST(AppModelOnClassicEngines, TwoMacsOnOneCloudTakeEachOthersSetupsAndComeToRest) {
+    rt::VirtualLoop loop;
+    testsupport::TemporaryFolder folder;
+    auto cloud = sim::Cloud::create(loop, rt::seconds(3));
+    SimulatedModel studio{loop, folder.path() / "studio", cloud, "Studio", fourItemBar()};
+    SimulatedModel laptop{loop, folder.path() / "laptop", cloud, "Laptop", fourItemBar()};
+    startOnClassicEngine(studio, R"({"cloudSyncEnabled": true})");
+    loop.advance(rt::seconds(10));
+    startOnClassicEngine(laptop, R"({"cloudSyncEnabled": true})");
+    loop.advance(rt::seconds(10));
+
+    studio.model().setAutoRehide(25);
+    loop.advance(rt::seconds(10));
+    EXPECT_EQ(laptop.model().settings().autoRehideSeconds, 25);
+    EXPECT_EQ(laptop.realEngine->autoRehideSeconds(), 25);
+    laptop.model().saveProfileFromCurrent("Laptop's");
+    loop.advance(rt::seconds(10));
+    ASSERT_EQ(studio.model().profiles().profiles.size(), 1u);
+    EXPECT_EQ(studio.model().profiles().profiles[0].name, "Laptop's");
+    EXPECT_EQ(studio.model().settings().autoRehideSeconds, 25);
+
+    testsupport::SignalCounter studioProfiles(studio.model(), &AppModel::profilesChanged);
+    testsupport::SignalCounter laptopProfiles(laptop.model(), &AppModel::profilesChanged);
+    loop.advance(rt::seconds(120));
+    EXPECT_EQ(studioProfiles.count, 0);
+    EXPECT_EQ(laptopProfiles.count, 0);
+    loop.runUntilIdle();
 }
 
 }  // namespace
