@@ -1,24 +1,10 @@
 #include <algorithm>
 
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
+#include "MenuBarEngineClassic/Drift.hpp"
 #include "Runtime/Background.hpp"
 
 namespace zorvel::classic {
-
-namespace {
-
-constexpr std::string_view competingManagerPrefix = "com.surteesstudios.Bartender";
-
-std::string driftSignature(const std::set<MenuBarItemID>& items) {
-    std::vector<std::string> bundles;
-    for (const auto& id : items) bundles.push_back(id.bundleID);
-    std::ranges::sort(bundles);
-    std::string signature;
-    for (const auto& bundle : bundles) signature += (signature.empty() ? "" : ",") + bundle;
-    return signature;
-}
-
-}  // namespace
 
 ClassicEngine::DividePositions ClassicEngine::dividePositions() const {
     DividePositions divides;

@@ -18,7 +18,7 @@ constexpr auto settlePollInterval = rt::milliseconds(50);
 bool competingManagerRunning(const platform::Workspace& workspace) {
     const auto apps = workspace.runningApplications();
     return std::any_of(apps.begin(), apps.end(), [](const platform::RunningApplication& app) {
-        return app.bundleIdentifier.value_or("").starts_with("com.surteesstudios.Bartender");
+        return app.bundleIdentifier.value_or("").starts_with(competingManagerPrefix);
     });
 }
 

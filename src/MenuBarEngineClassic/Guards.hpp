@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "Platform/InputActivity.hpp"
 #include "Platform/Workspace.hpp"
@@ -9,6 +10,9 @@
 #include "Runtime/Time.hpp"
 
 namespace zorvel::classic {
+
+// Bundle identifiers of another firm's menu-bar manager begin with this; its items never enter the layout.
+inline constexpr std::string_view competingManagerPrefix = "com.surteesstudios.Bartender";
 
 // Whether another firm's menu-bar manager runs; reconcile runs stand back while it does.
 bool competingManagerRunning(const platform::Workspace& workspace);
