@@ -70,9 +70,10 @@ rt::Task<void> ClassicEngine::performDrag(platform::Point from, platform::Point 
     auto self = shared_from_this();
     beginCursorSessionIfNeeded();
     auto report = std::make_shared<MoveCoordinator::DragReport>();
-    co_await synthesizeInput([events = services_.events, cursor = services_.cursor, from, to, gesture, report] {
+    std::function<void()> drag = [events = services_.events, cursor = services_.cursor, from, to, gesture, report] {
         *report = MoveCoordinator::commandDrag(*events, *cursor, from, to, gesture);
-    });
+    };
+    co_await synthesizeInput(drag);
     if (report->commandKeyDownAt) lastOwnKeyDown_ = report->commandKeyDownAt;
 }
 
@@ -93,7 +94,7 @@ rt::Task<ClassicEngine::InputCheck> ClassicEngine::checkInputAfterDrag() {
 
 rt::Task<void> ClassicEngine::synthesizeInput(std::function<void()> work) {
     const bool acquired = co_await inputGate_.acquire(inputGateTimeout);
-    co_await rt::background(std::move(work));
+    co_await rt::background(work);
     if (acquired) inputGate_.signal();
 }
 

@@ -53,8 +53,9 @@ rt::Task<void> ClassicEngine::reconcileMenuBar(std::string trigger) {
     if (rehideTask_) rehideTask_->cancel();
     revealForDragging();
 
-    const bool settled = co_await waitForRevealToSettle(
-        [controller = separatorController_] { return controller->revealSettled(); }, settleWithin);
+    // A named callable: GCC 12 destroys a capturing temporary of a co_await expression twice.
+    std::function<bool()> revealSettled = [controller = separatorController_] { return controller->revealSettled(); };
+    const bool settled = co_await waitForRevealToSettle(revealSettled, settleWithin);
     if (!settled) {
         diagnostics_.append(reconcileLog, ReconcileRecords::abortLine(trigger, "the reveal did not settle",
                                                                       separatorController_->geometry()));
