@@ -18,19 +18,22 @@ namespace zorvel::classic::testing {
 // rightmost.
 struct EngineOnSim {
     static constexpr double itemWidth = 24;
+    // Points between neighbours, about what a real bar leaves.
+    static constexpr double spacing = 8;
 
     EngineOnSim(const std::vector<std::string>& bundles, std::size_t shown, std::size_t hidden,
                 std::vector<std::string> arguments = {}) {
         sim::Scenario scenario;
         scenario.displays.push_back(sim::DisplaySpec{});
         scenario.thisProcess.arguments = std::move(arguments);
+        scenario.menuBar.itemSpacing = spacing;
         for (const auto& bundle : bundles) scenario.applications.push_back(application(bundle));
         world = sim::World::create(loop, folder.path(), scenario);
         const std::string self = scenario.thisProcess.bundleIdentifier;
         world->menuBar().setRememberedPosition(self, "zorvel-icon-v2", 0);
-        world->menuBar().setRememberedPosition(self, "zorvel-hidden-separator-v2", itemWidth * shown);
-        world->menuBar().setRememberedPosition(self, "zorvel-always-hidden-separator-v2",
-                                               itemWidth * (shown + hidden));
+        const double pitch = itemWidth + spacing;
+        world->menuBar().setRememberedPosition(self, "zorvel-hidden-separator-v2", pitch * shown);
+        world->menuBar().setRememberedPosition(self, "zorvel-always-hidden-separator-v2", pitch * (shown + hidden));
         engine = ClassicEngine::make(
             ClassicEngineServices{loop, world->screens(), world->workspace(), world->statusBar(),
                                   world->accessibilityService(), world->events(), world->cursor(),
@@ -117,6 +120,22 @@ struct EngineOnSim {
             if (line.value(key, "") == value) out.push_back(line);
         }
         return out;
+    }
+
+    // The person presses a key every 0.5 s for the given time, from now on.
+    void keepTyping(double seconds) {
+        for (double at = 0; at < seconds; at += 0.5) {
+            loop.schedule(rt::seconds(at), [weak = world->weak()] {
+                if (auto w = weak.lock()) w->person().pressKey(0);
+            });
+        }
+    }
+
+    void setPolicy(const std::string& bundle, sim::DragPolicy::Kind kind) {
+        auto pid = world->applications().pidOf(bundle);
+        for (auto id : world->menuBar().itemsOf(*pid)) {
+            world->menuBar().withItem(id, [&](sim::BarItem& item) { item.spec.policy.kind = kind; });
+        }
     }
 
     testsupport::TemporaryFolder folder;

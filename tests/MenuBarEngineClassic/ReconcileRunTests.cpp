@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineOnSim.hpp"
+#include "Runtime/Spawn.hpp"
 
 namespace zorvel::classic {
 namespace {
@@ -35,6 +36,110 @@ TEST(ReconcileRun, SortsAScrambledBarAndGivesTheCursorBack) {
     EXPECT_FALSE(runLines[0].contains("kind"));
     EXPECT_EQ(mac.linesWith("events.jsonl", "kind", "cursor-borrowed").size(),
               mac.linesWith("events.jsonl", "kind", "cursor-returned").size());
+}
+
+
+// A bar of six items, two of them in the wrong lane, with reordering on.
+struct RunFixture : ::testing::Test {
+    EngineOnSim mac{{"com.a", "com.b", "com.c", "com.d", "com.e", "com.f"}, 3, 2};
+    const SectionLayout wanted = EngineOnSim::layout({"com.c", "com.e", "com.f"}, {"com.b", "com.d"}, {"com.a"});
+    void SetUp() override { mac.start(wanted); }
+
+    std::vector<std::string> triggersLogged() const {
+        std::vector<std::string> triggers;
+        for (const auto& line : mac.lines("reconcile-log.jsonl")) {
+            if (line.contains("trigger") && line.contains("passes")) triggers.push_back(line["trigger"]);
+        }
+        return triggers;
+    }
+};
+
+TEST_F(RunFixture, RequestsDuringARunCollapseIntoOneQueuedRun) {
+    auto first = rt::spawn(mac.loop, mac.engine->reconcileMenuBar("settings-closed"));
+    mac.loop.advance(rt::seconds(0.5));
+    ASSERT_TRUE(mac.engine->reconcileInFlight());
+    for (const char* trigger : {"user-move", "sort-my-bar", "icon-unhidden"}) {
+        mac.run(mac.engine->reconcileMenuBar(trigger));  // returns at once: queued
+    }
+    mac.loop.runUntil([&] { return first.isFinished(); }, rt::seconds(120));
+    EXPECT_EQ(triggersLogged(), (Strings{"settings-closed", "icon-unhidden"}));
+    EXPECT_FALSE(mac.engine->reconcileInFlight());
+}
+
+TEST_F(RunFixture, NothingHappensWithReorderingOff) {
+    mac.engine->setReorderEnabled(false);
+    const auto before = mac.bar();
+    mac.run(mac.engine->reconcileMenuBar("sort-my-bar"));
+    EXPECT_EQ(mac.bar(), before);
+    EXPECT_TRUE(mac.lines("reconcile-log.jsonl").empty());
+}
+
+TEST_F(RunFixture, StandsBackWhileTheOtherManagerRuns) {
+    auto bartender = EngineOnSim::application("com.surteesstudios.Bartender-4");
+    bartender.items.clear();
+    mac.world->applications().add(bartender);
+    const auto before = mac.bar();
+    mac.run(mac.engine->reconcileMenuBar("drift:com.b"));
+    mac.run(mac.engine->reconcileMenuBar("sort-my-bar"));
+    EXPECT_EQ(mac.bar(), before);
+    const auto record = mac.snapshot("last-reconcile.json");
+    EXPECT_EQ(record["kind"], "reconcile-skipped");
+    EXPECT_EQ(record.size(), 3u);  // kind, reason, at
+    EXPECT_EQ(mac.linesWith("reconcile-log.jsonl", "skipped", "Bartender is running").size(), 2u);
+    EXPECT_TRUE(mac.linesWith("events.jsonl", "kind", "cursor-borrowed").empty());
+}
+
+TEST_F(RunFixture, GivesUpWhenThePersonNeverStopsTyping) {
+    mac.keepTyping(40);
+    const auto before = mac.bar();
+    mac.run(mac.engine->reconcileMenuBar("sort-my-bar"));
+    EXPECT_EQ(mac.bar(), before);
+    EXPECT_FALSE(mac.engine->reconcileInFlight());
+    EXPECT_EQ(mac.linesWith("reconcile-log.jsonl", "aborted", "input never went idle").size(), 1u);
+    EXPECT_TRUE(mac.world->input().associated());
+}
+
+TEST_F(RunFixture, SlowItemMovesOnItsSecondAttemptAndIsRemembered) {
+    mac.setPolicy("com.d", sim::DragPolicy::Kind::slowGesture);
+    mac.run(mac.engine->reconcileMenuBar("sort-my-bar"));
+    EXPECT_EQ(mac.bar(), (Strings{"com.a", "|", "com.b", "com.d", "||", "com.c", "com.e", "com.f", "@"}));
+    auto gesturesOf = [&](const rt::json::Value& record) {
+        Strings out;
+        for (const auto& move : record["moves"]) {
+            if (move["what"].get<std::string>().starts_with("com.d")) {
+                out.push_back(move["gesture"].get<std::string>() + (move.value("took", false) ? "+" : "-"));
+            }
+        }
+        return out;
+    };
+    EXPECT_EQ(gesturesOf(mac.snapshot("last-reconcile.json")), (Strings{"standard-", "commandKey+"}));
+    // No person touched a key: the drag's own Command key-down did not count as one.
+    EXPECT_EQ(mac.linesWith("events.jsonl", "kind", "cursor-borrowed").size(), 1u);
+
+    // Scrambled again, it is dragged with the slow gesture at once.
+    mac.run(mac.engine->apply(EngineOnSim::layout({"com.c", "com.d", "com.e", "com.f"}, {"com.b"}, {"com.a"})));
+    mac.run(mac.engine->reconcileMenuBar("sort-my-bar"));
+    EXPECT_EQ(gesturesOf(mac.snapshot("last-reconcile.json")), (Strings{"commandKey+"}));
+}
+
+TEST_F(RunFixture, UnmovableItemIsRetiredAndDriftGivesUp) {
+    mac.setPolicy("com.d", sim::DragPolicy::Kind::neverMovable);
+    for (int run = 0; run < 4; ++run) mac.run(mac.engine->reconcileMenuBar("drift:com.d"));
+    EXPECT_EQ(mac.snapshot("last-reconcile.json")["settled"], false);
+    const auto givenUp = mac.linesWith("reconcile-log.jsonl", "kind", "drift-given-up");
+    ASSERT_EQ(givenUp.size(), 1u);
+    EXPECT_EQ(givenUp[0]["items"], "com.d");
+
+    // 45 s after the last refused run, a calm scan records it where it stands and stops moving it.
+    mac.loop.advance(rt::seconds(46));
+    mac.run(mac.engine->refresh());
+    EXPECT_TRUE(mac.engine->unmovable().contains(EngineOnSim::idOf("com.d")));
+    EXPECT_EQ(mac.engine->storedLayout().section(EngineOnSim::idOf("com.d")), Section::shown);
+    mac.run(mac.engine->reconcileMenuBar("sort-my-bar"));
+    const auto record = mac.snapshot("last-reconcile.json");
+    for (const auto& move : record["moves"]) {
+        EXPECT_FALSE(move["what"].get<std::string>().starts_with("com.d")) << move;
+    }
 }
 
 }  // namespace
