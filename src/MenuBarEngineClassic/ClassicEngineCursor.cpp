@@ -96,6 +96,9 @@ rt::Task<void> ClassicEngine::synthesizeInput(std::function<void()> work) {
     const bool acquired = co_await inputGate_.acquire(inputGateTimeout);
     co_await rt::background(work);
     if (acquired) inputGate_.signal();
+    // Work that fell due while the input was posted runs now, as it does while the main thread waits for a
+    // worker; a loop that posts inline would otherwise hold it back until the run's next sleep.
+    co_await rt::yield();
 }
 
 }  // namespace zorvel::classic

@@ -142,5 +142,35 @@ TEST_F(RunFixture, UnmovableItemIsRetiredAndDriftGivesUp) {
     }
 }
 
+TEST_F(RunFixture, CancelledOrInterruptedRunsGiveTheCursorBack) {
+    auto cursorBack = [&] {
+        return mac.world->input().associated() && !mac.world->input().cursorHidden(1) &&
+               !mac.world->input().commandKeyDown();
+    };
+    auto borrowed = [&] { return mac.loop.runUntil([&] { return !mac.world->input().associated(); }, rt::seconds(30)); };
+    // A display change gives the cursor back at once; the run goes on.
+    auto interrupted = rt::spawn(mac.loop, mac.engine->reconcileMenuBar("sort-my-bar"));
+    ASSERT_TRUE(borrowed());
+    mac.world->displays().setFrame(1, platform::Rect::make(0, 0, 1600, 1000));
+    mac.loop.runUntil([&] { return interrupted.isFinished(); }, rt::seconds(60));
+    EXPECT_TRUE(cursorBack());
+    const auto events = mac.lines("events.jsonl");
+    auto change = std::find_if(events.begin(), events.end(), [](const auto& e) { return e["kind"] == "display-change"; });
+    ASSERT_NE(change, events.end());
+    ASSERT_NE(change, events.begin());
+    EXPECT_EQ((*std::prev(change))["kind"], "cursor-returned");
+
+    mac.run(mac.engine->apply(EngineOnSim::layout({"com.a", "com.b"}, {"com.c", "com.d"}, {"com.e", "com.f"})));
+    auto run = rt::spawn(mac.loop, mac.engine->reconcileMenuBar("sort-my-bar"));
+    ASSERT_TRUE(borrowed());
+    run.cancel();
+    mac.loop.runUntil([&] { return run.isFinished(); }, rt::seconds(30));
+    ASSERT_TRUE(run.isFinished());
+    EXPECT_TRUE(cursorBack());
+    EXPECT_FALSE(mac.engine->reconcileInFlight());
+    EXPECT_EQ(mac.snapshot("last-reconcile.json")["trigger"], "sort-my-bar");  // the record is still written
+    EXPECT_EQ(mac.engine->separatorController()->hiddenSep()->length(), 8);  // no closing tuck
+}
+
 }  // namespace
 }  // namespace zorvel::classic
