@@ -27,7 +27,8 @@ void reconcileRandomBar(benchmark::State& state) {
 
     std::vector<double> ranks;
     for (const auto& bundle : onBar) {
-        ranks.push_back(static_cast<double>(std::find(wanted.begin(), wanted.end(), bundle) - wanted.begin()));
+        ranks.push_back(
+            static_cast<double>(std::find(wanted.begin(), wanted.end(), bundle) - wanted.begin()));
     }
     const auto minimum = count - zorvel::classic::longestIncreasingRun(ranks).size();
 

@@ -28,8 +28,8 @@ rt::Task<void> ClassicEngine::cursorDeadlineTask(std::weak_ptr<ClassicEngine> we
     if (co_await rt::isCancelled()) co_return;
     auto self = weak.lock();
     if (!self || !self->cursorSession_) co_return;
-    self->diagnostics_.append("events.jsonl",
-                              {{"kind", "cursor-returned-by-deadline"}, {"afterSeconds", cursorDeadlineSeconds}});
+    self->diagnostics_.append(
+        "events.jsonl", {{"kind", "cursor-returned-by-deadline"}, {"afterSeconds", cursorDeadlineSeconds}});
     self->endCursorSession();
 }
 
@@ -48,7 +48,8 @@ void ClassicEngine::endCursorSession() {
     auto& events = *services_.events;
     const auto source = events.createSource(platform::EventSourceStateId::combinedSession);
     const auto at = services_.cursor->location().value_or(platform::Point{});
-    if (auto up = events.createMouseEvent(source, platform::EventType::leftMouseUp, at, platform::MouseButton::left)) {
+    if (auto up = events.createMouseEvent(source, platform::EventType::leftMouseUp, at,
+                                          platform::MouseButton::left)) {
         up->flags = 0;
         up->clickState = 1;
         events.post(platform::EventTap::hid, *up);
@@ -66,11 +67,13 @@ void ClassicEngine::endCursorSession() {
                         {{"kind", "cursor-returned"}, {"heldMs", static_cast<std::int64_t>(held * 1000)}});
 }
 
-rt::Task<void> ClassicEngine::performDrag(platform::Point from, platform::Point to, MoveCoordinator::Gesture gesture) {
+rt::Task<void> ClassicEngine::performDrag(platform::Point from, platform::Point to,
+                                          MoveCoordinator::Gesture gesture) {
     auto self = shared_from_this();
     beginCursorSessionIfNeeded();
     auto report = std::make_shared<MoveCoordinator::DragReport>();
-    std::function<void()> drag = [events = services_.events, cursor = services_.cursor, from, to, gesture, report] {
+    std::function<void()> drag = [events = services_.events, cursor = services_.cursor, from, to, gesture,
+                                  report] {
         *report = MoveCoordinator::commandDrag(*events, *cursor, from, to, gesture);
     };
     co_await synthesizeInput(drag);

@@ -42,9 +42,9 @@ bool ClassicEngine::dragTestHarnessEnabled() const {
 }
 
 rt::json::Value ClassicEngine::reflowSnapshot() const {
-    return Reconciler::reflowSnapshot(lastItems_, {minXOf(separatorController_->hiddenSep()),
-                                                   minXOf(separatorController_->alwaysHiddenSep()),
-                                                   minXOf(separatorController_->icon())});
+    return Reconciler::reflowSnapshot(
+        lastItems_, {minXOf(separatorController_->hiddenSep()),
+                     minXOf(separatorController_->alwaysHiddenSep()), minXOf(separatorController_->icon())});
 }
 
 rt::Task<void> ClassicEngine::runDragExperimentIfRequested() {

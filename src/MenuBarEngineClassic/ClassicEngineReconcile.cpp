@@ -1,7 +1,7 @@
 #include "MenuBarEngineClassic/Adoption.hpp"
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
-#include "MenuBarEngineClassic/Drift.hpp"
 #include "MenuBarEngineClassic/DragPlanner.hpp"
+#include "MenuBarEngineClassic/Drift.hpp"
 #include "MenuBarEngineClassic/Reconciler.hpp"
 #include "Runtime/Sleep.hpp"
 
@@ -54,7 +54,9 @@ rt::Task<void> ClassicEngine::reconcileMenuBar(std::string trigger) {
     revealForDragging();
 
     // A named callable: GCC 12 destroys a capturing temporary of a co_await expression twice.
-    std::function<bool()> revealSettled = [controller = separatorController_] { return controller->revealSettled(); };
+    std::function<bool()> revealSettled = [controller = separatorController_] {
+        return controller->revealSettled();
+    };
     const bool settled = co_await waitForRevealToSettle(revealSettled, settleWithin);
     if (!settled) {
         diagnostics_.append(reconcileLog, ReconcileRecords::abortLine(trigger, "the reveal did not settle",
@@ -133,7 +135,8 @@ rt::Task<IdleWait> ClassicEngine::waitForInputIdle() {
     return classic::waitForInputIdle(services_.inputActivity, quietBeforeDragging, idleWaitLimit);
 }
 
-rt::Task<void> ClassicEngine::runDragPhase(std::string trigger, rt::Date started, std::int64_t modeledSortMicros) {
+rt::Task<void> ClassicEngine::runDragPhase(std::string trigger, rt::Date started,
+                                           std::int64_t modeledSortMicros) {
     auto self = shared_from_this();
     auto phase = std::make_shared<DragPhase>();
     if (batchExecutionEnabled_) co_await runBatch(phase);
@@ -208,14 +211,9 @@ void ClassicEngine::writeRunRecords(const DragPhase& phase, const std::string& t
         AttemptTable fresh;
         settled = !planNextDrag(*geometry, storedLayout_, stubbornSet(), fresh);
     }
-    const ReconcileRecords::RunSummary summary{trigger,
-                                               phase.passes,
-                                               settled,
-                                               secondsSince(started),
-                                               cursorBorrowedMicros_,
-                                               modeledSortMicros,
-                                               phase.moves,
-                                               phase.aborted};
+    const ReconcileRecords::RunSummary summary{
+        trigger,           phase.passes, settled,      secondsSince(started), cursorBorrowedMicros_,
+        modeledSortMicros, phase.moves,  phase.aborted};
     const auto record = ReconcileRecords::runRecord(summary, boundaries(), lastItems_);
     diagnostics_.write("last-reconcile.json", record);
     diagnostics_.append(reconcileLog, ReconcileRecords::runLine(record));
@@ -229,8 +227,8 @@ DriftVerdict ClassicEngine::driftVerdictOf(const ItemList& items, std::optional<
     return driftVerdict(items, storedLayout_, hiddenSepX, barMinX);
 }
 
-std::vector<std::pair<MenuBarItemID, Section>> ClassicEngine::adoptionsOf(const ItemList& items,
-                                                                          const std::set<std::string>& churning) {
+std::vector<std::pair<MenuBarItemID, Section>> ClassicEngine::adoptionsOf(
+    const ItemList& items, const std::set<std::string>& churning) {
     return adoptions(items, storedLayout_, churning, seenUnassigned_, adoptAfterScans);
 }
 

@@ -37,7 +37,8 @@ DragTestRequest DragTestRequest::from(const rt::json::Value& request) {
     if (auto bundle = request.find("bundleID"); bundle != request.end() && bundle->is_string()) {
         parsed.bundleID = bundle->get<std::string>();
     }
-    if (auto deltaX = finiteNumber(request, "deltaX")) parsed.deltaX = std::clamp(*deltaX, -maxDeltaX, maxDeltaX);
+    if (auto deltaX = finiteNumber(request, "deltaX"))
+        parsed.deltaX = std::clamp(*deltaX, -maxDeltaX, maxDeltaX);
     if (auto variant = request.find("variant"); variant != request.end() && variant->is_string()) {
         parsed.variant = variant->get<std::string>();
     }
@@ -49,7 +50,8 @@ DragTestRequest DragTestRequest::from(const rt::json::Value& request) {
         }
     };
     pause("hold", parsed.gesture.hold);
-    if (auto step = finiteNumber(request, "stepPx")) parsed.gesture.stepPx = std::clamp(*step, minStepPx, maxStepPx);
+    if (auto step = finiteNumber(request, "stepPx"))
+        parsed.gesture.stepPx = std::clamp(*step, minStepPx, maxStepPx);
     pause("stepDelay", parsed.gesture.stepDelay);
     pause("dwell", parsed.gesture.dwell);
     pause("warpSettle", parsed.gesture.warpSettle);

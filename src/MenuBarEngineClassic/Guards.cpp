@@ -24,12 +24,13 @@ bool competingManagerRunning(const platform::Workspace& workspace) {
 
 double secondsSincePersonalInput(const platform::InputActivity& input) {
     using platform::EventType;
-    static constexpr std::array<EventType, 6> watched{EventType::mouseMoved,     EventType::leftMouseDown,
+    static constexpr std::array<EventType, 6> watched{EventType::mouseMoved,       EventType::leftMouseDown,
                                                       EventType::leftMouseDragged, EventType::rightMouseDown,
-                                                      EventType::scrollWheel,    EventType::keyDown};
+                                                      EventType::scrollWheel,      EventType::keyDown};
     double idle = input.secondsSinceLastEvent(platform::EventSourceStateId::combinedSession, watched[0]);
     for (EventType type : watched) {
-        idle = std::min(idle, input.secondsSinceLastEvent(platform::EventSourceStateId::combinedSession, type));
+        idle =
+            std::min(idle, input.secondsSinceLastEvent(platform::EventSourceStateId::combinedSession, type));
     }
     return idle;
 }

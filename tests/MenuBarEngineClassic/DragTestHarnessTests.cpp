@@ -10,7 +10,8 @@ using testing::EngineOnSim;
 using Strings = std::vector<std::string>;
 
 struct Harness {
-    explicit Harness(Strings arguments) : mac({"com.a", "com.b", "com.c", "com.d"}, 2, 1, std::move(arguments)) {
+    explicit Harness(Strings arguments)
+        : mac({"com.a", "com.b", "com.c", "com.d"}, 2, 1, std::move(arguments)) {
         mac.start(EngineOnSim::layout({"com.c", "com.d"}, {"com.b"}, {"com.a"}));
     }
     void request(const std::string& json) {
@@ -30,7 +31,8 @@ TEST(DragTestHarness, RequestsDoNothingWithoutTheSwitch) {
 TEST(DragTestHarness, DragTestReportsTheOutcome) {
     Harness harness({"--drag-test-harness"});
     // A zero step must not loop for ever; it is clamped like every other override.
-    harness.request(R"({"bundleID": "com.c", "deltaX": 40, "variant": "humanLike", "stepPx": 0, "hold": 1e12})");
+    harness.request(
+        R"({"bundleID": "com.c", "deltaX": 40, "variant": "humanLike", "stepPx": 0, "hold": 1e12})");
     EXPECT_FALSE(std::filesystem::exists(harness.mac.dataFile("drag-test.json")));
     const auto result = harness.mac.snapshot("drag-test-result.json");
     EXPECT_EQ(result["kind"], "drag-test");
@@ -76,7 +78,8 @@ TEST(DragTestRequest, ClampsOverridesToSaneRanges) {
     EXPECT_TRUE(parsed.gesture.commandKey);
     EXPECT_EQ(parsed.deltaX, DragTestRequest::maxDeltaX);
 
-    const auto plain = DragTestRequest::from(rt::json::parse(R"({"variant": 3, "stepPx": 10, "command": 7})"));
+    const auto plain =
+        DragTestRequest::from(rt::json::parse(R"({"variant": 3, "stepPx": 10, "command": 7})"));
     EXPECT_FALSE(plain.command);
     EXPECT_EQ(plain.variant, "standard");
     EXPECT_EQ(plain.deltaX, 60);

@@ -33,7 +33,8 @@ struct EngineOnSim {
         world->menuBar().setRememberedPosition(self, "zorvel-icon-v2", 0);
         const double pitch = itemWidth + spacing;
         world->menuBar().setRememberedPosition(self, "zorvel-hidden-separator-v2", pitch * shown);
-        world->menuBar().setRememberedPosition(self, "zorvel-always-hidden-separator-v2", pitch * (shown + hidden));
+        world->menuBar().setRememberedPosition(self, "zorvel-always-hidden-separator-v2",
+                                               pitch * (shown + hidden));
         engine = ClassicEngine::make(
             ClassicEngineServices{loop, world->screens(), world->workspace(), world->statusBar(),
                                   world->accessibilityService(), world->events(), world->cursor(),
@@ -55,7 +56,9 @@ struct EngineOnSim {
         return app;
     }
 
-    static MenuBarItemID idOf(const std::string& bundle) { return MenuBarItemID{bundle, std::nullopt, std::nullopt, 0}; }
+    static MenuBarItemID idOf(const std::string& bundle) {
+        return MenuBarItemID{bundle, std::nullopt, std::nullopt, 0};
+    }
 
     static SectionLayout layout(const std::vector<std::string>& shown, const std::vector<std::string>& hidden,
                                 const std::vector<std::string>& alwaysHidden) {
@@ -64,8 +67,9 @@ struct EngineOnSim {
             for (const auto& b : bundles) out.push_back(idOf(b));
             return out;
         };
-        return SectionLayout{
-            {{Section::shown, ids(shown)}, {Section::hidden, ids(hidden)}, {Section::alwaysHidden, ids(alwaysHidden)}}};
+        return SectionLayout{{{Section::shown, ids(shown)},
+                              {Section::hidden, ids(hidden)},
+                              {Section::alwaysHidden, ids(alwaysHidden)}}};
     }
 
     void run(rt::Task<void> task) { loop.run(std::move(task), rt::seconds(600)); }
@@ -84,7 +88,9 @@ struct EngineOnSim {
         for (const auto& placed : world->menuBar().placedItems()) {
             if (placed.owner == self) {
                 const auto name = world->menuBar().item(placed.id)->autosaveName;
-                out.push_back(name == "zorvel-icon-v2" ? "@" : name == "zorvel-hidden-separator-v2" ? "||" : "|");
+                out.push_back(name == "zorvel-icon-v2"               ? "@"
+                              : name == "zorvel-hidden-separator-v2" ? "||"
+                                                                     : "|");
             } else if (auto app = world->applications().byPid(placed.owner)) {
                 out.push_back(app->spec.bundleIdentifier.value_or(""));
             }

@@ -38,11 +38,11 @@ TEST(ReconcileRun, SortsAScrambledBarAndGivesTheCursorBack) {
               mac.linesWith("events.jsonl", "kind", "cursor-returned").size());
 }
 
-
 // A bar of six items, two of them in the wrong lane, with reordering on.
 struct RunFixture : ::testing::Test {
     EngineOnSim mac{{"com.a", "com.b", "com.c", "com.d", "com.e", "com.f"}, 3, 2};
-    const SectionLayout wanted = EngineOnSim::layout({"com.c", "com.e", "com.f"}, {"com.b", "com.d"}, {"com.a"});
+    const SectionLayout wanted =
+        EngineOnSim::layout({"com.c", "com.e", "com.f"}, {"com.b", "com.d"}, {"com.a"});
     void SetUp() override { mac.start(wanted); }
 
     std::vector<std::string> triggersLogged() const {
@@ -117,7 +117,8 @@ TEST_F(RunFixture, SlowItemMovesOnItsSecondAttemptAndIsRemembered) {
     EXPECT_EQ(mac.linesWith("events.jsonl", "kind", "cursor-borrowed").size(), 1u);
 
     // Scrambled again, it is dragged with the slow gesture at once.
-    mac.run(mac.engine->apply(EngineOnSim::layout({"com.c", "com.d", "com.e", "com.f"}, {"com.b"}, {"com.a"})));
+    mac.run(
+        mac.engine->apply(EngineOnSim::layout({"com.c", "com.d", "com.e", "com.f"}, {"com.b"}, {"com.a"})));
     mac.run(mac.engine->reconcileMenuBar("sort-my-bar"));
     EXPECT_EQ(gesturesOf(mac.snapshot("last-reconcile.json")), (Strings{"commandKey+"}));
 }
@@ -147,7 +148,9 @@ TEST_F(RunFixture, CancelledOrInterruptedRunsGiveTheCursorBack) {
         return mac.world->input().associated() && !mac.world->input().cursorHidden(1) &&
                !mac.world->input().commandKeyDown();
     };
-    auto borrowed = [&] { return mac.loop.runUntil([&] { return !mac.world->input().associated(); }, rt::seconds(30)); };
+    auto borrowed = [&] {
+        return mac.loop.runUntil([&] { return !mac.world->input().associated(); }, rt::seconds(30));
+    };
     // A display change gives the cursor back at once; the run goes on.
     auto interrupted = rt::spawn(mac.loop, mac.engine->reconcileMenuBar("sort-my-bar"));
     ASSERT_TRUE(borrowed());
@@ -155,12 +158,14 @@ TEST_F(RunFixture, CancelledOrInterruptedRunsGiveTheCursorBack) {
     mac.loop.runUntil([&] { return interrupted.isFinished(); }, rt::seconds(60));
     EXPECT_TRUE(cursorBack());
     const auto events = mac.lines("events.jsonl");
-    auto change = std::find_if(events.begin(), events.end(), [](const auto& e) { return e["kind"] == "display-change"; });
+    auto change = std::find_if(events.begin(), events.end(),
+                               [](const auto& e) { return e["kind"] == "display-change"; });
     ASSERT_NE(change, events.end());
     ASSERT_NE(change, events.begin());
     EXPECT_EQ((*std::prev(change))["kind"], "cursor-returned");
 
-    mac.run(mac.engine->apply(EngineOnSim::layout({"com.a", "com.b"}, {"com.c", "com.d"}, {"com.e", "com.f"})));
+    mac.run(
+        mac.engine->apply(EngineOnSim::layout({"com.a", "com.b"}, {"com.c", "com.d"}, {"com.e", "com.f"})));
     auto run = rt::spawn(mac.loop, mac.engine->reconcileMenuBar("sort-my-bar"));
     ASSERT_TRUE(borrowed());
     run.cancel();
@@ -169,7 +174,7 @@ TEST_F(RunFixture, CancelledOrInterruptedRunsGiveTheCursorBack) {
     EXPECT_TRUE(cursorBack());
     EXPECT_FALSE(mac.engine->reconcileInFlight());
     EXPECT_EQ(mac.snapshot("last-reconcile.json")["trigger"], "sort-my-bar");  // the record is still written
-    EXPECT_EQ(mac.engine->separatorController()->hiddenSep()->length(), 8);  // no closing tuck
+    EXPECT_EQ(mac.engine->separatorController()->hiddenSep()->length(), 8);    // no closing tuck
 }
 
 }  // namespace

@@ -40,17 +40,23 @@ std::string soak(unsigned seed) {
         });
     };
     const auto refused = bundles[pick(count)];
-    if (chance(0.5)) mac.setPolicy(refused, chance(0.5) ? sim::DragPolicy::Kind::neverMovable
-                                                        : sim::DragPolicy::Kind::snapsBack);
-    if (chance(0.5)) at(0.5 + pick(30) / 10.0, [](sim::World& w) { w.applications().add(EngineOnSim::application("com.soak.new")); });
+    if (chance(0.5))
+        mac.setPolicy(refused,
+                      chance(0.5) ? sim::DragPolicy::Kind::neverMovable : sim::DragPolicy::Kind::snapsBack);
+    if (chance(0.5))
+        at(0.5 + pick(30) / 10.0,
+           [](sim::World& w) { w.applications().add(EngineOnSim::application("com.soak.new")); });
     const auto quitting = bundles[pick(count)];
-    if (chance(0.4)) at(0.5 + pick(30) / 10.0, [quitting](sim::World& w) { w.applications().quit(quitting); });
+    if (chance(0.4))
+        at(0.5 + pick(30) / 10.0, [quitting](sim::World& w) { w.applications().quit(quitting); });
     if (chance(0.4)) {
-        at(0.5 + pick(30) / 10.0, [](sim::World& w) { w.displays().setFrame(1, platform::Rect::make(0, 0, 1728, 1117)); });
+        at(0.5 + pick(30) / 10.0,
+           [](sim::World& w) { w.displays().setFrame(1, platform::Rect::make(0, 0, 1728, 1117)); });
     }
     if (chance(0.4)) {
         const double start = pick(30) / 10.0;
-        for (double t = 0; t < 1.0 + pick(20); t += 0.4) at(start + t, [](sim::World& w) { w.person().pressKey(0); });
+        for (double t = 0; t < 1.0 + pick(20); t += 0.4)
+            at(start + t, [](sim::World& w) { w.person().pressKey(0); });
     }
 
     mac.loop.runUntil([&] { return run.isFinished(); }, rt::seconds(300));
@@ -61,14 +67,16 @@ std::string soak(unsigned seed) {
 
     if (mac.engine->reconcileInFlight()) return "a run is left in flight";
     const auto& input = mac.world->input();
-    if (!input.associated() || input.cursorHidden(1) || input.cursorHidden(mac.world->screens()->mainDisplayId()))
+    if (!input.associated() || input.cursorHidden(1) ||
+        input.cursorHidden(mac.world->screens()->mainDisplayId()))
         return "the cursor was not given back";
     if (input.commandKeyDown()) return "the Command key is still down";
     if (!mac.engine->separatorController()->iconIsOnScreen()) return "the icon is off screen";
     for (const auto& bundle : bundles) {
         if (!mac.engine->storedLayout().section(EngineOnSim::idOf(bundle))) {
             bool wasLaidOut = false;
-            for (const auto& lane : lanes) wasLaidOut |= std::find(lane.begin(), lane.end(), bundle) != lane.end();
+            for (const auto& lane : lanes)
+                wasLaidOut |= std::find(lane.begin(), lane.end(), bundle) != lane.end();
             if (wasLaidOut) return bundle + " left the stored layout";
         }
     }
