@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "MenuBarEngine/HostEngine.hpp"
+#include "MenuBarEngine/MenuBarEngine.hpp"
 #include "MenuBarEngineClassic/CaptureService.hpp"
 #include "MenuBarEngineClassic/ClassicEngineServices.hpp"
 #include "MenuBarEngineClassic/Diagnostics.hpp"
@@ -38,7 +39,8 @@ namespace zorvel::classic {
 // ClassicEngineRefresh.cpp, ClassicEngineHousekeeping.cpp (adoption, retirement, churn),
 // ClassicEngineHiding.cpp, ClassicEngineActivation.cpp, ClassicEngineLayoutEdits.cpp,
 // ClassicEngineSnapshot.cpp and ClassicEngineReconcile.cpp.
-class ClassicEngine final : public HostEngine, public std::enable_shared_from_this<ClassicEngine> {
+class ClassicEngine final : public HostEngine,
+                            public std::enable_shared_from_this<ClassicEngine> {
 public:
     using Frames = std::map<MenuBarItemID, platform::Rect>;
     enum class LaunchTuck { pending, running, done };

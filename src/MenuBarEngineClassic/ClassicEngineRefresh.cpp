@@ -110,9 +110,8 @@ bool ClassicEngine::isCalm() const {
 rt::Task<void> ClassicEngine::refresh() {
     auto self = shared_from_this();
     const std::uint64_t scan = ++scansStarted_;
-    // Named, not a temporary: GCC 12 destroys a capturing temporary of a co_await expression twice.
-    auto scanItems = [discovery = discovery_] { return discovery->scan(); };
-    auto scanned = co_await rt::background(scanItems);
+    // Captures stay trivially destructible: GCC 12 may destroy temporaries in a co_await expression twice.
+    auto scanned = co_await rt::background([discovery = discovery_.get()] { return discovery->scan(); });
 
     const auto gaps = notchGaps();
     const auto divides = dividePositions();

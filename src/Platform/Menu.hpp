@@ -10,10 +10,12 @@ namespace platform {
 
 struct Menu;
 
-// One entry of a menu. `action` names what choosing it does; the menu's owner interprets it.
+// One entry of a menu. `action` names what choosing it does: the app's own target performs it when
+// `toTarget` is set, else the responder chain (the application's standard actions such as "hide:").
 struct MenuItem {
     std::string title;
     std::string action;
+    bool toTarget = false;
     std::string keyEquivalent;
     std::uint64_t keyEquivalentModifierMask = 0x100000;  // Command
     bool isSeparator = false;
@@ -34,9 +36,20 @@ struct MenuItem {
     }
 };
 
+// Items are shared so that an item keeps its identity while the menu changes around it.
 struct Menu {
     std::string title;
-    std::vector<MenuItem> items;
+    std::vector<std::shared_ptr<MenuItem>> items;
+
+    std::shared_ptr<MenuItem> add(MenuItem item) {
+        items.push_back(std::make_shared<MenuItem>(std::move(item)));
+        return items.back();
+    }
+    bool contains(const MenuItem* item) const {
+        for (const auto& own : items)
+            if (own.get() == item) return true;
+        return false;
+    }
 };
 
 }  // namespace platform

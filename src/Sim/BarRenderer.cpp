@@ -24,13 +24,15 @@ public:
         }
     }
 
-    // Draws the picture with its top left at (x, y); fully transparent pixels leave the canvas alone.
+    // Draws the picture with its top left at (x, y); fully transparent pixels leave the canvas alone, and a
+    // template picture is drawn in the bar's text colour.
     void draw(const platform::Image& picture, int x, int y) {
         auto& image = mutableImage();
         for (int row = 0; row < picture.height; ++row) {
             for (int col = 0; col < picture.width; ++col) {
                 auto color = picture.pixel(col, row);
                 if ((color & 0xFF) == 0) continue;
+                if (picture.isTemplate) color = BarRenderer::textColor;
                 int cx = x + col;
                 int cy = y + row;
                 if (cx >= 0 && cy >= 0 && cx < image.width && cy < image.height) set(cx, cy, color);
@@ -44,9 +46,9 @@ public:
     }
 
     platform::ImageRef image() const { return image_; }
-    platform::Image& mutableImage() { return *image_; }
 
 private:
+    platform::Image& mutableImage() { return *image_; }
     void set(int x, int y, std::uint32_t color) {
         auto& image = mutableImage();
         std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4;
@@ -104,24 +106,6 @@ platform::ImageRef BarRenderer::display(platform::DisplayId id) const {
         auto glyph = item ? glyphOf(*item, placed.frame.width()) : nullptr;
         if (!glyph) continue;
         canvas.drawCentred(*glyph, px(placed.frame.minX() - display->frame.minX()), 0, px(placed.frame.width()), band);
-    }
-    return canvas.image();
-}
-
-platform::ImageRef BarRenderer::scaled(const platform::ImageRef& image, int width, int height) {
-    if (!image || (image->width == width && image->height == height)) return image;
-    if (width <= 0 || height <= 0 || image->width == 0 || image->height == 0) return nullptr;
-    Canvas canvas(width, height, 0);
-    auto& target = canvas.mutableImage();
-    for (int y = 0; y < height; ++y) {
-        int sy = y * image->height / height;
-        for (int x = 0; x < width; ++x) {
-            int sx = x * image->width / width;
-            auto from = (static_cast<std::size_t>(sy) * static_cast<std::size_t>(image->width) + static_cast<std::size_t>(sx)) * 4;
-            auto to = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
-            std::copy_n(image->rgba.begin() + static_cast<std::ptrdiff_t>(from), 4,
-                        target.rgba.begin() + static_cast<std::ptrdiff_t>(to));
-        }
     }
     return canvas.image();
 }

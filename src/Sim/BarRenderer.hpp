@@ -17,6 +17,7 @@ public:
     static constexpr std::uint32_t barColor = 0xE6E6E6FF;
     static constexpr std::uint32_t desktopColor = 0x2E4A6BFF;
     static constexpr std::uint32_t notchColor = 0x000000FF;
+    static constexpr std::uint32_t textColor = 0x1A1A1AFF;
     static constexpr int pixelsPerPoint = 2;
 
     explicit BarRenderer(const World& world);
@@ -27,9 +28,6 @@ public:
     platform::ImageRef display(platform::DisplayId id) const;
     // What the item draws: its button's image for this process's items, else a block of its glyph colour.
     platform::ImageRef glyphOf(const BarItem& item, double width) const;
-
-    // Nearest-neighbour resampling to the size a capture asked for.
-    static platform::ImageRef scaled(const platform::ImageRef& image, int width, int height);
 
 private:
     const World& world_;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 
 #include "Platform/DistributedNotificationCenter.hpp"
 #include "Runtime/MainLoop.hpp"
-#include "Sim/CallbackRegistry.hpp"
+#include "Sim/Notifier.hpp"
 
 namespace sim {
 
@@ -13,15 +16,23 @@ public:
     explicit DistributedNotificationCenter(rt::MainLoop& loop) : loop_(loop) {}
 
     platform::Subscription addObserver(const std::string& name, std::function<void()> callback) override {
-        return observers_.add(name, std::move(callback));
+        return notifier(name).subscribe(std::move(callback));
     }
     // Another process posts `name`; observers hear of it on the main loop.
-    void post(const std::string& name) { observers_.post(loop_, name); }
-    std::size_t observerCount(const std::string& name) const { return observers_.count(name); }
+    void post(const std::string& name) { notifier(name).post(); }
+    std::size_t observerCount(const std::string& name) { return notifier(name).subscriberCount(); }
 
 private:
+    Notifier<>& notifier(const std::string& name) {
+        std::lock_guard lock(mutex_);
+        auto& slot = byName_[name];
+        if (!slot) slot = std::make_unique<Notifier<>>(loop_);
+        return *slot;
+    }
+
     rt::MainLoop& loop_;
-    CallbackRegistry<std::string> observers_;
+    std::mutex mutex_;
+    std::map<std::string, std::unique_ptr<Notifier<>>> byName_;
 };
 
 }  // namespace sim

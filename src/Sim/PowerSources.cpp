@@ -4,8 +4,6 @@ namespace sim {
 
 namespace {
 
-constexpr int changeKey = 0;
-
 platform::PowerSourcesInfo laptopInfo(std::int64_t percent, bool isCharging, bool onBattery) {
     const char* state = onBattery ? "Battery Power" : "AC Power";
     rt::json::Value battery = {
@@ -18,7 +16,7 @@ platform::PowerSourcesInfo laptopInfo(std::int64_t percent, bool isCharging, boo
 
 }  // namespace
 
-PowerSources::PowerSources(rt::MainLoop& loop) : loop_(loop), info_(laptopInfo(100, false, false)) {}
+PowerSources::PowerSources(rt::MainLoop& loop) : info_(laptopInfo(100, false, false)), changed_(loop) {}
 
 std::optional<platform::PowerSourcesInfo> PowerSources::copyInfo() const {
     std::lock_guard lock(mutex_);
@@ -30,7 +28,7 @@ platform::Subscription PowerSources::observeChanges(std::function<void()> callba
         std::lock_guard lock(mutex_);
         if (notificationSourceFails_) return {};
     }
-    return observers_.add(changeKey, std::move(callback));
+    return changed_.subscribe(std::move(callback));
 }
 
 void PowerSources::setLaptop(std::int64_t percent, bool isCharging, bool onBattery) {
@@ -46,16 +44,12 @@ void PowerSources::setInfo(std::optional<platform::PowerSourcesInfo> info) {
         std::lock_guard lock(mutex_);
         info_ = std::move(info);
     }
-    changed();
+    changed_.post();
 }
 
 void PowerSources::setNotificationSourceFails(bool fails) {
     std::lock_guard lock(mutex_);
     notificationSourceFails_ = fails;
-}
-
-void PowerSources::changed() {
-    observers_.post(loop_, changeKey);
 }
 
 }  // namespace sim

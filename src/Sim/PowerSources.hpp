@@ -6,7 +6,7 @@
 
 #include "Platform/PowerSources.hpp"
 #include "Runtime/MainLoop.hpp"
-#include "Sim/CallbackRegistry.hpp"
+#include "Sim/Notifier.hpp"
 
 namespace sim {
 
@@ -28,13 +28,10 @@ public:
     void setNotificationSourceFails(bool fails);
 
 private:
-    void changed();
-
-    rt::MainLoop& loop_;
     mutable std::mutex mutex_;
     std::optional<platform::PowerSourcesInfo> info_;
     bool notificationSourceFails_ = false;
-    CallbackRegistry<int> observers_;
+    Notifier<> changed_;
 };
 
 }  // namespace sim

@@ -81,7 +81,7 @@ std::vector<platform::RunningApplication> ProcessRegistry::runningApplications(
         if (file.path().extension() != ".json") continue;
         auto app = entryFrom(file.path());
         if (!app || app->bundleIdentifier != bundleIdentifier) continue;
-        if (app->processIdentifier != self_.processIdentifier && !isAlive_(app->processIdentifier)) continue;
+        if (app->processIdentifier == self_.processIdentifier || !isAlive_(app->processIdentifier)) continue;
         found.push_back(std::move(*app));
     }
     std::ranges::sort(found, {}, &platform::RunningApplication::processIdentifier);

@@ -29,6 +29,7 @@ public:
     // Lists this process and starts taking its requests (every 0.2 s).
     void announce();
 
+    // The other live copies; this process is listed by its own workspace.
     std::vector<platform::RunningApplication> runningApplications(const std::string& bundleIdentifier) const override;
     void activate(platform::ProcessId pid) override;
     void openUrls(platform::ProcessId pid, const std::vector<std::string>& urls) override;

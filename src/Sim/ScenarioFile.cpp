@@ -92,10 +92,10 @@ constexpr std::array<std::string_view, 4> dragNames{"normal", "neverMovable", "s
 constexpr std::array<std::string_view, 2> lengthNames{"square", "variable"};
 
 double length(const Reader& r) {
-    if (r.value().is_string()) {
-        return oneOf(r, lengthNames) == 0 ? platform::squareStatusItemLength : platform::variableStatusItemLength;
-    }
-    return nonNegative(r);
+    if (r.value().is_number() && r.asDouble() >= 0 && std::isfinite(r.asDouble())) return r.asDouble();
+    if (r.value().is_string() && r.asString() == lengthNames[0]) return platform::squareStatusItemLength;
+    if (r.value().is_string() && r.asString() == lengthNames[1]) return platform::variableStatusItemLength;
+    r.fail("expected a length in points (0 or more), \"square\" or \"variable\"");
 }
 
 platform::OperatingSystemVersion osVersion(const Reader& r) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Platform/ImageDrawing.hpp"
 #include "Runtime/Sleep.hpp"
 #include "Sim/BarRenderer.hpp"
 #include "Sim/Coordinates.hpp"
@@ -84,8 +85,9 @@ rt::Task<platform::ImageRef> captureTask(std::shared_ptr<World> world, platform:
                                          platform::StreamConfiguration configuration) {
     co_await latency(world);
     auto image = render(*world, filter);
-    if (configuration.width > 0 && configuration.height > 0) {
-        image = BarRenderer::scaled(image, configuration.width, configuration.height);
+    bool resized = configuration.width != image->width || configuration.height != image->height;
+    if (configuration.width > 0 && configuration.height > 0 && resized) {
+        image = platform::drawnScaled(*image, configuration.width, configuration.height);
     }
     co_return image;
 }

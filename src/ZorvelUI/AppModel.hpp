@@ -20,7 +20,6 @@
 #include "Runtime/MainLoop.hpp"
 #include "Runtime/Spawn.hpp"
 #include "ZorvelCore/JSONStore.hpp"
-#include "ZorvelCore/SectionLayoutCoding.hpp"
 #include "ZorvelCore/Settings.hpp"
 #include "ZorvelCore/StoreHealth.hpp"
 #include "ZorvelCore/ZorvelPaths.hpp"

@@ -91,6 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
                      "applications": [{"name": "A", "items": [{}]}]})",
                  "applications[0].items[0]: missing required key \"length\""},
+        BadInput{"badLength",
+                 R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
+                     "applications": [{"name": "A", "items": [{"length": "wide"}]}]})",
+                 "applications[0].items[0].length: expected a length in points (0 or more), \"square\" or "
+                 "\"variable\""},
         BadInput{"badColour",
                  R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
                      "applications": [{"name": "A", "iconColor": "red"}]})",

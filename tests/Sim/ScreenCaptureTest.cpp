@@ -59,6 +59,22 @@ TEST_F(ScreenCaptureTest, AWindowCaptureShowsTheGlyphOnTheFlatBarColourAtTheAske
     EXPECT_EQ(image->pixel(0, 0), sim::BarRenderer::barColor);
 }
 
+TEST_F(ScreenCaptureTest, OurOwnItemShowsItsButtonImageAndATemplateImageInTheBarsTextColour) {
+    start();
+    auto icon = world->statusBar()->statusItem(platform::squareStatusItemLength);
+    auto image = std::make_shared<platform::Image>(*platform::Image::filled(20, 20, 0xFF0000FF));
+    image->isTemplate = true;
+    icon->button()->setImage(image);
+    loop.advance(rt::seconds(0.2));
+    auto window = *windowAt(content(), icon->button()->window()->frame.midX());
+    auto picture = capture(ContentFilter::window(window));
+    EXPECT_EQ(picture->width, 48);
+    EXPECT_EQ(picture->pixel(24, 24), sim::BarRenderer::textColor);
+    EXPECT_EQ(picture->pixel(2, 2), sim::BarRenderer::barColor);
+    icon->button()->setHidden(true);
+    EXPECT_EQ(capture(ContentFilter::window(window))->pixel(24, 24), sim::BarRenderer::barColor);
+}
+
 TEST_F(ScreenCaptureTest, ADisplayCaptureComposesTheBarWithTheNotchDark) {
     auto scenario = smallMac();
     scenario.displays[0].notch = sim::DisplaySpec::Notch{400, 500};

@@ -114,7 +114,11 @@ TEST_F(TriggerLogTest, TheContextSaysWhatThePermissionsLetUsRead) {
 }
 
 TEST_F(TriggerLogTest, KeepsTheNewest400Records) {
-    for (int i = 1; i <= 401; ++i) log->append({{"kind", "notification"}, {"outcome", std::to_string(i)}});
+    std::string full;
+    for (int i = 1; i <= 400; ++i)
+        full += R"({"kind":"notification","outcome":")" + std::to_string(i) + "\"}\n";
+    rt::files::writeAtomically(log->file(), full);
+    log->append({{"kind", "notification"}, {"outcome", "401"}});
     auto lines = records();
     ASSERT_EQ(lines.size(), 400u);
     EXPECT_EQ(lines.front()["outcome"], "2");

@@ -12,7 +12,18 @@ using platform::LocationAuthorizationStatus;
 
 class TriggerMonitorsTest : public ::testing::Test {
 protected:
-    void SetUp() override { mac.power->setLaptop(100, false, false); }
+    void SetUp() override {
+        mac.power->setLaptop(100, false, false);
+        sim::ApplicationSpec mail;
+        mail.bundleIdentifier = "com.example.mail";
+        mail.running = false;
+        mac.applications.add(mail);
+        sim::ApplicationSpec helper;  // a process without a bundle identifier
+        helper.name = "Helper";
+        helper.running = false;
+        mac.applications.add(helper);
+        mac.loop.runUntilIdle();
+    }
 
     void start() {
         focusGate = FocusGate::create(mac.loop, mac.focus, mac.urls);
@@ -39,7 +50,6 @@ TEST_F(TriggerMonitorsTest, StartRegistersEverythingAndEmitsAtOnceEvenOnBattery)
     EXPECT_TRUE(emitted[0].isOnBattery);
     EXPECT_FALSE(emitted[0].isPluggedIn);
     EXPECT_EQ(emitted[0].batteryPercent, 42);
-    EXPECT_EQ(mac.workspace->subscriberCount(), 3u);
     EXPECT_EQ(mac.distributed->observerCount("com.apple.donotdisturb.stateChanged"), 1u);
     EXPECT_TRUE(mac.wifi->isMonitoring(platform::WiFiEventType::ssidDidChange));
     EXPECT_TRUE(mac.wifi->isMonitoring(platform::WiFiEventType::linkDidChange));
@@ -68,7 +78,7 @@ TEST_F(TriggerMonitorsTest, ALastingUnplugIsLetThroughAfterTheHold) {
 
     // Other fields stay current during the hold; the power part keeps its last values.
     at(2);
-    mac.workspace->launch(100, "com.example.mail");
+    mac.applications.launch("com.example.mail");
     mac.loop.runUntilIdle();
     ASSERT_EQ(emitted.size(), 2u);
     EXPECT_FALSE(emitted[1].isOnBattery);
@@ -95,14 +105,14 @@ TEST_F(TriggerMonitorsTest, ApplicationSignalsEmitOnlyRealChanges) {
         bool emits;
     };
     const Step steps[] = {
-        {"launch", [&] { mac.workspace->launch(10, "com.example.mail"); }, true},
-        {"launch without bundle id", [&] { mac.workspace->launch(11, std::nullopt); }, false},
-        {"second copy", [&] { mac.workspace->launch(12, "com.example.mail"); }, false},
-        {"activate", [&] { mac.workspace->activate(10); }, true},
-        {"activate the other copy", [&] { mac.workspace->activate(12); }, false},
-        {"quit without bundle id", [&] { mac.workspace->quit(11); }, false},
-        {"quit the frontmost copy", [&] { mac.workspace->quit(12); }, true},
-        {"quit the last copy", [&] { mac.workspace->quit(10); }, true},
+        {"launch", [&] { mac.applications.launch("com.example.mail"); }, true},
+        {"launch without bundle id", [&] { mac.applications.launch("Helper"); }, false},
+        {"activate", [&] { mac.applications.activate("com.example.mail"); }, true},
+        {"a notification that changes nothing",
+         [&] { mac.distributed->post("com.apple.donotdisturb.stateChanged"); }, false},
+        {"activate one without bundle id", [&] { mac.applications.activate("Helper"); }, true},
+        {"quit the frontmost one without bundle id", [&] { mac.applications.quit("Helper"); }, false},
+        {"quit", [&] { mac.applications.quit("com.example.mail"); }, true},
     };
     for (const auto& step : steps) {
         std::size_t before = emitted.size();
@@ -110,7 +120,7 @@ TEST_F(TriggerMonitorsTest, ApplicationSignalsEmitOnlyRealChanges) {
         mac.loop.runUntilIdle();
         EXPECT_EQ(emitted.size() - before, step.emits ? 1u : 0u) << step.name;
     }
-    EXPECT_TRUE(emitted.back().runningBundleIDs.empty());
+    EXPECT_FALSE(emitted.back().isRunning("com.example.mail"));
     EXPECT_FALSE(emitted.back().frontmostBundleID);
 }
 
@@ -197,9 +207,8 @@ TEST_F(TriggerMonitorsTest, DestroyedMonitorsLeaveNoRegistrationBehind) {
     mac.power->setLaptop(100, false, true);  // starts a delayed re-check
     mac.loop.runUntilIdle();
     monitors.reset();
-    EXPECT_EQ(mac.workspace->subscriberCount(), 0u);
     EXPECT_EQ(mac.distributed->observerCount("com.apple.donotdisturb.stateChanged"), 0u);
-    mac.workspace->launch(1, "com.example.mail");
+    mac.applications.launch("com.example.mail");
     mac.wifi->join("Home");
     mac.focus->setFocused(true);
     at(60);

@@ -1,0 +1,31 @@
+#include "Sim/Mac.hpp"
+
+namespace sim {
+
+std::shared_ptr<Mac> Mac::create(rt::MainLoop& loop, const std::filesystem::path& home, const Scenario& scenario,
+                                 Options options) {
+    auto mac = std::make_shared<Mac>();
+    mac->world = World::create(loop, home, scenario);
+    mac->cloud = options.cloud ? options.cloud : Cloud::create(loop);
+    mac->cloudStore = CloudKeyValueStore::create(mac->cloud, options.iCloudAccount);
+    mac->globalPreferences = std::make_shared<GlobalPreferences>();
+    mac->systemLog = std::make_shared<SystemLog>();
+    mac->workspaceIcons = std::make_shared<WorkspaceIcons>();
+    mac->powerSources = std::make_shared<PowerSources>(loop);
+    mac->location = std::make_shared<LocationAuthorization>(loop);
+    mac->wifi = std::make_shared<WiFi>(loop, mac->location);
+    mac->distributedNotifications = std::make_shared<DistributedNotificationCenter>(loop);
+    mac->focus = std::make_shared<Focus>(loop, mac->distributedNotifications);
+    mac->notificationCenter = std::make_shared<NotificationCenter>(loop);
+    mac->appleEvents = std::make_shared<AppleEvents>(loop);
+    mac->hotKeys = std::make_shared<HotKeyRegistry>(loop);
+    mac->processLauncher = std::make_shared<ProcessLauncher>();
+    mac->openedUrls = std::make_shared<OpenedUrls>();
+    mac->loginItems = std::make_shared<LoginItemService>();
+    mac->userDefaults = std::make_shared<UserDefaults>();
+    mac->application = std::make_shared<ThisApplication>();
+    mac->fileManager = std::make_shared<FileManager>(home);
+    return mac;
+}
+
+}  // namespace sim

@@ -1,0 +1,175 @@
+#include "Zorvel/AppDelegate.hpp"
+
+#include <algorithm>
+
+#include "Zorvel/MenuBarIcon.hpp"
+
+namespace zorvel {
+
+namespace {
+
+constexpr platform::OperatingSystemVersion goldenGateFrom{27, 0, 0};
+
+}  // namespace
+
+AppDelegate::AppDelegate(AppDelegateServices services)
+    : services_(std::move(services)), hotKeyCenter_(services_.hotKeys, services_.systemLog) {}
+
+AppDelegate::~AppDelegate() {
+    if (launchTask_) launchTask_->cancel();
+}
+
+HostEngine& AppDelegate::engine() {
+    if (!engine_) {
+        bool goldenGate = services_.processInfo->operatingSystemVersion() >= goldenGateFrom;
+        if (goldenGate && services_.makeGoldenGateEngine) {
+            engine_ = services_.makeGoldenGateEngine();
+        } else {
+            if (goldenGate)
+                services_.systemLog->write(
+                    "Zorvel: this build has no engine for OS 27 and later yet; running the Classic engine.");
+            engine_ = services_.makeClassicEngine();
+        }
+    }
+    return *engine_;
+}
+
+const std::shared_ptr<ShellModel>& AppDelegate::model() {
+    if (!model_) {
+        engine();
+        model_ = services_.makeModel(engine_);
+    }
+    return model_;
+}
+
+SettingsWindowController& AppDelegate::settingsWindow() {
+    if (!settingsWindow_) settingsWindow_ = services_.makeSettingsWindow(model());
+    return *settingsWindow_;
+}
+
+SearchPanelController& AppDelegate::searchPanel() {
+    if (!searchPanel_) searchPanel_ = services_.makeSearchPanel(model());
+    return *searchPanel_;
+}
+
+bool AppDelegate::hasLaunchArgument(const std::string& argument) const {
+    auto arguments = services_.processInfo->arguments();
+    return std::ranges::find(arguments, argument) != arguments.end();
+}
+
+void AppDelegate::configureIcon() {
+    auto button = engine().statusIcon() ? engine().statusIcon()->button() : nullptr;
+    if (!button) return;
+    button->setImage(menuBarIcon());
+    button->setToolTip("Zorvel");
+    std::weak_ptr<AppDelegate> weak = weak_from_this();
+    button->setAction([weak](const platform::Event& event) {
+        if (auto self = weak.lock()) self->iconClicked(event);
+    });
+}
+
+void AppDelegate::applicationDidFinishLaunching() {
+    auto& updates = *services_.updates;
+    if (updates.isUpdateTest()) {
+        if (hasLaunchArgument("--show-about")) showSettingsOnPane("about");
+        if (auto feed = updates.updateTestFeed()) {
+            updates.makeUpdater();
+            auto environment = services_.processInfo->environment();
+            auto automatic = environment.find("ZORVEL_UPDATE_TEST_AUTOMATIC");
+            if (automatic != environment.end() && automatic->second == "1") {
+                services_.systemLog->write("Zorvel update test: waiting for the scheduled check of " + *feed);
+            } else {
+                services_.systemLog->write("Zorvel update test: checking " + *feed);
+                if (updates.hasUpdater()) updates.checkForUpdates();
+            }
+        }
+        return;
+    }
+
+    configureIcon();
+    engine().setOnTuckRefused([log = services_.systemLog] {
+        log->write(
+            "Zorvel: kept the bar visible to avoid hiding Zorvel's own icon. Drag Zorvel to the far right of the "
+            "menu bar, or restart, to enable hiding.");
+    });
+    if (services_.mainBundle->bundlePath().string().starts_with("/Applications/")) updates.makeUpdater();
+    updates.startUpdates();
+
+    std::weak_ptr<AppDelegate> weak = weak_from_this();
+    auto& model = *this->model();
+    model.setOnShortcutsChanged([weak] {
+        if (auto self = weak.lock()) self->registerHotKeys();
+    });
+    model.setOnDockPresenceChanged([presence = std::weak_ptr(services_.dockPresence)](bool showInDock) {
+        if (auto live = presence.lock()) live->apply(showInDock);
+    });
+    model.setOnReplayOnboarding([weak] {
+        if (auto self = weak.lock()) self->showOnboarding(true);
+    });
+
+    launchTask_ = rt::spawn(*services_.loop, launchTask(weak));
+    if (hasLaunchArgument("--open-settings")) settingsWindow().show();
+    for (const char* phase : {"--report", "--report-sent", "--report-emailed", "--report-saved", "--report-failed"}) {
+        if (hasLaunchArgument(phase) && services_.reportWindow) {
+            services_.reportWindow->show(std::string(phase).substr(2));
+            break;
+        }
+    }
+}
+
+rt::Task<void> AppDelegate::launchTask(std::weak_ptr<AppDelegate> weak) {
+    std::shared_ptr<ShellModel> model;
+    {
+        auto self = weak.lock();
+        if (!self) co_return;
+        model = self->model();
+    }
+    co_await model->start();
+    auto self = weak.lock();
+    if (!self) co_return;
+    self->registerHotKeys();
+    self->services_.updates->applyUpdateDownloads();
+    self->services_.updates->restoreSettingsAfterUpdate();
+    if (model->settings().moveToApplicationsDeclined ||
+        self->services_.mainBundle->bundlePath().lexically_normal().string().starts_with("/Applications/")) {
+        self->continueLaunch();
+        co_return;
+    }
+    self->mover_ = self->services_.makeMover(model);
+    self->mover_->setOnDismissed([weak] {
+        if (auto delegate = weak.lock()) delegate->continueLaunch();
+    });
+    self->mover_->show();
+}
+
+void AppDelegate::continueLaunch() {
+    bool asked = hasLaunchArgument("--show-onboarding");
+    if (!model()->settings().onboardingCompleted || asked) {
+        showOnboarding(false);
+    } else if (!services_.accessibility->isProcessTrusted()) {
+        services_.accessibility->isProcessTrustedWithPrompt(true);
+    }
+}
+
+void AppDelegate::showOnboarding(bool reuseCurrent) {
+    if (!reuseCurrent || !onboarding_) {
+        onboarding_ = services_.makeOnboarding(model());
+        std::weak_ptr<AppDelegate> weak = weak_from_this();
+        onboarding_->setOnFinished([weak] {
+            if (auto self = weak.lock()) self->settingsWindow().show();
+        });
+    }
+    onboarding_->show();
+}
+
+void AppDelegate::showSettingsOnPane(std::optional<std::string> pane) {
+    model()->setPendingSettingsPane(std::move(pane));
+    settingsWindow().show();
+}
+
+void AppDelegate::applicationWillTerminate() {
+    if (services_.updates->isUpdateTest()) return;
+    model()->flushStoresForTermination(1.0);
+}
+
+}  // namespace zorvel

@@ -1,0 +1,77 @@
+// The system-wide hot keys.
+
+#include <algorithm>
+
+#include "ZorvelUI/AppModel.hpp"
+#include "Zorvel/AppDelegate.hpp"
+
+namespace zorvel {
+
+namespace {
+
+void releaseAll(std::vector<HotKey>& hotKeys) {
+    for (auto& hotKey : hotKeys) hotKey.release();
+    hotKeys.clear();
+}
+
+}  // namespace
+
+void AppDelegate::registerHotKeys() {
+    std::weak_ptr<AppDelegate> weak = weak_from_this();
+    if (revealHotKey_) revealHotKey_->release();
+    if (searchHotKey_) searchHotKey_->release();
+
+    const auto settings = model()->settings();
+    auto reveal = settings.revealShortcut.value_or(AppModel::defaultRevealShortcut);
+    revealHotKey_.emplace(hotKeyCenter_, reveal.keyCode, reveal.modifiers, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (self->engine().isRevealed()) {
+            self->model()->toggleReveal();
+        } else {
+            self->engine().forceShowEverything();
+        }
+    });
+    auto search = settings.searchShortcut.value_or(AppModel::defaultSearchShortcut);
+    searchHotKey_.emplace(hotKeyCenter_, search.keyCode, search.modifiers, [weak] {
+        if (auto self = weak.lock()) self->searchPanel().toggle();
+    });
+
+    releaseAll(itemHotKeys_);
+    for (const auto& entry : settings.itemHotkeys) {
+        itemHotKeys_.emplace_back(hotKeyCenter_, entry.shortcut.keyCode, entry.shortcut.modifiers,
+                                  [weak, key = entry.key] {
+                                      if (auto self = weak.lock()) self->model()->activateItem(key);
+                                  });
+    }
+
+    releaseAll(profileHotKeys_);
+    std::vector<std::string> profileRoles;
+    for (const auto& profile : model()->profiles().profiles) {
+        if (!profile.shortcut) continue;
+        profileRoles.push_back(ShellModel::profileShortcutRole(profile.id));
+        profileHotKeys_.emplace_back(hotKeyCenter_, profile.shortcut->keyCode, profile.shortcut->modifiers,
+                                     [weak, id = profile.id] {
+                                         if (auto self = weak.lock()) self->model()->switchToProfile(id);
+                                     });
+    }
+
+    std::set<std::string> refused;
+    if (revealHotKey_ && !revealHotKey_->hotKeyRef()) refused.insert("reveal");
+    if (searchHotKey_ && !searchHotKey_->hotKeyRef()) refused.insert("search");
+    for (std::size_t i = 0; i < std::min(settings.itemHotkeys.size(), itemHotKeys_.size()); ++i)
+        if (!itemHotKeys_[i].hotKeyRef()) refused.insert(AppModel::itemShortcutRole(settings.itemHotkeys[i].key));
+    for (std::size_t i = 0; i < std::min(profileRoles.size(), profileHotKeys_.size()); ++i)
+        if (!profileHotKeys_[i].hotKeyRef()) refused.insert(profileRoles[i]);
+
+    if (refused == model()->shortcutProblems()) return;
+    if (!refused.empty()) {
+        // Only the kinds of the roles: item keys and profile ids stay out of the log.
+        auto roles = rt::json::Value::array();
+        for (const auto& role : refused) roles.push_back(role.substr(0, role.find(':')));
+        services_.events->record("hotkeys-refused", {{"roles", roles}});
+    }
+    model()->setShortcutProblems(std::move(refused));
+}
+
+}  // namespace zorvel

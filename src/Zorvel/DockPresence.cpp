@@ -1,0 +1,49 @@
+#include "Zorvel/DockPresence.hpp"
+
+#include "Runtime/Sleep.hpp"
+#include "Runtime/Spawn.hpp"
+#include "Zorvel/ZorvelMainMenu.hpp"
+
+namespace zorvel {
+
+namespace {
+
+using Windows = std::vector<std::shared_ptr<platform::Window>>;
+
+rt::Task<void> restoreLater(std::weak_ptr<bool> alive, DockPresence* presence, Windows windows) {
+    // A cancelled wait restores all the same.
+    co_await rt::sleep(rt::seconds(0.25));
+    if (alive.lock()) presence->restore(windows, false);
+}
+
+}  // namespace
+
+DockPresence::DockPresence(std::shared_ptr<platform::Application> application, rt::MainLoop& loop)
+    : application_(std::move(application)), loop_(loop) {}
+
+void DockPresence::apply(bool showInDock) {
+    auto wanted = showInDock ? platform::ActivationPolicy::regular : platform::ActivationPolicy::accessory;
+    if (showInDock) {
+        if (!mainMenu_ && hasMenuTarget_) mainMenu_ = ZorvelMainMenu::build();
+        application_->setMainMenu(mainMenu_);
+    }
+    if (application_->activationPolicy() == wanted) return;
+    Windows visible;
+    for (auto& window : application_->windows())
+        if (window->isVisible()) visible.push_back(window);
+    application_->setActivationPolicy(wanted);
+    if (!showInDock) application_->setMainMenu(std::nullopt);
+    if (visible.empty()) return;
+    restore(visible, true);
+    rt::spawn(loop_, restoreLater(alive_, this, visible));
+}
+
+void DockPresence::restore(const Windows& windows, bool activating) {
+    if (application_->isHidden()) application_->unhide();
+    for (const auto& window : windows) window->orderFrontRegardless();
+    if (!activating) return;
+    application_->activate(true);
+    if (!windows.empty()) windows.back()->makeKeyAndOrderFront();
+}
+
+}  // namespace zorvel

@@ -1,0 +1,51 @@
+#include "ZorvelCore/FuzzyMatch.hpp"
+
+#include "ZorvelCore/UnicodeText.hpp"
+
+namespace zorvel::FuzzyMatch {
+
+namespace {
+
+constexpr int atStart = 9;
+constexpr int afterWordRun = 6;
+constexpr int insideWord = 1;
+constexpr int afterSeparatorRun = 12;
+constexpr int afterSeparator = 7;
+constexpr int shortNameLength = 12;
+
+std::vector<std::string> comparable(std::string_view text) {
+    auto characters = unicode::characters(unicode::lowercased(text));
+    for (auto& character : characters) character = unicode::decomposed(character);
+    return characters;
+}
+
+}  // namespace
+
+std::optional<int> score(std::string_view query, std::string_view candidate) {
+    const auto wanted = comparable(query);
+    if (wanted.empty()) return 0;
+    const auto characters = comparable(candidate);
+    if (characters.empty()) return std::nullopt;
+
+    std::size_t matched = 0;
+    int total = 0;
+    std::optional<std::size_t> previousMatch;
+    for (std::size_t i = 0; i < characters.size() && matched < wanted.size(); ++i) {
+        if (characters[i] != wanted[matched]) continue;
+        const bool run = previousMatch && *previousMatch + 1 == i;
+        if (i == 0) {
+            total += atStart;
+        } else if (unicode::isLetterOrNumber(characters[i - 1])) {
+            total += run ? afterWordRun : insideWord;
+        } else {
+            total += run ? afterSeparatorRun : afterSeparator;
+        }
+        ++matched;
+        previousMatch = i;
+    }
+    if (matched < wanted.size()) return std::nullopt;
+    const int length = static_cast<int>(characters.size());
+    return total + (length < shortNameLength ? shortNameLength - length : 0);
+}
+
+}  // namespace zorvel::FuzzyMatch

@@ -1,0 +1,190 @@
+#include "ZorvelCore/IconCache.hpp"
+
+#include <algorithm>
+
+#include "Platform/ImageDrawing.hpp"
+#include "Platform/PngCodec.hpp"
+#include "Runtime/Files.hpp"
+#include "Runtime/Json.hpp"
+
+namespace zorvel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view namesFile = "icon-names.json";
+constexpr int normalizedSide = 32;
+// 44 x 44 points at two pixels a point.
+constexpr int storedSide = 88;
+
+constexpr std::string_view glyphNames[] = {
+    "MenuBarIcon.pdf",  "MenuBarIcon@2x.png",   "MenuBarIcon.png",   "MenuBarIcon.tiff", "StatusIcon.pdf",
+    "StatusIcon@2x.png", "StatusIcon.png",      "StatusBarIcon.pdf", "StatusBarIcon@2x.png", "StatusBarIcon.png",
+};
+
+std::map<std::string, std::string> readNames(const fs::path& file) {
+    auto bytes = rt::files::read(file);
+    if (!bytes) return {};
+    auto json = rt::json::Value::parse(*bytes, nullptr, false);
+    if (!json.is_object()) return {};
+    std::map<std::string, std::string> names;
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        if (!it->is_string()) return {};
+        names.emplace(it.key(), it->get<std::string>());
+    }
+    return names;
+}
+
+}  // namespace
+
+IconCache::IconCache(ZorvelPaths paths, std::shared_ptr<const platform::Workspace> workspace,
+                     std::shared_ptr<const platform::WorkspaceIcons> icons)
+    : paths_(std::move(paths)), workspace_(std::move(workspace)), icons_(std::move(icons)) {}
+
+std::optional<std::string> IconCache::normalizedPNG(const platform::Image& image) {
+    auto drawn = platform::drawnScaled(image, normalizedSide, normalizedSide);
+    if (!drawn) return std::nullopt;
+    return platform::encodePng(*drawn);
+}
+
+bool IconCache::isGeneric(const platform::Image& image) {
+    if (!genericPlaceholders_) {
+        genericPlaceholders_.emplace();
+        const platform::ImageRef placeholders[] = {
+            icons_->iconForFileType("public.item"),
+            icons_->iconForFileType("public.data"),
+            icons_->iconForFileType("com.apple.application-bundle"),
+            icons_->iconForContentType("com.apple.application-bundle"),
+            icons_->iconForContentType("public.item"),
+        };
+        for (const auto& placeholder : placeholders)
+            if (placeholder)
+                if (auto png = normalizedPNG(*placeholder)) genericPlaceholders_->insert(std::move(*png));
+    }
+    auto png = normalizedPNG(image);
+    return png && genericPlaceholders_->contains(*png);
+}
+
+std::map<std::string, std::string>& IconCache::names() {
+    if (!names_) names_ = readNames(paths_.file(namesFile));
+    return *names_;
+}
+
+void IconCache::writeNames() {
+    rt::json::Value json = rt::json::Value::object();
+    for (const auto& [bundleID, name] : names()) json[bundleID] = name;
+    try {
+        rt::files::writeAtomically(paths_.file(namesFile), rt::json::write(json));
+    } catch (const std::exception&) {
+        // The name stays in memory; the next change writes the map again.
+    }
+}
+
+fs::path IconCache::iconFile(const std::string& bundleID) const {
+    const fs::path folder = paths_.root() / "icons";
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    std::string name = bundleID;
+    std::replace(name.begin(), name.end(), '/', '_');
+    return folder / (name + ".png");
+}
+
+void IconCache::remember(const std::string& bundleID, const std::string& name, const platform::ImageRef& image) {
+    auto& known = names();
+    if (auto it = known.find(bundleID); it == known.end() || it->second != name) {
+        known[bundleID] = name;
+        writeNames();
+    }
+    if (!image || isGeneric(*image)) return;
+    if (auto it = memory_.find(bundleID); it != memory_.end()) {
+        // A good cached icon is never replaced within a run; a generic one is.
+        if (!isGeneric(*it->second)) return;
+    }
+    memory_[bundleID] = image;
+    auto stored = platform::drawnScaled(*image, storedSide, storedSide);
+    auto png = stored ? platform::encodePng(*stored) : std::nullopt;
+    if (!png) return;
+    try {
+        rt::files::writeAtomically(iconFile(bundleID), *png);
+    } catch (const std::exception&) {
+        // The icon stays in memory for this run.
+    }
+}
+
+platform::ImageRef IconCache::icon(const std::string& bundleID) {
+    if (auto it = memory_.find(bundleID); it != memory_.end()) return it->second;
+    auto bytes = rt::files::read(iconFile(bundleID));
+    if (!bytes) return nullptr;
+    auto loaded = platform::decodePng(*bytes);
+    if (loaded) memory_[bundleID] = loaded;
+    return loaded;
+}
+
+std::optional<std::string> IconCache::name(const std::string& bundleID) {
+    auto& known = names();
+    if (auto it = known.find(bundleID); it != known.end()) return it->second;
+    return std::nullopt;
+}
+
+fs::path IconCache::outermostAppPath(const fs::path& path) {
+    fs::path built = "/";
+    for (const auto& component : path) {
+        const std::string text = component.string();
+        if (text.empty() || text == "/") continue;
+        built /= component;
+        if (text.ends_with(".app")) return built;
+    }
+    return path;
+}
+
+std::optional<fs::path> IconCache::outermostAppURL(const std::string& bundleID) const {
+    std::optional<fs::path> location;
+    for (const auto& app : workspace_->runningApplications())
+        if (app.bundleIdentifier == bundleID && app.bundleURL) {
+            location = app.bundleURL;
+            break;
+        }
+    if (!location) location = workspace_->urlForApplication(bundleID);
+    if (!location) return std::nullopt;
+    return outermostAppPath(*location);
+}
+
+std::optional<fs::path> IconCache::menuBarGlyphURL(const fs::path& app) {
+    const fs::path resources = app / "Contents" / "Resources";
+    for (std::string_view name : glyphNames) {
+        std::error_code ec;
+        if (fs::exists(resources / name, ec)) return resources / name;
+    }
+    return std::nullopt;
+}
+
+platform::ImageRef IconCache::menuBarGlyph(const fs::path& app) const {
+    auto url = menuBarGlyphURL(app);
+    if (!url) return nullptr;
+    auto loaded = icons_->imageAt(*url);
+    if (!loaded || loaded->width <= 0) return nullptr;
+    auto glyph = std::make_shared<platform::Image>(*loaded);
+    glyph->isTemplate = true;
+    return glyph;
+}
+
+platform::ImageRef IconCache::menuBarGlyphOf(const std::string& bundleID) const {
+    auto app = outermostAppURL(bundleID);
+    return app ? menuBarGlyph(*app) : nullptr;
+}
+
+platform::ImageRef IconCache::installedIcon(const std::string& bundleID) const {
+    auto app = outermostAppURL(bundleID);
+    return app ? icons_->iconForFile(*app) : nullptr;
+}
+
+platform::ImageRef IconCache::bestIcon(const std::string& bundleID, const platform::ImageRef& running) {
+    if (auto glyph = menuBarGlyphOf(bundleID)) return glyph;
+    if (auto installed = installedIcon(bundleID); installed && !isGeneric(*installed)) return installed;
+    if (running && !isGeneric(*running)) return running;
+    if (auto cached = icon(bundleID); cached && !isGeneric(*cached)) return cached;
+    return nullptr;
+}
+
+}  // namespace zorvel

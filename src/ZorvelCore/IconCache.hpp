@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "Platform/Workspace.hpp"
+#include "Platform/WorkspaceIcons.hpp"
+#include "ZorvelCore/ZorvelPaths.hpp"
+
+namespace zorvel {
+
+// Each application's best icon and last known name, kept across launches so that items of applications that
+// are not running keep them: the names in "icon-names.json", one PNG per application in "icons". The system's
+// generic placeholder icons are never taken. Main thread.
+class IconCache {
+public:
+    IconCache(ZorvelPaths paths, std::shared_ptr<const platform::Workspace> workspace,
+              std::shared_ptr<const platform::WorkspaceIcons> icons);
+
+    // Stores the name and, when it is good and no good one is cached yet, the icon (in memory and on disk).
+    void remember(const std::string& bundleID, const std::string& name, const platform::ImageRef& icon);
+    platform::ImageRef icon(const std::string& bundleID);
+    std::optional<std::string> name(const std::string& bundleID);
+
+    // The application's own menu-bar glyph, else its Finder icon, else the running icon, else the last good
+    // icon seen; generic placeholders never count.
+    platform::ImageRef bestIcon(const std::string& bundleID, const platform::ImageRef& running);
+
+    platform::ImageRef installedIcon(const std::string& bundleID) const;
+    // The outermost ".app" bundle of the running (else installed) application.
+    std::optional<std::filesystem::path> outermostAppURL(const std::string& bundleID) const;
+    // The path cut after its first component that ends in ".app" (case-sensitive); unchanged without one.
+    static std::filesystem::path outermostAppPath(const std::filesystem::path& path);
+
+    static std::optional<std::filesystem::path> menuBarGlyphURL(const std::filesystem::path& app);
+    // The glyph as a template image.
+    platform::ImageRef menuBarGlyph(const std::filesystem::path& app) const;
+    platform::ImageRef menuBarGlyphOf(const std::string& bundleID) const;
+
+    // The icon redrawn into 32 x 32 pixels as PNG: two icons are the same when these bytes are.
+    static std::optional<std::string> normalizedPNG(const platform::Image& image);
+    // "/" in a bundle identifier becomes "_".
+    std::filesystem::path iconFile(const std::string& bundleID) const;
+
+private:
+    bool isGeneric(const platform::Image& image);
+    std::map<std::string, std::string>& names();
+    void writeNames();
+
+    ZorvelPaths paths_;
+    std::shared_ptr<const platform::Workspace> workspace_;
+    std::shared_ptr<const platform::WorkspaceIcons> icons_;
+    std::optional<std::map<std::string, std::string>> names_;
+    std::map<std::string, platform::ImageRef> memory_;
+    std::optional<std::set<std::string>> genericPlaceholders_;
+};
+
+}  // namespace zorvel

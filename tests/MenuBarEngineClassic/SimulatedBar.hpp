@@ -1,0 +1,153 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MenuBarEngineClassic/ClassicEngine.hpp"
+#include "Runtime/Files.hpp"
+#include "Runtime/VirtualLoop.hpp"
+#include "Sim/World.hpp"
+#include "Support/TemporaryFolder.hpp"
+
+namespace classictest {
+
+using zorvel::MenuBarItem;
+using zorvel::Section;
+using zorvel::classic::ClassicEngine;
+
+inline constexpr const char* ownBundle = "app.zorvel.Zorvel";
+
+inline sim::StatusItemSpec item(double length, std::string description) {
+    sim::StatusItemSpec spec;
+    spec.length = length;
+    spec.description = std::move(description);
+    return spec;
+}
+
+inline sim::ApplicationSpec app(std::string bundle, std::vector<sim::StatusItemSpec> items) {
+    sim::ApplicationSpec spec;
+    spec.bundleIdentifier = bundle;
+    spec.name = bundle.substr(bundle.rfind('.') + 1);
+    spec.items = std::move(items);
+    return spec;
+}
+
+// A 1512-point display with Control Center's 100-point clock at the right end and four 28-point items left of
+// it, left to right "com.a.A" to "com.d.D".
+inline sim::Scenario fourItemBar() {
+    sim::Scenario s;
+    sim::DisplaySpec display;
+    display.frame = platform::Rect::make(0, 0, 1512, 982);
+    s.displays.push_back(display);
+    s.applications = {app("com.a.A", {item(28, "A")}), app("com.b.B", {item(28, "B")}),
+                      app("com.c.C", {item(28, "C")}), app("com.d.D", {item(28, "D")})};
+    auto clock = app("com.apple.controlcenter", {item(100, "Clock")});
+    clock.system = true;
+    s.applications.push_back(clock);
+    return s;
+}
+
+// A simulated Mac and the engine on it, on a virtual clock. With `remembered`, our three items come back
+// where they were last time: the always-hidden separator right of A, the hidden one right of B and the icon
+// right of D (offsets of their right edges from the bar's right end).
+struct SimulatedBar {
+    testsupport::TemporaryFolder home;
+    rt::VirtualLoop loop;
+    std::shared_ptr<sim::World> world;
+    std::shared_ptr<ClassicEngine> engine;
+    std::vector<std::vector<MenuBarItem>> published;
+    std::vector<zorvel::SectionLayout> reportedLayouts;
+    std::vector<std::optional<zorvel::HidingBlockedReason>> blocks;
+    int tuckRefusals = 0;
+
+    explicit SimulatedBar(const sim::Scenario& scenario = fourItemBar(), zorvel::SectionLayout layout = {},
+                          bool remembered = true) {
+        world = sim::World::create(loop, home.path(), scenario);
+        if (remembered) {
+            world->menuBar().setRememberedPosition(ownBundle, "zorvel-always-hidden-separator-v2", 184);
+            world->menuBar().setRememberedPosition(ownBundle, "zorvel-hidden-separator-v2", 156);
+            world->menuBar().setRememberedPosition(ownBundle, "zorvel-icon-v2", 100);
+        }
+        engine = ClassicEngine::make(
+            zorvel::classic::ClassicEngineServices{
+                loop, world->screens(), world->workspace(), world->statusBar(), world->accessibilityService(),
+                world->events(), world->cursor(), world->inputActivity(), world->screenCapture(),
+                world->processInfo(), world->fileLocations()},
+            {});
+        engine->setOnLayoutChanged([this](const zorvel::SectionLayout& l) { reportedLayouts.push_back(l); });
+        engine->setOnHidingBlockedChanged([this](auto reason) { blocks.push_back(reason); });
+        engine->setOnTuckRefused([this] { ++tuckRefusals; });
+        if (!(layout == zorvel::SectionLayout{})) loop.run(engine->apply(layout));
+    }
+    ~SimulatedBar() {
+        engine.reset();
+        loop.runUntilIdle();
+    }
+
+    void start() {
+        loop.run(engine->start());
+        drain();
+    }
+    // Takes every list the engine published so far.
+    void drain() {
+        loop.run([](SimulatedBar* bar) -> rt::Task<void> {
+            auto stream = bar->engine->itemsStream();
+            while (stream.buffered() > 0) {
+                auto list = co_await stream.next();
+                if (list) bar->published.push_back(std::move(*list));
+            }
+        }(this));
+    }
+    void advance(double seconds) {
+        loop.advance(rt::seconds(seconds));
+        drain();
+    }
+
+    std::filesystem::path dataFile(const std::string& name) const {
+        return home.path() / "Library/Application Support/Zorvel" / name;
+    }
+    // Every line of "events.jsonl" as JSON.
+    std::vector<rt::json::Value> events(const std::string& file = "events.jsonl") const {
+        std::vector<rt::json::Value> lines;
+        auto text = rt::files::read(dataFile(file)).value_or("");
+        std::size_t start = 0;
+        while (start < text.size()) {
+            auto end = text.find('\n', start);
+            lines.push_back(rt::json::parse(text.substr(start, end - start)));
+            start = end + 1;
+        }
+        return lines;
+    }
+    std::vector<rt::json::Value> eventsOfKind(const std::string& kind,
+                                              const std::string& file = "events.jsonl") const {
+        std::vector<rt::json::Value> matching;
+        for (auto& line : events(file))
+            if (line.value("kind", "") == kind) matching.push_back(line);
+        return matching;
+    }
+
+    // Where the bar shows an application's first item, in global display space.
+    std::optional<sim::PlacedItem> placedOf(const std::string& key) const {
+        auto pid = world->applications().pidOf(key);
+        if (!pid) return std::nullopt;
+        auto ids = world->menuBar().itemsOf(*pid);
+        if (ids.empty()) return std::nullopt;
+        return world->menuBar().placed(ids.front());
+    }
+    bool visible(const std::string& key) const {
+        auto placed = placedOf(key);
+        return placed && placed->visibility == sim::ItemVisibility::visible;
+    }
+    const MenuBarItem* publishedItem(const std::string& bundle) const {
+        if (published.empty()) return nullptr;
+        for (const auto& item : published.back())
+            if (item.id.bundleID == bundle) return &item;
+        return nullptr;
+    }
+};
+
+}  // namespace classictest

@@ -1,0 +1,22 @@
+#include <gtest/gtest.h>
+
+#include "Runtime/VirtualLoop.hpp"
+#include "Sim/DefaultScenario.hpp"
+#include "Sim/Mac.hpp"
+#include "Support/TemporaryFolder.hpp"
+
+namespace {
+
+TEST(Mac, TwoMacsOnOneAccountShareItsCloudAndKeepTheirOwnHomes) {
+    rt::VirtualLoop loop;
+    testsupport::TemporaryFolder homeA, homeB;
+    auto first = sim::Mac::create(loop, homeA.path(), sim::defaultScenario());
+    auto second = sim::Mac::create(loop, homeB.path(), sim::defaultScenario(), {.cloud = first->cloud});
+    EXPECT_EQ(first->cloud, second->cloud);
+    EXPECT_NE(first->cloudStore, second->cloudStore);
+    EXPECT_EQ(first->world->fileRoot(), homeA.path());
+    EXPECT_EQ(second->world->fileRoot(), homeB.path());
+    EXPECT_FALSE(first->world->applications().all().empty());
+}
+
+}  // namespace
