@@ -62,6 +62,10 @@ TEST(DragTestHarness, BenchSortScramblesAndRestores) {
         if (line.contains("passes")) triggers.push_back(line["trigger"]);
     }
     EXPECT_EQ(triggers, (Strings{"bench-scramble", "bench-restore"}));
+    const auto scramble = harness.mac.linesWith("reconcile-log.jsonl", "trigger", "bench-scramble");
+    ASSERT_EQ(scramble.size(), 1u);
+    ASSERT_FALSE(scramble[0]["moves"].empty());
+    EXPECT_EQ(scramble[0]["moves"][0]["batch"], true);
     EXPECT_EQ(harness.mac.engine->storedLayout(), before);
     EXPECT_GE(reported, 1);
     harness.request(R"({"command": "nonsense"})");

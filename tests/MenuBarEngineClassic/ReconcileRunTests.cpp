@@ -38,6 +38,24 @@ TEST(ReconcileRun, SortsAScrambledBarAndGivesTheCursorBack) {
               mac.linesWith("events.jsonl", "kind", "cursor-returned").size());
 }
 
+TEST(ReconcileRun, CrowdedBarThatCannotSettleAbortsAndTucks) {
+    // So many items that the always-hidden separator stays left of the screen even with every lane revealed.
+    std::vector<std::string> bundles;
+    for (int i = 0; i < 50; ++i) bundles.push_back("com.item" + std::to_string(10 + i));
+    EngineOnSim mac(bundles, 2, 46);
+    mac.start(EngineOnSim::layout({bundles[0], bundles[49]}, {}, {}));
+
+    mac.run(mac.engine->reconcileMenuBar("sort-my-bar"));
+
+    const auto aborts = mac.linesWith("reconcile-log.jsonl", "aborted", "the reveal did not settle");
+    ASSERT_EQ(aborts.size(), 1u);
+    EXPECT_TRUE(aborts[0]["geometry"].contains("alwaysHiddenSep"));
+    EXPECT_TRUE(mac.snapshot("last-reconcile.json").is_null());  // no run record
+    EXPECT_EQ(mac.linesWith("events.jsonl", "reason", "reconcile aborted").size(), 1u);
+    EXPECT_FALSE(mac.engine->reconcileInFlight());
+    EXPECT_TRUE(mac.linesWith("events.jsonl", "kind", "cursor-borrowed").empty());
+}
+
 // A bar of six items, two of them in the wrong lane, with reordering on.
 struct RunFixture : ::testing::Test {
     EngineOnSim mac{{"com.a", "com.b", "com.c", "com.d", "com.e", "com.f"}, 3, 2};
