@@ -1,7 +1,5 @@
-#include "MenuBarEngineClassic/Adoption.hpp"
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 #include "MenuBarEngineClassic/DragPlanner.hpp"
-#include "MenuBarEngineClassic/Drift.hpp"
 #include "MenuBarEngineClassic/Reconciler.hpp"
 #include "Runtime/Sleep.hpp"
 
@@ -15,7 +13,6 @@ constexpr double quietBeforeDragging = 1.5;
 constexpr auto idleWaitLimit = rt::seconds(30);
 constexpr double settleWithin = 1.5;
 constexpr double onBarInset = 4;
-constexpr std::int64_t adoptAfterScans = 2;
 constexpr auto reconcileLog = "reconcile-log.jsonl";
 const std::string inputNeverIdle = "input never went idle";
 
@@ -220,16 +217,6 @@ void ClassicEngine::writeRunRecords(const DragPhase& phase, const std::string& t
     if (auto giveUp = ReconcileRecords::noteDriftOutcome(trigger, settled, fruitlessDrift_)) {
         diagnostics_.append(reconcileLog, *giveUp);
     }
-}
-
-DriftVerdict ClassicEngine::driftVerdictOf(const ItemList& items, std::optional<double> hiddenSepX,
-                                           double barMinX) const {
-    return driftVerdict(items, storedLayout_, hiddenSepX, barMinX);
-}
-
-std::vector<std::pair<MenuBarItemID, Section>> ClassicEngine::adoptionsOf(
-    const ItemList& items, const std::set<std::string>& churning) {
-    return adoptions(items, storedLayout_, churning, seenUnassigned_, adoptAfterScans);
 }
 
 }  // namespace zorvel::classic

@@ -15,10 +15,14 @@ constexpr auto settlePollInterval = rt::milliseconds(50);
 
 }  // namespace
 
+bool isCompetingManager(std::string_view bundleID) {
+    return bundleID.starts_with("com.surteesstudios.Bartender");
+}
+
 bool competingManagerRunning(const platform::Workspace& workspace) {
     const auto apps = workspace.runningApplications();
     return std::any_of(apps.begin(), apps.end(), [](const platform::RunningApplication& app) {
-        return app.bundleIdentifier.value_or("").starts_with(competingManagerPrefix);
+        return isCompetingManager(app.bundleIdentifier.value_or(""));
     });
 }
 

@@ -64,5 +64,3 @@ BENCHMARK(reconcileRandomBar)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
