@@ -117,6 +117,19 @@ TEST_F(RunFixture, GivesUpWhenThePersonNeverStopsTyping) {
     EXPECT_TRUE(mac.world->input().associated());
 }
 
+TEST_F(RunFixture, CancelledWhileWaitingForQuietWritesNothing) {
+    mac.keepTyping(10);
+    auto run = rt::spawn(mac.loop, mac.engine->reconcileMenuBar("sort-my-bar"));
+    mac.loop.advance(rt::seconds(2));
+    ASSERT_TRUE(mac.engine->reconcileInFlight());
+    run.cancel();
+    mac.loop.advance(rt::seconds(0.5));
+    EXPECT_TRUE(run.isFinished());
+    EXPECT_FALSE(mac.engine->reconcileInFlight());
+    EXPECT_TRUE(mac.lines("reconcile-log.jsonl").empty());
+    EXPECT_GT(mac.engine->separatorController()->hiddenSep()->length(), 8);  // never revealed
+}
+
 TEST_F(RunFixture, SlowItemMovesOnItsSecondAttemptAndIsRemembered) {
     mac.setPolicy("com.d", sim::DragPolicy::Kind::slowGesture);
     mac.run(mac.engine->reconcileMenuBar("sort-my-bar"));
