@@ -117,6 +117,16 @@ TEST_F(RunFixture, GivesUpWhenThePersonNeverStopsTyping) {
     EXPECT_TRUE(mac.world->input().associated());
 }
 
+TEST_F(RunFixture, DriftSeenOnTwoCalmScansStartsADriftRun) {
+    mac.run(mac.engine->reconcileMenuBar("sort-my-bar"));
+    // The layout now wants e hidden while the bar still shows it: the poll's scans notice and reconcile.
+    mac.run(
+        mac.engine->apply(EngineOnSim::layout({"com.c", "com.f"}, {"com.b", "com.d", "com.e"}, {"com.a"})));
+    mac.loop.advance(rt::seconds(75));
+    EXPECT_EQ(triggersLogged(), (Strings{"sort-my-bar", "drift:com.e"}));
+    EXPECT_EQ(mac.bar(), (Strings{"com.a", "|", "com.b", "com.d", "com.e", "||", "com.c", "com.f", "@"}));
+}
+
 TEST_F(RunFixture, CancelledWhileWaitingForQuietWritesNothing) {
     mac.keepTyping(10);
     auto run = rt::spawn(mac.loop, mac.engine->reconcileMenuBar("sort-my-bar"));
