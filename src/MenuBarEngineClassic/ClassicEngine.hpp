@@ -141,11 +141,6 @@ private:
     std::vector<std::pair<MenuBarItemID, Section>> adoptItems(const ItemList& items);
     void retire(const MenuBarItemID& id, Section lane);
     rt::json::Value identityChurn() const;
-    // The pure judgements of a scanned bar; they update seenUnassigned.
-    DriftVerdict driftVerdictOf(const ItemList& items, std::optional<double> hiddenSepX,
-                                double barMinX) const;
-    std::vector<std::pair<MenuBarItemID, Section>> adoptionsOf(const ItemList& items,
-                                                               const std::set<std::string>& churning);
 
     // Hiding (ClassicEngineHiding.cpp).
     rt::Task<void> setHiddenRevealed(bool revealed, bool includingAlwaysHidden, std::string reason,
