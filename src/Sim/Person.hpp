@@ -22,10 +22,11 @@ public:
     void commandDrag(platform::Point from, platform::Point to, rt::Duration hold);
     void pressKey(platform::KeyCode key, platform::EventFlags flags = 0);
     void scroll();
+    // One event of a real mouse, as the desktop window passes the person's presses, drags and releases on.
+    void mouse(platform::EventType type, platform::Point at, platform::EventFlags flags);
 
 private:
     void deliver(platform::Event event);
-    void mouse(platform::EventType type, platform::Point at, platform::EventFlags flags);
 
     World& world_;
 };

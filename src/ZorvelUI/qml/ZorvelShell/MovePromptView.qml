@@ -35,7 +35,7 @@ ZorvelWindowFrame {
                 anchors.centerIn: parent
                 name: "line.3.horizontal.decrease"
                 size: 44
-                color: Zorvel.onHoney
+                color: Zorvel.inkOnHoney
             }
         }
         Text {
