@@ -23,34 +23,43 @@ T orDefault(const rt::json::Reader& r, std::string_view key, T fallback, T (*rea
     return field ? read(*field) : fallback;
 }
 
-bool readBool(const rt::json::Reader& r) { return r.asBool(); }
-double readDouble(const rt::json::Reader& r) { return r.asDouble(); }
+bool readBool(const rt::json::Reader& r) {
+    return r.asBool();
+}
+double readDouble(const rt::json::Reader& r) {
+    return r.asDouble();
+}
 
 }  // namespace
 
-SyncedSettings::SyncedSettings(const Settings& s)
-    : autoRehideSeconds(s.autoRehideSeconds), revealOnHover(s.revealOnHover), revealOnScroll(s.revealOnScroll),
-      liveLayout(s.liveLayout), appearance(s.appearance), pixelPerfectIconsEnabled(s.pixelPerfectIconsEnabled),
-      iconSpacing(s.iconSpacing), revealShortcut(s.revealShortcut), searchShortcut(s.searchShortcut),
-      secondaryBarEnabled(s.secondaryBarEnabled), itemAliases(s.itemAliases), itemHotkeys(s.itemHotkeys),
-      hideZorvelIcon(s.hideZorvelIcon), iconClickOpensMenu(s.iconClickOpensMenu) {}
+// The fourteen fields that Settings and SyncedSettings share, by name.
+template <typename From, typename To>
+void copySyncedFields(const From& from, To& to) {
+    to.autoRehideSeconds = from.autoRehideSeconds;
+    to.revealOnHover = from.revealOnHover;
+    to.revealOnScroll = from.revealOnScroll;
+    to.liveLayout = from.liveLayout;
+    to.appearance = from.appearance;
+    to.pixelPerfectIconsEnabled = from.pixelPerfectIconsEnabled;
+    to.iconSpacing = from.iconSpacing;
+    to.revealShortcut = from.revealShortcut;
+    to.searchShortcut = from.searchShortcut;
+    to.secondaryBarEnabled = from.secondaryBarEnabled;
+    to.itemAliases = from.itemAliases;
+    to.itemHotkeys = from.itemHotkeys;
+    to.hideZorvelIcon = from.hideZorvelIcon;
+    to.iconClickOpensMenu = from.iconClickOpensMenu;
+}
 
-Settings SyncedSettings::applied(Settings s) const {
-    s.autoRehideSeconds = heldRehideDelay(autoRehideSeconds);
-    s.iconSpacing = iconSpacing ? std::optional(std::clamp<std::int64_t>(*iconSpacing, 2, 30)) : std::nullopt;
-    s.revealOnHover = revealOnHover;
-    s.revealOnScroll = revealOnScroll;
-    s.liveLayout = liveLayout;
-    s.appearance = appearance;
-    s.pixelPerfectIconsEnabled = pixelPerfectIconsEnabled;
-    s.revealShortcut = revealShortcut;
-    s.searchShortcut = searchShortcut;
-    s.secondaryBarEnabled = secondaryBarEnabled;
-    s.itemAliases = itemAliases;
-    s.itemHotkeys = itemHotkeys;
-    s.hideZorvelIcon = hideZorvelIcon;
-    s.iconClickOpensMenu = iconClickOpensMenu;
-    return s;
+SyncedSettings::SyncedSettings(const Settings& settings) {
+    copySyncedFields(settings, *this);
+}
+
+Settings SyncedSettings::applied(Settings settings) const {
+    copySyncedFields(*this, settings);
+    settings.autoRehideSeconds = heldRehideDelay(autoRehideSeconds);
+    if (iconSpacing) settings.iconSpacing = std::clamp<std::int64_t>(*iconSpacing, 2, 30);
+    return settings;
 }
 
 rt::json::Value JsonCoding<SyncedSettings>::encode(const SyncedSettings& s, DateForm d) {
@@ -82,7 +91,8 @@ SyncedSettings JsonCoding<SyncedSettings>::decode(const rt::json::Reader& r, Dat
     s.revealOnScroll = orDefault(r, "revealOnScroll", defaults.revealOnScroll, readBool);
     s.liveLayout = orDefault(r, "liveLayout", defaults.liveLayout, readBool);
     s.appearance = decodeOptional<Appearance>(r, "appearance", d).value_or(defaults.appearance);
-    s.pixelPerfectIconsEnabled = orDefault(r, "pixelPerfectIconsEnabled", defaults.pixelPerfectIconsEnabled, readBool);
+    s.pixelPerfectIconsEnabled =
+        orDefault(r, "pixelPerfectIconsEnabled", defaults.pixelPerfectIconsEnabled, readBool);
     s.iconSpacing = r.optionalInt("iconSpacing");
     s.revealShortcut = decodeOptional<KeyShortcut>(r, "revealShortcut", d);
     s.searchShortcut = decodeOptional<KeyShortcut>(r, "searchShortcut", d);
@@ -95,9 +105,14 @@ SyncedSettings JsonCoding<SyncedSettings>::decode(const rt::json::Reader& r, Dat
 }
 
 SyncedBundle::SyncedBundle(rt::Date updatedAt, std::string deviceID, std::string deviceName,
-                           SyncedSettings settings, SectionLayout layout, ProfileSet profiles, TriggerSet triggers)
-    : updatedAt(updatedAt), deviceID(std::move(deviceID)), deviceName(std::move(deviceName)),
-      settings(std::move(settings)), layout(std::move(layout)), profiles(std::move(profiles)),
+                           SyncedSettings settings, SectionLayout layout, ProfileSet profiles,
+                           TriggerSet triggers)
+    : updatedAt(updatedAt),
+      deviceID(std::move(deviceID)),
+      deviceName(std::move(deviceName)),
+      settings(std::move(settings)),
+      layout(std::move(layout)),
+      profiles(std::move(profiles)),
       triggers(std::move(triggers)) {}
 
 std::string SyncedBundle::encoded() const {
