@@ -106,6 +106,25 @@ TEST_F(AppModelOnClassicEngine, AMoveReachesTheEnginesLayoutAndTheLayoutFile) {
               mac.model().layoutOrder());
 }
 
+TEST_F(AppModelOnClassicEngine, AMoveIsReconciledAfterTheQuietTimeAndTheBarFollows) {
+    mac.model().move(id("com.d.D"), Section::hidden);
+    loop.advance(rt::seconds(0.6));
+    EXPECT_TRUE(visible("com.d.D"));
+    loop.advance(rt::seconds(20));
+    EXPECT_FALSE(visible("com.d.D"));
+    EXPECT_TRUE(visible("com.c.C"));
+}
+
+TEST_F(AppModelOnClassicEngine, MovesWhileSettingsIsOpenWaitForItToClose) {
+    mac.model().setSettingsOpen(true);
+    mac.model().move(id("com.d.D"), Section::hidden);
+    loop.advance(rt::seconds(40));
+    EXPECT_TRUE(visible("com.d.D"));
+    mac.model().setSettingsOpen(false);
+    loop.advance(rt::seconds(20));
+    EXPECT_FALSE(visible("com.d.D"));
+}
+
 TEST_F(AppModelOnClassicEngine, ARevealRuleHoldsTheLanesOpenAndReleasesThem) {
     mac.model().addTrigger(TriggerRule{rt::Uuid::random(), "While A runs", true,
                                        TriggerCondition::appRunning("com.a.A"), TriggerAction::revealHidden()});
@@ -121,8 +140,8 @@ TEST_F(AppModelOnClassicEngine, ARevealRuleHoldsTheLanesOpenAndReleasesThem) {
 TEST_F(AppModelOnClassicEngine, AProfileSwitchGivesTheEngineTheProfilesLayout) {
     mac.model().saveProfileFromCurrent("As it was");
     mac.model().move(id("com.c.C"), Section::hidden);
-    loop.advance(rt::seconds(1));
-    ASSERT_EQ(laneOf("com.c.C"), Section::hidden);
+    loop.advance(rt::seconds(20));
+    ASSERT_FALSE(visible("com.c.C"));
     mac.model().switchToProfile(mac.model().profiles().profiles.front().id);
     loop.advance(rt::seconds(1));
     EXPECT_EQ(laneOf("com.c.C"), Section::shown);
