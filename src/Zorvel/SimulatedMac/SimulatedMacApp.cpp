@@ -7,6 +7,13 @@
 #include <unistd.h>
 
 #include "Sim/ApplicationAppearance.hpp"
+#include "Sim/Cloud.hpp"
+#include "Sim/CloudKeyValueStore.hpp"
+#include "Sim/GlobalPreferences.hpp"
+#include "Sim/HostIdentity.hpp"
+#include "Sim/NotificationCenter.hpp"
+#include "Sim/ProcessTable.hpp"
+#include "Sim/WorkspaceIcons.hpp"
 #include "Sim/DefaultScenario.hpp"
 #include "Sim/DistributedNotificationCenter.hpp"
 #include "Sim/LocationAuthorization.hpp"
@@ -60,8 +67,10 @@ SimulatedMacApp::SimulatedMacApp(QtMainLoop& loop, Options options) : loop_(loop
     files_ = std::make_shared<sim::FileManager>(options_.home);
     preferences_ = std::make_shared<sim::ApplicationPreferences>(options_.home);
     power_ = std::make_shared<sim::PowerSources>(loop_);
-    wifi_ = std::make_shared<sim::WiFi>(loop_, std::make_shared<sim::LocationAuthorization>(loop_));
-    focus_ = std::make_shared<sim::Focus>(loop_, std::make_shared<sim::DistributedNotificationCenter>(loop_));
+    distributed_ = std::make_shared<sim::DistributedNotificationCenter>(loop_);
+    location_ = std::make_shared<sim::LocationAuthorization>(loop_);
+    wifi_ = std::make_shared<sim::WiFi>(loop_, location_);
+    focus_ = std::make_shared<sim::Focus>(loop_, distributed_);
 }
 
 SimulatedMacApp::~SimulatedMacApp() {
@@ -123,6 +132,8 @@ std::shared_ptr<HostEngine> SimulatedMacApp::makeEngine() { return classicEngine
 
 std::shared_ptr<ShellModel> SimulatedMacApp::makeModel(std::shared_ptr<HostEngine> engine) {
     auto paths = ZorvelPaths(*world_->fileLocations());
+    auto triggerLog = std::make_shared<TriggerLog>(loop_, paths, *bundle_);
+    auto notifications = std::make_shared<sim::NotificationCenter>(loop_);
     AppModelEnvironment environment{
         .loop = &loop_,
         .paths = paths,
@@ -132,6 +143,20 @@ std::shared_ptr<ShellModel> SimulatedMacApp::makeModel(std::shared_ptr<HostEngin
         .userDefaults = std::make_shared<sim::UserDefaults>(),
         .loginItems = std::make_shared<sim::LoginItemService>(),
         .applicationAppearance = std::make_shared<sim::ApplicationAppearance>(),
+        .mainBundle = bundle_,
+        .cloudStore = sim::CloudKeyValueStore::create(sim::Cloud::create(loop_)),
+        .host = std::make_shared<sim::HostIdentity>("Simulated Mac", "SIMULATED-MAC"),
+        .globalPreferences = std::make_shared<sim::GlobalPreferences>(),
+        .processTable = std::make_shared<sim::ProcessTable>(),
+        .workspace = world_->workspace(),
+        .workspaceIcons = std::make_shared<sim::WorkspaceIcons>(),
+        .processLauncher = processes_,
+        .urlOpener = openedUrls_,
+        .rules = {.monitors = {world_->workspace(), distributed_, power_, wifi_,
+                               FocusGate::create(loop_, focus_, openedUrls_)},
+                  .locationGate = LocationGate::create(loop_, location_, openedUrls_),
+                  .notifier = Notifier::create(loop_, notifications, *bundle_, openedUrls_, triggerLog),
+                  .triggerLog = triggerLog},
         .makeAppearanceOverlay = [] { return std::make_shared<NoAppearanceOverlay>(); },
         .makeRevealGestures = [](std::weak_ptr<AppModel>) { return std::make_shared<NoRevealGestures>(); },
         .makeSecondaryBar = [](std::weak_ptr<AppModel>) { return std::make_shared<NoSecondaryBar>(); },

@@ -77,6 +77,8 @@ private:
     std::shared_ptr<sim::ThisApplication> application_ = std::make_shared<sim::ThisApplication>();
     std::shared_ptr<sim::ApplicationPreferences> preferences_;
     std::shared_ptr<sim::PowerSources> power_;
+    std::shared_ptr<sim::DistributedNotificationCenter> distributed_;
+    std::shared_ptr<sim::LocationAuthorization> location_;
     std::shared_ptr<sim::WiFi> wifi_;
     std::shared_ptr<sim::Focus> focus_;
     std::shared_ptr<DockPresence> dockPresence_;
