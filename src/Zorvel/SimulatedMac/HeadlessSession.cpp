@@ -18,6 +18,29 @@ void printBar(SimulatedMacApp& mac, std::ostream& out, const std::string& step, 
     out << std::flush;
 }
 
+// Where the log asks the person to put the icon: right of every other application's item. True when it moved.
+bool moveIconToTheRightEnd(SimulatedMacApp& mac) {
+    auto& bar = mac.world().menuBar();
+    auto items = bar.placedItems();
+    auto self = mac.world().applications().thisProcess();
+    auto icon = std::ranges::find_if(items, [&](const sim::PlacedItem& item) { return item.owner == self; });
+    auto firstSystem = std::ranges::find_if(items, [](const sim::PlacedItem& item) { return item.system; });
+    if (icon == items.end() || firstSystem == items.end()) return false;
+    bar.moveItem(icon->id, firstSystem->globalFrame.minX() - 1);
+    return true;
+}
+
+// Opens the status menu and chooses its reveal row ("Reveal Hidden Items" or "Hide Items"); returns its title.
+std::string chooseRevealRow(SimulatedMacApp& mac) {
+    auto menu = mac.delegate().buildMenu();
+    for (const auto& item : menu.menu->items) {
+        if (item->action != "toggleReveal" || item->isHidden) continue;
+        mac.delegate().perform(item->action, item.get());
+        return menu.rows->title(*item);
+    }
+    return "toggleReveal";
+}
+
 }  // namespace
 
 rt::Task<void> headlessSession(SimulatedMacApp* mac, std::ostream* out) {
@@ -26,13 +49,16 @@ rt::Task<void> headlessSession(SimulatedMacApp* mac, std::ostream* out) {
     co_await rt::sleep(rt::seconds(4));
     printBar(*mac, *out, "1. Launched, with the launch tuck", logShown);
 
-    mac->delegate().perform("toggleReveal");
-    co_await rt::sleep(rt::seconds(2));
-    printBar(*mac, *out, "2. Reveal Hidden Items (from the status menu)", logShown);
+    if (moveIconToTheRightEnd(*mac)) {
+        co_await rt::sleep(rt::seconds(1));
+        printBar(*mac, *out, "1b. The person drags Zorvel's icon to the right end, as the log asks", logShown);
+    }
 
-    mac->delegate().perform("toggleReveal");
-    co_await rt::sleep(rt::seconds(2));
-    printBar(*mac, *out, "3. Hide Items", logShown);
+    for (const char* step : {"2. ", "3. "}) {
+        auto title = chooseRevealRow(*mac);
+        co_await rt::sleep(rt::seconds(2));
+        printBar(*mac, *out, step + title + " (from the status menu)", logShown);
+    }
 
     auto shown = mac->model().items(Section::shown);
     auto movable = std::ranges::find_if(shown, [](const MenuBarItem& item) {
