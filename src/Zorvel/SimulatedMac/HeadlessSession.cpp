@@ -18,18 +18,6 @@ void printBar(SimulatedMacApp& mac, std::ostream& out, const std::string& step, 
     out << std::flush;
 }
 
-// Where the log asks the person to put the icon: right of every other application's item. True when it moved.
-bool moveIconToTheRightEnd(SimulatedMacApp& mac) {
-    auto& bar = mac.world().menuBar();
-    auto items = bar.placedItems();
-    auto self = mac.world().applications().thisProcess();
-    auto icon = std::ranges::find_if(items, [&](const sim::PlacedItem& item) { return item.owner == self; });
-    auto firstSystem = std::ranges::find_if(items, [](const sim::PlacedItem& item) { return item.system; });
-    if (icon == items.end() || firstSystem == items.end()) return false;
-    bar.moveItem(icon->id, firstSystem->globalFrame.minX() - 1);
-    return true;
-}
-
 // Opens the status menu and chooses its reveal row ("Reveal Hidden Items" or "Hide Items"); returns its title.
 std::string chooseRevealRow(SimulatedMacApp& mac) {
     auto menu = mac.delegate().buildMenu();
@@ -48,11 +36,6 @@ rt::Task<void> headlessSession(SimulatedMacApp* mac, std::ostream* out) {
     std::size_t logShown = 0;
     co_await rt::sleep(rt::seconds(4));
     printBar(*mac, *out, "1. Launched, with the launch tuck", logShown);
-
-    if (moveIconToTheRightEnd(*mac)) {
-        co_await rt::sleep(rt::seconds(1));
-        printBar(*mac, *out, "1b. The person drags Zorvel's icon to the right end, as the log asks", logShown);
-    }
 
     for (const char* step : {"2. ", "3. "}) {
         auto title = chooseRevealRow(*mac);

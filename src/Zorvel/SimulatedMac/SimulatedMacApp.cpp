@@ -46,6 +46,16 @@ private:
     PlaceholderWindow window_;
 };
 
+// Where this Mac's person once put Zorvel's items, as distances of their right edges from the right end of
+// the bar: the icon just left of the system's items, the hidden lane from Backblaze to Rectangle, Dropbox
+// and Google Drive always hidden. Without them a first start seats the items at the left end of the status
+// area, here under the notch, where every tuck would hide the icon.
+void rememberZorvelsPlaces(sim::MenuBar& bar) {
+    bar.setRememberedPosition(bundleIdentifier, "zorvel-icon-v2", 255);
+    bar.setRememberedPosition(bundleIdentifier, "zorvel-hidden-separator-v2", 529);
+    bar.setRememberedPosition(bundleIdentifier, "zorvel-always-hidden-separator-v2", 687);
+}
+
 }  // namespace
 
 SimulatedMacApp::SimulatedMacApp(QtMainLoop& loop, Options options) : loop_(loop), options_(std::move(options)) {
@@ -53,6 +63,7 @@ SimulatedMacApp::SimulatedMacApp(QtMainLoop& loop, Options options) : loop_(loop
     scenario.thisProcess.bundleIdentifier = bundleIdentifier;
     scenario.thisProcess.arguments = options_.arguments;
     world_ = sim::World::create(loop_, options_.home, scenario);
+    rememberZorvelsPlaces(world_->menuBar());
     bundle_ = std::make_shared<sim::ThisBundle>(world_->mainBundle(), options_.home);
     if (options_.bundlePath) bundle_->setBundlePath(*options_.bundlePath);
 
