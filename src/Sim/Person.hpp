@@ -22,10 +22,11 @@ public:
     void commandDrag(platform::Point from, platform::Point to, rt::Duration hold);
     void pressKey(platform::KeyCode key, platform::EventFlags flags = 0);
     void scroll();
+    // One mouse event as it happens (a real mouse driving the world press by press).
+    void mouse(platform::EventType type, platform::Point at, platform::EventFlags flags);
 
 private:
     void deliver(platform::Event event);
-    void mouse(platform::EventType type, platform::Point at, platform::EventFlags flags);
 
     World& world_;
 };
