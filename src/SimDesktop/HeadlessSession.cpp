@@ -10,6 +10,7 @@ namespace simdesktop {
 namespace {
 
 constexpr auto pollEvery = rt::milliseconds(50);
+constexpr const char* movedItem = "com.if.Amphetamine";
 
 // True once `condition` holds; false when `limit` passed first.
 rt::Task<bool> waitFor(std::function<bool()> condition, rt::Duration limit) {
@@ -48,18 +49,24 @@ rt::Task<void> HeadlessSession::run(DesktopApp* app, Print print) {
     co_await waitFor([engine] { return !engine->isRevealed(); }, rt::seconds(5));
     show(*app, print, "3. Another right-click hides them again.");
 
+    // The person drags Amphetamine into the hidden lane in Settings; the model reconciles shortly after.
     auto model = app->model();
-    auto shown = model->items(zorvel::Section::shown);
-    if (shown.empty()) {
-        print("No item to move: the shown lane is empty.");
+    auto items = model->items(zorvel::Section::shown);
+    auto moved = std::ranges::find_if(items, [](const auto& item) { return item.id.bundleID == movedItem; });
+    if (moved == items.end()) {
+        print("Amphetamine is not in the shown lane; nothing to move.");
         co_return;
     }
-    auto moved = shown.front();
-    model->move(moved.id, zorvel::Section::hidden);
-    // The model reconciles shortly after the last move; the run drags the item behind the separator.
+    model->move(moved->id, zorvel::Section::hidden);
     co_await rt::sleep(zorvel::AppModel::reconcileDelay + rt::milliseconds(100));
     co_await waitFor([app] { return !app->reconcileInFlight(); }, rt::seconds(30));
-    show(*app, print, "4. " + moved.appName + " moved to the hidden lane; the reconcile dragged it behind the separator.");
+    auto pid = app->world().applications().pidOf(movedItem);
+    auto onBar = pid ? app->world().menuBar().itemsOf(*pid) : std::vector<sim::ItemId>{};
+    auto placed = onBar.empty() ? std::nullopt : app->world().menuBar().placed(onBar.front());
+    bool hidden = placed && placed->visibility == sim::ItemVisibility::offScreen;
+    show(*app, print,
+         std::string("4. Amphetamine moved to the hidden lane and the bar reconciled: ") +
+             (hidden ? "it now waits behind the separator." : "the engine left it where it was."));
 }
 
 }  // namespace simdesktop

@@ -18,7 +18,7 @@ namespace desktoptest {
 // Zorvel launched on the default simulated Mac in a fresh home, its desktop window drawn offscreen, on a
 // virtual clock that has run past the launch tuck.
 class DesktopTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         window = std::make_unique<simdesktop::DesktopWindow>(app);
         ASSERT_FALSE(app.launch());
