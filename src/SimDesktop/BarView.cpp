@@ -143,6 +143,10 @@ void BarView::drawDisplay(QPainter& painter, const sim::DisplaySpec& display, bo
     wallpaper.setColorAt(0.6, QColor(0x6B, 0x5A, 0x6E));
     wallpaper.setColorAt(1, QColor(0xC2, 0x8A, 0x5C));
     painter.fillRect(frame, wallpaper);
+    painter.setFont(tokens_.sans(12, QFont::Medium));
+    painter.setPen(QColor(255, 255, 255, 150));
+    painter.drawText(frame.adjusted(16, 0, -16, -14), Qt::AlignLeft | Qt::AlignBottom,
+                     QString::fromStdString(display.name));
     QRectF bar(frame.left(), frame.top(), frame.width(), display.menuBarThickness);
     if (main && !world_->menuBar().isShown()) {
         // Away: only a hairline shows where it comes down when the pointer rests at the top.
@@ -226,7 +230,7 @@ void BarView::drawItem(QPainter& painter, const sim::PlacedItem& placed, const s
     painter.fillPath(shape, rgba(item.spec.glyphColor));
     auto label = QString::fromStdString(labelOf(item));
     if (label.isEmpty())
-        if (auto app = world_->applications().byPid(placed.owner)) label = QString::fromStdString(app->spec.key());
+        if (auto app = world_->applications().byPid(placed.owner)) label = QString::fromStdString(app->spec.name.value_or(app->spec.key()));
     painter.setFont(tokens_.sans(9, QFont::Bold));
     painter.setPen(Qt::white);
     painter.drawText(glyph, Qt::AlignCenter, label.left(1).toUpper());

@@ -1,5 +1,8 @@
 #include "SimDesktop/DesignTokens.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -26,6 +29,9 @@ QString unescape(const QString& text) {
     }
     return out;
 }
+
+// The design's points are the Mac's points: one logical pixel each.
+int pixels(double points) { return std::max(1, static_cast<int>(std::lround(points))); }
 
 }  // namespace
 
@@ -69,20 +75,20 @@ QColor DesignTokens::color(const std::string& token) const {
 
 QFont DesignTokens::sans(double pointSize, QFont::Weight weight) const {
     QFont font(strings_.contains("sans") ? strings_.at("sans") : QString());
-    font.setPointSizeF(pointSize);
+    font.setPixelSize(pixels(pointSize));
     font.setWeight(weight);
     return font;
 }
 
 QFont DesignTokens::mono(double pointSize) const {
     QFont font(strings_.contains("mono") ? strings_.at("mono") : QString());
-    font.setPointSizeF(pointSize);
+    font.setPixelSize(pixels(pointSize));
     return font;
 }
 
 QFont DesignTokens::symbols(double pointSize) const {
     QFont font(strings_.contains("symbolFont") ? strings_.at("symbolFont") : QString());
-    font.setPointSizeF(pointSize);
+    font.setPixelSize(pixels(pointSize));
     return font;
 }
 

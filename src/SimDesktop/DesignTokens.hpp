@@ -10,7 +10,8 @@
 namespace simdesktop {
 
 // The design system's palette (light set), type and symbol table, read from the declarations of its QML
-// module, so that the widgets drawn in C++ use the very tokens the QML views use.
+// module, so that the widgets drawn in C++ use the very tokens the QML views use. Sizes are in points, one
+// logical pixel each, as on the Mac.
 class DesignTokens {
 public:
     // Reads the module's files in `moduleFolder` (the folder holding Zorvel.qml and Symbols.qml).

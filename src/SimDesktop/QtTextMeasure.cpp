@@ -1,5 +1,8 @@
 #include "SimDesktop/QtTextMeasure.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QFontMetricsF>
 
 namespace simdesktop {
@@ -25,7 +28,8 @@ QtTextMeasure::QtTextMeasure(QString sansFamily, QString monoFamily)
 
 QFont QtTextMeasure::fontOf(const zorvel::FontSpec& spec) const {
     QFont font(spec.monospaced ? mono_ : sans_);
-    font.setPointSizeF(spec.pointSize);
+    // Points as on the Mac: one logical pixel each.
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.pointSize))));
     font.setWeight(qtWeight(spec.weight));
     return font;
 }

@@ -79,7 +79,8 @@ void SidePanel::buildApplications(QVBoxLayout* column) {
     auto* layout = card(column, "Applications");
     applications_ = new QListWidget(this);
     applications_->setObjectName("applications");
-    applications_->setMinimumHeight(220);
+    applications_->setMinimumHeight(290);
+    applications_->setSortingEnabled(true);
     for (const auto& app : mac_->world->applications().all()) {
         if (app.spec.system || app.pid == mac_->world->applications().thisProcess()) continue;
         auto* row = new QListWidgetItem(QString::fromStdString(app.spec.name.value_or(app.spec.key())), applications_);

@@ -59,3 +59,20 @@ TEST_F(DesktopTest, AControlDragInTheDrawnBarIsACommandDragThatMovesTheItem) {
 
 }  // namespace
 }  // namespace desktoptest
+
+namespace desktoptest {
+namespace {
+
+// Ctrl-Alt-S here is the Mac's Option-Command-S, the reveal hot key; a key without modifiers is no hot key.
+TEST_F(DesktopTest, KeysTypedWithModifiersReachTheMacsHotKeys) {
+    QTest::keyClick(window.get(), Qt::Key_S);
+    loop.advance(rt::seconds(1));
+    EXPECT_FALSE(app.engine()->isRevealed());
+
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    loop.advance(rt::seconds(1));
+    EXPECT_TRUE(app.engine()->isRevealed());
+}
+
+}  // namespace
+}  // namespace desktoptest
