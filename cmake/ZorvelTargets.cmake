@@ -11,13 +11,13 @@ if(ZORVEL_SANITIZE)
   target_link_options(zorvel_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# zorvel_module(NAME DEPS dep... [EXCLUDE file...]): a library from every .cpp in the calling folder but the
-# excluded ones (a program's main file).
+# zorvel_module(NAME DEPS dep... [EXCLUDE path...]): a library from every .cpp in the calling folder but those
+# under the excluded paths (a program's main file, a folder built as a target of its own).
 function(zorvel_module name)
   cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(excluded ${ARG_EXCLUDE})
-    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}")
   endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})

@@ -20,7 +20,8 @@ std::vector<std::pair<MenuBarItemID, Section>> adoptions(const std::vector<MenuB
         const std::int64_t scans =
             previous != seen.end() && previous->second.lane == item.section ? previous->second.scans + 1 : 1;
         seen[item.id] = LaneSighting{item.section, scans};
-        if (scans >= stableScans && !churning.contains(item.id.bundleID)) result.emplace_back(item.id, item.section);
+        if (scans >= stableScans && !churning.contains(item.id.bundleID))
+            result.emplace_back(item.id, item.section);
     }
     std::erase_if(seen, [&](const auto& entry) { return !present.contains(entry.first); });
     return result;

@@ -32,8 +32,7 @@ namespace zorvel::classic {
 // ClassicEngineRefresh.cpp, ClassicEngineHousekeeping.cpp (adoption, retirement, churn),
 // ClassicEngineHiding.cpp, ClassicEngineActivation.cpp, ClassicEngineLayoutEdits.cpp,
 // ClassicEngineSnapshot.cpp and ClassicEngineReconcile.cpp.
-class ClassicEngine final : public MenuBarEngine,
-                            public HostEngine,
+class ClassicEngine final : public HostEngine,
                             public std::enable_shared_from_this<ClassicEngine> {
 public:
     using Frames = std::map<MenuBarItemID, platform::Rect>;
@@ -142,11 +141,6 @@ private:
     std::vector<std::pair<MenuBarItemID, Section>> adoptItems(const ItemList& items);
     void retire(const MenuBarItemID& id, Section lane);
     rt::json::Value identityChurn() const;
-    // The pure judgements of a scanned bar; they update seenUnassigned.
-    DriftVerdict driftVerdictOf(const ItemList& items, std::optional<double> hiddenSepX,
-                                double barMinX) const;
-    std::vector<std::pair<MenuBarItemID, Section>> adoptionsOf(const ItemList& items,
-                                                               const std::set<std::string>& churning);
 
     // Hiding (ClassicEngineHiding.cpp).
     rt::Task<void> setHiddenRevealed(bool revealed, bool includingAlwaysHidden, std::string reason,

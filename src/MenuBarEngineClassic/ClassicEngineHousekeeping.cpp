@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "MenuBarEngineClassic/Adoption.hpp"
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 
 namespace zorvel::classic {
@@ -70,7 +71,7 @@ std::vector<std::pair<MenuBarItemID, Section>> ClassicEngine::adoptItems(const I
     for (const auto& record : identityChurn())
         if (record.contains("bundleID") && record["bundleID"].is_string())
             churning.insert(record["bundleID"]);
-    const auto adopted = adoptionsOf(items, churning);
+    const auto adopted = adoptions(items, storedLayout_, churning, seenUnassigned_, 2);
     for (const auto& [id, lane] : adopted) {
         storedLayout_.sections[lane].push_back(id);
         storedLayout_ = storedLayout_.normalized();

@@ -1,7 +1,7 @@
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 
-// The reconcile run, its cursor borrowing, the drift judgements and the drag-test harness are wired in here.
-// Until they are, a run only keeps the queue of one waiting request, scans judge no drift and adopt nothing.
+// The reconcile run, its cursor borrowing and the drag-test harness are wired in here. Until they are, a run
+// only keeps the queue of one waiting request.
 
 namespace zorvel::classic {
 
@@ -19,15 +19,6 @@ void ClassicEngine::endCursorSession() {
 
 rt::Task<void> ClassicEngine::runDragExperimentIfRequested() {
     co_return;
-}
-
-DriftVerdict ClassicEngine::driftVerdictOf(const ItemList&, std::optional<double>, double) const {
-    return DriftVerdict{DriftVerdict::NoDrift{}};
-}
-
-std::vector<std::pair<MenuBarItemID, Section>> ClassicEngine::adoptionsOf(const ItemList&,
-                                                                          const std::set<std::string>&) {
-    return {};
 }
 
 }  // namespace zorvel::classic

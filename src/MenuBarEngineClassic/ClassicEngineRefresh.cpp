@@ -1,24 +1,11 @@
 #include <algorithm>
 
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
+#include "MenuBarEngineClassic/Drift.hpp"
+#include "MenuBarEngineClassic/Guards.hpp"
 #include "Runtime/Background.hpp"
 
 namespace zorvel::classic {
-
-namespace {
-
-constexpr std::string_view competingManagerPrefix = "com.surteesstudios.Bartender";
-
-std::string driftSignature(const std::set<MenuBarItemID>& items) {
-    std::vector<std::string> bundles;
-    for (const auto& id : items) bundles.push_back(id.bundleID);
-    std::ranges::sort(bundles);
-    std::string signature;
-    for (const auto& bundle : bundles) signature += (signature.empty() ? "" : ",") + bundle;
-    return signature;
-}
-
-}  // namespace
 
 ClassicEngine::DividePositions ClassicEngine::dividePositions() const {
     DividePositions divides;
@@ -70,9 +57,8 @@ void ClassicEngine::forgetCompetingManagersItems() {
         const std::size_t before = storedLayout_.ids(lane).size();
         SectionLayout copy = storedLayout_;
         if (auto list = copy.sections.find(lane); list != copy.sections.end())
-            std::erase_if(list->second, [](const MenuBarItemID& id) {
-                return id.bundleID.starts_with(competingManagerPrefix);
-            });
+            std::erase_if(list->second,
+                          [](const MenuBarItemID& id) { return isCompetingManager(id.bundleID); });
         storedLayout_ = copy.normalized();
         const bool holdsLane = storedLayout_.sections.contains(lane);
         if (storedLayout_.ids(lane).size() != before || (!holdsLane && before != 0)) changed = true;
@@ -154,8 +140,8 @@ rt::Task<void> ClassicEngine::refresh() {
     appendDormantPlaceholders(items);
     lastItems_ = items;
 
-    const auto verdict =
-        driftVerdictOf(items, divides.hiddenX, separatorController_->barScreenMinX().value_or(0));
+    const auto verdict = driftVerdict(items, storedLayout_, divides.hiddenX,
+                                      separatorController_->barScreenMinX().value_or(0));
     bool calm = false;
     if (!reconcileInFlight_) {
         calm = isCalm();

@@ -54,7 +54,8 @@ void DragPhase::checkPending(const FrameMap& lastFrames, std::set<MenuBarItemID>
     const auto check = *pending_;
     pending_.reset();
     auto frame = lastFrames.find(check.id);
-    const bool took = frame != lastFrames.end() && std::abs(frame->second.midX() - check.fromX) > tookThreshold;
+    const bool took =
+        frame != lastFrames.end() && std::abs(frame->second.midX() - check.fromX) > tookThreshold;
     auto& last = moves.back();
     last["took"] = took;
     const std::string what = last.value("what", "");

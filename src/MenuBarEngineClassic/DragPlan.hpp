@@ -13,8 +13,8 @@ namespace zorvel::classic {
 // passes tell them apart by that.
 struct DragPlan {
     std::string label;
-    platform::Point from;  // the middle of the thing dragged
-    platform::Point to;    // same y as from
+    platform::Point from;                // the middle of the thing dragged
+    platform::Point to;                  // same y as from
     std::optional<MenuBarItemID> track;  // absent for the icon and the always-hidden separator
     std::int64_t attempt = 1;            // the plan's attempt count after this plan; always 1 for the icon
 };

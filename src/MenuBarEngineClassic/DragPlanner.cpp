@@ -55,7 +55,11 @@ class Planner {
 public:
     Planner(const BarGeometry& geometry, const SectionLayout& layout, const std::set<MenuBarItemID>& stubborn,
             AttemptTable& attempts)
-        : g_(geometry), layout_(layout), stubborn_(stubborn), attempts_(attempts), n_(geometry.hiddenSep.minX()) {}
+        : g_(geometry),
+          layout_(layout),
+          stubborn_(stubborn),
+          attempts_(attempts),
+          n_(geometry.hiddenSep.minX()) {}
 
     std::optional<DragPlan> plan() {
         std::optional<double> y;
@@ -74,7 +78,8 @@ public:
 
 private:
     std::optional<DragPlan> iconPlan(double y) {
-        if (g_.iconHidden || g_.iconSafelyRightmost || countOf(attempts_, "icon-rightmost") > 1) return std::nullopt;
+        if (g_.iconHidden || g_.iconSafelyRightmost || countOf(attempts_, "icon-rightmost") > 1)
+            return std::nullopt;
         std::vector<Rect> ours;
         std::vector<Rect> system;
         for (const auto& [id, frame] : g_.frames) (id.isSystemPinned() ? system : ours).push_back(frame);
@@ -97,11 +102,8 @@ private:
         if (!g_.alwaysSep) return std::nullopt;
         auto count = budget(attempts_, "sep-order");
         if (!count) return std::nullopt;
-        return DragPlan{"alwaysHiddenSep",
-                        {g_.alwaysSep->midX(), y},
-                        {n_ - boundarySlack, y},
-                        std::nullopt,
-                        *count};
+        return DragPlan{
+            "alwaysHiddenSep", {g_.alwaysSep->midX(), y}, {n_ - boundarySlack, y}, std::nullopt, *count};
     }
 
     Bounds bounds(Section lane) const {
@@ -164,7 +166,8 @@ private:
         return 0;
     }
 
-    const Rect* qualifyingFrame(const MenuBarItemID& candidate, const MenuBarItemID& moved, Section zone) const {
+    const Rect* qualifyingFrame(const MenuBarItemID& candidate, const MenuBarItemID& moved,
+                                Section zone) const {
         if (candidate == moved) return nullptr;
         auto found = g_.frames.find(candidate);
         if (found == g_.frames.end() || !countable(candidate, found->second)) return nullptr;
@@ -221,7 +224,8 @@ private:
         std::vector<std::pair<MenuBarItemID, Rect>> present;
         for (const auto& id : layout_.ids(lane)) {
             auto found = g_.frames.find(id);
-            if (found != g_.frames.end() && countable(id, found->second)) present.emplace_back(id, found->second);
+            if (found != g_.frames.end() && countable(id, found->second))
+                present.emplace_back(id, found->second);
         }
         if (present.size() < 2) return std::nullopt;
         std::vector<double> xs;
@@ -263,11 +267,13 @@ private:
             ++attempts_[capKey];
             if (canMove(a)) {
                 const double to = std::min(b.hi, std::max(b.lo, bf.midX() - std::max(af.width(), 40.0)));
-                return DragPlan{"order-swap:" + a.bundleID, {af.midX(), af.midY()}, {to, af.midY()}, a, *count};
+                return DragPlan{
+                    "order-swap:" + a.bundleID, {af.midX(), af.midY()}, {to, af.midY()}, a, *count};
             }
             if (canMove(bId)) {
                 const double to = std::min(b.hi, std::max(b.lo, af.midX() + std::max(bf.width(), 40.0)));
-                return DragPlan{"order-swap:" + bId.bundleID, {bf.midX(), bf.midY()}, {to, bf.midY()}, bId, *count};
+                return DragPlan{
+                    "order-swap:" + bId.bundleID, {bf.midX(), bf.midY()}, {to, bf.midY()}, bId, *count};
             }
         }
         return std::nullopt;
@@ -277,9 +283,9 @@ private:
     const SectionLayout& layout_;
     const std::set<MenuBarItemID>& stubborn_;
     AttemptTable& attempts_;
-    const double n_;                // the divide between the shown lane and the hidden lanes
-    double a_ = 0;                  // the left boundary of the hidden lane
-    std::optional<Rect> s3_;        // the always-hidden separator, in three-lane mode only
+    const double n_;          // the divide between the shown lane and the hidden lanes
+    double a_ = 0;            // the left boundary of the hidden lane
+    std::optional<Rect> s3_;  // the always-hidden separator, in three-lane mode only
 };
 
 }  // namespace
@@ -298,7 +304,8 @@ std::optional<double> iconRepairTarget(double iconMidX, const std::vector<Rect>&
     const double anchor = rightmost.value_or(iconMidX);
     std::optional<double> nextSystem;
     for (const auto& r : system) {
-        if (r.width() > 0 && r.minX() > anchor) nextSystem = std::min(nextSystem.value_or(r.minX()), r.minX());
+        if (r.width() > 0 && r.minX() > anchor)
+            nextSystem = std::min(nextSystem.value_or(r.minX()), r.minX());
     }
     const double target = nextSystem ? *nextSystem - 16 : anchor + 24;
     if (iconMidX + 8 < target) return target;

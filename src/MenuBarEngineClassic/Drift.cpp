@@ -34,8 +34,10 @@ DriftVerdict driftVerdict(const std::vector<MenuBarItem>& items, const SectionLa
         ++hiddenLaneItems;
         if (item.frame.midX() > barMinX) showing.push_back(&item);
     }
-    if (hiddenLaneItems >= 2 && showing.size() == hiddenLaneItems) return DriftVerdict{DriftVerdict::NothingHidden{}};
-    if (std::any_of(showing.begin(), showing.end(), [&](const MenuBarItem* i) { return !drifted.contains(i->id); })) {
+    if (hiddenLaneItems >= 2 && showing.size() == hiddenLaneItems)
+        return DriftVerdict{DriftVerdict::NothingHidden{}};
+    if (std::any_of(showing.begin(), showing.end(),
+                    [&](const MenuBarItem* i) { return !drifted.contains(i->id); })) {
         return DriftVerdict{DriftVerdict::Peeking{}};
     }
     if (!drifted.empty()) return DriftVerdict{DriftVerdict::Drifted{std::move(drifted)}};

@@ -15,21 +15,26 @@ constexpr auto settlePollInterval = rt::milliseconds(50);
 
 }  // namespace
 
+bool isCompetingManager(std::string_view bundleID) {
+    return bundleID.starts_with("com.surteesstudios.Bartender");
+}
+
 bool competingManagerRunning(const platform::Workspace& workspace) {
     const auto apps = workspace.runningApplications();
     return std::any_of(apps.begin(), apps.end(), [](const platform::RunningApplication& app) {
-        return app.bundleIdentifier.value_or("").starts_with("com.surteesstudios.Bartender");
+        return isCompetingManager(app.bundleIdentifier.value_or(""));
     });
 }
 
 double secondsSincePersonalInput(const platform::InputActivity& input) {
     using platform::EventType;
-    static constexpr std::array<EventType, 6> watched{EventType::mouseMoved,     EventType::leftMouseDown,
+    static constexpr std::array<EventType, 6> watched{EventType::mouseMoved,       EventType::leftMouseDown,
                                                       EventType::leftMouseDragged, EventType::rightMouseDown,
-                                                      EventType::scrollWheel,    EventType::keyDown};
+                                                      EventType::scrollWheel,      EventType::keyDown};
     double idle = input.secondsSinceLastEvent(platform::EventSourceStateId::combinedSession, watched[0]);
     for (EventType type : watched) {
-        idle = std::min(idle, input.secondsSinceLastEvent(platform::EventSourceStateId::combinedSession, type));
+        idle =
+            std::min(idle, input.secondsSinceLastEvent(platform::EventSourceStateId::combinedSession, type));
     }
     return idle;
 }

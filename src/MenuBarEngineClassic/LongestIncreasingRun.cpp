@@ -18,7 +18,8 @@ std::set<std::size_t> longestIncreasingRun(const std::vector<double>& xs) {
         if (length[best] < length[i]) best = i;
     }
     std::set<std::size_t> run;
-    for (auto at = static_cast<std::ptrdiff_t>(best); at != -1; at = predecessor[static_cast<std::size_t>(at)]) {
+    for (auto at = static_cast<std::ptrdiff_t>(best); at != -1;
+         at = predecessor[static_cast<std::size_t>(at)]) {
         run.insert(static_cast<std::size_t>(at));
     }
     return run;

@@ -38,8 +38,10 @@ struct Gesture {
 };
 
 inline constexpr Gesture Gesture::standard{false, 30'000, 40, 3'000, 15'000, 15'000, 10'000, 15'000, 8'000};
-inline constexpr Gesture Gesture::commandKeyGesture{true, 130'000, 20, 8'000, 90'000, 45'000, 35'000, 45'000, 25'000};
-inline constexpr Gesture Gesture::humanLike{false, 250'000, 6, 12'000, 120'000, 15'000, 10'000, 15'000, 8'000};
+inline constexpr Gesture Gesture::commandKeyGesture{true,   130'000, 20,     8'000, 90'000,
+                                                    45'000, 35'000,  45'000, 25'000};
+inline constexpr Gesture Gesture::humanLike{false,  250'000, 6,      12'000, 120'000,
+                                            15'000, 10'000,  15'000, 8'000};
 inline constexpr Gesture Gesture::both{true, 250'000, 6, 12'000, 120'000, 15'000, 10'000, 15'000, 8'000};
 
 // A short drag first swings this far away from its target, so the item is clearly picked up.
@@ -60,7 +62,7 @@ struct DragReport {
 
 // Posts one complete Command-drag and blocks the calling thread for the whole gesture; never call it on the
 // main thread. Events that cannot be created are skipped, their pauses still taken.
-DragReport commandDrag(platform::Events& events, platform::Cursor& cursor, platform::Point from, platform::Point to,
-                       const Gesture& gesture);
+DragReport commandDrag(platform::Events& events, platform::Cursor& cursor, platform::Point from,
+                       platform::Point to, const Gesture& gesture);
 
 }  // namespace zorvel::classic::MoveCoordinator

@@ -19,7 +19,8 @@ double numberOr0(const rt::json::Value& record, const char* key) {
 
 rt::json::Value timing(const RunSummary& run) {
     double distance = 0;
-    for (const auto& move : run.moves) distance += std::abs(numberOr0(move, "toX") - numberOr0(move, "fromX"));
+    for (const auto& move : run.moves)
+        distance += std::abs(numberOr0(move, "toX") - numberOr0(move, "fromX"));
     return {{"wallMs", static_cast<std::int64_t>(run.wallSeconds * 1000)},
             {"cursorBorrowMs", run.cursorBorrowedMicros / 1000},
             {"drags", run.moves.size()},
@@ -31,7 +32,8 @@ rt::json::Value runRecord(const RunSummary& run, const Boundaries& boundaries,
                           const std::vector<MenuBarItem>& items) {
     auto itemRecords = rt::json::Value::array();
     for (const auto& item : items) {
-        itemRecords.push_back({{"name", item.appName}, {"section", rawValue(item.section)}, {"midX", item.frame.midX()}});
+        itemRecords.push_back(
+            {{"name", item.appName}, {"section", rawValue(item.section)}, {"midX", item.frame.midX()}});
     }
     rt::json::Value record{{"kind", "reconcile"},
                            {"trigger", run.trigger},

@@ -30,7 +30,8 @@ struct RunSummary {
 };
 
 rt::json::Value timing(const RunSummary& run);
-rt::json::Value runRecord(const RunSummary& run, const Boundaries& boundaries, const std::vector<MenuBarItem>& items);
+rt::json::Value runRecord(const RunSummary& run, const Boundaries& boundaries,
+                          const std::vector<MenuBarItem>& items);
 // The log line: the run record's trigger, passes, settled, timing, moves and aborted, without a kind.
 rt::json::Value runLine(const rt::json::Value& runRecord);
 

@@ -17,8 +17,9 @@ std::string sortKey(const MenuBarItemID& id) {
 }
 
 std::vector<const MenuBarItem*> byMinX(std::vector<const MenuBarItem*> items) {
-    std::stable_sort(items.begin(), items.end(),
-                     [](const MenuBarItem* a, const MenuBarItem* b) { return a->frame.minX() < b->frame.minX(); });
+    std::stable_sort(items.begin(), items.end(), [](const MenuBarItem* a, const MenuBarItem* b) {
+        return a->frame.minX() < b->frame.minX();
+    });
     return items;
 }
 
@@ -53,7 +54,8 @@ SortPlan sortPlan(const std::vector<MenuBarItem>& items, const SectionLayout& la
             model.widths[sortKey(item->id)] = item->frame.width();
         }
         for (const auto& id : layout.ids(lane)) {
-            if (std::any_of(present.begin(), present.end(), [&](const MenuBarItem* i) { return i->id == id; })) {
+            if (std::any_of(present.begin(), present.end(),
+                            [&](const MenuBarItem* i) { return i->id == id; })) {
                 model.goal.push_back(sortKey(id));
             }
         }
@@ -61,7 +63,8 @@ SortPlan sortPlan(const std::vector<MenuBarItem>& items, const SectionLayout& la
         if (!best) continue;
         result.microseconds += best->microseconds;
         auto candidates = rt::json::Value::array();
-        for (const auto& plan : SortOptimizer::candidates(model, gesture)) candidates.push_back(planCost(plan));
+        for (const auto& plan : SortOptimizer::candidates(model, gesture))
+            candidates.push_back(planCost(plan));
         auto record = planCost(*best);
         record.erase("strategy");
         record["winner"] = best->strategy;
@@ -69,7 +72,8 @@ SortPlan sortPlan(const std::vector<MenuBarItem>& items, const SectionLayout& la
         record["candidates"] = std::move(candidates);
         lanes.push_back(std::move(record));
     }
-    result.record = {{"kind", "sort-plan"}, {"lanes", std::move(lanes)}, {"modeledMs", result.microseconds / 1000}};
+    result.record = {
+        {"kind", "sort-plan"}, {"lanes", std::move(lanes)}, {"modeledMs", result.microseconds / 1000}};
     return result;
 }
 
@@ -88,10 +92,12 @@ BarGeometry predictedReflow(const BarGeometry& geometry, const DragPlan& plan, c
     const MenuBarItemID& moved = *plan.track;
     auto physical = [&](const MenuBarItemID& id) -> std::optional<Section> {
         auto found = next.frames.find(id);
-        if (found == next.frames.end() || !(found->second.width() > 0) || id.isSystemPinned()) return std::nullopt;
+        if (found == next.frames.end() || !(found->second.width() > 0) || id.isSystemPinned())
+            return std::nullopt;
         const double m = found->second.midX();
         if (m > next.hiddenSep.minX()) return Section::shown;
-        if (next.separatorsOrdered && next.alwaysSep && m < next.alwaysSep->minX()) return Section::alwaysHidden;
+        if (next.separatorsOrdered && next.alwaysSep && m < next.alwaysSep->minX())
+            return Section::alwaysHidden;
         return Section::hidden;
     };
     const auto lane = physical(moved);
@@ -124,7 +130,8 @@ rt::json::Value reflowSnapshot(const std::vector<MenuBarItem>& items, const OwnE
     }
     auto list = rt::json::Value::array();
     for (const auto* item : byMinX(visible)) {
-        list.push_back({{"bundleID", item->id.bundleID}, {"midX", item->frame.midX()}, {"width", item->frame.width()}});
+        list.push_back(
+            {{"bundleID", item->id.bundleID}, {"midX", item->frame.midX()}, {"width", item->frame.width()}});
     }
     return {{"items", std::move(list)},
             {"hiddenSep", edges.hiddenSep.value_or(-1)},

@@ -127,7 +127,8 @@ std::vector<std::string> applied(std::vector<std::string> order, const std::stri
     return order;
 }
 
-std::int64_t sequenceMicroseconds(const std::vector<double>& distances, const MoveCoordinator::Gesture& gesture) {
+std::int64_t sequenceMicroseconds(const std::vector<double>& distances,
+                                  const MoveCoordinator::Gesture& gesture) {
     std::int64_t total = 0;
     for (double d : distances) {
         const double travel = std::abs(d);

@@ -44,7 +44,8 @@ std::vector<Plan> candidates(const Lane& lane, const MoveCoordinator::Gesture& g
 std::optional<Plan> bestPlan(const Lane& lane, const MoveCoordinator::Gesture& gesture);
 
 // The modelled time of drags over these distances, counting the hold, the legs and their pauses.
-std::int64_t sequenceMicroseconds(const std::vector<double>& distances, const MoveCoordinator::Gesture& gesture);
+std::int64_t sequenceMicroseconds(const std::vector<double>& distances,
+                                  const MoveCoordinator::Gesture& gesture);
 
 // The order with the first occurrence of id moved to index (clamped to the order's ends).
 std::vector<std::string> applied(std::vector<std::string> order, const std::string& id, std::int64_t index);

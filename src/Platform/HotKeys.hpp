@@ -16,6 +16,16 @@ inline constexpr std::uint32_t option = 0x800;
 inline constexpr std::uint32_t control = 0x1000;
 }  // namespace hotKeyModifiers
 
+// The hot-key modifier bits of event flags; bits other than the four modifiers are dropped.
+inline std::uint32_t hotKeyModifiersFor(EventFlags flags) {
+    std::uint32_t result = 0;
+    if (flags & eventFlags::command) result |= hotKeyModifiers::command;
+    if (flags & eventFlags::alternate) result |= hotKeyModifiers::option;
+    if (flags & eventFlags::control) result |= hotKeyModifiers::control;
+    if (flags & eventFlags::shift) result |= hotKeyModifiers::shift;
+    return result;
+}
+
 // A combination that is already taken (by this app or another), as the system reports it.
 inline constexpr std::int32_t hotKeyExistsStatus = -9878;
 

@@ -7,7 +7,8 @@ namespace platform {
 
 ImageRef drawnScaled(const Image& source, int width, int height) {
     if (source.width <= 0 || source.height <= 0 || width <= 0 || height <= 0) return nullptr;
-    if (source.rgba.size() != static_cast<std::size_t>(source.width) * static_cast<std::size_t>(source.height) * 4)
+    if (source.rgba.size() !=
+        static_cast<std::size_t>(source.width) * static_cast<std::size_t>(source.height) * 4)
         return nullptr;
     auto target = std::make_shared<Image>();
     target->width = width;
@@ -20,10 +21,11 @@ ImageRef drawnScaled(const Image& source, int width, int height) {
         for (int tx = 0; tx < width; ++tx) {
             const double x0 = tx * sx, x1 = (tx + 1) * sx;
             double color[3] = {0, 0, 0}, alpha = 0, area = 0;
-            for (int y = static_cast<int>(y0); y < std::min(source.height, static_cast<int>(std::ceil(y1))); ++y) {
+            for (int y = static_cast<int>(y0); y < std::min(source.height, static_cast<int>(std::ceil(y1)));
+                 ++y) {
                 const double wy = std::min<double>(y + 1, y1) - std::max<double>(y, y0);
-                for (int x = static_cast<int>(x0); x < std::min(source.width, static_cast<int>(std::ceil(x1)));
-                     ++x) {
+                for (int x = static_cast<int>(x0);
+                     x < std::min(source.width, static_cast<int>(std::ceil(x1))); ++x) {
                     const double w = wy * (std::min<double>(x + 1, x1) - std::max<double>(x, x0));
                     const std::uint8_t* p =
                         &source.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(source.width) +
@@ -39,7 +41,8 @@ ImageRef drawnScaled(const Image& source, int width, int height) {
                 &target->rgba[(static_cast<std::size_t>(ty) * static_cast<std::size_t>(width) +
                                static_cast<std::size_t>(tx)) *
                               4];
-            for (int c = 0; c < 3; ++c) out[c] = alpha > 0 ? static_cast<std::uint8_t>(std::lround(color[c] / alpha)) : 0;
+            for (int c = 0; c < 3; ++c)
+                out[c] = alpha > 0 ? static_cast<std::uint8_t>(std::lround(color[c] / alpha)) : 0;
             out[3] = area > 0 ? static_cast<std::uint8_t>(std::lround(alpha / area)) : 0;
         }
     }

@@ -114,7 +114,7 @@ std::string write(const Value& value, Style style) {
 Value parse(std::string_view text) {
     try {
         return Value::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // syntax errors, and numbers too large for a double
         throw DecodeError("", std::string("The data isn't valid JSON: ") + e.what());
     }
 }

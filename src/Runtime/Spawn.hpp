@@ -33,7 +33,7 @@ struct SpawnState : SpawnResult<T> {
         finished = true;
         auto pending = std::move(waiters);
         waiters.clear();
-        for (auto& [id, wakeup] : pending) context.loop->post([wakeup] { wakeup->fire(); });
+        for (auto& entry : pending) context.loop->post([wakeup = entry.second] { wakeup->fire(); });
     }
 };
 

@@ -3,7 +3,7 @@
 namespace sim {
 
 std::shared_ptr<CloudKeyValueStore> CloudKeyValueStore::create(std::shared_ptr<Cloud> cloud,
-                                                                std::string identityToken) {
+                                                               std::string identityToken) {
     auto store = std::shared_ptr<CloudKeyValueStore>(new CloudKeyValueStore(cloud, std::move(identityToken)));
     store->id_ = cloud->attach(store);
     // A Mac that joins the account gets what the cloud holds, as after any sign-in.
@@ -44,9 +44,13 @@ CloudKeyValueStore::ObserverId CloudKeyValueStore::addExternalChangeObserver(std
     return id;
 }
 
-void CloudKeyValueStore::removeExternalChangeObserver(ObserverId id) { observers_.erase(id); }
+void CloudKeyValueStore::removeExternalChangeObserver(ObserverId id) {
+    observers_.erase(id);
+}
 
-void CloudKeyValueStore::signOut() { signedIn_ = false; }
+void CloudKeyValueStore::signOut() {
+    signedIn_ = false;
+}
 
 void CloudKeyValueStore::signIn() {
     if (signedIn_) return;

@@ -13,7 +13,9 @@ std::optional<rt::json::Value> lookUp(const Map& map, std::string_view key) {
 
 }  // namespace
 
-std::optional<rt::json::Value> GlobalPreferences::value(std::string_view key) const { return lookUp(stored_, key); }
+std::optional<rt::json::Value> GlobalPreferences::value(std::string_view key) const {
+    return lookUp(stored_, key);
+}
 
 void GlobalPreferences::setValue(std::string_view key, std::optional<rt::json::Value> value) {
     if (value) {
@@ -34,6 +36,8 @@ std::optional<rt::json::Value> GlobalPreferences::valueInEffect(std::string_view
     return lookUp(inEffect_, key);
 }
 
-void GlobalPreferences::beginLoginSession() { inEffect_ = stored_; }
+void GlobalPreferences::beginLoginSession() {
+    inEffect_ = stored_;
+}
 
 }  // namespace sim

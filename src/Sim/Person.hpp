@@ -22,7 +22,7 @@ public:
     void commandDrag(platform::Point from, platform::Point to, rt::Duration hold);
     void pressKey(platform::KeyCode key, platform::EventFlags flags = 0);
     void scroll();
-    // One mouse event as it happens (a real mouse driving the world press by press).
+    // One event of a real mouse, as the desktop window passes the person's presses, drags and releases on.
     void mouse(platform::EventType type, platform::Point at, platform::EventFlags flags);
 
 private:

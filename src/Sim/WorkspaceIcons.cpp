@@ -28,9 +28,13 @@ bool isApplicationType(std::string_view typeIdentifier) {
 
 }  // namespace
 
-platform::ImageRef WorkspaceIcons::genericApplicationIcon() { return framedSquare(0x8090A0FF, 0xD0D8E0FF); }
+platform::ImageRef WorkspaceIcons::genericApplicationIcon() {
+    return framedSquare(0x8090A0FF, 0xD0D8E0FF);
+}
 
-platform::ImageRef WorkspaceIcons::genericDocumentIcon() { return framedSquare(0xF0F0F0FF, 0xFFFFFFFF); }
+platform::ImageRef WorkspaceIcons::genericDocumentIcon() {
+    return framedSquare(0xF0F0F0FF, 0xFFFFFFFF);
+}
 
 void WorkspaceIcons::setFileIcon(const std::filesystem::path& path, platform::ImageRef icon) {
     fileIcons_.insert_or_assign(path, std::move(icon));

@@ -69,6 +69,9 @@ DesignTokens::DesignTokens(const std::string& moduleFolder) {
 
 QColor DesignTokens::color(const std::string& token) const {
     if (auto found = palette_.find(token); found != palette_.end()) return found->second;
+    // QML keeps "on" and a capital for signal handlers: the module spells the on... tokens inkOn...
+    if (token.starts_with("on"))
+        if (auto found = palette_.find("inkOn" + token.substr(2)); found != palette_.end()) return found->second;
     auto ink = palette_.find("ink");
     return ink != palette_.end() ? ink->second : QColor(Qt::black);
 }

@@ -14,10 +14,11 @@ namespace simdesktop {
 // logical pixel each, as on the Mac.
 class DesignTokens {
 public:
-    // Reads the module's files in `moduleFolder` (the folder holding Zorvel.qml and Symbols.qml).
-    explicit DesignTokens(const std::string& moduleFolder = ZORVEL_QML_DIR "/ZorvelDesign");
+    // Reads the module's files in `moduleFolder` (the folder holding Zorvel.qml and Symbols.qml); the app
+    // carries the module in its resources.
+    explicit DesignTokens(const std::string& moduleFolder = ":/zorvel/qml/ZorvelDesign");
 
-    // A palette token ("paper", "honeyInk"); ink for a name the palette lacks.
+    // A palette token ("paper", "honeyInk", "onHoney"); ink for a name the palette lacks.
     QColor color(const std::string& token) const;
     QFont sans(double pointSize, QFont::Weight weight = QFont::Normal) const;
     QFont mono(double pointSize) const;

@@ -11,9 +11,9 @@
 #include "Sim/DefaultScenario.hpp"
 #include "Sim/MacApplications.hpp"
 #include "SimDesktop/DesignTokens.hpp"
-#include "SimDesktop/QtTextMeasure.hpp"
 #include "SimDesktop/QuietNeighbours.hpp"
 #include "Zorvel/AppModelShell.hpp"
+#include "Zorvel/QtTextMeasure.hpp"
 #include "Zorvel/IdentityLog.hpp"
 #include "Zorvel/LegacyIdentity.hpp"
 #include "Zorvel/UpdatesWithoutUpdater.hpp"
@@ -43,10 +43,11 @@ sim::Scenario DesktopApp::defaultMac(const std::vector<std::string>& arguments) 
     return scenario;
 }
 
-DesktopApp::DesktopApp(rt::MainLoop& loop, DesktopOptions options, std::shared_ptr<AppWindows> windows)
-    : loop_(loop), options_(std::move(options)), windows_(std::move(windows)) {
+DesktopApp::DesktopApp(rt::MainLoop& loop, DesktopOptions options, std::shared_ptr<const DesignTokens> tokens)
+    : loop_(loop), options_(std::move(options)) {
     std::filesystem::create_directories(options_.home);
     mac_ = sim::Mac::create(loop_, options_.home, defaultMac(options_.arguments));
+    windows_ = std::make_unique<AppWindows>(std::move(tokens), mac_->application);
     auto& world = *mac_->world;
     rememberZorvelsPlaces(world.menuBar());
     bundle_ = std::make_shared<sim::ThisBundle>(world.mainBundle(), options_.home);
@@ -100,6 +101,14 @@ std::optional<int> DesktopApp::launch() {
                                           zorvel::IdentityLog(zorvel::ZorvelPaths(*mac_->world->fileLocations()), loop_));
 
     delegate_ = std::make_shared<zorvel::AppDelegate>(delegateServices());
+    std::weak_ptr<zorvel::AppDelegate> menuTarget = delegate_;
+    windows_->setMenuActions(
+        [menuTarget](const std::string& action, const platform::MenuItem* item) {
+            if (auto delegate = menuTarget.lock()) delegate->perform(action, item);
+        },
+        [menuTarget](const std::shared_ptr<platform::MenuItem>& item) {
+            if (auto delegate = menuTarget.lock()) delegate->willHighlight(item);
+        });
     zorvel::StoreEnvironment stores{zorvel::ZorvelPaths(*mac_->world->fileLocations()),
                                     std::make_shared<zorvel::StoreHealth>(*events_), mac_->systemLog, loop_};
     zorvel::ZorvelMain::enterDockOrMenuBar(entry, *dockPresence_, stores);
@@ -129,8 +138,7 @@ zorvel::AppDelegateServices DesktopApp::delegateServices() {
     s.hotKeys = mac_->hotKeys;
     s.systemLog = mac_->systemLog;
     s.urlOpener = mac_->openedUrls;
-    s.measure = std::make_shared<QtTextMeasure>(windows_->tokens().sans(13).family(),
-                                                windows_->tokens().mono(12).family());
+    s.measure = std::make_shared<zorvel::QtTextMeasure>();
     s.events = events_;
     s.updates = std::make_shared<zorvel::UpdatesWithoutUpdater>(world.processInfo()->environment(),
                                                                 bundle_->bundleIdentifier());
@@ -146,18 +154,17 @@ zorvel::AppDelegateServices DesktopApp::delegateServices() {
              world.events(), world.cursor(), world.inputActivity(), world.screenCapture(), world.processInfo(),
              world.fileLocations()},
             zorvel::SectionLayout{});
-        return zorvel::EngineHandle{engine_, engine_};
+        return std::shared_ptr<zorvel::HostEngine>(engine_);
     };
-    s.makeModel = [this](zorvel::EngineHandle engine) { return makeModel(engine); };
-    s.makeSettingsWindow = [this](std::shared_ptr<zorvel::ShellModel> model) {
-        return windows_->makeSettingsWindow(std::move(model));
-    };
-    s.makeSearchPanel = [this](std::shared_ptr<zorvel::ShellModel>) { return windows_->makeSearchPanel(); };
-    s.makeOnboarding = [this](std::shared_ptr<zorvel::ShellModel>) {
-        return windows_->makeOnboarding([weak = std::weak_ptr(model_)] {
-            if (auto model = weak.lock()) model->completeOnboarding();
+    s.makeModel = [this](std::shared_ptr<zorvel::HostEngine> engine) { return makeModel(std::move(engine)); };
+    s.makeSettingsWindow = [this](std::shared_ptr<zorvel::ShellModel>) {
+        // Moves made while Settings is open wait for it to close.
+        return windows_->makeSettingsWindow([weak = std::weak_ptr(model_)](bool open) {
+            if (auto model = weak.lock()) model->setSettingsOpen(open);
         });
     };
+    s.makeSearchPanel = [this](std::shared_ptr<zorvel::ShellModel>) { return windows_->makeSearchPanel(); };
+    s.makeOnboarding = [this](std::shared_ptr<zorvel::ShellModel>) { return windows_->makeOnboarding(); };
     s.makeMover = [this](std::shared_ptr<zorvel::ShellModel> model) {
         zorvel::MoveToApplicationsServices move{
             mac_->application, bundle_, mac_->fileManager, mac_->processLauncher, {},
@@ -170,7 +177,7 @@ zorvel::AppDelegateServices DesktopApp::delegateServices() {
     return s;
 }
 
-std::shared_ptr<zorvel::ShellModel> DesktopApp::makeModel(const zorvel::EngineHandle& engine) {
+std::shared_ptr<zorvel::ShellModel> DesktopApp::makeModel(std::shared_ptr<zorvel::HostEngine> engine) {
     auto& world = *mac_->world;
     zorvel::ZorvelPaths paths(*world.fileLocations());
     zorvel::AppModelEnvironment environment{
@@ -188,7 +195,7 @@ std::shared_ptr<zorvel::ShellModel> DesktopApp::makeModel(const zorvel::EngineHa
             return std::make_shared<QuietNeighbours::SecondaryBar>();
         },
     };
-    model_ = zorvel::AppModel::make(engine.engine, std::move(environment));
+    model_ = zorvel::AppModel::make(std::move(engine), std::move(environment));
     return std::make_shared<zorvel::AppModelShell>(model_);
 }
 
@@ -200,15 +207,7 @@ void DesktopApp::popUpMenu(zorvel::StatusMenu menu, platform::Point inButton) {
     // The button's own coordinates start at its top left and grow downwards, as on the bar.
     auto frame = sim::toGlobal(window->frame, mac_->world->displays().primaryDisplayHeight());
     platform::Point topLeft{frame.minX() + inButton.x, frame.minY() + inButton.y};
-    std::weak_ptr<zorvel::AppDelegate> weak = delegate_;
-    windows_->popUpStatusMenu(
-        std::move(menu), topLeft,
-        [weak](const std::shared_ptr<platform::MenuItem>& item) {
-            if (auto delegate = weak.lock()) delegate->perform(item->action, item.get());
-        },
-        [weak](const std::shared_ptr<platform::MenuItem>& item) {
-            if (auto delegate = weak.lock()) delegate->willHighlight(item);
-        });
+    windows_->popUpStatusMenu(std::move(menu), topLeft);
 }
 
 }  // namespace simdesktop

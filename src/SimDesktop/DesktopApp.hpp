@@ -21,6 +21,8 @@ class ClassicEngine;
 
 namespace simdesktop {
 
+class DesignTokens;
+
 struct DesktopOptions {
     // The simulated Mac's home: its data folder, preferences and Applications live here across runs.
     std::filesystem::path home;
@@ -36,7 +38,7 @@ public:
     // The Mac the desktop starts from: the default scenario with this app's release identity.
     static sim::Scenario defaultMac(const std::vector<std::string>& arguments);
 
-    DesktopApp(rt::MainLoop& loop, DesktopOptions options, std::shared_ptr<AppWindows> windows);
+    DesktopApp(rt::MainLoop& loop, DesktopOptions options, std::shared_ptr<const DesignTokens> tokens);
     ~DesktopApp();
     DesktopApp(const DesktopApp&) = delete;
     DesktopApp& operator=(const DesktopApp&) = delete;
@@ -61,13 +63,13 @@ public:
 
 private:
     zorvel::AppDelegateServices delegateServices();
-    std::shared_ptr<zorvel::ShellModel> makeModel(const zorvel::EngineHandle& engine);
+    std::shared_ptr<zorvel::ShellModel> makeModel(std::shared_ptr<zorvel::HostEngine> engine);
     void popUpMenu(zorvel::StatusMenu menu, platform::Point inButton);
     zorvel::ZorvelMain::Services entryServices() const;
 
     rt::MainLoop& loop_;
     DesktopOptions options_;
-    std::shared_ptr<AppWindows> windows_;
+    std::unique_ptr<AppWindows> windows_;
     std::shared_ptr<sim::Mac> mac_;
     std::shared_ptr<sim::ThisBundle> bundle_;
     std::shared_ptr<sim::ProcessRegistry> registry_;

@@ -10,7 +10,7 @@
 #include "SimDesktop/KeyTranslation.hpp"
 #include "SimDesktop/SidePanel.hpp"
 #include "SimDesktop/Styles.hpp"
-#include "Zorvel/HotKey.hpp"
+#include "Platform/HotKeys.hpp"
 
 namespace simdesktop {
 
@@ -90,7 +90,7 @@ void DesktopWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     app_.world().person().pressKey(*code, flags);
-    app_.mac().hotKeys->press(*code, zorvel::HotKeyCenter::hotKeyModifiers(flags));
+    app_.mac().hotKeys->press(*code, platform::hotKeyModifiersFor(flags));
 }
 
 void DesktopWindow::keyReleaseEvent(QKeyEvent* event) {

@@ -67,6 +67,11 @@ int main(int argc, char** argv) {
         std::cout << usage;
         return 0;
     }
+    // Without a display the same program runs on the offscreen platform, its Qt Quick windows drawn in software.
+    if (options->headless) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
+    }
     QApplication application(argc, argv);
     application.setApplicationName("Zorvel");
     application.setQuitOnLastWindowClosed(!options->headless);
@@ -81,8 +86,7 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         zorvel::QtMainLoop loop;
-        auto windows = std::make_shared<simdesktop::AppWindows>(std::make_shared<simdesktop::DesignTokens>());
-        simdesktop::DesktopApp app(loop, {home, options->arguments}, windows);
+        simdesktop::DesktopApp app(loop, {home, options->arguments}, std::make_shared<simdesktop::DesignTokens>());
         simdesktop::DesktopWindow window(app);
         if (auto handedOver = app.launch()) {
             std::cout << "Zorvel already runs on this simulated Mac (" << home.string() << "); brought it forward.\n";

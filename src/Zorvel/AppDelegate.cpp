@@ -19,12 +19,7 @@ AppDelegate::~AppDelegate() {
     if (launchTask_) launchTask_->cancel();
 }
 
-HostEngine& AppDelegate::hostEngine() {
-    engine();
-    return *engine_->host;
-}
-
-MenuBarEngine& AppDelegate::engine() {
+HostEngine& AppDelegate::engine() {
     if (!engine_) {
         bool goldenGate = services_.processInfo->operatingSystemVersion() >= goldenGateFrom;
         if (goldenGate && services_.makeGoldenGateEngine) {
@@ -36,13 +31,13 @@ MenuBarEngine& AppDelegate::engine() {
             engine_ = services_.makeClassicEngine();
         }
     }
-    return *engine_->engine;
+    return *engine_;
 }
 
 const std::shared_ptr<ShellModel>& AppDelegate::model() {
     if (!model_) {
         engine();
-        model_ = services_.makeModel(*engine_);
+        model_ = services_.makeModel(engine_);
     }
     return model_;
 }
@@ -62,13 +57,8 @@ bool AppDelegate::hasLaunchArgument(const std::string& argument) const {
     return std::ranges::find(arguments, argument) != arguments.end();
 }
 
-std::string AppDelegate::accessibilityPaneName() const {
-    return services_.processInfo->operatingSystemVersion() >= goldenGateFrom ? "Device Control and Data Access"
-                                                                             : "Accessibility";
-}
-
 void AppDelegate::configureIcon() {
-    auto button = hostEngine().statusIcon() ? hostEngine().statusIcon()->button() : nullptr;
+    auto button = engine().statusIcon() ? engine().statusIcon()->button() : nullptr;
     if (!button) return;
     button->setImage(menuBarIcon());
     button->setToolTip("Zorvel");
@@ -97,7 +87,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     }
 
     configureIcon();
-    hostEngine().setOnTuckRefused([log = services_.systemLog] {
+    engine().setOnTuckRefused([log = services_.systemLog] {
         log->write(
             "Zorvel: kept the bar visible to avoid hiding Zorvel's own icon. Drag Zorvel to the far right of the "
             "menu bar, or restart, to enable hiding.");

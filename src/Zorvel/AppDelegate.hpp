@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "MenuBarEngine/HostEngine.hpp"
-#include "MenuBarEngine/MenuBarEngine.hpp"
 #include "Platform/Accessibility.hpp"
 #include "Platform/Application.hpp"
 #include "Platform/MainBundle.hpp"
@@ -29,12 +28,6 @@
 
 namespace zorvel {
 
-// One engine object seen through both of its interfaces.
-struct EngineHandle {
-    std::shared_ptr<MenuBarEngine> engine;
-    std::shared_ptr<HostEngine> host;
-};
-
 // The services and builders the delegate is made from.
 struct AppDelegateServices {
     rt::MainLoop* loop = nullptr;
@@ -53,10 +46,10 @@ struct AppDelegateServices {
     // The keyboard's modifier flags right now.
     std::function<platform::EventFlags()> currentModifierFlags;
 
-    std::function<EngineHandle()> makeClassicEngine;
+    std::function<std::shared_ptr<HostEngine>()> makeClassicEngine;
     // None while this build has no engine for OS 27 and later.
-    std::function<EngineHandle()> makeGoldenGateEngine;
-    std::function<std::shared_ptr<ShellModel>(EngineHandle)> makeModel;
+    std::function<std::shared_ptr<HostEngine>()> makeGoldenGateEngine;
+    std::function<std::shared_ptr<ShellModel>(std::shared_ptr<HostEngine>)> makeModel;
     std::function<std::shared_ptr<SettingsWindowController>(std::shared_ptr<ShellModel>)> makeSettingsWindow;
     std::function<std::shared_ptr<SearchPanelController>(std::shared_ptr<ShellModel>)> makeSearchPanel;
     std::function<std::shared_ptr<OnboardingController>(std::shared_ptr<ShellModel>)> makeOnboarding;
@@ -76,8 +69,7 @@ public:
     explicit AppDelegate(AppDelegateServices services);
     ~AppDelegate();
 
-    HostEngine& hostEngine();
-    MenuBarEngine& engine();
+    HostEngine& engine();
     const std::shared_ptr<ShellModel>& model();
     SettingsWindowController& settingsWindow();
     SearchPanelController& searchPanel();
@@ -116,12 +108,11 @@ private:
     void showSettingsOnPane(std::optional<std::string> pane);
     void showOnboarding(bool reuseCurrent);
     bool hasLaunchArgument(const std::string& argument) const;
-    std::string accessibilityPaneName() const;
     static rt::Task<void> launchTask(std::weak_ptr<AppDelegate> weak);
     static rt::Task<void> toggleEverything(std::weak_ptr<AppDelegate> weak);
 
     AppDelegateServices services_;
-    std::optional<EngineHandle> engine_;
+    std::shared_ptr<HostEngine> engine_;
     std::shared_ptr<ShellModel> model_;
     std::shared_ptr<SettingsWindowController> settingsWindow_;
     std::shared_ptr<SearchPanelController> searchPanel_;

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
+#include "ZorvelUI/AppModel.hpp"
 #include "Zorvel/AppDelegate.hpp"
 
 namespace zorvel {
 
 namespace {
-
-const KeyShortcut defaultRevealShortcut{1, KeyShortcut::option | KeyShortcut::command};
-const KeyShortcut defaultSearchShortcut{3, KeyShortcut::option | KeyShortcut::command};
 
 void releaseAll(std::vector<HotKey>& hotKeys) {
     for (auto& hotKey : hotKeys) hotKey.release();
@@ -24,17 +22,17 @@ void AppDelegate::registerHotKeys() {
     if (searchHotKey_) searchHotKey_->release();
 
     const auto settings = model()->settings();
-    auto reveal = settings.revealShortcut.value_or(defaultRevealShortcut);
+    auto reveal = settings.revealShortcut.value_or(AppModel::defaultRevealShortcut);
     revealHotKey_.emplace(hotKeyCenter_, reveal.keyCode, reveal.modifiers, [weak] {
         auto self = weak.lock();
         if (!self) return;
         if (self->engine().isRevealed()) {
             self->model()->toggleReveal();
         } else {
-            self->hostEngine().forceShowEverything();
+            self->engine().forceShowEverything();
         }
     });
-    auto search = settings.searchShortcut.value_or(defaultSearchShortcut);
+    auto search = settings.searchShortcut.value_or(AppModel::defaultSearchShortcut);
     searchHotKey_.emplace(hotKeyCenter_, search.keyCode, search.modifiers, [weak] {
         if (auto self = weak.lock()) self->searchPanel().toggle();
     });
@@ -62,7 +60,7 @@ void AppDelegate::registerHotKeys() {
     if (revealHotKey_ && !revealHotKey_->hotKeyRef()) refused.insert("reveal");
     if (searchHotKey_ && !searchHotKey_->hotKeyRef()) refused.insert("search");
     for (std::size_t i = 0; i < std::min(settings.itemHotkeys.size(), itemHotKeys_.size()); ++i)
-        if (!itemHotKeys_[i].hotKeyRef()) refused.insert(ShellModel::itemShortcutRole(settings.itemHotkeys[i].key));
+        if (!itemHotKeys_[i].hotKeyRef()) refused.insert(AppModel::itemShortcutRole(settings.itemHotkeys[i].key));
     for (std::size_t i = 0; i < std::min(profileRoles.size(), profileHotKeys_.size()); ++i)
         if (!profileHotKeys_[i].hotKeyRef()) refused.insert(profileRoles[i]);
 

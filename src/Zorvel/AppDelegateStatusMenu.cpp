@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "ZorvelUI/AccessibilityPane.hpp"
+#include "ZorvelUI/AppModel.hpp"
 #include "Zorvel/AppDelegate.hpp"
 #include "Zorvel/ZorvelMenuRows.hpp"
 
@@ -11,7 +13,6 @@ namespace {
 
 constexpr platform::EventFlags option = platform::eventFlags::alternate;
 constexpr platform::EventFlags control = platform::eventFlags::control;
-const KeyShortcut defaultSearchShortcut{3, KeyShortcut::option | KeyShortcut::command};
 const char* const otherManagerPrefix = "com.surteesstudios.Bartender";
 const char* const warningSymbol = "exclamationmark.triangle.fill";
 
@@ -53,16 +54,16 @@ void AppDelegate::revealFromIcon(bool includeAlwaysHidden) {
 }
 
 rt::Task<void> AppDelegate::toggleEverything(std::weak_ptr<AppDelegate> weak) {
-    std::shared_ptr<MenuBarEngine> engine;
+    std::shared_ptr<HostEngine> engine;
     if (auto self = weak.lock()) {
         self->engine();
-        engine = self->engine_->engine;
+        engine = self->engine_;
     }
     if (engine) co_await engine->toggleRevealed(true);
 }
 
 void AppDelegate::popUpMenu() {
-    auto icon = hostEngine().statusIcon();
+    auto icon = engine().statusIcon();
     auto button = icon ? icon->button() : nullptr;
     if (!button) return;
     auto menu = buildMenu();
@@ -107,7 +108,7 @@ StatusMenu AppDelegate::buildMenu() {
 
     std::vector<std::shared_ptr<platform::MenuItem>> warnings;
     if (!services_.accessibility->isProcessTrusted())
-        warnings.push_back(addRow(row("Turn On Zorvel in " + accessibilityPaneName() + "…", warningSymbol),
+        warnings.push_back(addRow(row("Turn On Zorvel in " + AccessibilityPane::name(services_.processInfo->operatingSystemVersion()) + "…", warningSymbol),
                                   "openLayoutPane"));
     auto running = services_.workspace->runningApplications();
     if (std::ranges::any_of(running, [](const auto& app) {
@@ -141,7 +142,7 @@ StatusMenu AppDelegate::buildMenu() {
     all->isAlternate = true;
 
     const auto& settings = model()->settings();
-    auto search = settings.searchShortcut.value_or(defaultSearchShortcut);
+    auto search = settings.searchShortcut.value_or(AppModel::defaultSearchShortcut);
     auto searchItem = addRow(row("Search Menu Bar Items…", "magnifyingglass",
                                  MenuRows::Trailing::keys(KeyShortcut::caps(search.display()))),
                              "openSearch", keyEquivalent(search));

@@ -7,16 +7,6 @@ namespace zorvel {
 HotKeyCenter::HotKeyCenter(std::shared_ptr<platform::HotKeys> service, std::shared_ptr<platform::SystemLog> log)
     : service_(std::move(service)), log_(std::move(log)) {}
 
-std::uint32_t HotKeyCenter::hotKeyModifiers(std::uint64_t flags) {
-    namespace mods = platform::hotKeyModifiers;
-    std::uint32_t result = 0;
-    if (flags & platform::eventFlags::command) result |= mods::command;
-    if (flags & platform::eventFlags::alternate) result |= mods::option;
-    if (flags & platform::eventFlags::control) result |= mods::control;
-    if (flags & platform::eventFlags::shift) result |= mods::shift;
-    return result;
-}
-
 void HotKeyCenter::installHandlerIfNeeded() {
     if (handlerInstalled_) return;
     handlerInstalled_ = true;
@@ -39,7 +29,7 @@ HotKey::HotKey(HotKeyCenter& center, platform::KeyCode keyCode, std::uint64_t fl
     center_.installHandlerIfNeeded();
     id_ = center_.nextID_++;
     center_.actions_[id_] = std::move(action);
-    auto registered = center_.service_->registerHotKey(keyCode, HotKeyCenter::hotKeyModifiers(flags),
+    auto registered = center_.service_->registerHotKey(keyCode, platform::hotKeyModifiersFor(flags),
                                                        {HotKeyCenter::signature, id_});
     if (registered) {
         hotKeyRef_ = *registered;

@@ -22,9 +22,6 @@ public:
 
     HotKeyCenter(std::shared_ptr<platform::HotKeys> service, std::shared_ptr<platform::SystemLog> log);
 
-    // The system's modifier bits for the event flags of a shortcut; other bits are dropped.
-    static std::uint32_t hotKeyModifiers(std::uint64_t eventFlags);
-
     std::size_t actionCount() const { return actions_.size(); }
     std::uint32_t nextID() const { return nextID_; }
 

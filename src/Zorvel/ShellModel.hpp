@@ -48,7 +48,6 @@ public:
     virtual void declineMoveToApplications() = 0;
     virtual void flushStoresForTermination(double timeoutSeconds) = 0;
 
-    static std::string itemShortcutRole(const std::string& key) { return "item:" + key; }
     static std::string profileShortcutRole(const rt::Uuid& id) { return "profile:" + id.string(); }
 };
 

@@ -29,9 +29,12 @@ std::string Backups::stamp(rt::WallTime at) {
     return text + fraction;
 }
 
-std::string Backups::encodedFile(const rt::json::Value& json) { return storefile::encodeFile(json); }
+std::string Backups::encodedFile(const rt::json::Value& json) {
+    return storefile::encodeFile(json);
+}
 
-std::optional<fs::path> Backups::write(const std::string& bytes, std::string_view label, std::size_t keep) const {
+std::optional<fs::path> Backups::write(const std::string& bytes, std::string_view label,
+                                       std::size_t keep) const {
     const fs::path file = paths_.backups() / (std::string(label) + "-" + stamp(clock_()) + ".json");
     try {
         rt::files::writeAtomically(file, bytes);
@@ -51,8 +54,9 @@ std::vector<fs::path> Backups::files(std::string_view label) const {
         const std::string name = entry.filename().string();
         if (name.starts_with(prefix) && entry.extension() == ".json") found.push_back(entry);
     }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
+    std::stable_sort(found.begin(), found.end(), [](const fs::path& a, const fs::path& b) {
+        return a.filename().string() < b.filename().string();
+    });
     return found;
 }
 

@@ -20,7 +20,8 @@ public:
 
     // Writes one backup, then keeps only the label's newest `keep` files. None when nothing was written.
     template <typename T>
-    std::optional<std::filesystem::path> snapshot(const T& value, std::string_view label, std::size_t keep) const {
+    std::optional<std::filesystem::path> snapshot(const T& value, std::string_view label,
+                                                  std::size_t keep) const {
         std::string bytes;
         try {
             bytes = encodedFile(encodeJson(value, DateForm::referenceSeconds));
@@ -30,7 +31,8 @@ public:
         return write(bytes, label, keep);
     }
 
-    // The newest backup of the label; none when there is none or it does not decode (older ones are not tried).
+    // The newest backup of the label; none when there is none or it does not decode (older ones are not
+    // tried).
     template <typename T>
     std::optional<T> latest(std::string_view label) const {
         auto bytes = newestBytes(label);

@@ -6,7 +6,9 @@ std::shared_ptr<CloudSync> CloudSync::make(UbiquitousStore store) {
     return std::shared_ptr<CloudSync>(new CloudSync(std::move(store)));
 }
 
-CloudSync::~CloudSync() { stop(); }
+CloudSync::~CloudSync() {
+    stop();
+}
 
 CloudSync::Remote CloudSync::read() const {
     if (!store_.isAvailable) return Remote::absent();
@@ -26,7 +28,8 @@ CloudSync::PushResult CloudSync::push(const SyncedBundle& bundle) {
     if (!store_.isAvailable) return PushResult::unavailable;
     const Remote remote = read();
     if (remote.kind == Remote::Kind::newer) return PushResult::refusedNewer;
-    if (remote.kind == Remote::Kind::bundle && remote.bundle->contentEquals(bundle)) return PushResult::unchanged;
+    if (remote.kind == Remote::Kind::bundle && remote.bundle->contentEquals(bundle))
+        return PushResult::unchanged;
     std::string bytes;
     try {
         bytes = bundle.encoded();
@@ -77,7 +80,8 @@ void CloudSync::handleOutsideChange() {
         case Remote::Kind::newer:
             if (onNewerRemote) onNewerRemote();
             break;
-        case Remote::Kind::absent: break;
+        case Remote::Kind::absent:
+            break;
     }
 }
 

@@ -19,8 +19,9 @@ constexpr int normalizedSide = 32;
 constexpr int storedSide = 88;
 
 constexpr std::string_view glyphNames[] = {
-    "MenuBarIcon.pdf",  "MenuBarIcon@2x.png",   "MenuBarIcon.png",   "MenuBarIcon.tiff", "StatusIcon.pdf",
-    "StatusIcon@2x.png", "StatusIcon.png",      "StatusBarIcon.pdf", "StatusBarIcon@2x.png", "StatusBarIcon.png",
+    "MenuBarIcon.pdf",      "MenuBarIcon@2x.png", "MenuBarIcon.png", "MenuBarIcon.tiff",
+    "StatusIcon.pdf",       "StatusIcon@2x.png",  "StatusIcon.png",  "StatusBarIcon.pdf",
+    "StatusBarIcon@2x.png", "StatusBarIcon.png",
 };
 
 std::map<std::string, std::string> readNames(const fs::path& file) {
@@ -90,7 +91,8 @@ fs::path IconCache::iconFile(const std::string& bundleID) const {
     return folder / (name + ".png");
 }
 
-void IconCache::remember(const std::string& bundleID, const std::string& name, const platform::ImageRef& image) {
+void IconCache::remember(const std::string& bundleID, const std::string& name,
+                         const platform::ImageRef& image) {
     auto& known = names();
     if (auto it = known.find(bundleID); it == known.end() || it->second != name) {
         known[bundleID] = name;

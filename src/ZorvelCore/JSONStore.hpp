@@ -67,9 +67,13 @@ public:
 
     // Cancels any pending write and writes the current value now.
     void flush() {
-        std::lock_guard lock(mutex_);
-        cancelPendingLocked();
-        writeLocked();
+        std::optional<std::string> failure;
+        {
+            std::lock_guard lock(mutex_);
+            cancelPendingLocked();
+            failure = writeLocked();
+        }
+        environment_.health->noteWrite(fileName(), failure);
     }
 
     // Loads the data folder's file as a new store would, without making one; writes nothing.
@@ -77,7 +81,8 @@ public:
         return loadFile(environment, environment.paths.file(fileName), defaultValue).value;
     }
 
-    static T load(const StoreEnvironment& environment, const std::filesystem::path& url, const T& defaultValue) {
+    static T load(const StoreEnvironment& environment, const std::filesystem::path& url,
+                  const T& defaultValue) {
         return loadFile(environment, url, defaultValue).value;
     }
 
@@ -106,7 +111,9 @@ private:
     };
 
     JSONStore(StoreEnvironment environment, std::filesystem::path url, T defaultValue, rt::Duration debounce)
-        : environment_(std::move(environment)), url_(std::move(url)), default_(std::move(defaultValue)),
+        : environment_(std::move(environment)),
+          url_(std::move(url)),
+          default_(std::move(defaultValue)),
           debounce_(debounce) {
         Loaded loaded = loadFile(environment_, url_, default_);
         cached_ = std::move(loaded.value);
@@ -139,7 +146,8 @@ private:
 
     void scheduleWriteLocked() {
         cancelPendingLocked();
-        pending_ = rt::spawn(environment_.loop, debouncedWrite(this->weak_from_this(), generation_, debounce_));
+        pending_ =
+            rt::spawn(environment_.loop, debouncedWrite(this->weak_from_this(), generation_, debounce_));
     }
 
     // A newer change, a flush or a replacement makes the sleeping write stale; only the main loop may cancel
@@ -160,28 +168,29 @@ private:
         // awaited temporaries that own resources.
         JSONStore* self = store.get();
         co_await rt::background([self, generation] {
-            std::lock_guard lock(self->mutex_);
-            if (self->generation_ == generation) self->writeLocked();
+            std::optional<std::string> failure;
+            {
+                std::lock_guard lock(self->mutex_);
+                if (self->generation_ != generation) return;
+                failure = self->writeLocked();
+            }
+            self->environment_.health->noteWrite(self->fileName(), failure);
         });
     }
 
-    void writeLocked() {
-        if (kept_) {
-            kept_ = !storefile::resolveKept(environment_, url_);
-            if (kept_) {
-                environment_.health->noteWrite(fileName(), storefile::keptFailure(fileName()));
-                return;
-            }
-        }
+    // Writes the current value; the failure text, or none. The caller reports it once the lock is released,
+    // so that a listener may use the store.
+    std::optional<std::string> writeLocked() {
+        if (kept_) kept_ = !storefile::resolveKept(environment_, url_);
+        if (kept_) return storefile::keptFailure(fileName());
         try {
             const std::string bytes = storefile::encodeFile(encodeJson(cached_, DateForm::referenceSeconds));
             std::filesystem::create_directories(url_.parent_path());
             rt::files::writeAtomically(url_, bytes);
         } catch (const std::exception& e) {
-            environment_.health->noteWrite(fileName(), storefile::writeFailure(fileName(), e));
-            return;
+            return storefile::writeFailure(fileName(), e);
         }
-        environment_.health->noteWrite(fileName(), std::nullopt);
+        return std::nullopt;
     }
 
     StoreEnvironment environment_;

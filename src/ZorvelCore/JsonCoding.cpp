@@ -26,7 +26,9 @@ rt::Date decodeDate(const rt::json::Reader& reader, DateForm dates) {
     return *date;
 }
 
-double finiteOrZero(double value) { return std::isfinite(value) ? value : 0.0; }
+double finiteOrZero(double value) {
+    return std::isfinite(value) ? value : 0.0;
+}
 
 std::uint16_t readUInt16(const rt::json::Reader& reader) {
     const std::int64_t value = reader.asInt();

@@ -51,7 +51,8 @@ std::uint64_t readUInt64(const rt::json::Reader& reader);
 
 // Sets `key` only when the value is present: absent optionals are left out, not written as null.
 template <typename T, typename Encode>
-void putOptional(rt::json::Value& object, std::string_view key, const std::optional<T>& value, Encode encode) {
+void putOptional(rt::json::Value& object, std::string_view key, const std::optional<T>& value,
+                 Encode encode) {
     if (value) object[std::string(key)] = encode(*value);
 }
 template <typename T>

@@ -26,7 +26,8 @@ std::vector<T> decodeList(const rt::json::Reader& reader, DateForm dates) {
 }
 
 template <typename T>
-void putOptionalCoded(rt::json::Value& object, std::string_view key, const std::optional<T>& value, DateForm dates) {
+void putOptionalCoded(rt::json::Value& object, std::string_view key, const std::optional<T>& value,
+                      DateForm dates) {
     if (value) object[std::string(key)] = encodeJson(*value, dates);
 }
 

@@ -30,7 +30,8 @@ const std::map<std::uint16_t, std::string_view>& keyNames() {
         const std::uint16_t functionKeys[] = {122, 120, 99, 118, 96, 97, 98, 100, 101, 109, 103, 111};
         static const std::string_view functionNames[] = {"F1", "F2", "F3", "F4",  "F5",  "F6",
                                                          "F7", "F8", "F9", "F10", "F11", "F12"};
-        for (std::size_t i = 0; i < std::size(functionKeys); ++i) table.emplace(functionKeys[i], functionNames[i]);
+        for (std::size_t i = 0; i < std::size(functionKeys); ++i)
+            table.emplace(functionKeys[i], functionNames[i]);
         return table;
     }();
     return names;

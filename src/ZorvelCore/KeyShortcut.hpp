@@ -17,7 +17,8 @@ struct KeyShortcut {
     static constexpr std::uint64_t shift = 0x20000;
     static constexpr std::uint64_t command = 0x100000;
     // Display order: Control, Option, Shift, Command.
-    static constexpr std::array<std::string_view, 4> modifierGlyphs = {"\u2303", "\u2325", "\u21e7", "\u2318"};
+    static constexpr std::array<std::string_view, 4> modifierGlyphs = {"\u2303", "\u2325", "\u21e7",
+                                                                       "\u2318"};
 
     std::uint16_t keyCode = 0;
     std::uint64_t modifiers = 0;  // bits other than the four above are kept and not shown

@@ -9,7 +9,8 @@ namespace zorvel {
 
 const Profile* ProfileSet::active() const {
     if (!activeID) return nullptr;
-    auto it = std::find_if(profiles.begin(), profiles.end(), [this](const Profile& p) { return p.id == *activeID; });
+    auto it = std::find_if(profiles.begin(), profiles.end(),
+                           [this](const Profile& p) { return p.id == *activeID; });
     return it == profiles.end() ? nullptr : &*it;
 }
 
@@ -24,7 +25,8 @@ Profile JsonCoding<Profile>::decode(const rt::json::Reader& r, DateForm dates) {
     r.requireObject();
     return Profile{uuidFromJson(r.field("id")), r.string("name"),
                    JsonCoding<SectionLayout>::decode(r.field("layout"), dates),
-                   decodeOptional<Appearance>(r, "appearance", dates), decodeOptional<KeyShortcut>(r, "shortcut", dates)};
+                   decodeOptional<Appearance>(r, "appearance", dates),
+                   decodeOptional<KeyShortcut>(r, "shortcut", dates)};
 }
 
 rt::json::Value JsonCoding<ProfileSet>::encode(const ProfileSet& set, DateForm dates) {

@@ -10,7 +10,8 @@ constexpr double smallestStrip = 24;
 
 platform::Rect menuBarStrip(const Screen& screen) {
     const double height = std::max(smallestStrip, screen.frame.maxY() - screen.visibleFrame.maxY());
-    return platform::Rect::make(screen.frame.minX(), screen.frame.maxY() - height, screen.frame.width(), height);
+    return platform::Rect::make(screen.frame.minX(), screen.frame.maxY() - height, screen.frame.width(),
+                                height);
 }
 
 bool isInMenuBarStrip(platform::Point point, const std::vector<Screen>& screens) {

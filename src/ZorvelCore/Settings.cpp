@@ -16,7 +16,8 @@ void removeKey(std::vector<Entry>& entries, std::string_view key) {
 
 template <typename Entry>
 const Entry* firstWithKey(const std::vector<Entry>& entries, std::string_view key) {
-    auto it = std::find_if(entries.begin(), entries.end(), [key](const Entry& entry) { return entry.key == key; });
+    auto it =
+        std::find_if(entries.begin(), entries.end(), [key](const Entry& entry) { return entry.key == key; });
     return it == entries.end() ? nullptr : &*it;
 }
 
@@ -24,9 +25,12 @@ const Entry* firstWithKey(const std::vector<Entry>& entries, std::string_view ke
 
 std::string_view rawValue(WindowTheme theme) {
     switch (theme) {
-        case WindowTheme::light: return "light";
-        case WindowTheme::dark: return "dark";
-        case WindowTheme::system: break;
+        case WindowTheme::light:
+            return "light";
+        case WindowTheme::dark:
+            return "dark";
+        case WindowTheme::system:
+            break;
     }
     return "system";
 }
@@ -57,18 +61,23 @@ void Settings::setItemHotkey(const std::optional<KeyShortcut>& shortcut, std::st
 }
 
 rt::json::Value JsonCoding<Appearance>::encode(const Appearance& a, DateForm) {
-    return {{"tintEnabled", a.tintEnabled},     {"tintHex", a.tintHex},
-            {"tintOpacity", finiteOrZero(a.tintOpacity)}, {"borderEnabled", a.borderEnabled},
-            {"shadowEnabled", a.shadowEnabled}, {"cornerRadius", finiteOrZero(a.cornerRadius)}};
+    return {{"tintEnabled", a.tintEnabled},
+            {"tintHex", a.tintHex},
+            {"tintOpacity", finiteOrZero(a.tintOpacity)},
+            {"borderEnabled", a.borderEnabled},
+            {"shadowEnabled", a.shadowEnabled},
+            {"cornerRadius", finiteOrZero(a.cornerRadius)}};
 }
 
 Appearance JsonCoding<Appearance>::decode(const rt::json::Reader& r, DateForm) {
     r.requireObject();
-    return Appearance{r.boolean("tintEnabled"),   r.string("tintHex"),       r.number("tintOpacity"),
+    return Appearance{r.boolean("tintEnabled"),   r.string("tintHex"),        r.number("tintOpacity"),
                       r.boolean("borderEnabled"), r.boolean("shadowEnabled"), r.number("cornerRadius")};
 }
 
-rt::json::Value JsonCoding<WindowTheme>::encode(WindowTheme theme, DateForm) { return std::string(rawValue(theme)); }
+rt::json::Value JsonCoding<WindowTheme>::encode(WindowTheme theme, DateForm) {
+    return std::string(rawValue(theme));
+}
 
 WindowTheme JsonCoding<WindowTheme>::decode(const rt::json::Reader& r, DateForm) {
     const std::string raw = r.asString();
@@ -156,7 +165,8 @@ Settings JsonCoding<Settings>::decode(const rt::json::Reader& r, DateForm dates)
     const auto guides = r.field("seenPaneGuides");
     for (std::size_t i = 0; i < guides.size(); ++i) s.seenPaneGuides.push_back(guides.element(i).asString());
     s.spacingAppliedAtLogin = r.optionalInt("spacingAppliedAtLogin");
-    if (auto baseline = r.optionalField("spacingBaselineSession")) s.spacingBaselineSession = decodeDate(*baseline, dates);
+    if (auto baseline = r.optionalField("spacingBaselineSession"))
+        s.spacingBaselineSession = decodeDate(*baseline, dates);
     s.cloudSyncEnabled = r.boolean("cloudSyncEnabled");
     return s;
 }

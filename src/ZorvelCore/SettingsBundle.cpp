@@ -6,8 +6,10 @@ namespace {
 
 const char* describe(SettingsBundle::ImportError::Kind kind) {
     switch (kind) {
-        case SettingsBundle::ImportError::Kind::tooLarge: return "The settings file is larger than 10 MB.";
-        case SettingsBundle::ImportError::Kind::unsupportedFormat: break;
+        case SettingsBundle::ImportError::Kind::tooLarge:
+            return "The settings file is larger than 10 MB.";
+        case SettingsBundle::ImportError::Kind::unsupportedFormat:
+            break;
     }
     return "This settings format is not supported by this version of Zorvel.";
 }
@@ -20,7 +22,10 @@ SettingsBundle::ImportError::ImportError(Kind kind) : std::runtime_error(describ
 
 SettingsBundle::SettingsBundle(std::optional<rt::Date> exported, Settings settings, SectionLayout layout,
                                ProfileSet profiles, TriggerSet triggers)
-    : exported(exported), settings(std::move(settings)), layout(std::move(layout)), profiles(std::move(profiles)),
+    : exported(exported),
+      settings(std::move(settings)),
+      layout(std::move(layout)),
+      profiles(std::move(profiles)),
       triggers(std::move(triggers)) {}
 
 std::string SettingsBundle::encoded() const {

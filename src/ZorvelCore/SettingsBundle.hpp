@@ -39,8 +39,8 @@ struct SettingsBundle {
     ProfileSet profiles;
     TriggerSet triggers;
 
-    SettingsBundle(std::optional<rt::Date> exported, Settings settings, SectionLayout layout, ProfileSet profiles,
-                   TriggerSet triggers);
+    SettingsBundle(std::optional<rt::Date> exported, Settings settings, SectionLayout layout,
+                   ProfileSet profiles, TriggerSet triggers);
 
     std::string encoded() const;
     // Refuses more than maximumSize bytes without parsing, then decodes every record strictly (nothing merged

@@ -42,7 +42,9 @@ rt::json::Value deepMerge(const rt::json::Value& base, const rt::json::Value& ov
     return result;
 }
 
-std::string encodeFile(const rt::json::Value& json) { return rt::json::write(json, rt::json::Style::pretty); }
+std::string encodeFile(const rt::json::Value& json) {
+    return rt::json::write(json, rt::json::Style::pretty);
+}
 
 fs::path asideName(const fs::path& url, rt::WallTime now, int attempt) {
     const auto seconds = std::chrono::floor<std::chrono::seconds>(now).time_since_epoch().count();

@@ -42,7 +42,8 @@ void StoreHealth::noteKeptUnreadable(const std::string& fileName, const std::str
         std::lock_guard lock(mutex_);
         first = kept_.insert(fileName).second;
     }
-    if (first) events_.record("file-unreadable", {{"file", fileName}, {"keptInPlace", true}, {"problem", problem}});
+    if (first)
+        events_.record("file-unreadable", {{"file", fileName}, {"keptInPlace", true}, {"problem", problem}});
 }
 
 void StoreHealth::noteKeptResolved(const std::string& fileName) {

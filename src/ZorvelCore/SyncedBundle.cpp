@@ -23,17 +23,30 @@ T orDefault(const rt::json::Reader& r, std::string_view key, T fallback, T (*rea
     return field ? read(*field) : fallback;
 }
 
-bool readBool(const rt::json::Reader& r) { return r.asBool(); }
-double readDouble(const rt::json::Reader& r) { return r.asDouble(); }
+bool readBool(const rt::json::Reader& r) {
+    return r.asBool();
+}
+double readDouble(const rt::json::Reader& r) {
+    return r.asDouble();
+}
 
 }  // namespace
 
 SyncedSettings::SyncedSettings(const Settings& s)
-    : autoRehideSeconds(s.autoRehideSeconds), revealOnHover(s.revealOnHover), revealOnScroll(s.revealOnScroll),
-      liveLayout(s.liveLayout), appearance(s.appearance), pixelPerfectIconsEnabled(s.pixelPerfectIconsEnabled),
-      iconSpacing(s.iconSpacing), revealShortcut(s.revealShortcut), searchShortcut(s.searchShortcut),
-      secondaryBarEnabled(s.secondaryBarEnabled), itemAliases(s.itemAliases), itemHotkeys(s.itemHotkeys),
-      hideZorvelIcon(s.hideZorvelIcon), iconClickOpensMenu(s.iconClickOpensMenu) {}
+    : autoRehideSeconds(s.autoRehideSeconds),
+      revealOnHover(s.revealOnHover),
+      revealOnScroll(s.revealOnScroll),
+      liveLayout(s.liveLayout),
+      appearance(s.appearance),
+      pixelPerfectIconsEnabled(s.pixelPerfectIconsEnabled),
+      iconSpacing(s.iconSpacing),
+      revealShortcut(s.revealShortcut),
+      searchShortcut(s.searchShortcut),
+      secondaryBarEnabled(s.secondaryBarEnabled),
+      itemAliases(s.itemAliases),
+      itemHotkeys(s.itemHotkeys),
+      hideZorvelIcon(s.hideZorvelIcon),
+      iconClickOpensMenu(s.iconClickOpensMenu) {}
 
 Settings SyncedSettings::applied(Settings s) const {
     s.autoRehideSeconds = heldRehideDelay(autoRehideSeconds);
@@ -82,7 +95,8 @@ SyncedSettings JsonCoding<SyncedSettings>::decode(const rt::json::Reader& r, Dat
     s.revealOnScroll = orDefault(r, "revealOnScroll", defaults.revealOnScroll, readBool);
     s.liveLayout = orDefault(r, "liveLayout", defaults.liveLayout, readBool);
     s.appearance = decodeOptional<Appearance>(r, "appearance", d).value_or(defaults.appearance);
-    s.pixelPerfectIconsEnabled = orDefault(r, "pixelPerfectIconsEnabled", defaults.pixelPerfectIconsEnabled, readBool);
+    s.pixelPerfectIconsEnabled =
+        orDefault(r, "pixelPerfectIconsEnabled", defaults.pixelPerfectIconsEnabled, readBool);
     s.iconSpacing = r.optionalInt("iconSpacing");
     s.revealShortcut = decodeOptional<KeyShortcut>(r, "revealShortcut", d);
     s.searchShortcut = decodeOptional<KeyShortcut>(r, "searchShortcut", d);
@@ -95,9 +109,14 @@ SyncedSettings JsonCoding<SyncedSettings>::decode(const rt::json::Reader& r, Dat
 }
 
 SyncedBundle::SyncedBundle(rt::Date updatedAt, std::string deviceID, std::string deviceName,
-                           SyncedSettings settings, SectionLayout layout, ProfileSet profiles, TriggerSet triggers)
-    : updatedAt(updatedAt), deviceID(std::move(deviceID)), deviceName(std::move(deviceName)),
-      settings(std::move(settings)), layout(std::move(layout)), profiles(std::move(profiles)),
+                           SyncedSettings settings, SectionLayout layout, ProfileSet profiles,
+                           TriggerSet triggers)
+    : updatedAt(updatedAt),
+      deviceID(std::move(deviceID)),
+      deviceName(std::move(deviceName)),
+      settings(std::move(settings)),
+      layout(std::move(layout)),
+      profiles(std::move(profiles)),
       triggers(std::move(triggers)) {}
 
 std::string SyncedBundle::encoded() const {

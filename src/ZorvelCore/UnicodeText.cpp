@@ -13,7 +13,8 @@ namespace zorvel::unicode {
 namespace {
 
 icu::UnicodeString fromUtf8(std::string_view text) {
-    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+    return icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
 }
 
 std::string toUtf8(const icu::UnicodeString& text) {
@@ -22,7 +23,9 @@ std::string toUtf8(const icu::UnicodeString& text) {
     return out;
 }
 
-bool isNewline(UChar32 c) { return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029; }
+bool isNewline(UChar32 c) {
+    return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
 
 bool inTrimSet(UChar32 c, Trim set) {
     if (c < 0) return false;
@@ -56,7 +59,8 @@ std::vector<std::string> characters(std::string_view text) {
     }
     breaks->setText(u);
     std::int32_t start = breaks->first();
-    for (std::int32_t end = breaks->next(); end != icu::BreakIterator::DONE; start = end, end = breaks->next())
+    for (std::int32_t end = breaks->next(); end != icu::BreakIterator::DONE;
+         start = end, end = breaks->next())
         result.push_back(toUtf8(icu::UnicodeString(u, start, end - start)));
     return result;
 }
@@ -70,7 +74,9 @@ std::string decomposed(std::string_view text) {
     return toUtf8(out);
 }
 
-bool canonicallyEqual(std::string_view a, std::string_view b) { return a == b || decomposed(a) == decomposed(b); }
+bool canonicallyEqual(std::string_view a, std::string_view b) {
+    return a == b || decomposed(a) == decomposed(b);
+}
 
 bool isLetterOrNumber(std::string_view character) {
     if (character.empty()) return false;

@@ -17,12 +17,20 @@ std::filesystem::path created(std::filesystem::path folder) {
 ZorvelPaths::ZorvelPaths(const platform::FileLocations& locations)
     : folder_(locations.applicationSupportDirectory() / "Zorvel") {}
 
-ZorvelPaths ZorvelPaths::at(std::filesystem::path dataFolder) { return ZorvelPaths(std::move(dataFolder)); }
+ZorvelPaths ZorvelPaths::at(std::filesystem::path dataFolder) {
+    return ZorvelPaths(std::move(dataFolder));
+}
 
-std::filesystem::path ZorvelPaths::root() const { return created(folder_); }
+std::filesystem::path ZorvelPaths::root() const {
+    return created(folder_);
+}
 
-std::filesystem::path ZorvelPaths::file(std::string_view name) const { return root() / name; }
+std::filesystem::path ZorvelPaths::file(std::string_view name) const {
+    return root() / name;
+}
 
-std::filesystem::path ZorvelPaths::backups() const { return created(folder_ / "backups"); }
+std::filesystem::path ZorvelPaths::backups() const {
+    return created(folder_ / "backups");
+}
 
 }  // namespace zorvel

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "MenuBarEngineClassic/Diagnostics.hpp"
 #include "Runtime/Files.hpp"
@@ -63,6 +64,18 @@ TEST_F(DiagnosticsTest, UnencodableRecordsAreDroppedAndSnapshotsArePretty) {
     diagnostics.write("last-activate.json", {{"kind", "activate"}, {"x", 1.5}});
     EXPECT_EQ(text(diagnostics.dir() / "last-activate.json"),
               "{\n  \"at\" : \"2026-01-01T09:00:00Z\",\n  \"kind\" : \"activate\",\n  \"x\" : 1.5\n}");
+}
+
+TEST_F(DiagnosticsTest, NeverLosesLinesToTheAppsOwnWriterOfTheSameLog) {
+    // The app's event recorder appends from another thread while the engine appends; neither may overwrite
+    // the other's line with a stale copy of the file.
+    std::thread app([&] {
+        for (int i = 0; i < 100; ++i) rt::files::appendLineKeepingNewest(log(), "{\"kind\":\"app\"}", 600);
+    });
+    for (int i = 0; i < 100; ++i) diagnostics.append("events.jsonl", {{"kind", "engine"}});
+    app.join();
+    const std::string after = text(log());
+    EXPECT_EQ(std::count(after.begin(), after.end(), '\n'), 200);
 }
 
 }  // namespace

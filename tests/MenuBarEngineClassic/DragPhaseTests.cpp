@@ -25,7 +25,8 @@ TEST(DragPhase, GestureByItemAndAttempt) {
     EXPECT_EQ(DragPhase::gestureFor(orderPlan(A, 0), slow), Gesture::standard);
     EXPECT_EQ(DragPhase::gestureFor(orderPlan(A, 0, 2), slow), Gesture::commandKeyGesture);
     EXPECT_EQ(DragPhase::gestureFor(orderPlan(B, 0), slow), Gesture::commandKeyGesture);
-    EXPECT_EQ(DragPhase::gestureFor(DragPlan{"zorvel-icon", {}, {}, std::nullopt, 1}, slow), Gesture::standard);
+    EXPECT_EQ(DragPhase::gestureFor(DragPlan{"zorvel-icon", {}, {}, std::nullopt, 1}, slow),
+              Gesture::standard);
     EXPECT_EQ(DragPhase::gestureFor(DragPlan{"alwaysHiddenSep", {}, {}, std::nullopt, 2}, slow),
               Gesture::commandKeyGesture);
 }
@@ -36,7 +37,8 @@ TEST(DragPhase, NextScanTellsWhetherTheDragTook) {
         std::optional<double> midXAfter;  // absent: gone from the scan
         bool took;
     };
-    for (const Case c : {Case{"moved 6", 106, false}, {"moved 6.5", 93.5, true}, {"gone", std::nullopt, false}}) {
+    for (const Case c :
+         {Case{"moved 6", 106, false}, {"moved 6.5", 93.5, true}, {"gone", std::nullopt, false}}) {
         DragPhase phase;
         std::set<MenuBarItemID> slow;
         phase.recordPassDrag(lanePlan(A, 100), Gesture::standard);
@@ -116,7 +118,7 @@ TEST(DragPhase, KeyPressWhileBorrowed) {
                          {1.0, 2, std::nullopt, true},
                          {1.96, 2, std::nullopt, false},  // within the slack
                          {0.5, 2, 0.5, false},            // the drag's own Command key
-                         {0.2, 2, 0.5, true}}) {         // a key after the drag's own
+                         {0.2, 2, 0.5, true}}) {          // a key after the drag's own
         EXPECT_EQ(keyPressedWhileBorrowed(c.keyIdle, c.borrowed, c.ownKeyDown), c.pressed)
             << c.keyIdle << " " << c.borrowed;
     }

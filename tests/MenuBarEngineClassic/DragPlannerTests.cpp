@@ -138,8 +138,9 @@ TEST(DragPlanner, OrderMoveKeepsTheLongestRunAndCapsTheLane) {
 TEST(DragPlanner, StubbornItemsLeaveTheSwapToTheirNeighbour) {
     const auto g = orderedBar({{A, at(1150)}, {B, at(1100)}});
     // A is kept in place and B would go right of it, but B is stubborn: A swaps past B instead.
-    EXPECT_EQ(allPlans(g, layoutOf({A, B}, {}), {B}),
-              (std::vector<Planned>{{"order-swap:com.a", 1150, 1060, 1}, {"order-swap:com.a", 1150, 1060, 2}}));
+    EXPECT_EQ(
+        allPlans(g, layoutOf({A, B}, {}), {B}),
+        (std::vector<Planned>{{"order-swap:com.a", 1150, 1060, 1}, {"order-swap:com.a", 1150, 1060, 2}}));
     EXPECT_TRUE(allPlans(g, layoutOf({A, B}, {}), {A, B}).empty());
 }
 

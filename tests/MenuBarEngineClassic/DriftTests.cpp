@@ -22,9 +22,10 @@ TEST(Drift, SidesOfTheDivide) {
 
     // Dormant, zero-width, system and unplaced items never drift.
     const MenuBarItemID clock = item("com.apple.controlcenter");
-    EXPECT_TRUE(driftedItems({dormant(A), barItem(B, at(900, 0)), barItem(clock, at(100)), barItem(C, at(100))},
-                             layoutOf({A, clock}, {B}), 500)
-                    .empty());
+    EXPECT_TRUE(
+        driftedItems({dormant(A), barItem(B, at(900, 0)), barItem(clock, at(100)), barItem(C, at(100))},
+                     layoutOf({A, clock}, {B}), 500)
+            .empty());
 }
 
 // "noDrift", "peeking", "nothingHidden" or the drifted bundle identifiers.
@@ -48,7 +49,8 @@ TEST(Drift, Verdicts) {
         {"one hidden item peeks", {barItem(B, at(300)), barItem(C, at(-20))}, "peeking"},
         {"one hidden item drifted", {barItem(B, at(600)), barItem(C, at(-20))}, "drifted:com.b"},
         {"both show, one drifted too", {barItem(B, at(600)), barItem(C, at(300))}, "nothingHidden"},
-        {"shown item drifted", {barItem(A, at(300)), barItem(B, at(-50)), barItem(C, at(-20))},
+        {"shown item drifted",
+         {barItem(A, at(300)), barItem(B, at(-50)), barItem(C, at(-20))},
          "drifted:com.a"},
     };
     for (const auto& c : cases) {
@@ -69,7 +71,8 @@ TEST(Adoption, OfferedOnTheSecondPassInOneLane) {
     const std::set<std::string> churning{"com.c"};
     auto pass = [&](std::vector<MenuBarItem> items) { return adoptions(items, layout, churning, seen, 2); };
 
-    EXPECT_TRUE(pass({barItem(A, at(600)), barItem(B, at(300), Section::hidden), barItem(C, at(400))}).empty());
+    EXPECT_TRUE(
+        pass({barItem(A, at(600)), barItem(B, at(300), Section::hidden), barItem(C, at(400))}).empty());
     EXPECT_EQ(seen.size(), 2u);  // the placed item takes no part
     auto adopted = pass({barItem(B, at(300), Section::hidden), barItem(C, at(400))});
     EXPECT_EQ(adopted, (std::vector<std::pair<MenuBarItemID, Section>>{{B, Section::hidden}}));

@@ -29,7 +29,9 @@ class Running final : public platform::Workspace {
 public:
     std::vector<platform::RunningApplication> apps;
     std::vector<platform::RunningApplication> runningApplications() const override { return apps; }
-    std::optional<platform::RunningApplication> runningApplication(platform::ProcessId) const override { return {}; }
+    std::optional<platform::RunningApplication> runningApplication(platform::ProcessId) const override {
+        return {};
+    }
     std::optional<platform::RunningApplication> frontmostApplication() const override { return {}; }
     std::optional<std::filesystem::path> urlForApplication(const std::string&) const override { return {}; }
     platform::Subscription onDidLaunchApplication(ApplicationCallback) override { return {}; }
@@ -106,7 +108,8 @@ TEST(RevealSettle, ChecksFirstThenEveryFiftyMilliseconds) {
     EXPECT_EQ(checks, 1);
 
     const auto begun = loop.now();
-    EXPECT_TRUE(loop.run(waitForRevealToSettle([&] { return loop.now() - begun >= rt::milliseconds(120); }, 1.5)));
+    EXPECT_TRUE(
+        loop.run(waitForRevealToSettle([&] { return loop.now() - begun >= rt::milliseconds(120); }, 1.5)));
     EXPECT_EQ(loop.now() - begun, rt::milliseconds(150));
 
     EXPECT_FALSE(loop.run(waitForRevealToSettle([] { return false; }, 1.5)));

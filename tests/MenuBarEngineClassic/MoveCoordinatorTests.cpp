@@ -69,7 +69,12 @@ TEST_F(DragFixture, LegEventCounts) {
         double stepPx;
         std::int64_t events;
     };
-    for (const Case c : {Case{239, 40, 5}, {240, 40, 6}, {-240, 40, 6}, {10, -3, 5}, {500, 0, 5}, {500, std::nan(""), 5},
+    for (const Case c : {Case{239, 40, 5},
+                         {240, 40, 6},
+                         {-240, 40, 6},
+                         {10, -3, 5},
+                         {500, 0, 5},
+                         {500, std::nan(""), 5},
                          {1e300, 1e-300, 5}}) {
         EXPECT_EQ(eventsPerLeg(c.distance, c.stepPx), c.events) << c.distance << " by " << c.stepPx;
     }

@@ -10,7 +10,8 @@ using namespace testing;
 
 TEST(ReconcileRecords, RunWithNothingToDo) {
     RunSummary run{"sort-my-bar", 1, true, 2.3456, 0, 220'999, rt::json::Value::array(), std::nullopt};
-    const std::vector<MenuBarItem> items{barItem(item("com.a"), at(1100), Section::shown), dormant(item("com.b"))};
+    const std::vector<MenuBarItem> items{barItem(item("com.a"), at(1100), Section::shown),
+                                         dormant(item("com.b"))};
     const auto record = runRecord(run, Boundaries{}, items);
     EXPECT_EQ(record, rt::json::parse(R"({"kind": "reconcile", "trigger": "sort-my-bar", "passes": 1,
         "settled": true, "threeZone": false, "boundaryX": -1, "alwaysBoundaryX": -1, "moves": [],
@@ -23,10 +24,17 @@ TEST(ReconcileRecords, RunWithNothingToDo) {
 }
 
 TEST(ReconcileRecords, AbortedRunCountsTheRefusedDrag) {
-    RunSummary run{"user-move", 2, false, 1, 412'345, 0, rt::json::parse(R"([
+    RunSummary run{"user-move",
+                   2,
+                   false,
+                   1,
+                   412'345,
+                   0,
+                   rt::json::parse(R"([
         {"what": "order:com.a", "fromX": 100.5, "toX": 300, "gesture": "standard", "took": true},
         {"what": "com.b \u2192 hidden", "fromX": 2000, "toX": 1700.25, "refused": "off-screen"},
-        {"what": "odd", "fromX": "x"}])"), "a drag aimed off-screen"};
+        {"what": "odd", "fromX": "x"}])"),
+                   "a drag aimed off-screen"};
     const auto record = runRecord(run, Boundaries{true, 1000, 600}, {});
     EXPECT_EQ(record["timing"],
               rt::json::parse(R"({"wallMs": 1000, "cursorBorrowMs": 412, "drags": 3, "dragDistancePx": 499,
@@ -39,10 +47,13 @@ TEST(ReconcileRecords, AbortedRunCountsTheRefusedDrag) {
 }
 
 TEST(ReconcileRecords, SkipAndAbortLines) {
-    EXPECT_EQ(skipRecord(), rt::json::parse(R"({"kind": "reconcile-skipped", "reason": "Bartender is running"})"));
-    EXPECT_EQ(skipLine("drift:com.a"), rt::json::parse(R"({"trigger": "drift:com.a", "skipped": "Bartender is running"})"));
+    EXPECT_EQ(skipRecord(),
+              rt::json::parse(R"({"kind": "reconcile-skipped", "reason": "Bartender is running"})"));
+    EXPECT_EQ(skipLine("drift:com.a"),
+              rt::json::parse(R"({"trigger": "drift:com.a", "skipped": "Bartender is running"})"));
     EXPECT_EQ(abortLine("x", "the reveal did not settle", {{"icon", 1}}),
-              rt::json::parse(R"({"trigger": "x", "aborted": "the reveal did not settle", "geometry": {"icon": 1}})"));
+              rt::json::parse(
+                  R"({"trigger": "x", "aborted": "the reveal did not settle", "geometry": {"icon": 1}})"));
 }
 
 TEST(ReconcileRecords, DriftGivesUpOnTheThirdUnsettledRun) {

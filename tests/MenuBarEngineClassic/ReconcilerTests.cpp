@@ -20,9 +20,9 @@ std::vector<double> midXs(const BarGeometry& g, const std::vector<MenuBarItemID>
 
 TEST(SortPlan, ModelsOnlyLanesOutOfOrder) {
     // Hidden lane wants A B C and shows C A B; the shown lane is in order; the dormant item never counts.
-    const std::vector<MenuBarItem> items{barItem(C, at(100, 40)), barItem(A, at(140, 20)), barItem(B, at(180, 30)),
-                                         barItem(item("com.d"), at(1100)), barItem(item("com.e"), at(1200)),
-                                         dormant(item("com.f"))};
+    const std::vector<MenuBarItem> items{barItem(C, at(100, 40)),          barItem(A, at(140, 20)),
+                                         barItem(B, at(180, 30)),          barItem(item("com.d"), at(1100)),
+                                         barItem(item("com.e"), at(1200)), dormant(item("com.f"))};
     const auto layout = layoutOf({item("com.d"), item("com.f"), item("com.e")}, {A, B, C});
     const auto plan = sortPlan(items, layout);
     EXPECT_EQ(plan.microseconds, 220'000);
@@ -55,8 +55,8 @@ TEST(PredictedReflow, OrderDragExchangesSlots) {
 
 TEST(PredictedReflow, LaneDragMovesOnlyTheItem) {
     const auto g = orderedBar({{A, at(700)}, {B, at(1100)}});
-    const auto moved = predictedReflow(g, DragPlan{"com.a \u2192 shown", {700, 12}, {1105, 12}, A, 1},
-                                       layoutOf({A, B}, {}));
+    const auto moved =
+        predictedReflow(g, DragPlan{"com.a \u2192 shown", {700, 12}, {1105, 12}, A, 1}, layoutOf({A, B}, {}));
     EXPECT_EQ(midXs(moved, {A, B}), (std::vector<double>{1105, 1100}));
     EXPECT_EQ(moved.frames.at(A).width(), 20);
 

@@ -33,3 +33,66 @@ TEST(ClassicStartUp, TucksOnceAtLaunchAndPublishesTheLanes) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace classictest;
+
+TEST(ClassicStartUp, TheLaunchTuckGoesAheadAfterThreeSecondsWithoutReadableFrames) {
+    auto scenario = fourItemBar();
+    scenario.menuBar.seatingDelay = std::nullopt;
+    SimulatedBar bar(scenario);
+    bar.start();
+    bar.advance(2.98);
+    EXPECT_TRUE(bar.eventsOfKind("tuck").empty());
+    EXPECT_EQ(bar.engine->launchTuck(), ClassicEngine::LaunchTuck::running);
+    bar.advance(0.04);
+    ASSERT_EQ(bar.eventsOfKind("tuck").size(), 1u);
+    EXPECT_EQ(bar.engine->launchTuck(), ClassicEngine::LaunchTuck::done);
+    // Without windows the icon does not count as safely rightmost.
+    EXPECT_EQ(bar.eventsOfKind("tuck")[0]["refused"], true);
+    EXPECT_EQ(bar.eventsOfKind("tuck")[0]["geometry"]["icon"],
+              (rt::json::Value{{"length", -2}, {"window", "none"}}));
+}
+
+TEST(ClassicStartUp, TheHidingStateIsPublishedOnceWhenHealthyAndThenOnlyOnChanges) {
+    SimulatedBar bar;
+    bar.start();
+    bar.advance(0.81);
+    ASSERT_EQ(bar.blocks.size(), 1u);
+    EXPECT_EQ(bar.blocks[0], std::nullopt);
+    bar.advance(10);
+    EXPECT_EQ(bar.blocks.size(), 1u);
+}
+
+TEST(ClassicStartUp, ShowingTheIconAgainWhereItIsNotRightmostAsksForAReseat) {
+    // First launch: the icon enters left of both separators; hidden, it does not block the tuck.
+    SimulatedBar bar(fourItemBar(), {}, false);
+    bar.engine->setIconVisible(false);
+    bar.start();
+    bar.advance(1);
+    EXPECT_EQ(bar.eventsOfKind("tuck").back()["refused"], false);
+    EXPECT_TRUE(bar.engine->separatorController()->iconIsOnScreen());
+
+    bar.engine->setIconVisible(false);  // already hidden: nothing happens
+    bar.engine->setIconVisible(true);
+    EXPECT_TRUE(bar.engine->iconVisible());
+    bar.advance(0.39);
+    EXPECT_TRUE(bar.eventsOfKind("icon-reseat-needed").empty());
+    bar.advance(0.02);
+    EXPECT_EQ(bar.eventsOfKind("icon-reseat-needed").size(), 1u);
+}
+
+TEST(ClassicStartUp, ShowingTheIconWhereItIsSafeAsksForNothing) {
+    SimulatedBar bar;
+    bar.start();
+    bar.engine->setIconVisible(false);
+    bar.advance(1);
+    EXPECT_FALSE(bar.engine->iconFrame()->width() > 0);
+    bar.engine->setIconVisible(true);
+    bar.advance(1);
+    EXPECT_TRUE(bar.eventsOfKind("icon-reseat-needed").empty());
+    EXPECT_GT(bar.engine->iconFrame()->width(), 0);
+}
+
+}  // namespace

@@ -32,7 +32,8 @@ TEST(Files, AtomicWriteReplacesTheFileAndLeavesNoTemporaries) {
 
 TEST(Files, OneLockPerFileWhateverThePathSpelling) {
     testsupport::TemporaryFolder folder;
-    EXPECT_EQ(&rt::files::lockFor(folder / "events.jsonl"), &rt::files::lockFor(folder / "." / "events.jsonl"));
+    EXPECT_EQ(&rt::files::lockFor(folder / "events.jsonl"),
+              &rt::files::lockFor(folder / "." / "events.jsonl"));
     EXPECT_NE(&rt::files::lockFor(folder / "events.jsonl"), &rt::files::lockFor(folder / "other.jsonl"));
 }
 
@@ -94,8 +95,14 @@ TEST(Utf8, AcceptsWellFormedTextOnly) {
 }
 
 TEST(Utf8, RepairReplacesEachBadByteAndKeepsGoodText) {
-    EXPECT_EQ(rt::repairedUtf8("\xe2\x8c\x98" " ok"), "\xe2\x8c\x98" " ok");
-    EXPECT_EQ(rt::repairedUtf8("a\x80" "b\xe2\x8c"), "a\xef\xbf\xbd" "b\xef\xbf\xbd\xef\xbf\xbd");
+    EXPECT_EQ(rt::repairedUtf8("\xe2\x8c\x98"
+                               " ok"),
+              "\xe2\x8c\x98"
+              " ok");
+    EXPECT_EQ(rt::repairedUtf8("a\x80"
+                               "b\xe2\x8c"),
+              "a\xef\xbf\xbd"
+              "b\xef\xbf\xbd\xef\xbf\xbd");
     EXPECT_TRUE(rt::isValidUtf8(rt::repairedUtf8("\xc0\xaf\xed\xa0\x80")));
 }
 

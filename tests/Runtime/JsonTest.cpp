@@ -69,6 +69,7 @@ TEST(JsonReader, AMissingKeyNamesTheKeyAndItsPath) {
         EXPECT_NE(std::string(e.what()).find("\"ordinal\""), std::string::npos);
     }
     EXPECT_THROW(rt::json::parse("{not json"), rt::json::DecodeError);
+    EXPECT_THROW(rt::json::parse("[51e454]"), rt::json::DecodeError);
 }
 
 TEST(JsonDepth, CountsNestingWithoutRecursing) {

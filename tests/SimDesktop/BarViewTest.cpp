@@ -1,3 +1,4 @@
+#include <QQuickView>
 #include <QTest>
 
 #include "DesktopFixture.hpp"
@@ -23,11 +24,13 @@ TEST_F(DesktopTest, AClickOnZorvelsDrawnIconOpensTheStatusMenuAndARightClickReve
     loop.advance(rt::seconds(0.1));
     auto* menu = windows->statusMenu();
     ASSERT_NE(menu, nullptr);
-    auto rows = menu->rowTitles();
-    EXPECT_NE(std::ranges::find(rows, QString("Sort My Bar")), rows.end());
+    ASSERT_TRUE(menu->window() && menu->window()->isVisible());
+    QStringList titles;
+    for (const auto& row : menu->rows(false)) titles << row.toMap().value("title").toString();
+    EXPECT_TRUE(titles.contains("Sort My Bar"));
     // Under the icon: the menu's top left is just below the drawn icon's bottom edge.
     auto iconBottom = bar().mapToGlobal(drawnIcon()).y() + 37 / 2;
-    EXPECT_NEAR(menu->pos().y(), iconBottom + 4, 2);
+    EXPECT_NEAR(menu->window()->position().y(), iconBottom + 4, 2);
     menu->close();
 
     QTest::mouseClick(&bar(), Qt::RightButton, {}, drawnIcon());

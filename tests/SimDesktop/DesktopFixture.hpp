@@ -58,9 +58,8 @@ public:
 
     testsupport::TemporaryFolder home;
     rt::VirtualLoop loop;
-    std::shared_ptr<simdesktop::AppWindows> windows =
-        std::make_shared<simdesktop::AppWindows>(std::make_shared<simdesktop::DesignTokens>());
-    simdesktop::DesktopApp app{loop, {home.path(), {}}, windows};
+    simdesktop::DesktopApp app{loop, {home.path(), {}}, std::make_shared<simdesktop::DesignTokens>()};
+    simdesktop::AppWindows* windows = &app.windows();
     std::unique_ptr<simdesktop::DesktopWindow> window;
 };
 

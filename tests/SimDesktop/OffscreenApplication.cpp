@@ -9,6 +9,7 @@ class OffscreenApplication : public ::testing::Environment {
 public:
     void SetUp() override {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
         static int argc = 1;
         static char name[] = "SimDesktopTests";
         static char* argv[] = {name, nullptr};

@@ -76,10 +76,9 @@ TEST_F(SidePanelTest, TheAddressFieldHandsTheUrlToTheRunningCopy) {
     control<QLineEdit>("address").setText("zorvel://settings/layout");
     emit control<QLineEdit>("address").returnPressed();
     loop.advance(rt::seconds(0.1));
-    auto* settings = windows->visibleWindow("Zorvel Settings");
-    ASSERT_NE(settings, nullptr);
+    EXPECT_NE(windows->visibleWindow("Zorvel Settings"), nullptr);
     // "layout" is another name of the arrange pane.
-    EXPECT_TRUE(settings->text().contains("\u201Carrange\u201D"));
+    EXPECT_EQ(app.model()->pendingSettingsPane(), "arrange");
 }
 
 }  // namespace

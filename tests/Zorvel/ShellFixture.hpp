@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "MenuBarEngine/MockHostEngine.hpp"
+#include "MockHostEngine.hpp"
 #include "Runtime/VirtualLoop.hpp"
 #include "Sim/DefaultScenario.hpp"
 #include "Sim/FileManager.hpp"
@@ -196,9 +196,9 @@ struct Shell {
             ++classicEngines;
             engine = std::make_shared<MockHostEngine>(MockMenuBarEngine::fixtures(),
                                                       world->statusBar()->statusItem(platform::squareStatusItemLength));
-            return EngineHandle{engine, engine};
+            return std::shared_ptr<HostEngine>(engine);
         };
-        s.makeModel = [this](EngineHandle) { return model; };
+        s.makeModel = [this](std::shared_ptr<HostEngine>) { return model; };
         s.makeSettingsWindow = [this](std::shared_ptr<ShellModel> m) {
             return std::make_shared<CountingSettings>(windows, m);
         };

@@ -117,8 +117,7 @@ TEST(StartUp, ChoosesTheEngineByOperatingSystemVersion) {
         if (c.haveGoldenGate)
             services.makeGoldenGateEngine = [&] {
                 ++goldenGate;
-                auto engine = std::make_shared<MockHostEngine>(std::vector<MenuBarItem>{}, nullptr);
-                return EngineHandle{engine, engine};
+                return std::shared_ptr<HostEngine>(std::make_shared<MockHostEngine>(std::vector<MenuBarItem>{}, nullptr));
             };
         AppDelegate delegate(services);
         delegate.engine();

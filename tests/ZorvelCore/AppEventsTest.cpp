@@ -48,11 +48,13 @@ struct AppEventsTest : ::testing::Test {
 TEST_F(AppEventsTest, WritesOneSortedCompactLineWithAUtcStamp) {
     setenv("TZ", "Pacific/Auckland", 1);
     loop.advance(rt::seconds(0.75));
-    events.record("file-unreadable",
-                  {{"kind", "mine"}, {"at", 1}, {"file", "a/b.json"}, {"nested", {{"z", 1}, {"a", {true, nullptr}}}}});
-    EXPECT_EQ(log(),
-              R"({"at":"2026-01-01T09:00:00Z","file":"a\/b.json","kind":"file-unreadable","nested":{"a":[true,null],"z":1}})"
-              "\n");
+    events.record(
+        "file-unreadable",
+        {{"kind", "mine"}, {"at", 1}, {"file", "a/b.json"}, {"nested", {{"z", 1}, {"a", {true, nullptr}}}}});
+    EXPECT_EQ(
+        log(),
+        R"({"at":"2026-01-01T09:00:00Z","file":"a\/b.json","kind":"file-unreadable","nested":{"a":[true,null],"z":1}})"
+        "\n");
     unsetenv("TZ");
 }
 

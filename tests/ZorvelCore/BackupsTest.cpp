@@ -70,7 +70,8 @@ TEST_F(BackupsTest, TwoSnapshotsInOneMillisecondShareAName) {
 
 TEST_F(BackupsTest, StampsAreUtcWhateverTheTimeZone) {
     setenv("TZ", "America/Los_Angeles", 1);
-    const rt::WallTime beforeMidnight = rt::WallTime(std::chrono::seconds(1767311999)) + rt::milliseconds(999);
+    const rt::WallTime beforeMidnight =
+        rt::WallTime(std::chrono::seconds(1767311999)) + rt::milliseconds(999);
     EXPECT_EQ(Backups::stamp(beforeMidnight), "20260101-235959-999");
     EXPECT_EQ(Backups::stamp(beforeMidnight + rt::milliseconds(1)), "20260102-000000-000");
     unsetenv("TZ");
@@ -83,7 +84,8 @@ TEST_F(BackupsTest, OnlyLabelDashNamesEndingInJsonCount) {
     put("layoutx-20990101-000000-000.json");
     put("layout-manual.json", "[]");
     backups.snapshot(layout(1), "layout", 10);
-    EXPECT_EQ(names("layout"), (std::vector<std::string>{"layout-20260101-090000-000.json", "layout-manual.json"}));
+    EXPECT_EQ(names("layout"),
+              (std::vector<std::string>{"layout-20260101-090000-000.json", "layout-manual.json"}));
     // Letters sort after digits: the odd file counts as the newest and is pruned last.
     EXPECT_EQ(backups.latest<SectionLayout>("layout"), SectionLayout{});
     loop.advance(rt::seconds(1));

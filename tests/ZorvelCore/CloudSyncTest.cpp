@@ -12,8 +12,9 @@ using Kind = CloudSync::Remote::Kind;
 using Push = CloudSync::PushResult;
 
 SyncedBundle bundle(double stamp, const char* device) {
-    return SyncedBundle(rt::Date{stamp}, device, std::string("Mac ") + device, SyncedSettings(sample::settings()),
-                        sample::layout({sample::item("com.a")}), sample::profiles(), sample::triggers());
+    return SyncedBundle(rt::Date{stamp}, device, std::string("Mac ") + device,
+                        SyncedSettings(sample::settings()), sample::layout({sample::item("com.a")}),
+                        sample::profiles(), sample::triggers());
 }
 
 TEST(CloudSync, PushesReadsAndClearsAnInMemoryStore) {
@@ -44,8 +45,9 @@ TEST(CloudSync, WhatThisVersionCannotReadIsNewerAndNeverOverwritten) {
     tagged["format"] = "zorvel-sync-v2";
     auto stamped = rt::json::parse(bundle(1, "A").encoded());
     stamped["updatedAt"] = "2001-01-01T00:00:01.250Z";
-    for (const std::string& foreign : {std::string("not json"), rt::json::write(tagged), rt::json::write(stamped),
-                                       std::string(R"({"format":"zorvel-sync-v1"})")}) {
+    for (const std::string& foreign :
+         {std::string("not json"), rt::json::write(tagged), rt::json::write(stamped),
+          std::string(R"({"format":"zorvel-sync-v1"})")}) {
         store.set(foreign, CloudSync::key);
         EXPECT_EQ(sync->read().kind, Kind::newer) << foreign;
         EXPECT_EQ(sync->push(bundle(2, "A")), Push::refusedNewer);
@@ -104,7 +106,8 @@ TEST_F(TwoMacsSyncing, ABundlePushedOnOneMacArrivesOnTheOtherOnly) {
 }
 
 TEST_F(TwoMacsSyncing, ForeignBytesCallTheNewerHandlerAndARemovalCallsNothing) {
-    cloud->writeFromElsewhere(std::string(CloudSync::key), sim::CloudValue{"{\"format\":\"zorvel-sync-v7\"}"});
+    cloud->writeFromElsewhere(std::string(CloudSync::key),
+                              sim::CloudValue{"{\"format\":\"zorvel-sync-v7\"}"});
     loop.advance(rt::seconds(3));
     EXPECT_EQ(heardOnA, std::vector<std::string>{"newer"});
     EXPECT_EQ(heardOnB, std::vector<std::string>{"newer"});

@@ -44,7 +44,8 @@ TEST_F(SpacingTest, RemovingClearsBothKeysWhenEitherHoldsANumber) {
     EXPECT_TRUE(spacing.isOverridden());
     spacing.setSpacing(std::nullopt);
     EXPECT_EQ(Ops(preferences->operations().end() - 4, preferences->operations().end()),
-              (Ops{"remove NSStatusItemSpacing", "synchronize", "remove NSStatusItemSelectionPadding", "synchronize"}));
+              (Ops{"remove NSStatusItemSpacing", "synchronize", "remove NSStatusItemSelectionPadding",
+                   "synchronize"}));
     EXPECT_FALSE(spacing.isOverridden());
 
     preferences->setValue(SpacingController::spacingKey, rt::json::Value("wide"));
@@ -60,7 +61,7 @@ TEST(LoginSession, EarliestLoginWindowOfThisUser) {
     EXPECT_EQ(LoginSession::startedAt(table), std::nullopt);
     table.processes = {
         {1, 501, "loginwindow", 1767250000, 500000},
-        {2, 0, "loginwindow", 1767000000, 0},    // another user's session
+        {2, 0, "loginwindow", 1767000000, 0},     // another user's session
         {3, 501, "loginwindow2", 1767100000, 0},  // not exactly the name
         {4, 501, "loginwindow", 1767260000, 0},
     };
@@ -77,7 +78,8 @@ TEST(LoginSession, EarliestLoginWindowOfThisUser) {
 TEST(RevealGeometry, TheStripIsTheMenuBarBandAtLeast24PointsTall) {
     using platform::Rect;
     const RevealGeometry::Screen laptop{Rect::make(0, 0, 1512, 982), Rect::make(0, 0, 1512, 945)};
-    const RevealGeometry::Screen autoHidden{Rect::make(1512, 100, 1920, 1080), Rect::make(1512, 100, 1920, 1080)};
+    const RevealGeometry::Screen autoHidden{Rect::make(1512, 100, 1920, 1080),
+                                            Rect::make(1512, 100, 1920, 1080)};
     EXPECT_EQ(RevealGeometry::menuBarStrip(laptop), Rect::make(0, 945, 1512, 37));
     EXPECT_EQ(RevealGeometry::menuBarStrip(autoHidden), Rect::make(1512, 1156, 1920, 24));
 

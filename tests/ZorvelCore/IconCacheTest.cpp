@@ -17,7 +17,9 @@ struct Workspace : platform::Workspace {
     std::map<std::string, fs::path> installed;
 
     std::vector<platform::RunningApplication> runningApplications() const override { return running; }
-    std::optional<platform::RunningApplication> runningApplication(platform::ProcessId) const override { return {}; }
+    std::optional<platform::RunningApplication> runningApplication(platform::ProcessId) const override {
+        return {};
+    }
     std::optional<platform::RunningApplication> frontmostApplication() const override { return {}; }
     std::optional<fs::path> urlForApplication(const std::string& bundleID) const override {
         auto it = installed.find(bundleID);
@@ -56,7 +58,8 @@ TEST_F(IconCacheTest, OutermostApplicationPathEndsAtTheFirstAppComponent) {
     EXPECT_EQ(IconCache::outermostAppPath("/Applications/Outer.app/Contents/Library/LoginItems/Inner.app"),
               "/Applications/Outer.app");
     EXPECT_EQ(IconCache::outermostAppPath("/usr/local/bin/tool"), "/usr/local/bin/tool");
-    EXPECT_EQ(IconCache::outermostAppPath("/Applications/Tool.APP/Contents"), "/Applications/Tool.APP/Contents");
+    EXPECT_EQ(IconCache::outermostAppPath("/Applications/Tool.APP/Contents"),
+              "/Applications/Tool.APP/Contents");
     EXPECT_EQ(IconCache::outermostAppPath("//Applications//A.app/"), "/Applications/A.app");
 
     workspace->installed["com.inner"] = "/Installed/Outer.app/Contents/Inner.app";

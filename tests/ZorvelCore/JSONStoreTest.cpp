@@ -55,10 +55,12 @@ TEST_F(JSONStoreTest, MergeRulesForMismatchedShapes) {
 
 TEST_F(JSONStoreTest, UnreadableFilesAreSetAsideRecordedAndReplacedByDefaults) {
     const std::string aside = "settings.json.unreadable-1767258000";
-    for (const char* bytes : {"", "{\"version\": 1", "[]", R"({"windowTheme": "sepia"})", R"({"revealOnHover": null})"}) {
+    for (const char* bytes :
+         {"", "{\"version\": 1", "[]", R"({"windowTheme": "sepia"})", R"({"revealOnHover": null})"}) {
         SCOPED_TRACE(bytes);
         fs::remove_all(folder.path() / "Zorvel");
-        health = std::make_shared<zorvel::StoreHealth>(zorvel::AppEvents(paths, "/Applications/Zorvel.app", loop));
+        health =
+            std::make_shared<zorvel::StoreHealth>(zorvel::AppEvents(paths, "/Applications/Zorvel.app", loop));
         putFile("settings.json", bytes);
 
         auto store = makeStore(withVersion(7));
@@ -68,8 +70,9 @@ TEST_F(JSONStoreTest, UnreadableFilesAreSetAsideRecordedAndReplacedByDefaults) {
         EXPECT_EQ(health->recovered(),
                   (std::vector<zorvel::StoreHealth::Recovered>{{"settings.json", dataFile(aside)}}));
         EXPECT_EQ(readFile("events.jsonl"),
-                  "{\"aside\":\"" + aside + "\",\"at\":\"2026-01-01T09:00:00Z\",\"file\":\"settings.json\","
-                  "\"kind\":\"file-unreadable\"}\n");
+                  "{\"aside\":\"" + aside +
+                      "\",\"at\":\"2026-01-01T09:00:00Z\",\"file\":\"settings.json\","
+                      "\"kind\":\"file-unreadable\"}\n");
     }
 }
 
@@ -114,7 +117,8 @@ TEST_F(JSONStoreTest, AnUnreadableFileThatCannotBeMovedAsideIsKeptAndNeverOverwr
     EXPECT_EQ(readFile(taken[20].filename().string()), "user data we cannot read");
     EXPECT_EQ(SettingsStore::decodeStored(*readFile("settings.json"), Settings{}), withVersion(2));
     EXPECT_TRUE(health->keptUnreadable().empty());
-    EXPECT_EQ(writes.back(), (std::pair<std::string, std::optional<std::string>>{"settings.json", std::nullopt}));
+    EXPECT_EQ(writes.back(),
+              (std::pair<std::string, std::optional<std::string>>{"settings.json", std::nullopt}));
 }
 
 TEST_F(JSONStoreTest, ABurstOfChangesWritesOnceAfterTheQuietIntervalWithTheLastValue) {
@@ -190,6 +194,19 @@ TEST_F(JSONStoreTest, FailedWritesAreReportedAndRetriedByTheNextChange) {
     store->set(withVersion(3));
     loop.advance(rt::seconds(0.4));
     EXPECT_EQ(writes.back().second, std::nullopt);
+}
+
+TEST_F(JSONStoreTest, TheWriteListenerMayUseTheStore) {
+    auto store = makeStore();
+    std::vector<std::int64_t> seen;
+    health->setWriteListener([&](const std::string&, const std::optional<std::string>&) {
+        seen.push_back(store->value().version);
+    });
+    store->set(withVersion(2));
+    loop.advance(rt::seconds(0.4));
+    store->set(withVersion(3));
+    store->flush();
+    EXPECT_EQ(seen, (std::vector<std::int64_t>{2, 3}));
 }
 
 TEST_F(JSONStoreTest, ANonFiniteNumberDoesNotStopLaterWrites) {

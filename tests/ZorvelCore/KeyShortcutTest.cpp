@@ -12,7 +12,8 @@ TEST(KeyShortcut, DisplaysModifierGlyphsInFixedOrderThenTheKeyName) {
         std::uint16_t keyCode;
         const char* display;
     };
-    const std::uint64_t all = KeyShortcut::command | KeyShortcut::shift | KeyShortcut::option | KeyShortcut::control;
+    const std::uint64_t all =
+        KeyShortcut::command | KeyShortcut::shift | KeyShortcut::option | KeyShortcut::control;
     const Case cases[] = {
         {KeyShortcut::option | KeyShortcut::command, 1, "\u2325\u2318S"},
         {KeyShortcut::command, 49, "\u2318Space"},
@@ -27,7 +28,8 @@ TEST(KeyShortcut, DisplaysModifierGlyphsInFixedOrderThenTheKeyName) {
         {0, 111, "F12"},
         {0, 126, "\u2191"},
     };
-    for (const auto& c : cases) EXPECT_EQ((KeyShortcut{c.keyCode, c.modifiers}.display()), c.display) << c.keyCode;
+    for (const auto& c : cases)
+        EXPECT_EQ((KeyShortcut{c.keyCode, c.modifiers}.display()), c.display) << c.keyCode;
 }
 
 TEST(KeyShortcut, CutsLeadingGlyphsIntoCapsAndKeepsTheRestWhole) {
@@ -43,15 +45,17 @@ TEST(KeyShortcut, CutsLeadingGlyphsIntoCapsAndKeepsTheRestWhole) {
 TEST(KeyShortcut, JsonFormIsStrict) {
     const auto round = [](const KeyShortcut& s) {
         return zorvel::decodeJson<KeyShortcut>(zorvel::encodeJson(s, zorvel::DateForm::referenceSeconds),
-                                              zorvel::DateForm::referenceSeconds);
+                                               zorvel::DateForm::referenceSeconds);
     };
     const KeyShortcut wide{65535, 0xFFFF'FFFF'FFFF'FFFFull};
     EXPECT_EQ(round(wide), wide);
 
-    for (const char* text : {R"({"keyCode":1})", R"({"keyCode":-1,"modifiers":0})", R"({"keyCode":65536,"modifiers":0})",
-                             R"({"keyCode":1.5,"modifiers":0})", R"({"keyCode":"1","modifiers":0})", "[]"})
-        EXPECT_THROW(zorvel::decodeJson<KeyShortcut>(rt::json::parse(text), zorvel::DateForm::referenceSeconds),
-                     rt::json::DecodeError)
+    for (const char* text :
+         {R"({"keyCode":1})", R"({"keyCode":-1,"modifiers":0})", R"({"keyCode":65536,"modifiers":0})",
+          R"({"keyCode":1.5,"modifiers":0})", R"({"keyCode":"1","modifiers":0})", "[]"})
+        EXPECT_THROW(
+            zorvel::decodeJson<KeyShortcut>(rt::json::parse(text), zorvel::DateForm::referenceSeconds),
+            rt::json::DecodeError)
             << text;
 }
 

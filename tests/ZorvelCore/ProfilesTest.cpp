@@ -16,8 +16,12 @@ SectionLayout layoutWith(const char* bundleID) {
     return layout;
 }
 
-rt::json::Value encoded(const ProfileSet& set) { return encodeJson(set, DateForm::referenceSeconds); }
-ProfileSet decoded(const rt::json::Value& json) { return decodeJson<ProfileSet>(json, DateForm::referenceSeconds); }
+rt::json::Value encoded(const ProfileSet& set) {
+    return encodeJson(set, DateForm::referenceSeconds);
+}
+ProfileSet decoded(const rt::json::Value& json) {
+    return decodeJson<ProfileSet>(json, DateForm::referenceSeconds);
+}
 
 TEST(Profiles, ActiveIsTheFirstProfileWithTheActiveID) {
     const Profile a{idA, "Work", layoutWith("com.a")};
@@ -34,10 +38,12 @@ TEST(Profiles, ActiveIsTheFirstProfileWithTheActiveID) {
 TEST(Profiles, AbsentValuesStayAbsentAndPresentOnesAreWrittenWhole) {
     const ProfileSet bare{{Profile{idA, "", {}}}, std::nullopt};
     const auto json = encoded(bare);
-    EXPECT_EQ(rt::json::write(json), R"({"profiles":[{"id":"6F1C2D8E-0B1A-4C55-9D3E-7A2B1C0D9E8F","layout":[],"name":""}]})");
+    EXPECT_EQ(rt::json::write(json),
+              R"({"profiles":[{"id":"6F1C2D8E-0B1A-4C55-9D3E-7A2B1C0D9E8F","layout":[],"name":""}]})");
     EXPECT_EQ(decoded(json), bare);
 
-    const ProfileSet full{{Profile{idB, "Home", layoutWith("com.b"), Appearance{}, KeyShortcut{1, 0x100000}}}, idA};
+    const ProfileSet full{{Profile{idB, "Home", layoutWith("com.b"), Appearance{}, KeyShortcut{1, 0x100000}}},
+                          idA};
     const auto fullJson = encoded(full);
     EXPECT_EQ(fullJson["activeID"], idA.string());
     EXPECT_EQ(fullJson["profiles"][0]["appearance"].size(), 6u);

@@ -7,9 +7,10 @@
 // A small but complete setup: every kind of record with something in it.
 namespace sample {
 
-inline zorvel::MenuBarItemID item(const char* bundleID, std::int64_t ordinal = 0, const char* title = nullptr) {
-    return zorvel::MenuBarItemID{bundleID, std::nullopt, title ? std::optional<std::string>(title) : std::nullopt,
-                                 ordinal};
+inline zorvel::MenuBarItemID item(const char* bundleID, std::int64_t ordinal = 0,
+                                  const char* title = nullptr) {
+    return zorvel::MenuBarItemID{bundleID, std::nullopt,
+                                 title ? std::optional<std::string>(title) : std::nullopt, ordinal};
 }
 
 inline zorvel::SectionLayout layout(std::vector<zorvel::MenuBarItemID> shown,
@@ -46,8 +47,9 @@ inline zorvel::ProfileSet profiles() {
 
 inline zorvel::TriggerSet triggers() {
     using namespace zorvel;
-    return TriggerSet{{TriggerRule{*rt::Uuid::parse("2E4D6C8B-0000-4000-8000-00000000CD02"), "On battery", true,
-                                   TriggerCondition::onBattery(), TriggerAction::switchProfile(profileID)}}};
+    return TriggerSet{
+        {TriggerRule{*rt::Uuid::parse("2E4D6C8B-0000-4000-8000-00000000CD02"), "On battery", true,
+                     TriggerCondition::onBattery(), TriggerAction::switchProfile(profileID)}}};
 }
 
 }  // namespace sample

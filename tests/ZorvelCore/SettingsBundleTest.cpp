@@ -24,7 +24,8 @@ std::optional<Kind> importErrorOf(std::string_view data) {
 
 TEST(SettingsBundle, RoundTripsWithWholeSecondsAndIsoDatesThroughout) {
     const std::string text = sampleBundle().encoded();
-    EXPECT_TRUE(text.starts_with("{\n  \"exported\" : \"2026-01-01T22:40:00Z\",\n  \"format\" : \"zorvel-settings-v1\","))
+    EXPECT_TRUE(text.starts_with(
+        "{\n  \"exported\" : \"2026-01-01T22:40:00Z\",\n  \"format\" : \"zorvel-settings-v1\","))
         << text;
     EXPECT_NE(text.find("\"spacingBaselineSession\" : \"2026-01-01T00:00:00Z\""), std::string::npos);
     EXPECT_NE(text.find("\"alias\" : \"Clock\\/Timer\""), std::string::npos);
@@ -43,7 +44,8 @@ TEST(SettingsBundle, RefusesOversizedDataBeforeParsing) {
     EXPECT_NO_THROW(SettingsBundle::decode(padded));
     padded += ' ';
     EXPECT_EQ(importErrorOf(padded), Kind::tooLarge);
-    EXPECT_EQ(std::string(SettingsBundle::ImportError(Kind::tooLarge).what()), "The settings file is larger than 10 MB.");
+    EXPECT_EQ(std::string(SettingsBundle::ImportError(Kind::tooLarge).what()),
+              "The settings file is larger than 10 MB.");
     EXPECT_EQ(importErrorOf(std::string(SettingsBundle::maximumSize + 1, '!')), Kind::tooLarge);
 }
 
@@ -72,15 +74,18 @@ TEST(SettingsBundle, RecordsAreReadStrictlyWithNothingMergedIn) {
                  rt::json::DecodeError);
     EXPECT_THROW(SettingsBundle::decode(broken([](auto& j) { j["exported"] = "2026-01-01T22:40:00.500Z"; })),
                  rt::json::DecodeError);
-    EXPECT_THROW(SettingsBundle::decode(broken([](auto& j) { j["exported"] = 789000000; })), rt::json::DecodeError);
-    EXPECT_THROW(SettingsBundle::decode(broken([](auto& j) { j["settings"]["spacingBaselineSession"] = 1.0; })),
+    EXPECT_THROW(SettingsBundle::decode(broken([](auto& j) { j["exported"] = 789000000; })),
                  rt::json::DecodeError);
+    EXPECT_THROW(
+        SettingsBundle::decode(broken([](auto& j) { j["settings"]["spacingBaselineSession"] = 1.0; })),
+        rt::json::DecodeError);
     EXPECT_NO_THROW(SettingsBundle::decode(broken([](auto& j) {
         j["exported"] = nullptr;
         j["unknown"] = {1, 2};
     })));
     EXPECT_THROW(SettingsBundle::decode("not json"), rt::json::DecodeError);
-    EXPECT_THROW(SettingsBundle::decode(std::string(600, '[') + std::string(600, ']')), rt::json::DecodeError);
+    EXPECT_THROW(SettingsBundle::decode(std::string(600, '[') + std::string(600, ']')),
+                 rt::json::DecodeError);
 }
 
 }  // namespace

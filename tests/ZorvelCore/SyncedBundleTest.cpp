@@ -11,15 +11,17 @@ using namespace zorvel;
 using sample::item;
 
 SyncedBundle bundle(double stamp, const char* device, SectionLayout layout = {}) {
-    return SyncedBundle(rt::Date{stamp}, device, std::string("Mac ") + device, SyncedSettings(sample::settings()),
-                        std::move(layout), sample::profiles(), sample::triggers());
+    return SyncedBundle(rt::Date{stamp}, device, std::string("Mac ") + device,
+                        SyncedSettings(sample::settings()), std::move(layout), sample::profiles(),
+                        sample::triggers());
 }
 
 TEST(SyncedBundle, RoundTripsCompactlyLosingOnlyFractionalSeconds) {
     const auto original = bundle(789000000.4, "A", sample::layout({item("com.a")}));
     const std::string text = original.encoded();
     EXPECT_EQ(rt::json::write(rt::json::parse(text), rt::json::Style::compact), text);
-    EXPECT_TRUE(text.starts_with(R"({"deviceID":"A","deviceName":"Mac A","format":"zorvel-sync-v1","layout":)"));
+    EXPECT_TRUE(
+        text.starts_with(R"({"deviceID":"A","deviceName":"Mac A","format":"zorvel-sync-v1","layout":)"));
     EXPECT_NE(text.find(R"("updatedAt":"2026-01-01T22:40:00Z")"), std::string::npos);
     EXPECT_NE(text.find(R"("alias":"Clock\/Timer")"), std::string::npos);
 
@@ -30,12 +32,14 @@ TEST(SyncedBundle, RoundTripsCompactlyLosingOnlyFractionalSeconds) {
 
 TEST(SyncedBundle, EveryTopLevelKeyIsRequiredAndStampsMustBeWholeSecondsZulu) {
     const auto json = rt::json::parse(bundle(1, "A").encoded());
-    for (const char* key : {"format", "updatedAt", "deviceID", "deviceName", "settings", "layout", "profiles", "triggers"}) {
+    for (const char* key :
+         {"format", "updatedAt", "deviceID", "deviceName", "settings", "layout", "profiles", "triggers"}) {
         auto broken = json;
         broken.erase(key);
         EXPECT_THROW(SyncedBundle::decode(rt::json::write(broken)), rt::json::DecodeError) << key;
     }
-    for (const char* stamp : {"2001-01-01T00:00:01.000Z", "2001-01-01T01:00:01+01:00", "2001-01-01 00:00:01Z"}) {
+    for (const char* stamp :
+         {"2001-01-01T00:00:01.000Z", "2001-01-01T01:00:01+01:00", "2001-01-01 00:00:01Z"}) {
         auto broken = json;
         broken["updatedAt"] = stamp;
         EXPECT_THROW(SyncedBundle::decode(rt::json::write(broken)), rt::json::DecodeError) << stamp;
@@ -99,7 +103,8 @@ TEST(SyncedBundle, LayoutsKeepTheNewerLanesAndAppendWhatOnlyTheOlderLists) {
     // Titles take no part; system and process-only identities never survive, whichever side lists them.
     const auto titled = item("com.a", 0, "Another title");
     const auto pinned = item("com.apple.controlcenter.clock"), ephemeral = item("pid:123");
-    EXPECT_EQ(SyncedBundle::mergeLayout(sample::layout({A, pinned, ephemeral}), sample::layout({titled, ephemeral})),
+    EXPECT_EQ(SyncedBundle::mergeLayout(sample::layout({A, pinned, ephemeral}),
+                                        sample::layout({titled, ephemeral})),
               sample::layout({A}));
 
     // An item only the older side lists, in two lanes, stays at its first place in precedence order.
@@ -112,7 +117,8 @@ TEST(SyncedSettings, IncomingValuesAreHeldToTheirLimits) {
         double rehide;
         double expected;
     };
-    for (const Case& c : {Case{-5, 0}, Case{0, 0}, Case{7200, 3600}, Case{NAN, 0}, Case{INFINITY, 0}, Case{12.5, 12.5}}) {
+    for (const Case& c :
+         {Case{-5, 0}, Case{0, 0}, Case{7200, 3600}, Case{NAN, 0}, Case{INFINITY, 0}, Case{12.5, 12.5}}) {
         SyncedSettings synced;
         synced.autoRehideSeconds = c.rehide;
         EXPECT_EQ(synced.applied(Settings{}).autoRehideSeconds, c.expected) << c.rehide;

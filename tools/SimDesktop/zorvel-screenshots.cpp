@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QQuickView>
 
 #include "Runtime/VirtualLoop.hpp"
 #include "Sim/Coordinates.hpp"
@@ -35,14 +36,15 @@ int main(int argc, char** argv) {
     std::filesystem::path folder = argc == 2 ? argv[1] : "screenshots";
     std::filesystem::create_directories(folder);
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
     QApplication application(argc, argv);
 
     auto home = std::filesystem::temp_directory_path() / ("zorvel-screenshots-" + std::to_string(::getpid()));
     bool ok = true;
     {
         rt::VirtualLoop loop;
-        auto windows = std::make_shared<simdesktop::AppWindows>(std::make_shared<simdesktop::DesignTokens>());
-        simdesktop::DesktopApp app(loop, {home, {}}, windows);
+        simdesktop::DesktopApp app(loop, {home, {}}, std::make_shared<simdesktop::DesignTokens>());
+        auto* windows = &app.windows();
         simdesktop::DesktopWindow window(app);
         {
             // Onboarding done and the process trusted: the picture shows the bar, not the first-run prompts.
@@ -63,8 +65,11 @@ int main(int argc, char** argv) {
         auto icon = sim::toGlobal(*frame, world.displays().primaryDisplayHeight());
         world.person().clickAt({icon.midX(), icon.midY()});
         loop.advance(rt::seconds(0.2));
-        if (auto* menu = windows->statusMenu()) {
-            ok &= save(*menu, folder / "status-menu.png");
+        if (auto* menu = windows->statusMenu(); menu && menu->window()) {
+            auto file = folder / "status-menu.png";
+            bool saved = menu->window()->grabWindow().save(QString::fromStdString(file.string()), "PNG");
+            std::cout << (saved ? "wrote " : "could not write ") << file.string() << "\n";
+            ok &= saved;
             menu->close();
         } else {
             std::cout << "the status menu did not open\n";

@@ -15,17 +15,20 @@ QtObject {
     readonly property color buttonLine: dark ? "#56493D" : "#CDBFA9"
     readonly property color honey: dark ? "#F0B24F" : "#E9A53C"
     readonly property color honeyInk: dark ? "#F5C374" : "#A3640F"
-    readonly property color onHoney: "#2B1A06"
+    // QML keeps "on" + a capital for signal handlers, so the "on…" tokens are named ink…On here;
+    // token("onHoney") and the like still find them.
+    readonly property color inkOnHoney: "#2B1A06"
     readonly property color espresso: dark ? "#141009" : "#2A1F17"
-    readonly property color onEspresso: "#F3E9DA"
-    readonly property color onEspresso2: dark ? "#A8977F" : "#B9A892"
+    readonly property color inkOnEspresso: "#F3E9DA"
+    readonly property color inkOnEspresso2: dark ? "#A8977F" : "#B9A892"
     readonly property color danger: dark ? "#E5664F" : "#C2412D"
     // The amber ink of tinted menu titles and warning symbols.
     readonly property color honeyInkNS: honeyInk
 
     // Colours by token name, for rows that carry a token rather than a colour.
     function token(name) {
-        const value = this[name];
+        const aliases = { onHoney: "inkOnHoney", onEspresso: "inkOnEspresso", onEspresso2: "inkOnEspresso2" };
+        const value = this[aliases[name] || name];
         return value === undefined ? ink : value;
     }
 

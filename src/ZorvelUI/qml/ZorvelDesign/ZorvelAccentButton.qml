@@ -4,5 +4,5 @@ import QtQuick
 ZorvelButton {
     property bool column: false
     color: Zorvel.honey
-    labelColor: Zorvel.onHoney
+    labelColor: Zorvel.inkOnHoney
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+#include "Zorvel/MoveToApplicationsController.hpp"
+#include "Zorvel/QmlViews.hpp"
+
+class QQuickView;
+class QQuickItem;
+
+namespace zorvel {
+
+// The move prompt as a floating Qt window, neither closable nor minimizable.
+class QmlMovePromptWindow final : public QObject, public MovePromptWindow {
+    Q_OBJECT
+
+public:
+    QmlMovePromptWindow(QmlViews& views, MoveView view);
+    ~QmlMovePromptWindow() override;
+
+    void present() override;
+    void close() override;
+    QQuickView* window() const { return window_.get(); }
+
+private slots:
+    void move();
+    void later();
+    void reveal();
+
+private:
+    MoveView view_;
+    std::unique_ptr<QQuickView> window_;
+};
+
+}  // namespace zorvel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPoint>
+#include <QQmlEngine>
+#include <QString>
+#include <QVariantMap>
+
+#include <memory>
+
+class QQuickView;
+
+namespace zorvel {
+
+// The one QML engine of the app's windows, with the design system and the shell's views on its import path.
+class QmlViews {
+public:
+    QmlViews();
+
+    QQmlEngine& engine() { return engine_; }
+    // A window showing one view of the shell's module ("StatusMenuView") with its first properties.
+    std::unique_ptr<QQuickView> make(const QString& view, const QVariantMap& properties = {});
+
+private:
+    QQmlEngine engine_;
+};
+
+}  // namespace zorvel

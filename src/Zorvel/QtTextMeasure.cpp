@@ -1,0 +1,41 @@
+#include "Zorvel/QtTextMeasure.hpp"
+
+#include <QFontMetricsF>
+#include <QString>
+
+namespace zorvel {
+
+namespace {
+
+QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+}  // namespace
+
+QFont QtTextMeasure::qtFont(const FontSpec& font) {
+    QFont qt(font.monospaced ? "JetBrains Mono" : "Inter");
+    qt.setPointSizeF(font.pointSize);
+    switch (font.weight) {
+        case FontSpec::Weight::regular: qt.setWeight(QFont::Normal); break;
+        case FontSpec::Weight::medium: qt.setWeight(QFont::Medium); break;
+        case FontSpec::Weight::semibold: qt.setWeight(QFont::DemiBold); break;
+        case FontSpec::Weight::bold: qt.setWeight(QFont::Bold); break;
+    }
+    return qt;
+}
+
+double QtTextMeasure::width(std::string_view utf8, const FontSpec& font) const {
+    return QFontMetricsF(qtFont(font)).horizontalAdvance(text(utf8));
+}
+
+double QtTextMeasure::capHeight(const FontSpec& font) const { return QFontMetricsF(qtFont(font)).capHeight(); }
+
+double QtTextMeasure::lineHeight(const FontSpec& font) const {
+    QFontMetricsF metrics(qtFont(font));
+    return metrics.ascent() + metrics.descent() + metrics.leading();
+}
+
+double QtTextMeasure::inkHeight(std::string_view utf8, const FontSpec& font) const {
+    return QFontMetricsF(qtFont(font)).tightBoundingRect(text(utf8)).height();
+}
+
+}  // namespace zorvel

@@ -1,0 +1,101 @@
+import QtQuick
+import ZorvelDesign
+
+// The prompt that offers to move the app into Applications.
+ZorvelWindowFrame {
+    id: prompt
+    required property string sourceFolder
+    required property string sourcePath
+    property string message
+    property string error: ""
+    property bool moving: false
+    signal move()
+    signal later()
+    signal reveal()
+
+    title: "Move Zorvel"
+    width: 480
+
+    Column {
+        width: prompt.width
+        topPadding: 24
+        bottomPadding: 24
+        leftPadding: 32
+        rightPadding: 32
+        spacing: 12
+
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 72
+            height: 72
+            radius: 16
+            color: Zorvel.honey
+            Accessible.ignored: true
+            SymbolIcon {
+                anchors.centerIn: parent
+                name: "line.3.horizontal.decrease"
+                size: 44
+                color: Zorvel.inkOnHoney
+            }
+        }
+        Text {
+            width: parent.width - 64
+            horizontalAlignment: Text.AlignHCenter
+            text: "Move Zorvel to your Applications folder?"
+            font.family: "serif"
+            font.pointSize: 20
+            font.weight: Font.DemiBold
+            color: Zorvel.ink
+            wrapMode: Text.WordWrap
+        }
+        Text {
+            width: parent.width - 64
+            horizontalAlignment: Text.AlignHCenter
+            text: prompt.message
+            font.family: Zorvel.sans
+            font.pointSize: 12
+            color: Zorvel.ink2
+            wrapMode: Text.WordWrap
+        }
+        Text {
+            visible: prompt.error !== ""
+            width: parent.width - 64
+            horizontalAlignment: Text.AlignHCenter
+            text: prompt.error
+            font.family: Zorvel.sans
+            font.pointSize: 12
+            color: Zorvel.danger
+            wrapMode: Text.WordWrap
+        }
+        ZorvelPathLine {
+            visible: prompt.error !== ""
+            width: parent.width - 64
+            path: prompt.sourcePath
+            onReveal: prompt.reveal()
+        }
+    }
+
+    footer: [
+        ZorvelOutlineButton {
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Not Now"
+            minWidth: 152
+            onClicked: prompt.later()
+        },
+        ZorvelAccentButton {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            text: prompt.moving ? "Moving…" : "Move to Applications"
+            enabled: !prompt.moving
+            minWidth: 152
+            onClicked: {
+                prompt.moving = true;
+                prompt.error = "";
+                prompt.move();
+            }
+        }
+    ]
+    Keys.onEscapePressed: prompt.later()
+    Keys.onReturnPressed: if (!prompt.moving) { prompt.moving = true; prompt.error = ""; prompt.move(); }
+}

@@ -1,0 +1,74 @@
+#include "SimulatedBar.hpp"
+
+namespace {
+
+using namespace classictest;
+using zorvel::HidingBlockedReason;
+using zorvel::MenuBarItemID;
+using zorvel::SectionLayout;
+
+std::vector<std::string> lane(const SectionLayout& layout, Section section) {
+    std::vector<std::string> bundles;
+    for (const auto& id : layout.ids(section)) bundles.push_back(id.bundleID);
+    return bundles;
+}
+
+TEST(ClassicCalmRefresh, AdoptsNeverAssignedItemsWhereTheySitOnTheSecondCalmScan) {
+    SimulatedBar bar;
+    bar.start();
+    bar.advance(30);  // first calm scan: seen once
+    EXPECT_TRUE(bar.engine->storedLayout().ids(Section::hidden).empty());
+    const auto reports = bar.reportedLayouts.size();
+    bar.advance(30);  // second calm scan: adopted
+    const auto& layout = bar.engine->storedLayout();
+    EXPECT_EQ(lane(layout, Section::alwaysHidden), std::vector<std::string>{"com.a.A"});
+    EXPECT_EQ(lane(layout, Section::hidden), std::vector<std::string>{"com.b.B"});
+    EXPECT_EQ(lane(layout, Section::shown), (std::vector<std::string>{"com.c.C", "com.d.D"}));
+    EXPECT_EQ(bar.reportedLayouts.size(), reports + 1);
+    const auto adopted = bar.eventsOfKind("adopt", "reconcile-log.jsonl");
+    ASSERT_EQ(adopted.size(), 4u);
+    EXPECT_EQ(adopted[0]["item"], "com.a.A");
+    EXPECT_EQ(adopted[0]["lane"], "alwaysHidden");
+    EXPECT_EQ(adopted[0]["reason"], "never assigned; recorded where macOS put it");
+}
+
+TEST(ClassicCalmRefresh, NoHousekeepingWhileRevealedOrSoonAfterAChange) {
+    SimulatedBar bar;
+    bar.start();
+    bar.advance(1);
+    bar.loop.run(bar.engine->setHiddenRevealed(true, true, true));
+    bar.advance(60);
+    EXPECT_TRUE(bar.engine->isRevealed());
+    EXPECT_TRUE(bar.eventsOfKind("adopt", "reconcile-log.jsonl").empty());
+}
+
+TEST(ClassicCalmRefresh, ABarThatHidesNothingIsRetuckedThenReflowedAndReported) {
+    // First launch with the icon hidden: tucks succeed, but the separators stand left of every item.
+    SectionLayout layout;
+    layout.sections[Section::hidden] = {MenuBarItemID{"com.a.A", std::nullopt, std::nullopt, 0},
+                                        MenuBarItemID{"com.b.B", std::nullopt, std::nullopt, 0}};
+    SimulatedBar bar(fourItemBar(), layout, false);
+    bar.engine->setIconVisible(false);
+    bar.start();
+    bar.advance(31);
+    auto records = bar.eventsOfKind("nothing-hidden", "reconcile-log.jsonl");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]["action"], "retuck");
+    EXPECT_EQ(bar.eventsOfKind("tuck").back()["reason"], "nothing-hidden");
+    EXPECT_FALSE(bar.engine->hidingBlocked());
+
+    bar.advance(30);  // the last re-tuck is not more than 30 s old yet
+    EXPECT_EQ(bar.eventsOfKind("nothing-hidden", "reconcile-log.jsonl").size(), 1u);
+    bar.advance(30);
+    records = bar.eventsOfKind("nothing-hidden", "reconcile-log.jsonl");
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1]["action"], "retuck, forcing a reflow");
+    EXPECT_EQ(records[1]["since"], records[0]["since"]);
+    const auto forced = bar.eventsOfKind("tuck").back();
+    EXPECT_EQ(forced["forcedReflow"], true);
+    EXPECT_EQ(forced["refused"], false);
+    EXPECT_EQ(bar.engine->hidingBlocked(), HidingBlockedReason::displayNotHiding());
+    EXPECT_EQ(bar.blocks.back(), HidingBlockedReason::displayNotHiding());
+}
+
+}  // namespace
