@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,12 +14,18 @@
 #include "MenuBarEngineClassic/CaptureService.hpp"
 #include "MenuBarEngineClassic/ClassicEngineServices.hpp"
 #include "MenuBarEngineClassic/Diagnostics.hpp"
+#include "MenuBarEngineClassic/BarGeometry.hpp"
+#include "MenuBarEngineClassic/DragPhase.hpp"
 #include "MenuBarEngineClassic/DriftVerdict.hpp"
+#include "MenuBarEngineClassic/Guards.hpp"
+#include "MenuBarEngineClassic/MoveCoordinator.hpp"
+#include "MenuBarEngineClassic/ReconcileRecords.hpp"
 #include "MenuBarEngineClassic/ItemDiscovery.hpp"
 #include "MenuBarEngineClassic/LaneSighting.hpp"
 #include "MenuBarEngineClassic/SeparatorController.hpp"
 #include "Platform/Subscription.hpp"
 #include "Runtime/Date.hpp"
+#include "Runtime/Semaphore.hpp"
 #include "Runtime/Spawn.hpp"
 
 namespace zorvel::classic {
@@ -154,9 +161,37 @@ private:
     // Snapshot (ClassicEngineSnapshot.cpp).
     void writeDiagnostics(const std::string& file, const std::string& kind);
 
-    // Reconcile run and its cursor (ClassicEngineReconcile.cpp).
+    // Reconcile run and its drag phase (ClassicEngineReconcile.cpp).
+    // How the check for a person's key press after a drag came out.
+    enum class InputCheck { quiet, waitedForIdle, gaveUp };
+    void endRun();
+    void revealForDragging();
+    std::optional<BarGeometry> currentBarGeometry() const;
+    std::set<MenuBarItemID> stubbornSet() const;
+    std::vector<platform::Rect> screenFrames() const;
+    ReconcileRecords::Boundaries boundaries() const;
+    rt::Task<IdleWait> waitForInputIdle();
+    rt::Task<void> runDragPhase(std::string trigger, rt::Date started, std::int64_t modeledSortMicros);
+    rt::Task<void> runBatch(std::shared_ptr<DragPhase> phase);
+    void writeRunRecords(const DragPhase& phase, const std::string& trigger, rt::Date started,
+                         std::int64_t modeledSortMicros);
+
+    // Synthesized drags and the borrowed cursor (ClassicEngineCursor.cpp).
+    void beginCursorSessionIfNeeded();
     void endCursorSession();
+    static rt::Task<void> cursorDeadlineTask(std::weak_ptr<ClassicEngine> weak);
+    rt::Task<void> performDrag(platform::Point from, platform::Point to, MoveCoordinator::Gesture gesture);
+    rt::Task<InputCheck> checkInputAfterDrag();
+    // Runs synthesized input off the main thread, one sequence at a time, so that clicks and drags never
+    // interleave their events.
+    rt::Task<void> synthesizeInput(std::function<void()> work);
+
+    // The developer's drag-test harness (ClassicEngineDragTest.cpp).
+    bool dragTestHarnessEnabled() const;
     rt::Task<void> runDragExperimentIfRequested();
+    rt::Task<void> runTestCommand(std::string command, bool batch);
+    rt::Task<void> runDragTest(rt::json::Value request);
+    rt::json::Value reflowSnapshot() const;
 
     ClassicEngineServices services_;
     rt::MainLoop& loop_;
@@ -221,6 +256,11 @@ private:
     std::optional<CursorSession> cursorSession_;                     // 54
     OptionalTask cursorDeadline_;                                    // 55
     std::int64_t cursorBorrowedMicros_ = 0;                          // 56
+
+    // When a drag last posted its own Command key-down: the key-press check after a drag leaves it out.
+    std::optional<rt::MonoTime> lastOwnKeyDown_;
+    // One synthesized input sequence at a time (drags, clicks, nudges).
+    rt::Semaphore inputGate_{1};
 
     // Overlapping refreshes: a scan that finishes after a newer one has been applied is dropped, so an older
     // bar is never published over a newer one.

@@ -1,6 +1,5 @@
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 #include "MenuBarEngineClassic/ClickForwarder.hpp"
-#include "Runtime/Background.hpp"
 #include "Runtime/Sleep.hpp"
 
 namespace zorvel::classic {
@@ -24,10 +23,10 @@ rt::Task<void> ClassicEngine::activate(MenuBarItemID id, ClickKind click) {
     if (main && main->visibleFrame.maxY() >= main->frame.maxY() - 0.5) {
         // The system hides the menu bar automatically: bring it back by moving along the top edge.
         for (int nudge = 0; nudge < maximumNudges; ++nudge) {
-            co_await rt::background(
-                [events = services_.events.get(), cursor = services_.cursor.get(), x = frame.midX()] {
-                    ClickForwarder::nudgeMenuBarReveal(*events, *cursor, x);
-                });
+            std::function<void()> nudgeOnce = [events = services_.events, cursor = services_.cursor, x = frame.midX()] {
+                ClickForwarder::nudgeMenuBarReveal(*events, *cursor, x);
+            };
+            co_await synthesizeInput(nudgeOnce);
             co_await rt::sleep(rt::seconds(0.5));
             auto button = separatorController_->icon()->button();
             auto window = button ? button->window() : std::nullopt;
@@ -47,10 +46,10 @@ rt::Task<void> ClassicEngine::activate(MenuBarItemID id, ClickKind click) {
                                                               {"menuBarCameBack", cameBack},
                                                               {"x", at.midX()},
                                                               {"y", at.midY()}});
-            co_await rt::background([events = engine->services_.events.get(),
-                                     cursor = engine->services_.cursor.get(),
-                                     point = platform::Point{at.midX(), at.midY()},
-                                     kind] { ClickForwarder::click(*events, *cursor, point, kind); });
+            std::function<void()> click = [events = engine->services_.events, cursor = engine->services_.cursor,
+                                           point = platform::Point{at.midX(), at.midY()},
+                                           kind] { ClickForwarder::click(*events, *cursor, point, kind); };
+            co_await engine->synthesizeInput(click);
         }(self, id, at, wasTucked, menuBarCameBack, kind);
     };
 

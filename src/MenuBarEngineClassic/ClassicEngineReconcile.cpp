@@ -1,9 +1,22 @@
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
-
-// The reconcile run, its cursor borrowing and the drag-test harness are wired in here. Until they are, a run
-// only keeps the queue of one waiting request.
+#include "MenuBarEngineClassic/DragPlanner.hpp"
+#include "MenuBarEngineClassic/Reconciler.hpp"
+#include "Runtime/Sleep.hpp"
 
 namespace zorvel::classic {
+
+namespace {
+
+constexpr double quietBeforeDragging = 1.5;
+// A person who keeps typing or moving the mouse must not hold a run open for ever: reconcileInFlight keeps
+// every published list back while the run waits.
+constexpr auto idleWaitLimit = rt::seconds(30);
+constexpr double settleWithin = 1.5;
+constexpr double onBarInset = 4;
+constexpr auto reconcileLog = "reconcile-log.jsonl";
+const std::string inputNeverIdle = "input never went idle";
+
+}  // namespace
 
 rt::Task<void> ClassicEngine::reconcileMenuBar(std::string trigger) {
     if (!reorderEnabled_) co_return;
@@ -11,14 +24,199 @@ rt::Task<void> ClassicEngine::reconcileMenuBar(std::string trigger) {
         queuedTrigger_ = std::move(trigger);
         co_return;
     }
+    if (competingManagerRunning(*services_.workspace)) {
+        diagnostics_.write("last-reconcile.json", ReconcileRecords::skipRecord());
+        diagnostics_.append(reconcileLog, ReconcileRecords::skipLine(trigger));
+        co_return;
+    }
+    auto self = shared_from_this();
+    reconcileInFlight_ = true;
+    const rt::Date started = now();
+    cursorBorrowedMicros_ = 0;
+
+    const IdleWait idle = co_await waitForInputIdle();
+    if (idle == IdleWait::cancelled) {
+        endRun();
+        co_return;
+    }
+    if (idle == IdleWait::gaveUp) {
+        diagnostics_.append(reconcileLog, ReconcileRecords::abortLine(trigger, inputNeverIdle, nullptr));
+        endRun();
+        co_return;
+    }
+
+    auto sort = Reconciler::sortPlan(lastItems_, storedLayout_);
+    if (!sort.record["lanes"].empty()) diagnostics_.append(reconcileLog, sort.record);
+    if (rehideTask_) rehideTask_->cancel();
+    revealForDragging();
+
+    // A named callable: GCC 12 destroys a capturing temporary of a co_await expression twice.
+    std::function<bool()> revealSettled = [controller = separatorController_] {
+        return controller->revealSettled();
+    };
+    const bool settled = co_await waitForRevealToSettle(revealSettled, settleWithin);
+    if (!settled) {
+        diagnostics_.append(reconcileLog, ReconcileRecords::abortLine(trigger, "the reveal did not settle",
+                                                                      separatorController_->geometry()));
+        lastDriftReconcile_ = now();
+        co_await rt::sleep(rt::seconds(0.35));
+        co_await setHiddenRevealed(false, false, "reconcile aborted", false);
+        endRun();
+        co_return;
+    }
+    co_await rt::sleep(rt::seconds(0.12));
+    co_await refresh();
+    co_await runDragPhase(trigger, started, sort.microseconds);
+    if (co_await rt::isCancelled()) {
+        endRun();
+        co_return;
+    }
+
+    co_await rt::sleep(rt::seconds(0.35));
+    co_await setHiddenRevealed(false, false, "reconcile", false);
+    reconcileInFlight_ = false;
+    co_await rt::sleep(rt::seconds(0.25));
+    co_await refresh();
+    if (queuedTrigger_) {
+        std::string next = std::move(*queuedTrigger_);
+        queuedTrigger_.reset();
+        co_await reconcileMenuBar(std::move(next));
+    }
+    endCursorSession();
 }
 
-void ClassicEngine::endCursorSession() {
-    cursorSession_.reset();
+void ClassicEngine::endRun() {
+    endCursorSession();
+    reconcileInFlight_ = false;
 }
 
-rt::Task<void> ClassicEngine::runDragExperimentIfRequested() {
-    co_return;
+void ClassicEngine::revealForDragging() {
+    separatorController_->clearTuckRefused();
+    separatorController_->alwaysHiddenSep()->setLength(SeparatorController::collapsedLength);
+    separatorController_->hiddenSep()->setLength(SeparatorController::collapsedLength);
+}
+
+std::optional<BarGeometry> ClassicEngine::currentBarGeometry() const {
+    auto hidden = separatorController_->hiddenSeparatorFrame();
+    auto icon = separatorController_->iconFrame();
+    if (!hidden || !icon) return std::nullopt;
+    return BarGeometry{lastFrames_,
+                       *hidden,
+                       separatorController_->alwaysHiddenSeparatorFrame(),
+                       *icon,
+                       separatorController_->iconHidden(),
+                       separatorController_->iconIsSafelyRightmost(),
+                       separatorController_->separatorsAreOrdered()};
+}
+
+std::set<MenuBarItemID> ClassicEngine::stubbornSet() const {
+    return classic::stubbornSet(stubbornOrder_, unmovable_);
+}
+
+std::vector<platform::Rect> ClassicEngine::screenFrames() const {
+    std::vector<platform::Rect> frames;
+    for (const auto& screen : services_.screens->screens()) frames.push_back(screen.frame);
+    return frames;
+}
+
+ReconcileRecords::Boundaries ClassicEngine::boundaries() const {
+    auto minX = [](std::optional<platform::Rect> frame) -> std::optional<double> {
+        if (!frame) return std::nullopt;
+        return frame->minX();
+    };
+    return {separatorController_->separatorsAreOrdered(), minX(separatorController_->hiddenSeparatorFrame()),
+            minX(separatorController_->alwaysHiddenSeparatorFrame())};
+}
+
+rt::Task<IdleWait> ClassicEngine::waitForInputIdle() {
+    return classic::waitForInputIdle(services_.inputActivity, quietBeforeDragging, idleWaitLimit);
+}
+
+rt::Task<void> ClassicEngine::runDragPhase(std::string trigger, rt::Date started,
+                                           std::int64_t modeledSortMicros) {
+    auto self = shared_from_this();
+    auto phase = std::make_shared<DragPhase>();
+    if (batchExecutionEnabled_) co_await runBatch(phase);
+
+    while (true) {
+        if (co_await rt::isCancelled()) break;
+        ++phase->passes;
+        co_await refresh();
+        phase->checkPending(lastFrames_, needsSlowGesture_);
+        auto geometry = currentBarGeometry();
+        if (!geometry) break;
+        auto plan = planNextDrag(*geometry, storedLayout_, stubbornSet(), phase->attempts);
+        if (!plan) break;
+        if (plan->from.x < 0) {
+            // The item lies left of the screens: the lanes slid back; reveal them again and look once more.
+            revealForDragging();
+            co_await rt::sleep(rt::seconds(0.22));
+        } else {
+            const auto screens = screenFrames();
+            if (!onABar(plan->to.x, screens, onBarInset) || !onABar(plan->from.x, screens, onBarInset)) {
+                phase->recordRefused(*plan);
+                phase->aborted = "a drag aimed off-screen";
+                break;
+            }
+            const auto& gesture = DragPhase::gestureFor(*plan, needsSlowGesture_);
+            phase->recordPassDrag(*plan, gesture);
+            co_await performDrag(plan->from, plan->to, gesture);
+            if (co_await checkInputAfterDrag() == InputCheck::gaveUp) {
+                phase->aborted = inputNeverIdle;
+                break;
+            }
+        }
+        if (phase->passes >= DragPhase::maxPasses) break;
+    }
+
+    endCursorSession();
+    phase->learn({needsSlowGesture_, stubbornOrder_, laneFailed_, laneFailedRuns_, unmovable_}, now());
+    writeRunRecords(*phase, trigger, started, modeledSortMicros);
+}
+
+rt::Task<void> ClassicEngine::runBatch(std::shared_ptr<DragPhase> phase) {
+    auto self = shared_from_this();
+    auto snapshot = currentBarGeometry();
+    if (!snapshot) co_return;
+    const SectionLayout layout = storedLayout_;
+    const auto stubborn = stubbornSet();
+    AttemptTable attempts;
+    std::vector<DragPlan> plans;
+    while (plans.size() < DragPhase::maxBatch) {
+        auto plan = planNextDrag(*snapshot, layout, stubborn, attempts);
+        if (!plan) break;
+        plans.push_back(*plan);
+        snapshot = Reconciler::predictedReflow(*snapshot, *plan, layout);
+    }
+    const auto screens = screenFrames();
+    for (const auto& plan : plans) {
+        if (co_await rt::isCancelled()) break;
+        if (plan.from.x < 0 || !onABar(plan.to.x, screens, onBarInset) ||
+            !onABar(plan.from.x, screens, onBarInset))
+            continue;
+        const auto& gesture = DragPhase::gestureFor(plan, needsSlowGesture_);
+        phase->recordBatchDrag(plan, gesture);
+        co_await performDrag(plan.from, plan.to, gesture);
+        if (co_await checkInputAfterDrag() != InputCheck::quiet) break;
+    }
+}
+
+void ClassicEngine::writeRunRecords(const DragPhase& phase, const std::string& trigger, rt::Date started,
+                                    std::int64_t modeledSortMicros) {
+    bool settled = true;
+    if (auto geometry = currentBarGeometry()) {
+        AttemptTable fresh;
+        settled = !planNextDrag(*geometry, storedLayout_, stubbornSet(), fresh);
+    }
+    const ReconcileRecords::RunSummary summary{
+        trigger,           phase.passes, settled,      secondsSince(started), cursorBorrowedMicros_,
+        modeledSortMicros, phase.moves,  phase.aborted};
+    const auto record = ReconcileRecords::runRecord(summary, boundaries(), lastItems_);
+    diagnostics_.write("last-reconcile.json", record);
+    diagnostics_.append(reconcileLog, ReconcileRecords::runLine(record));
+    if (auto giveUp = ReconcileRecords::noteDriftOutcome(trigger, settled, fruitlessDrift_)) {
+        diagnostics_.append(reconcileLog, *giveUp);
+    }
 }
 
 }  // namespace zorvel::classic

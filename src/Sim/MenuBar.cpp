@@ -27,6 +27,7 @@ MenuBar::MenuBar(World& world) : world_(world) {}
 void MenuBar::configure(MenuBarSettings settings) {
     auto guard = world_.lock();
     settings_ = settings;
+    changed();
     world_.displays().setMenuBarAutoHide(settings.autoHide);
 }
 
@@ -40,6 +41,7 @@ MenuBarSettings MenuBar::settings() const {
 void MenuBar::setItemSpacing(double spacing) {
     auto guard = world_.lock();
     settings_.itemSpacing = spacing;
+    changed();
 }
 
 void MenuBar::setSeatingDelay(std::optional<rt::Duration> delay) {
@@ -59,10 +61,12 @@ ItemId MenuBar::addItem(platform::ProcessId owner, const StatusItemSpec& spec, b
     item.spec = spec;
     auto id = item.id;
     items_.emplace(id, std::move(item));
+    changed();
     if (seatNow) {
         auto& stored = items_.at(id);
         stored.seated = true;
         (stored.system ? systemOrder_ : order_).push_back(id);
+        changed();
         rememberPosition(id);
     } else {
         scheduleSeating(id);
@@ -105,6 +109,7 @@ void MenuBar::seat(ItemId id) {
     }
     order.insert(order.begin() + static_cast<std::ptrdiff_t>(index), id);
     item.seated = true;
+    changed();
     if (!remembered) rememberPosition(id);
 }
 
@@ -113,6 +118,7 @@ void MenuBar::removeItem(ItemId id) {
     items_.erase(id);
     std::erase(order_, id);
     std::erase(systemOrder_, id);
+    changed();
 }
 
 void MenuBar::removeItemsOf(platform::ProcessId owner) {
@@ -133,6 +139,7 @@ bool MenuBar::withItem(ItemId id, const std::function<void(BarItem&)>& fn) {
     auto it = items_.find(id);
     if (it == items_.end()) return false;
     fn(it->second);
+    changed();
     return true;
 }
 
@@ -211,8 +218,23 @@ double MenuBar::menusEndX() const {
     return titles.empty() ? display->frame.minX() + appleMenuWidth : titles.back().x + titles.back().width;
 }
 
+const MenuBar::Layout& MenuBar::layout() const {
+    LayoutKey key{world_.displays().mainDisplay(), world_.applications().frontmost(),
+                  world_.displays().primaryDisplayHeight()};
+    if (!layout_ || !(layout_->key == key)) {
+        Layout fresh{std::move(key), computePlacedItems(), {}};
+        for (std::size_t i = 0; i < fresh.items.size(); ++i) fresh.index.emplace(fresh.items[i].id, i);
+        layout_ = std::move(fresh);
+    }
+    return *layout_;
+}
+
 std::vector<PlacedItem> MenuBar::placedItems() const {
     auto guard = world_.lock();
+    return layout().items;
+}
+
+std::vector<PlacedItem> MenuBar::computePlacedItems() const {
     std::vector<PlacedItem> placed;
     auto bar = area();
     if (!bar) return placed;
@@ -251,10 +273,10 @@ std::vector<PlacedItem> MenuBar::placedItems() const {
 
 std::optional<PlacedItem> MenuBar::placed(ItemId id) const {
     auto guard = world_.lock();
-    for (const auto& p : placedItems()) {
-        if (p.id == id) return p;
-    }
-    return std::nullopt;
+    const auto& current = layout();
+    auto found = current.index.find(id);
+    if (found == current.index.end()) return std::nullopt;
+    return current.items[found->second];
 }
 
 std::optional<platform::StatusItemWindow> MenuBar::window(ItemId id) const {
@@ -332,6 +354,7 @@ void MenuBar::moveItem(ItemId id, double releaseX) {
         if (p.id != id && !p.system && p.frame.midX() < releaseX) ++index;
     }
     order_.insert(order_.begin() + static_cast<std::ptrdiff_t>(index), id);
+    changed();
     rememberPosition(id);
 }
 
@@ -340,7 +363,8 @@ std::map<std::string, std::map<std::string, double>> MenuBar::rememberedPosition
     return remembered_;
 }
 
-void MenuBar::setRememberedPosition(const std::string& appKey, const std::string& autosaveName, double offset) {
+void MenuBar::setRememberedPosition(const std::string& appKey, const std::string& autosaveName,
+                                    double offset) {
     auto guard = world_.lock();
     remembered_[appKey][autosaveName] = offset;
 }

@@ -8,6 +8,7 @@
 
 #include "Platform/StatusItemWindow.hpp"
 #include "Sim/BarItem.hpp"
+#include "Sim/DisplaySpec.hpp"
 #include "Sim/MenuBarSettings.hpp"
 
 namespace sim {
@@ -59,7 +60,8 @@ public:
     // Where the frontmost application's menus end (global x).
     double menusEndX() const;
 
-    // Whether the bar is down: always, unless it hides automatically and the pointer has not rested at the top.
+    // Whether the bar is down: always, unless it hides automatically and the pointer has not rested at the
+    // top.
     bool isShown() const;
     void pointerMoved(platform::Point global);
 
@@ -74,6 +76,24 @@ public:
     void setRememberedPosition(const std::string& appKey, const std::string& autosaveName, double offset);
 
 private:
+    // What the layout depends on outside the bar's own state.
+    struct LayoutKey {
+        std::optional<DisplaySpec> mainDisplay;
+        std::optional<platform::ProcessId> frontmost;
+        double primaryHeight = 0;
+        friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
+    };
+    // Accessibility asks for one frame at a time, so the layout is kept until the bar changes (every mutator
+    // drops it after its change) or something it depends on does.
+    struct Layout {
+        LayoutKey key;
+        std::vector<PlacedItem> items;
+        std::map<ItemId, std::size_t> index;
+    };
+    const Layout& layout() const;
+    std::vector<PlacedItem> computePlacedItems() const;
+    void changed() { layout_.reset(); }
+
     struct Area {
         double right = 0;
         double top = 0;  // screen space
@@ -94,6 +114,7 @@ private:
     std::vector<ItemId> systemOrder_;  // seated system items, left to right
     std::map<std::string, std::map<std::string, double>> remembered_;
     ItemId nextId_ = 1;
+    mutable std::optional<Layout> layout_;
     mutable std::optional<rt::MonoTime> atTopSince_;
     mutable bool revealed_ = false;
 };

@@ -25,8 +25,8 @@ public:
     // `fields` is a JSON object (anything else counts as no fields); "kind" and "at" replace the caller's.
     void record(std::string_view kind, rt::json::Value fields = rt::json::Value::object()) const noexcept;
 
-    // The one line form, for writers that have no recorder (the engines' diagnostics, the rule log): sorted,
-    // compact, "at" and "kind" set. Throws rt::json::EncodingError for a value that cannot be written.
+    // The one line form ("at" and "kind" set, keys sorted, compact), for logs of the same form (the rule
+    // log). Throws rt::json::EncodingError for a value that cannot be written.
     static std::string line(std::string_view kind, rt::json::Value fields, rt::WallTime at);
 
 private:

@@ -6,16 +6,18 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Event.hpp"
 #include "ZorvelCore/JsonCoding.hpp"
 
 namespace zorvel {
 
 // One keyboard shortcut: the platform's virtual key code and its modifier-flag bits.
 struct KeyShortcut {
-    static constexpr std::uint64_t control = 0x40000;
-    static constexpr std::uint64_t option = 0x80000;
-    static constexpr std::uint64_t shift = 0x20000;
-    static constexpr std::uint64_t command = 0x100000;
+    // The platform's modifier-flag bits.
+    static constexpr std::uint64_t control = platform::eventFlags::control;
+    static constexpr std::uint64_t option = platform::eventFlags::alternate;
+    static constexpr std::uint64_t shift = platform::eventFlags::shift;
+    static constexpr std::uint64_t command = platform::eventFlags::command;
     // Display order: Control, Option, Shift, Command.
     static constexpr std::array<std::string_view, 4> modifierGlyphs = {"\u2303", "\u2325", "\u21e7",
                                                                        "\u2318"};

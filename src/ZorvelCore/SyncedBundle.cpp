@@ -32,38 +32,34 @@ double readDouble(const rt::json::Reader& r) {
 
 }  // namespace
 
-SyncedSettings::SyncedSettings(const Settings& s)
-    : autoRehideSeconds(s.autoRehideSeconds),
-      revealOnHover(s.revealOnHover),
-      revealOnScroll(s.revealOnScroll),
-      liveLayout(s.liveLayout),
-      appearance(s.appearance),
-      pixelPerfectIconsEnabled(s.pixelPerfectIconsEnabled),
-      iconSpacing(s.iconSpacing),
-      revealShortcut(s.revealShortcut),
-      searchShortcut(s.searchShortcut),
-      secondaryBarEnabled(s.secondaryBarEnabled),
-      itemAliases(s.itemAliases),
-      itemHotkeys(s.itemHotkeys),
-      hideZorvelIcon(s.hideZorvelIcon),
-      iconClickOpensMenu(s.iconClickOpensMenu) {}
+// The fourteen fields that Settings and SyncedSettings share, by name.
+template <typename From, typename To>
+void copySyncedFields(const From& from, To& to) {
+    to.autoRehideSeconds = from.autoRehideSeconds;
+    to.revealOnHover = from.revealOnHover;
+    to.revealOnScroll = from.revealOnScroll;
+    to.liveLayout = from.liveLayout;
+    to.appearance = from.appearance;
+    to.pixelPerfectIconsEnabled = from.pixelPerfectIconsEnabled;
+    to.iconSpacing = from.iconSpacing;
+    to.revealShortcut = from.revealShortcut;
+    to.searchShortcut = from.searchShortcut;
+    to.secondaryBarEnabled = from.secondaryBarEnabled;
+    to.itemAliases = from.itemAliases;
+    to.itemHotkeys = from.itemHotkeys;
+    to.hideZorvelIcon = from.hideZorvelIcon;
+    to.iconClickOpensMenu = from.iconClickOpensMenu;
+}
 
-Settings SyncedSettings::applied(Settings s) const {
-    s.autoRehideSeconds = heldRehideDelay(autoRehideSeconds);
-    s.iconSpacing = iconSpacing ? std::optional(std::clamp<std::int64_t>(*iconSpacing, 2, 30)) : std::nullopt;
-    s.revealOnHover = revealOnHover;
-    s.revealOnScroll = revealOnScroll;
-    s.liveLayout = liveLayout;
-    s.appearance = appearance;
-    s.pixelPerfectIconsEnabled = pixelPerfectIconsEnabled;
-    s.revealShortcut = revealShortcut;
-    s.searchShortcut = searchShortcut;
-    s.secondaryBarEnabled = secondaryBarEnabled;
-    s.itemAliases = itemAliases;
-    s.itemHotkeys = itemHotkeys;
-    s.hideZorvelIcon = hideZorvelIcon;
-    s.iconClickOpensMenu = iconClickOpensMenu;
-    return s;
+SyncedSettings::SyncedSettings(const Settings& settings) {
+    copySyncedFields(settings, *this);
+}
+
+Settings SyncedSettings::applied(Settings settings) const {
+    copySyncedFields(*this, settings);
+    settings.autoRehideSeconds = heldRehideDelay(autoRehideSeconds);
+    if (iconSpacing) settings.iconSpacing = std::clamp<std::int64_t>(*iconSpacing, 2, 30);
+    return settings;
 }
 
 rt::json::Value JsonCoding<SyncedSettings>::encode(const SyncedSettings& s, DateForm d) {

@@ -94,4 +94,21 @@ TEST_F(ClassicHiding, WatchdogRevealsAfterTwoTicksWithTheIconOffScreen) {
     EXPECT_TRUE(bar.engine->separatorController()->iconIsOnScreen());
 }
 
+TEST(ClassicWatchdog, StandsDownForThreeSecondsAfterTheIconIsShownAgain) {
+    // The icon comes back between B and the hidden separator; hidden, it does not block the launch tuck.
+    SimulatedBar bar(fourItemBar(), {}, true, 160);
+    bar.engine->setIconVisible(false);
+    bar.start();
+    bar.advance(1);
+    ASSERT_EQ(bar.eventsOfKind("tuck").back()["refused"], false);
+
+    bar.engine->setIconVisible(true);
+    EXPECT_FALSE(bar.engine->separatorController()->iconIsOnScreen());
+    bar.advance(2.9);
+    EXPECT_TRUE(bar.eventsOfKind("watchdog-miss").empty());
+    bar.advance(2.0);
+    EXPECT_EQ(bar.eventsOfKind("watchdog-miss").size(), 1u);
+    EXPECT_TRUE(bar.engine->separatorController()->iconIsOnScreen());
+}
+
 }  // namespace

@@ -65,12 +65,12 @@ struct SimulatedBar {
     int tuckRefusals = 0;
 
     explicit SimulatedBar(const sim::Scenario& scenario = fourItemBar(), zorvel::SectionLayout layout = {},
-                          bool remembered = true) {
+                          bool remembered = true, double iconOffset = 100) {
         world = sim::World::create(loop, home.path(), scenario);
         if (remembered) {
             world->menuBar().setRememberedPosition(ownBundle, "zorvel-always-hidden-separator-v2", 184);
             world->menuBar().setRememberedPosition(ownBundle, "zorvel-hidden-separator-v2", 156);
-            world->menuBar().setRememberedPosition(ownBundle, "zorvel-icon-v2", 100);
+            world->menuBar().setRememberedPosition(ownBundle, "zorvel-icon-v2", iconOffset);
         }
         engine = ClassicEngine::make(
             zorvel::classic::ClassicEngineServices{

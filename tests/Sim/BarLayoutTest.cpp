@@ -55,7 +55,9 @@ TEST_F(BarLayoutTest, SquareLengthIsAsWideAsTheBarIsThickAndZeroLengthTakesNoRoo
     icon->setLength(0);
     EXPECT_EQ(icon->button()->window()->frame.width(), 0);
     EXPECT_EQ(world->menuBar().placed(itemOf("com.a"))->frame.minX(), 860);
-    EXPECT_EQ(world->menuBar().placed(world->menuBar().itemsOf(world->applications().thisProcess()).at(0))->visibility,
+    EXPECT_EQ(world->menuBar()
+                  .placed(world->menuBar().itemsOf(world->applications().thisProcess()).at(0))
+                  ->visibility,
               sim::ItemVisibility::noWidth);
 }
 
@@ -85,7 +87,8 @@ TEST_F(BarLayoutTest, AnAutosavedItemComesBackWhereItWasDraggedAndOthersEnterAtT
     loop.advance(rt::seconds(0.2));
     // Between b (880-910) and c (910-950).
     postCommandDrag({icon->button()->window()->frame.midX(), 12}, {915, 12});
-    ASSERT_EQ(order(), (std::vector<std::string>{"com.a", "com.b", "self", "com.c", "com.apple.controlcenter"}));
+    ASSERT_EQ(order(),
+              (std::vector<std::string>{"com.a", "com.b", "self", "com.c", "com.apple.controlcenter"}));
 
     icon.reset();
     EXPECT_EQ(order(), (std::vector<std::string>{"com.a", "com.b", "com.c", "com.apple.controlcenter"}));
@@ -93,8 +96,8 @@ TEST_F(BarLayoutTest, AnAutosavedItemComesBackWhereItWasDraggedAndOthersEnterAtT
     auto again = world->statusBar()->statusItem(20);
     again->setAutosaveName("icon");
     loop.advance(rt::seconds(0.2));
-    EXPECT_EQ(order(),
-              (std::vector<std::string>{"self", "com.a", "com.b", "self", "com.c", "com.apple.controlcenter"}));
+    EXPECT_EQ(order(), (std::vector<std::string>{"self", "com.a", "com.b", "self", "com.c",
+                                                 "com.apple.controlcenter"}));
     EXPECT_EQ(again->button()->window()->frame.minX(), 890);
 }
 
@@ -103,7 +106,8 @@ TEST_F(BarLayoutTest, AccessibilityFramesAndStatusItemWindowFramesAgreeOnX) {
     auto pid = *world->applications().pidOf("com.b");
     auto app = world->accessibilityService()->applicationElement(pid);
     auto bar = std::get<platform::AXElementRef>(*app->attributeValue(platform::axAttribute::extrasMenuBar));
-    auto children = std::get<std::vector<platform::AXElementRef>>(*bar->attributeValue(platform::axAttribute::children));
+    auto children =
+        std::get<std::vector<platform::AXElementRef>>(*bar->attributeValue(platform::axAttribute::children));
     ASSERT_EQ(children.size(), 1u);
     auto position = std::get<platform::Point>(*children[0]->attributeValue(platform::axAttribute::position));
     auto size = std::get<platform::Size>(*children[0]->attributeValue(platform::axAttribute::size));
@@ -137,6 +141,27 @@ TEST_F(BarLayoutTest, ItemsUnderTheMenusOrInTheNotchKeepTheirFramesButAreNotVisi
     auto screen = world->screens()->screens().at(0);
     EXPECT_EQ(screen.auxiliaryTopLeftArea, Rect::make(0, 576, 870, 24));
     EXPECT_EQ(screen.auxiliaryTopRightArea, Rect::make(900, 576, 100, 24));
+}
+
+TEST_F(BarLayoutTest, FramesReadOneByOneFollowEveryChangeOfTheBarTheDisplayAndTheFrontmostApp) {
+    auto scenario = smallMac();
+    auto front = appWithItems("com.front", {});
+    front.activationPolicy = platform::ActivationPolicy::regular;
+    front.menuWidths = {1100};
+    scenario.applications.insert(scenario.applications.begin(), front);
+    start(scenario);
+    using V = sim::ItemVisibility;
+    EXPECT_EQ(frameOf("com.a"), Rect::make(860, 576, 20, 24));
+
+    world->applications().quit("com.b");
+    EXPECT_EQ(frameOf("com.a"), Rect::make(890, 576, 20, 24));
+    world->displays().setFrame(7, Rect::make(0, 0, 1200, 600));
+    EXPECT_EQ(frameOf("com.a"), Rect::make(1090, 576, 20, 24));
+    EXPECT_EQ(world->menuBar().placed(itemOf("com.a"))->visibility, V::visible);
+    world->applications().activate("com.front");
+    EXPECT_EQ(world->menuBar().placed(itemOf("com.a"))->visibility, V::underMenus);
+    world->menuBar().moveItem(itemOf("com.a"), 1180);
+    EXPECT_EQ(frameOf("com.a"), Rect::make(1130, 576, 20, 24));
 }
 
 }  // namespace

@@ -52,6 +52,20 @@ struct StoreKillTest : StoreFixture {
         ::_exit(0);
     }
 
+    // The writing child and the read end of its ticks.
+    std::pair<pid_t, int> startWriter(std::optional<rlim_t> largestFile) {
+        int ticks[2];
+        if (::pipe(ticks) != 0) std::abort();
+        const pid_t child = ::fork();
+        if (child < 0) std::abort();
+        if (child == 0) {
+            ::close(ticks[0]);
+            writeForever(ticks[1], largestFile);
+        }
+        ::close(ticks[1]);
+        return {child, ticks[0]};
+    }
+
     void expectOneWholeVersion(int round) {
         const auto bytes = readFile("settings.json");
         ASSERT_TRUE(bytes) << "round " << round;
@@ -65,18 +79,10 @@ struct StoreKillTest : StoreFixture {
 TEST_F(StoreKillTest, AWriteKilledAtAnyMomentLeavesTheOldFileOrTheNewOne) {
     std::mt19937 random(20260101);
     for (int round = 0; round < 20; ++round) {
-        int ticks[2];
-        ASSERT_EQ(::pipe(ticks), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(ticks[0]);
-            writeForever(ticks[1], std::nullopt);
-        }
-        ::close(ticks[1]);
-        ::fcntl(ticks[0], F_SETFL, O_NONBLOCK);
+        const auto [child, ticks] = startWriter(std::nullopt);
+        ::fcntl(ticks, F_SETFL, O_NONBLOCK);
         char tick;
-        const auto poll = [&] { return ::read(ticks[0], &tick, 1) == 1; };
+        const auto poll = [&, ticks = ticks] { return ::read(ticks, &tick, 1) == 1; };
         while (!poll()) {
         }
         std::uint64_t cycle = 0;
@@ -85,7 +91,7 @@ TEST_F(StoreKillTest, AWriteKilledAtAnyMomentLeavesTheOldFileOrTheNewOne) {
         for (std::uint64_t i = 0; i < wait; ++i) poll();
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
-        ::close(ticks[0]);
+        ::close(ticks);
         expectOneWholeVersion(round);
     }
 }
@@ -96,18 +102,10 @@ TEST_F(StoreKillTest, AWriteCutOffAtAnyByteLeavesTheOldFileOrTheNewOne) {
     std::mt19937 random(20260102);
     for (int round = 0; round < 20; ++round) {
         const rlim_t cut = std::uniform_int_distribution<rlim_t>(0, size - 1)(random);
-        int ticks[2];
-        ASSERT_EQ(::pipe(ticks), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(ticks[0]);
-            writeForever(ticks[1], cut);
-        }
-        ::close(ticks[1]);
+        const auto [child, ticks] = startWriter(cut);
         int status = 0;
         ::waitpid(child, &status, 0);
-        ::close(ticks[0]);
+        ::close(ticks);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "round " << round;
         expectOneWholeVersion(round);
     }

@@ -1,0 +1,107 @@
+#include "MenuBarEngineClassic/ClassicEngine.hpp"
+#include "Runtime/Background.hpp"
+#include "Runtime/Sleep.hpp"
+
+namespace zorvel::classic {
+
+namespace {
+
+constexpr double cursorDeadlineSeconds = 8.0;
+constexpr auto inputGateTimeout = rt::seconds(30);
+
+}  // namespace
+
+void ClassicEngine::beginCursorSessionIfNeeded() {
+    if (!cursorSession_) {
+        const platform::DisplayId display = services_.screens->mainDisplayId();
+        cursorSession_ = CursorSession{services_.cursor->location(), now(), display};
+        services_.cursor->associateMouseAndCursor(false);
+        services_.cursor->hide(display);
+        diagnostics_.append("events.jsonl", {{"kind", "cursor-borrowed"}, {"display", display}});
+    }
+    if (cursorDeadline_) cursorDeadline_->cancel();
+    cursorDeadline_ = rt::spawn(loop_, cursorDeadlineTask(weak_from_this()));
+}
+
+rt::Task<void> ClassicEngine::cursorDeadlineTask(std::weak_ptr<ClassicEngine> weak) {
+    co_await rt::sleep(rt::seconds(cursorDeadlineSeconds));
+    if (co_await rt::isCancelled()) co_return;
+    auto self = weak.lock();
+    if (!self || !self->cursorSession_) co_return;
+    self->diagnostics_.append(
+        "events.jsonl", {{"kind", "cursor-returned-by-deadline"}, {"afterSeconds", cursorDeadlineSeconds}});
+    self->endCursorSession();
+}
+
+void ClassicEngine::endCursorSession() {
+    if (cursorDeadline_) {
+        cursorDeadline_->cancel();
+        cursorDeadline_.reset();
+    }
+    if (!cursorSession_) return;
+    const CursorSession session = *cursorSession_;
+    cursorSession_.reset();
+    const double held = secondsSince(session.started);
+    cursorBorrowedMicros_ += static_cast<std::int64_t>(held * 1'000'000);
+
+    // Whatever a drag left pressed is released, whatever happened to the drag.
+    auto& events = *services_.events;
+    const auto source = events.createSource(platform::EventSourceStateId::combinedSession);
+    const auto at = services_.cursor->location().value_or(platform::Point{});
+    if (auto up = events.createMouseEvent(source, platform::EventType::leftMouseUp, at,
+                                          platform::MouseButton::left)) {
+        up->flags = 0;
+        up->clickState = 1;
+        events.post(platform::EventTap::hid, *up);
+    }
+    if (auto keyUp = events.createKeyboardEvent(source, platform::keyCodes::command, false)) {
+        keyUp->flags = 0;
+        events.post(platform::EventTap::hid, *keyUp);
+    }
+    if (session.saved) services_.cursor->warp(*session.saved);
+    services_.cursor->show(session.display);
+    const platform::DisplayId mainNow = services_.screens->mainDisplayId();
+    if (mainNow != session.display) services_.cursor->show(mainNow);
+    services_.cursor->associateMouseAndCursor(true);
+    diagnostics_.append("events.jsonl",
+                        {{"kind", "cursor-returned"}, {"heldMs", static_cast<std::int64_t>(held * 1000)}});
+}
+
+rt::Task<void> ClassicEngine::performDrag(platform::Point from, platform::Point to,
+                                          MoveCoordinator::Gesture gesture) {
+    auto self = shared_from_this();
+    beginCursorSessionIfNeeded();
+    auto report = std::make_shared<MoveCoordinator::DragReport>();
+    std::function<void()> drag = [events = services_.events, cursor = services_.cursor, from, to, gesture,
+                                  report] {
+        *report = MoveCoordinator::commandDrag(*events, *cursor, from, to, gesture);
+    };
+    co_await synthesizeInput(drag);
+    if (report->commandKeyDownAt) lastOwnKeyDown_ = report->commandKeyDownAt;
+}
+
+rt::Task<ClassicEngine::InputCheck> ClassicEngine::checkInputAfterDrag() {
+    if (!cursorSession_) co_return InputCheck::quiet;
+    auto self = shared_from_this();
+    const double keyIdle = services_.inputActivity->secondsSinceLastEvent(
+        platform::EventSourceStateId::combinedSession, platform::EventType::keyDown);
+    std::optional<double> ownKeyIdle;
+    if (lastOwnKeyDown_) ownKeyIdle = rt::toSeconds(loop_.now() - *lastOwnKeyDown_);
+    if (!keyPressedWhileBorrowed(keyIdle, secondsSince(cursorSession_->started), ownKeyIdle)) {
+        co_return InputCheck::quiet;
+    }
+    endCursorSession();
+    const IdleWait idle = co_await waitForInputIdle();
+    co_return idle == IdleWait::gaveUp ? InputCheck::gaveUp : InputCheck::waitedForIdle;
+}
+
+rt::Task<void> ClassicEngine::synthesizeInput(std::function<void()> work) {
+    const bool acquired = co_await inputGate_.acquire(inputGateTimeout);
+    co_await rt::background(work);
+    if (acquired) inputGate_.signal();
+    // Work that fell due while the input was posted runs now, as it does while the main thread waits for a
+    // worker; a loop that posts inline would otherwise hold it back until the run's next sleep.
+    co_await rt::yield();
+}
+
+}  // namespace zorvel::classic

@@ -1,0 +1,181 @@
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "MenuBarEngineClassic/ClassicEngine.hpp"
+#include "MenuBarEngineClassic/DragTestRequest.hpp"
+#include "MenuBarEngineClassic/Reconciler.hpp"
+#include "Runtime/Files.hpp"
+#include "Runtime/Sleep.hpp"
+
+namespace zorvel::classic {
+
+namespace {
+
+constexpr auto requestFile = "drag-test.json";
+constexpr auto resultFile = "drag-test-result.json";
+constexpr auto reconcileLog = "reconcile-log.jsonl";
+// The developer switch: without it a request file in the data folder does nothing.
+constexpr std::string_view harnessArgument = "--drag-test-harness";
+constexpr std::string_view harnessVariable = "ZORVEL_DRAG_TEST_HARNESS";
+
+std::optional<double> minXOf(const std::shared_ptr<platform::StatusItem>& item) {
+    auto frame = SeparatorController::frameOf(*item);
+    if (!frame) return std::nullopt;
+    return frame->minX();
+}
+
+SectionLayout withHiddenReversed(SectionLayout layout) {
+    auto& hidden = layout.sections[Section::hidden];
+    std::reverse(hidden.begin(), hidden.end());
+    return layout.normalized();
+}
+
+}  // namespace
+
+bool ClassicEngine::dragTestHarnessEnabled() const {
+    const auto arguments = services_.processInfo->arguments();
+    if (std::find(arguments.begin(), arguments.end(), harnessArgument) != arguments.end()) return true;
+    const auto environment = services_.processInfo->environment();
+    auto variable = environment.find(std::string(harnessVariable));
+    return variable != environment.end() && !variable->second.empty() && variable->second != "0";
+}
+
+rt::json::Value ClassicEngine::reflowSnapshot() const {
+    return Reconciler::reflowSnapshot(
+        lastItems_, {minXOf(separatorController_->hiddenSep()),
+                     minXOf(separatorController_->alwaysHiddenSep()), minXOf(separatorController_->icon())});
+}
+
+rt::Task<void> ClassicEngine::runDragExperimentIfRequested() {
+    if (!dragTestHarnessEnabled()) co_return;
+    const auto path = diagnostics_.dir() / requestFile;
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) co_return;
+    if (reconcileInFlight_ || !reorderEnabled_) co_return;
+    auto self = shared_from_this();
+    rt::json::Value request;
+    if (auto text = rt::files::read(path)) {
+        try {
+            request = rt::json::parse(*text);
+        } catch (const std::exception&) {
+            request = nullptr;
+        }
+    }
+    std::filesystem::remove(path, error);
+    if (!request.is_object()) co_return;
+    auto parsed = DragTestRequest::from(request);
+    if (parsed.command) {
+        co_await runTestCommand(*parsed.command, parsed.batch);
+    } else {
+        co_await runDragTest(std::move(request));
+    }
+}
+
+rt::Task<void> ClassicEngine::runTestCommand(std::string command, bool batch) {
+    auto self = shared_from_this();
+    diagnostics_.append(reconcileLog, {{"kind", "test-command"}, {"command", command}});
+    if (command == "collapse-separators") {
+        separatorController_->hiddenSep()->setLength(SeparatorController::collapsedLength);
+        separatorController_->alwaysHiddenSep()->setLength(SeparatorController::collapsedLength);
+        separatorController_->clearTuckRefused();
+    } else if (command == "hide-icon" || command == "show-icon") {
+        setIconVisible(command == "show-icon");
+        co_await rt::sleep(rt::seconds(0.6));
+        diagnostics_.append(reconcileLog, {{"kind", "icon-toggle-result"},
+                                           {"command", command},
+                                           {"iconHidden", separatorController_->iconHidden()},
+                                           {"safelyRightmost", separatorController_->iconIsSafelyRightmost()},
+                                           {"geometry", separatorController_->geometry()}});
+    } else if (command == "sort") {
+        reconcileInFlight_ = false;
+        const bool reorder = reorderEnabled_;
+        reorderEnabled_ = true;
+        co_await reconcileMenuBar("sort-test");
+        reorderEnabled_ = reorder;
+    } else if (command == "reverse-hidden") {
+        reconcileInFlight_ = false;
+        const bool reorder = reorderEnabled_;
+        reorderEnabled_ = true;
+        if (storedLayout_.ids(Section::hidden).size() > 1) {
+            storedLayout_ = withHiddenReversed(storedLayout_);
+            if (onLayoutChanged_) onLayoutChanged_(storedLayout_);
+            co_await reconcileMenuBar("reverse-hidden");
+        }
+        reorderEnabled_ = reorder;
+    } else if (command == "bench-sort") {
+        const bool batchBefore = batchExecutionEnabled_;
+        batchExecutionEnabled_ = batch;
+        reconcileInFlight_ = false;
+        const bool reorder = reorderEnabled_;
+        auto layoutChanged = std::move(onLayoutChanged_);
+        onLayoutChanged_ = nullptr;
+        const SectionLayout noted = storedLayout_;
+        reorderEnabled_ = true;
+        if (noted.ids(Section::hidden).size() > 1) {
+            storedLayout_ = withHiddenReversed(noted);
+            co_await reconcileMenuBar("bench-scramble");
+        }
+        storedLayout_ = noted.normalized();
+        co_await reconcileMenuBar("bench-restore");
+        reorderEnabled_ = reorder;
+        batchExecutionEnabled_ = batchBefore;
+        onLayoutChanged_ = std::move(layoutChanged);
+        if (onLayoutChanged_) onLayoutChanged_(storedLayout_);
+    }
+}
+
+rt::Task<void> ClassicEngine::runDragTest(rt::json::Value request) {
+    auto self = shared_from_this();
+    const auto parsed = DragTestRequest::from(request);
+    if (!parsed.bundleID) co_return;
+    reconcileInFlight_ = true;
+    rt::json::Value result{{"kind", "drag-test"},
+                           {"item", *parsed.bundleID},
+                           {"variant", parsed.variant},
+                           {"deltaX", parsed.deltaX}};
+    const IdleWait idle = co_await waitForInputIdle();
+    if (idle == IdleWait::gaveUp) {
+        result["outcome"] = "input never went idle";
+        diagnostics_.write(resultFile, result);
+        diagnostics_.append(reconcileLog, result);
+    } else {
+        if (rehideTask_) rehideTask_->cancel();
+        revealForDragging();
+        co_await rt::sleep(rt::seconds(0.4));
+        co_await refresh();
+        auto found = std::find_if(lastFrames_.begin(), lastFrames_.end(), [&](const auto& entry) {
+            return entry.first.bundleID == *parsed.bundleID && entry.second.width() > 0;
+        });
+        if (found == lastFrames_.end()) {
+            result["outcome"] = "item not on the bar";
+        } else {
+            const MenuBarItemID id = found->first;
+            const platform::Point from{found->second.midX(), found->second.midY()};
+            const platform::Point to{from.x + parsed.deltaX, from.y};
+            result["before"] = reflowSnapshot();
+            const auto dragStart = loop_.now();
+            co_await performDrag(from, to, parsed.gesture);
+            result["dragMs"] = rt::toMilliseconds(loop_.now() - dragStart);
+            endCursorSession();
+            co_await rt::sleep(rt::seconds(0.3));
+            co_await refresh();
+            result["after"] = reflowSnapshot();
+            auto after = lastFrames_.find(id);
+            const double afterX = after == lastFrames_.end() ? -1 : after->second.midX();
+            result["fromX"] = from.x;
+            result["toX"] = to.x;
+            result["afterX"] = afterX;
+            result["took"] = afterX != -1 && std::abs(afterX - from.x) > DragPhase::tookThreshold;
+        }
+        diagnostics_.write(resultFile, result);
+        diagnostics_.append(reconcileLog, result);
+    }
+    co_await rt::sleep(rt::seconds(0.35));
+    reconcileInFlight_ = false;
+    co_await setHiddenRevealed(false, false, "drag-test", false);
+    endCursorSession();
+    reconcileInFlight_ = false;
+}
+
+}  // namespace zorvel::classic

@@ -1,0 +1,64 @@
+#include "MenuBarEngineClassic/DragTestRequest.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace zorvel::classic {
+
+namespace {
+
+using MoveCoordinator::Gesture;
+
+std::optional<double> finiteNumber(const rt::json::Value& request, const char* key) {
+    auto found = request.find(key);
+    if (found == request.end() || !found->is_number()) return std::nullopt;
+    const double value = found->get<double>();
+    return std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+const Gesture& baseGesture(const std::string& variant) {
+    if (variant == "commandKey") return Gesture::commandKeyGesture;
+    if (variant == "humanLike") return Gesture::humanLike;
+    if (variant == "both") return Gesture::both;
+    return Gesture::standard;
+}
+
+}  // namespace
+
+DragTestRequest DragTestRequest::from(const rt::json::Value& request) {
+    DragTestRequest parsed;
+    if (auto command = request.find("command"); command != request.end() && command->is_string()) {
+        parsed.command = command->get<std::string>();
+    }
+    if (auto batch = request.find("batch"); batch != request.end() && batch->is_boolean()) {
+        parsed.batch = batch->get<bool>();
+    }
+    if (auto bundle = request.find("bundleID"); bundle != request.end() && bundle->is_string()) {
+        parsed.bundleID = bundle->get<std::string>();
+    }
+    if (auto deltaX = finiteNumber(request, "deltaX"))
+        parsed.deltaX = std::clamp(*deltaX, -maxDeltaX, maxDeltaX);
+    if (auto variant = request.find("variant"); variant != request.end() && variant->is_string()) {
+        parsed.variant = variant->get<std::string>();
+    }
+    parsed.gesture = baseGesture(parsed.variant);
+
+    auto pause = [&](const char* key, std::uint32_t& field) {
+        if (auto micros = finiteNumber(request, key)) {
+            field = static_cast<std::uint32_t>(std::clamp(std::trunc(*micros), 0.0, maxPauseMicros));
+        }
+    };
+    pause("hold", parsed.gesture.hold);
+    if (auto step = finiteNumber(request, "stepPx"))
+        parsed.gesture.stepPx = std::clamp(*step, minStepPx, maxStepPx);
+    pause("stepDelay", parsed.gesture.stepDelay);
+    pause("dwell", parsed.gesture.dwell);
+    pause("warpSettle", parsed.gesture.warpSettle);
+    pause("keySettle", parsed.gesture.keySettle);
+    pause("preUpSettle", parsed.gesture.preUpSettle);
+    pause("postUpSettle", parsed.gesture.postUpSettle);
+    return parsed;
+}
+
+}  // namespace zorvel::classic

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "MenuBarEngineClassic/MoveCoordinator.hpp"
+#include "Runtime/Json.hpp"
+
+namespace zorvel::classic {
+
+// One developer request of the drag-test harness: a named command, or one drag of an application's item.
+// Numbers that would make a drag run away (a zero step, hour-long pauses) are clamped to sane ranges.
+struct DragTestRequest {
+    std::optional<std::string> command;
+    bool batch = true;  // "bench-sort" only
+    std::optional<std::string> bundleID;
+    double deltaX = 60;
+    std::string variant = "standard";
+    MoveCoordinator::Gesture gesture = MoveCoordinator::Gesture::standard;
+
+    static constexpr double maxDeltaX = 4000;
+    static constexpr double minStepPx = 1;
+    static constexpr double maxStepPx = 400;
+    static constexpr double maxPauseMicros = 2'000'000;
+
+    // Reads the request object; anything of the wrong type falls back to its default.
+    static DragTestRequest from(const rt::json::Value& request);
+};
+
+}  // namespace zorvel::classic

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MenuBarEngineClassic/ClassicEngine.hpp"
+#include "Runtime/Files.hpp"
+#include "Runtime/VirtualLoop.hpp"
+#include "Sim/World.hpp"
+#include "Support/TemporaryFolder.hpp"
+
+namespace zorvel::classic::testing {
+
+// The Classic engine on a simulated Mac whose bar holds one 24-point item per application, in the order
+// given. The engine's own items come back where the bar remembers them: the always-hidden separator left of
+// the `shown + hidden` rightmost items, the hidden separator left of the `shown` rightmost ones, the icon
+// rightmost.
+struct EngineOnSim {
+    static constexpr double itemWidth = 24;
+    // Points between neighbours, about what a real bar leaves.
+    static constexpr double spacing = 8;
+
+    EngineOnSim(const std::vector<std::string>& bundles, std::size_t shown, std::size_t hidden,
+                std::vector<std::string> arguments = {}) {
+        sim::Scenario scenario;
+        scenario.displays.push_back(sim::DisplaySpec{});
+        scenario.thisProcess.arguments = std::move(arguments);
+        scenario.menuBar.itemSpacing = spacing;
+        for (const auto& bundle : bundles) scenario.applications.push_back(application(bundle));
+        world = sim::World::create(loop, folder.path(), scenario);
+        const std::string self = scenario.thisProcess.bundleIdentifier;
+        world->menuBar().setRememberedPosition(self, "zorvel-icon-v2", 0);
+        const double pitch = itemWidth + spacing;
+        world->menuBar().setRememberedPosition(self, "zorvel-hidden-separator-v2", pitch * shown);
+        world->menuBar().setRememberedPosition(self, "zorvel-always-hidden-separator-v2",
+                                               pitch * (shown + hidden));
+        engine = ClassicEngine::make(
+            ClassicEngineServices{loop, world->screens(), world->workspace(), world->statusBar(),
+                                  world->accessibilityService(), world->events(), world->cursor(),
+                                  world->inputActivity(), world->screenCapture(), world->processInfo(),
+                                  world->fileLocations()},
+            SectionLayout{});
+        loop.advance(rt::seconds(0.5));
+    }
+
+    static sim::ApplicationSpec application(const std::string& bundle,
+                                            sim::DragPolicy::Kind policy = sim::DragPolicy::Kind::normal) {
+        sim::ApplicationSpec app;
+        app.bundleIdentifier = bundle;
+        app.name = bundle;
+        sim::StatusItemSpec spec;
+        spec.length = itemWidth;
+        spec.policy.kind = policy;
+        app.items.push_back(spec);
+        return app;
+    }
+
+    static MenuBarItemID idOf(const std::string& bundle) {
+        return MenuBarItemID{bundle, std::nullopt, std::nullopt, 0};
+    }
+
+    static SectionLayout layout(const std::vector<std::string>& shown, const std::vector<std::string>& hidden,
+                                const std::vector<std::string>& alwaysHidden) {
+        auto ids = [](const std::vector<std::string>& bundles) {
+            std::vector<MenuBarItemID> out;
+            for (const auto& b : bundles) out.push_back(idOf(b));
+            return out;
+        };
+        return SectionLayout{{{Section::shown, ids(shown)},
+                              {Section::hidden, ids(hidden)},
+                              {Section::alwaysHidden, ids(alwaysHidden)}}};
+    }
+
+    void run(rt::Task<void> task) { loop.run(std::move(task), rt::seconds(600)); }
+
+    void start(const SectionLayout& wanted) {
+        engine->setReorderEnabled(true);
+        run(engine->apply(wanted));
+        run(engine->start());
+    }
+
+    // The whole bar, left to right: bundle identifiers, "|" for the always-hidden separator, "||" for the
+    // hidden one and "@" for the icon.
+    std::vector<std::string> bar() const {
+        std::vector<std::string> out;
+        const auto self = world->applications().thisProcess();
+        for (const auto& placed : world->menuBar().placedItems()) {
+            if (placed.owner == self) {
+                const auto name = world->menuBar().item(placed.id)->autosaveName;
+                out.push_back(name == "zorvel-icon-v2"               ? "@"
+                              : name == "zorvel-hidden-separator-v2" ? "||"
+                                                                     : "|");
+            } else if (auto app = world->applications().byPid(placed.owner)) {
+                out.push_back(app->spec.bundleIdentifier.value_or(""));
+            }
+        }
+        return out;
+    }
+
+    std::filesystem::path dataFile(const std::string& name) const {
+        return platform::zorvelDataFolder(*world->fileLocations()) / name;
+    }
+
+    rt::json::Value snapshot(const std::string& name) const {
+        return rt::json::parse(rt::files::read(dataFile(name)).value_or("null"));
+    }
+
+    std::vector<rt::json::Value> lines(const std::string& name) const {
+        std::vector<rt::json::Value> out;
+        const auto text = rt::files::read(dataFile(name)).value_or("");
+        std::size_t start = 0;
+        while (start < text.size()) {
+            auto end = text.find('\n', start);
+            if (end == std::string::npos) end = text.size();
+            if (end > start) out.push_back(rt::json::parse(text.substr(start, end - start)));
+            start = end + 1;
+        }
+        return out;
+    }
+
+    std::vector<rt::json::Value> linesWith(const std::string& file, const std::string& key,
+                                           const std::string& value) const {
+        std::vector<rt::json::Value> out;
+        for (auto& line : lines(file)) {
+            if (line.value(key, "") == value) out.push_back(line);
+        }
+        return out;
+    }
+
+    // The person presses a key every 0.5 s for the given time, from now on.
+    void keepTyping(double seconds) {
+        for (double at = 0; at < seconds; at += 0.5) {
+            loop.schedule(rt::seconds(at), [weak = world->weak()] {
+                if (auto w = weak.lock()) w->person().pressKey(0);
+            });
+        }
+    }
+
+    void setPolicy(const std::string& bundle, sim::DragPolicy::Kind kind) {
+        auto pid = world->applications().pidOf(bundle);
+        for (auto id : world->menuBar().itemsOf(*pid)) {
+            world->menuBar().withItem(id, [&](sim::BarItem& item) { item.spec.policy.kind = kind; });
+        }
+    }
+
+    testsupport::TemporaryFolder folder;
+    rt::VirtualLoop loop;
+    std::shared_ptr<sim::World> world;
+    std::shared_ptr<ClassicEngine> engine;
+};
+
+}  // namespace zorvel::classic::testing
