@@ -51,6 +51,7 @@ DesktopApp::DesktopApp(rt::MainLoop& loop, DesktopOptions options, std::shared_p
     auto& world = *mac_->world;
     rememberZorvelsPlaces(world.menuBar());
     bundle_ = std::make_shared<sim::ThisBundle>(world.mainBundle(), options_.home);
+    if (options_.bundlePath) bundle_->setBundlePath(*options_.bundlePath);
     // Copies of the desktop started on the same home are the same Mac's other processes.
     platform::RunningApplication self;
     self.processIdentifier = static_cast<platform::ProcessId>(::getpid());

@@ -28,6 +28,8 @@ struct DesktopOptions {
     std::filesystem::path home;
     // The launch arguments of the simulated copy of Zorvel ("--open-settings", a zorvel:// URL).
     std::vector<std::string> arguments;
+    // Where the copy runs from on the Mac; "/Applications/Zorvel.app" when absent.
+    std::optional<std::filesystem::path> bundlePath;
 };
 
 // Zorvel running on the default simulated Mac: the Mac, then the app exactly as the process entry makes it

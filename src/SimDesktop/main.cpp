@@ -20,10 +20,11 @@
 
 namespace {
 
-constexpr const char* usage = R"(usage: zorvel [--home FOLDER] [--headless] [LAUNCH ARGUMENTS...]
+constexpr const char* usage = R"(usage: zorvel [--home FOLDER] [--from-downloads] [--headless] [LAUNCH ARGUMENTS...]
 
 Runs Zorvel on the default simulated Mac in a desktop window.
   --home FOLDER   the simulated Mac's home (default: $XDG_DATA_HOME/zorvel-sim-home); settings live there
+  --from-downloads  the copy runs from the Mac's Downloads folder (it offers to move itself)
   --headless      run a short scripted session instead, printing the drawn bar after each step
                   (a fresh home each run unless --home is given)
 Other arguments are the launch arguments of the simulated copy, such as --open-settings or
@@ -40,6 +41,7 @@ std::filesystem::path defaultHome() {
 struct Options {
     std::optional<std::filesystem::path> home;
     bool headless = false;
+    std::optional<std::filesystem::path> bundlePath;
     std::vector<std::string> arguments;
 };
 
@@ -50,6 +52,8 @@ std::optional<Options> parse(int argc, char** argv) {
         if (argument == "--help" || argument == "-h") return std::nullopt;
         if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--from-downloads") {
+            options.bundlePath = "/Downloads/Zorvel.app";
         } else if (argument == "--home" && i + 1 < argc) {
             options.home = argv[++i];
         } else {
@@ -86,7 +90,8 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         zorvel::QtMainLoop loop;
-        simdesktop::DesktopApp app(loop, {home, options->arguments}, std::make_shared<simdesktop::DesignTokens>());
+        simdesktop::DesktopApp app(loop, {home, options->arguments, options->bundlePath},
+                                   std::make_shared<simdesktop::DesignTokens>());
         simdesktop::DesktopWindow window(app);
         if (auto handedOver = app.launch()) {
             std::cout << "Zorvel already runs on this simulated Mac (" << home.string() << "); brought it forward.\n";

@@ -58,7 +58,7 @@ public:
 
     testsupport::TemporaryFolder home;
     rt::VirtualLoop loop;
-    simdesktop::DesktopApp app{loop, {home.path(), {}}, std::make_shared<simdesktop::DesignTokens>()};
+    simdesktop::DesktopApp app{loop, {home.path(), {}, {}}, std::make_shared<simdesktop::DesignTokens>()};
     simdesktop::AppWindows* windows = &app.windows();
     std::unique_ptr<simdesktop::DesktopWindow> window;
 };

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     {
         rt::VirtualLoop loop;
-        simdesktop::DesktopApp app(loop, {home, {}}, std::make_shared<simdesktop::DesignTokens>());
+        simdesktop::DesktopApp app(loop, {home, {}, {}}, std::make_shared<simdesktop::DesignTokens>());
         auto* windows = &app.windows();
         simdesktop::DesktopWindow window(app);
         {
