@@ -9,6 +9,8 @@
 #include "Sim/ApplicationPreferences.hpp"
 #include "Sim/Coordinates.hpp"
 #include "Sim/DefaultScenario.hpp"
+#include "Sim/HostIdentity.hpp"
+#include "Sim/ProcessTable.hpp"
 #include "Sim/MacApplications.hpp"
 #include "SimDesktop/DesignTokens.hpp"
 #include "SimDesktop/QuietNeighbours.hpp"
@@ -17,6 +19,10 @@
 #include "Zorvel/IdentityLog.hpp"
 #include "Zorvel/LegacyIdentity.hpp"
 #include "Zorvel/UpdatesWithoutUpdater.hpp"
+#include "ZorvelUI/Rules/FocusGate.hpp"
+#include "ZorvelUI/Rules/LocationGate.hpp"
+#include "ZorvelUI/Rules/Notifier.hpp"
+#include "ZorvelUI/Rules/TriggerLog.hpp"
 
 namespace simdesktop {
 
@@ -181,6 +187,7 @@ zorvel::AppDelegateServices DesktopApp::delegateServices() {
 std::shared_ptr<zorvel::ShellModel> DesktopApp::makeModel(std::shared_ptr<zorvel::HostEngine> engine) {
     auto& world = *mac_->world;
     zorvel::ZorvelPaths paths(*world.fileLocations());
+    auto triggerLog = std::make_shared<zorvel::TriggerLog>(loop_, paths, *bundle_);
     zorvel::AppModelEnvironment environment{
         .loop = &loop_,
         .paths = paths,
@@ -190,6 +197,21 @@ std::shared_ptr<zorvel::ShellModel> DesktopApp::makeModel(std::shared_ptr<zorvel
         .userDefaults = mac_->userDefaults,
         .loginItems = mac_->loginItems,
         .applicationAppearance = std::make_shared<sim::ApplicationAppearance>(),
+        .mainBundle = bundle_,
+        .cloudStore = mac_->cloudStore,
+        .host = std::make_shared<sim::HostIdentity>("Simulated Mac", "SIMULATED-MAC"),
+        .globalPreferences = mac_->globalPreferences,
+        .processTable = std::make_shared<sim::ProcessTable>(),
+        .workspace = world.workspace(),
+        .workspaceIcons = mac_->workspaceIcons,
+        .processLauncher = mac_->processLauncher,
+        .urlOpener = mac_->openedUrls,
+        .rules = {.monitors = {world.workspace(), mac_->distributedNotifications, mac_->powerSources, mac_->wifi,
+                               zorvel::FocusGate::create(loop_, mac_->focus, mac_->openedUrls)},
+                  .locationGate = zorvel::LocationGate::create(loop_, mac_->location, mac_->openedUrls),
+                  .notifier = zorvel::Notifier::create(loop_, mac_->notificationCenter, *bundle_, mac_->openedUrls,
+                                                       triggerLog),
+                  .triggerLog = triggerLog},
         .makeAppearanceOverlay = [] { return std::make_shared<QuietNeighbours::Overlay>(); },
         .makeRevealGestures = [](std::weak_ptr<zorvel::AppModel>) { return std::make_shared<QuietNeighbours::Gestures>(); },
         .makeSecondaryBar = [](std::weak_ptr<zorvel::AppModel>) {

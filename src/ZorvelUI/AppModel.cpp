@@ -1,14 +1,13 @@
 #include "ZorvelUI/AppModel.hpp"
 
 #include "Runtime/Sleep.hpp"
+#include "ZorvelCore/LoginSession.hpp"
+#include "ZorvelCore/UbiquitousStore.hpp"
+#include "ZorvelUI/AutomationRunner.hpp"
 
 namespace zorvel {
 
 namespace {
-
-StoreEnvironment storeEnvironment(const AppModelEnvironment& environment) {
-    return StoreEnvironment{environment.paths, environment.storeHealth, environment.systemLog, *environment.loop};
-}
 
 rt::Task<void> holding(std::shared_ptr<AppModel> /*self*/, rt::Task<void> work) {
     try {
@@ -26,15 +25,25 @@ std::shared_ptr<AppModel> AppModel::make(std::shared_ptr<MenuBarEngine> engine, 
 
 AppModel::AppModel(std::shared_ptr<MenuBarEngine> engine, AppModelEnvironment environment)
     : environment_(std::move(environment)),
-      hotkeyLog_(environment_.paths.file(HotkeyLog::fileName), [loop = environment_.loop] { return loop->wallNow(); }),
+      hotkeyLog_(environment_.paths.file(HotkeyLog::fileName), clockOf(*environment_.loop)),
+      backups_(environment_.paths, clockOf(*environment_.loop)),
+      spacing_(environment_.globalPreferences),
+      iconCache_(std::make_shared<IconCache>(environment_.paths, environment_.workspace, environment_.workspaceIcons)),
+      cloudSync_(CloudSync::make(UbiquitousStore::system(environment_.cloudStore))),
       axTrusted_(environment_.accessibility->isProcessTrusted()),
       engine_(std::move(engine)) {
-    const auto stores = storeEnvironment(environment_);
+    const auto stores = storeEnvironment();
     layoutStore_ = JSONStore<SectionLayout>::make(stores, "layout.json", SectionLayout{}, storeDebounce);
     settingsStore_ = JSONStore<Settings>::make(stores, "settings.json", Settings{}, storeDebounce);
+    profilesStore_ = JSONStore<ProfileSet>::make(stores, "profiles.json", ProfileSet{}, storeDebounce);
+    triggersStore_ = JSONStore<TriggerSet>::make(stores, "triggers.json", TriggerSet{}, storeDebounce);
 }
 
 AppModel::~AppModel() = default;
+
+StoreEnvironment AppModel::storeEnvironment() const {
+    return StoreEnvironment{environment_.paths, environment_.storeHealth, environment_.systemLog, *environment_.loop};
+}
 
 void AppModel::launch(rt::Task<void> work) { rt::spawn(loop(), holding(shared_from_this(), std::move(work))); }
 
@@ -69,6 +78,7 @@ rt::Task<void> AppModel::startSequence(std::shared_ptr<AppModel> self) {
 
     self->applyWindowTheme();
     self->carryLoginItemOver();
+    self->rebaselineSpacingIfNewLoginSession();
     self->applySettingsToEngine();
     self->updateRevealGestures();
 
@@ -76,6 +86,8 @@ rt::Task<void> AppModel::startSequence(std::shared_ptr<AppModel> self) {
     self->setHidingBlocked(self->engine_->hidingBlocked());
     self->streamTask_ = rt::spawn(self->loop(), itemStreamLoop(self->weak_from_this(), self->engine_));
 
+    self->setProfiles(self->profilesStore_->value());
+    self->setTriggers(self->triggersStore_->value());
     SectionLayout layout = self->layoutStore_->value();
     self->setLayoutOrder(layout);
     try {
@@ -86,6 +98,8 @@ rt::Task<void> AppModel::startSequence(std::shared_ptr<AppModel> self) {
     co_await self->engine_->start();
 
     rt::spawn(self->loop(), applyAppearanceLater(self->weak_from_this()));
+    self->startRules();
+    self->startCloudSync();
 }
 
 void AppModel::installStoreWriteListener() {
@@ -113,6 +127,7 @@ void AppModel::layoutChanged(const SectionLayout& layout) {
     setLayoutOrder(layout);
     // Handed over at once, so a quit right after a move still finds it in the store.
     layoutStore_->set(layout);
+    noteLocalChange();
 }
 
 rt::Task<void> AppModel::itemStreamLoop(std::weak_ptr<AppModel> weak, std::shared_ptr<MenuBarEngine> engine) {
@@ -134,7 +149,22 @@ rt::Task<void> AppModel::applyAppearanceLater(std::weak_ptr<AppModel> weak) {
     if (auto self = weak.lock()) self->appearanceOverlay().apply(self->settings_.appearance);
 }
 
-AppModel::Items AppModel::hydrateIcons(Items items) const { return items; }
+AppModel::Items AppModel::hydrateIcons(Items items) const {
+    for (auto& item : items) {
+        const auto& bundleID = item.id.bundleID;
+        auto icon = iconCache_->bestIcon(bundleID, item.appIcon);
+        if (icon) iconCache_->remember(bundleID, item.appName, icon);
+        // The same image the engine already gave a live item: nothing to fill in.
+        if (icon && !item.isDormant && icon == item.appIcon) continue;
+        if (auto name = iconCache_->name(bundleID)) item.appName = *name;
+        item.appIcon = icon;
+    }
+    return items;
+}
+
+bool AppModel::spacingNeedsLogout() const {
+    return LoginSession::needsLogout(spacing_.currentSpacing(), settings_.spacingAppliedAtLogin);
+}
 
 AppearanceOverlayController& AppModel::appearanceOverlay() {
     if (!appearanceOverlay_) appearanceOverlay_ = environment_.makeAppearanceOverlay();

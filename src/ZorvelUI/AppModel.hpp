@@ -19,7 +19,26 @@
 #include "Runtime/Date.hpp"
 #include "Runtime/MainLoop.hpp"
 #include "Runtime/Spawn.hpp"
+#include "Platform/MainBundle.hpp"
+#include "Platform/ProcessLauncher.hpp"
+#include "Platform/UrlOpener.hpp"
+#include "Platform/CloudKeyValueStore.hpp"
+#include "Platform/GlobalPreferences.hpp"
+#include "Platform/HostIdentity.hpp"
+#include "Platform/ProcessTable.hpp"
+#include "Platform/Workspace.hpp"
+#include "Platform/WorkspaceIcons.hpp"
+#include "ZorvelCore/Backups.hpp"
+#include "ZorvelCore/CloudSync.hpp"
+#include "ZorvelCore/IconCache.hpp"
+#include "ZorvelCore/SettingsBundle.hpp"
+#include "ZorvelCore/Spacing.hpp"
+#include "ZorvelCore/SyncedBundle.hpp"
 #include "ZorvelCore/JSONStore.hpp"
+#include "ZorvelCore/Profiles.hpp"
+#include "ZorvelCore/Rules/TriggerContext.hpp"
+#include "ZorvelCore/Rules/TriggerSet.hpp"
+#include "ZorvelCore/Rules/TriggerStep.hpp"
 #include "ZorvelCore/Settings.hpp"
 #include "ZorvelCore/StoreHealth.hpp"
 #include "ZorvelCore/ZorvelPaths.hpp"
@@ -27,12 +46,27 @@
 #include "ZorvelUI/HotkeyLog.hpp"
 #include "ZorvelUI/MenuBarStatus.hpp"
 #include "ZorvelUI/RevealGestures.hpp"
+#include "ZorvelUI/Rules/LocationGate.hpp"
+#include "ZorvelUI/Rules/Notifier.hpp"
+#include "ZorvelUI/Rules/TriggerLog.hpp"
+#include "ZorvelUI/Rules/TriggerMonitors.hpp"
 #include "ZorvelUI/SecondaryBarController.hpp"
+#include "ZorvelUI/SetupImportError.hpp"
 #include "ZorvelUI/UpdateStatus.hpp"
 
 namespace zorvel {
 
 class AppModel;
+class AutomationRunner;
+
+// What the rules need: the monitors' services (the Focus gate among them), the location gate, the notifier
+// and the rule log.
+struct AppModelRuleServices {
+    TriggerMonitorServices monitors;
+    std::shared_ptr<LocationGate> locationGate;
+    std::shared_ptr<Notifier> notifier;
+    std::shared_ptr<TriggerLog> triggerLog;
+};
 
 // The services the app model is made with: the main loop, the data folder and its store health, and the
 // platform services and neighbours it drives. Factories make the neighbours on first use; they receive the
@@ -46,6 +80,16 @@ struct AppModelEnvironment {
     std::shared_ptr<platform::UserDefaults> userDefaults;
     std::shared_ptr<platform::LoginItemService> loginItems;
     std::shared_ptr<platform::ApplicationAppearance> applicationAppearance;
+    std::shared_ptr<platform::MainBundle> mainBundle;
+    std::shared_ptr<platform::CloudKeyValueStore> cloudStore;
+    std::shared_ptr<platform::HostIdentity> host;
+    std::shared_ptr<platform::GlobalPreferences> globalPreferences;
+    std::shared_ptr<platform::ProcessTable> processTable;
+    std::shared_ptr<platform::Workspace> workspace;
+    std::shared_ptr<platform::WorkspaceIcons> workspaceIcons;
+    std::shared_ptr<platform::ProcessLauncher> processLauncher;
+    std::shared_ptr<platform::UrlOpener> urlOpener;
+    AppModelRuleServices rules;
     std::function<std::shared_ptr<AppearanceOverlayController>()> makeAppearanceOverlay;
     std::function<std::shared_ptr<RevealGestures>(std::weak_ptr<AppModel>)> makeRevealGestures;
     std::function<std::shared_ptr<SecondaryBarController>(std::weak_ptr<AppModel>)> makeSecondaryBar;
@@ -67,6 +111,11 @@ public:
     using OptionalHidingBlocked = std::optional<HidingBlockedReason>;
     using OptionalBool = std::optional<bool>;
     using OptionalDate = std::optional<rt::Date>;
+    using RuleIDs = std::set<rt::Uuid>;
+    using FiredTimes = std::map<rt::Uuid, rt::Date>;
+
+    // How restoring the last layout backup ended.
+    enum class LayoutRestore { restored, noBackup, heldByRule, refusedByEngine };
 
     // A hot key in use: who owns it (its role), its keys, and a phrase that can follow "for".
     struct ShortcutInUse {
@@ -104,12 +153,20 @@ public:
     // Observable state. Writers notify only on a real change unless the owner says otherwise.
     Q_PROPERTY(Items items READ items NOTIFY itemsChanged)
     Q_PROPERTY(Settings settings READ settings NOTIFY settingsChanged)
+    Q_PROPERTY(ProfileSet profiles READ profiles NOTIFY profilesChanged)
+    Q_PROPERTY(TriggerSet triggers READ triggers NOTIFY triggersChanged)
+    Q_PROPERTY(TriggerContext automationContext READ automationContext NOTIFY automationContextChanged)
     Q_PROPERTY(bool axTrusted READ axTrusted NOTIFY axTrustedChanged)
     Q_PROPERTY(bool settingsOpen READ settingsOpen WRITE setSettingsOpen NOTIFY settingsOpenChanged)
     Q_PROPERTY(FileTimes unsavedFiles READ unsavedFiles NOTIFY unsavedFilesChanged)
     Q_PROPERTY(RecoveredFiles recoveredFiles READ recoveredFiles NOTIFY recoveredFilesChanged)
     Q_PROPERTY(bool isImporting READ isImporting NOTIFY isImportingChanged)
+    Q_PROPERTY(OptionalText lastCloudSyncNote READ lastCloudSyncNote NOTIFY lastCloudSyncNoteChanged)
     Q_PROPERTY(OptionalHidingBlocked hidingBlocked READ hidingBlocked NOTIFY hidingBlockedChanged)
+    Q_PROPERTY(RuleIDs suspendedTriggerRuleIDs READ suspendedTriggerRuleIDs NOTIFY suspendedTriggerRuleIDsChanged)
+    Q_PROPERTY(OptionalText triggerNotice READ triggerNotice WRITE setTriggerNotice NOTIFY triggerNoticeChanged)
+    Q_PROPERTY(RuleIDs activeTriggerRuleIDs READ activeTriggerRuleIDs NOTIFY activeTriggerRuleIDsChanged)
+    Q_PROPERTY(FiredTimes triggerFiredAt READ triggerFiredAt NOTIFY triggerFiredAtChanged)
     Q_PROPERTY(SectionLayout layoutOrder READ layoutOrder NOTIFY layoutOrderChanged)
     Q_PROPERTY(std::string currentSettingsPane READ currentSettingsPane WRITE setCurrentSettingsPane NOTIFY
                    currentSettingsPaneChanged)
@@ -124,6 +181,16 @@ public:
 
     const Items& items() const { return items_; }
     const Settings& settings() const { return settings_; }
+    const ProfileSet& profiles() const { return profiles_; }
+    const TriggerSet& triggers() const { return triggers_; }
+    const TriggerContext& automationContext() const { return automationContext_; }
+    const RuleIDs& suspendedTriggerRuleIDs() const { return suspendedTriggerRuleIDs_; }
+    const OptionalText& triggerNotice() const { return triggerNotice_; }
+    void setTriggerNotice(OptionalText notice) {
+        assign(triggerNotice_, std::move(notice), &AppModel::triggerNoticeChanged);
+    }
+    const RuleIDs& activeTriggerRuleIDs() const { return activeTriggerRuleIDs_; }
+    const FiredTimes& triggerFiredAt() const { return triggerFiredAt_; }
     bool axTrusted() const { return axTrusted_; }
     bool needsAccessibility() const { return !axTrusted_; }
     bool settingsOpen() const { return settingsOpen_; }
@@ -131,6 +198,7 @@ public:
     const FileTimes& unsavedFiles() const { return unsavedFiles_; }
     const RecoveredFiles& recoveredFiles() const { return recoveredFiles_; }
     bool isImporting() const { return isImporting_; }
+    const OptionalText& lastCloudSyncNote() const { return lastCloudSyncNote_; }
     const OptionalHidingBlocked& hidingBlocked() const { return hidingBlocked_; }
     const SectionLayout& layoutOrder() const { return layoutOrder_; }
     const std::string& currentSettingsPane() const { return currentSettingsPane_; }
@@ -151,6 +219,7 @@ public:
     bool isRevealed() const { return engine_->isRevealed(); }
     bool secondaryBarEnabled() const { return settings_.secondaryBarEnabled; }
     std::optional<std::int64_t> iconSpacing() const { return settings_.iconSpacing; }
+    bool spacingNeedsLogout() const;
     bool launchAtLogin() const;
     bool launchAtLoginNeedsApproval() const;
     void openLoginItemsSettings();
@@ -172,6 +241,8 @@ public:
     void refresh();
     void setLiveLayout(bool on);
     bool sortMyBar();
+    // Puts the newest "layout" backup back; the layout it replaces becomes the newest backup.
+    rt::Task<LayoutRestore> restoreLastLayoutBackup();
     const std::set<MenuBarItemID>& movedSinceReconcile() const { return movedSinceReconcile_; }
 
     // Reveal, hide and the secondary bar.
@@ -199,6 +270,7 @@ public:
     void setDownloadUpdatesAutomatically(bool on);
     void setInstallUpdatesAutomatically(bool on);
     void setLaunchAtLogin(bool on);
+    void setIconSpacing(std::optional<std::int64_t> spacing);
     void completeOnboarding();
     void declineMoveToApplications();
     bool hasSeenGuide(const std::string& pane) const;
@@ -211,7 +283,32 @@ public:
     // Blocks the calling (main) thread until the four stores have written or the time-out has passed.
     void flushStoresForTermination(double timeoutSeconds);
 
-    // Activation and aliases.
+    // Profiles and the look.
+    SectionLayout currentLayout() const;
+    void saveProfileFromCurrent(const std::string& name);
+    void switchToProfile(const rt::Uuid& id);
+    void renameProfile(const rt::Uuid& id, const std::string& name);
+    void updateProfileFromCurrent(const rt::Uuid& id);
+    void setProfileRemembersLook(bool remembers, const rt::Uuid& id);
+    void setProfileShortcut(const std::optional<KeyShortcut>& shortcut, const rt::Uuid& id);
+    void deleteProfile(const rt::Uuid& id);
+    void setAppearance(const Appearance& appearance);
+    void applyAppearance();
+    void persistProfiles();
+
+    // Rules.
+    void addTrigger(const TriggerRule& rule);
+    void updateTrigger(const TriggerRule& rule);
+    void setTriggerEnabled(const rt::Uuid& id, bool enabled);
+    void deleteTrigger(const rt::Uuid& id);
+    void persistTriggers();
+    void applyTriggerStep(const TriggerStep& step);
+    void performTriggerAction(const TriggerAction& action);
+    void reassertTriggerHold();
+    rt::Date currentDate() const { return rt::Date::fromWallTime(now()); }
+
+    // Search, activation and aliases.
+    Items searchResults(const std::string& query) const;
     void activate(const MenuBarItemID& id, ClickKind click);
     void activateItem(const std::string& stableKey);
     std::optional<std::string> alias(const MenuBarItem& item) const;
@@ -228,15 +325,44 @@ public:
     void setSearchShortcut(const std::optional<KeyShortcut>& shortcut);
     std::string revealShortcutDisplay() const;
     std::string searchShortcutDisplay() const;
+    static std::string profileShortcutRole(const rt::Uuid& id);
+
+    // Setup export and import.
+    rt::Task<bool> exportSettings(std::filesystem::path url);
+    // Replaces the whole setup; returns the before-import copy. Throws SetupImportError.
+    rt::Task<std::filesystem::path> commitImportedSetup(SettingsBundle bundle);
+    rt::Task<std::filesystem::path> importSettings(std::filesystem::path url);
+
+    // Accessibility permission.
+    void clearStaleRow();
+    void openAccessibilitySettings();
+
+    // iCloud sync.
+    bool cloudSyncAvailable() const { return cloudSync_->isAvailable(); }
+    OptionalText cloudSyncUnavailableReason() const;
+    void setCloudSync(bool on);
+    void startCloudSync();
+    void pushToCloud();
+    SyncedBundle localSyncedBundle(rt::Date stamp);
+    rt::Task<void> adopt(SyncedBundle remote);
+    const std::string& deviceID();
 
 signals:
     void itemsChanged();
     void settingsChanged();
+    void profilesChanged();
+    void triggersChanged();
+    void automationContextChanged();
+    void suspendedTriggerRuleIDsChanged();
+    void triggerNoticeChanged();
+    void activeTriggerRuleIDsChanged();
+    void triggerFiredAtChanged();
     void axTrustedChanged();
     void settingsOpenChanged();
     void unsavedFilesChanged();
     void recoveredFilesChanged();
     void isImportingChanged();
+    void lastCloudSyncNoteChanged();
     void hidingBlockedChanged();
     void layoutOrderChanged();
     void currentSettingsPaneChanged();
@@ -301,6 +427,43 @@ private:
         assign(launchAtLoginError_, std::move(text), &AppModel::launchAtLoginErrorChanged);
     }
 
+    // The person's layout changes (a profile, an import, a synced setup): while a rule lays its own layout
+    // over the bar, the new layout becomes the one the override is built on and is put back afterwards;
+    // otherwise the engine takes it. Returns whether the engine took what it was given.
+    rt::Task<bool> takeUserLayout(SectionLayout layout);
+    static rt::Task<bool> applyToEngine(std::shared_ptr<AppModel> self, SectionLayout layout);
+    void storeUserLayout(const SectionLayout& layout);
+    void snapshotLayout(const SectionLayout& layout) const;
+
+    // Rules.
+    void setProfiles(ProfileSet profiles) { assign(profiles_, std::move(profiles), &AppModel::profilesChanged); }
+    void setTriggers(TriggerSet triggers) { assign(triggers_, std::move(triggers), &AppModel::triggersChanged); }
+    void startRules();
+    void evaluateRules();
+    void layOverride();
+    static rt::Task<void> applyOverride(std::shared_ptr<AppModel> self, SectionLayout layout);
+    static rt::Task<void> restoreAfterOverride(std::shared_ptr<AppModel> self);
+    Profile* profile(const rt::Uuid& id);
+
+    // Settings.
+    void rebaselineSpacingIfNewLoginSession();
+    StoreEnvironment storeEnvironment() const;
+
+    // iCloud sync.
+    void setLastCloudSyncNote(OptionalText note) {
+        assign(lastCloudSyncNote_, std::move(note), &AppModel::lastCloudSyncNoteChanged);
+    }
+    // A writer of settings, layout, profiles or rules changed the setup on this Mac.
+    void noteLocalChange();
+    bool syncIsOn() const { return settings_.cloudSyncEnabled && cloudSync_->isAvailable(); }
+    static rt::Task<void> mergeRemoteThenPush(std::shared_ptr<AppModel> self);
+    static rt::Task<void> adoptTask(std::shared_ptr<AppModel> self, SyncedBundle remote);
+
+    // Import.
+    void setIsImporting(bool importing) { assign(isImporting_, importing, &AppModel::isImportingChanged); }
+    void applySetupToSystem();
+    SettingsBundle currentSetup() const;
+
     // Store state.
     void noteStoreWrite(const std::string& fileName, const std::optional<std::string>& failure);
     AppearanceOverlayController& appearanceOverlay();
@@ -312,14 +475,30 @@ private:
 
     AppModelEnvironment environment_;
     HotkeyLog hotkeyLog_;
+    Backups backups_;
+    SpacingController spacing_;
+    std::shared_ptr<IconCache> iconCache_;
+    std::shared_ptr<CloudSync> cloudSync_;
+    std::optional<std::string> deviceID_;
+    // When this Mac's setup last changed here: the stamp its side carries when a synced setup is merged in.
+    rt::Date localChangeAt_ = rt::Date::distantPast();
+    bool adopting_ = false;
+    OptionalText lastCloudSyncNote_;
 
     Items items_;
     Settings settings_;
+    ProfileSet profiles_;
+    TriggerSet triggers_;
+    TriggerContext automationContext_;
     bool axTrusted_ = false;
     std::shared_ptr<MenuBarEngine> engine_;
     std::shared_ptr<JSONStore<SectionLayout>> layoutStore_;
     std::shared_ptr<JSONStore<Settings>> settingsStore_;
+    std::shared_ptr<JSONStore<ProfileSet>> profilesStore_;
+    std::shared_ptr<JSONStore<TriggerSet>> triggersStore_;
     rt::TaskHandle<void> streamTask_;
+    std::shared_ptr<TriggerMonitors> monitors_;
+    std::shared_ptr<AutomationRunner> runner_;
     rt::TaskHandle<void> reconcileTask_;
     std::set<MenuBarItemID> movedSinceReconcile_;
     bool settingsOpen_ = false;
@@ -331,7 +510,17 @@ private:
     std::shared_ptr<SecondaryBarController> secondaryBar_;
     bool isImporting_ = false;
     OptionalHidingBlocked hidingBlocked_;
+    RuleIDs suspendedTriggerRuleIDs_;
+    OptionalText triggerNotice_;
     bool automationOverrideActive_ = false;
+    std::optional<SectionLayout> appliedOverrideLayout_;
+    std::optional<bool> appliedRevealOverride_;
+    std::optional<rt::MonoTime> triggerHoldLapsedAt_;
+    RuleIDs activeTriggerRuleIDs_;
+    FiredTimes triggerFiredAt_;
+    // What the holding rules ask of the layout: a profile to start from, and moves on top.
+    std::optional<rt::Uuid> overrideProfile_;
+    std::vector<std::pair<MenuBarItemID, Section>> overrideMoves_;
     SectionLayout layoutOrder_;
     std::string currentSettingsPane_ = "general";
     OptionalText pendingSettingsPane_;

@@ -5,6 +5,15 @@
 
 namespace zorvel {
 
+namespace {
+constexpr std::string_view layoutBackupLabel = "layout";
+constexpr std::size_t backupsKept = 10;
+}  // namespace
+
+void AppModel::snapshotLayout(const SectionLayout& layout) const {
+    backups_.snapshot(layout, layoutBackupLabel, backupsKept);
+}
+
 void AppModel::move(const MenuBarItemID& item, Section section, const std::optional<MenuBarItemID>& anchor) {
     std::optional<std::int64_t> index;
     if (anchor) {
@@ -19,6 +28,8 @@ void AppModel::move(const MenuBarItemID& item, Section section, const std::optio
     // An item that already shows in the hidden lane it goes to needs no drag.
     const bool staysHidden = section != Section::shown && isLive && live->section == section;
 
+    // Moves made while a rule lays its own layout over the bar change only that layout.
+    if (!automationOverrideActive_) snapshotLayout(layoutOrder_);
     launch(engine_->move(item, SectionPlacement{section, index}));
 
     if (staysHidden) return;
@@ -95,6 +106,7 @@ void AppModel::setLiveLayout(bool on) {
 }
 
 bool AppModel::sortMyBar() {
+    if (!automationOverrideActive_) snapshotLayout(layoutOrder_);
     rt::spawn(loop(), sortTask(shared_from_this()));
     return true;
 }
@@ -107,6 +119,53 @@ rt::Task<void> AppModel::sortTask(std::shared_ptr<AppModel> self) {
         // The switch goes back below whatever the run did.
     }
     self->engine_->setReorderEnabled(self->settings_.liveLayout && !self->settingsOpen_);
+}
+
+rt::Task<AppModel::LayoutRestore> AppModel::restoreLastLayoutBackup() {
+    auto self = shared_from_this();
+    if (self->automationOverrideActive_) co_return LayoutRestore::heldByRule;
+    auto backup = self->backups_.latest<SectionLayout>(layoutBackupLabel);
+    if (!backup) co_return LayoutRestore::noBackup;
+    const SectionLayout replaced = self->layoutStore_->value();
+    const bool taken = co_await applyToEngine(self, *backup);
+    if (!taken) {
+        // Nothing was replaced, so no backup slot is spent and the same backup stays the newest.
+        self->events().record("layout-restore-failed");
+        co_return LayoutRestore::refusedByEngine;
+    }
+    self->snapshotLayout(replaced);
+    self->storeUserLayout(*backup);
+    self->events().record("layout-restored");
+    co_return LayoutRestore::restored;
+}
+
+rt::Task<bool> AppModel::applyToEngine(std::shared_ptr<AppModel> self, SectionLayout layout) {
+    try {
+        co_await self->engine_->apply(std::move(layout));
+        co_return true;
+    } catch (const EngineError&) {
+        co_return false;
+    }
+}
+
+void AppModel::storeUserLayout(const SectionLayout& layout) {
+    setLayoutOrder(layout);
+    layoutStore_->set(layout);
+    noteLocalChange();
+}
+
+rt::Task<bool> AppModel::takeUserLayout(SectionLayout layout) {
+    auto self = shared_from_this();
+    if (!self->automationOverrideActive_) co_return co_await applyToEngine(self, std::move(layout));
+    // A rule's layout is on the bar: the new layout is stored as the person's, the override is built anew on
+    // it (when it starts from the person's layout) and the new layout comes back when the rule lets go.
+    self->storeUserLayout(layout);
+    if (self->appliedOverrideLayout_) {
+        self->layOverride();
+    } else {
+        co_return co_await applyToEngine(self, std::move(layout));
+    }
+    co_return true;
 }
 
 }  // namespace zorvel

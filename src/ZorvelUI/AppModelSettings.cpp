@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "ZorvelCore/LoginSession.hpp"
 #include "ZorvelUI/AppModel.hpp"
 
 namespace zorvel {
@@ -13,6 +14,7 @@ void AppModel::persistSettings() {
     // Handed to the store at once rather than from a later task, so a quit right after a change still
     // finds the change in the store that the termination flush writes.
     settingsStore_->set(settings_);
+    noteLocalChange();
 }
 
 void AppModel::applySettingsToEngine() {
@@ -143,6 +145,22 @@ void AppModel::carryLoginItemOver() {
     } catch (const platform::LoginItemService::Error&) {
         // Silent by design: the person turned it on in an earlier version; the switch shows the truth.
     }
+}
+
+void AppModel::setIconSpacing(std::optional<std::int64_t> spacing) {
+    changeSettings([&](Settings& settings) { settings.iconSpacing = spacing; });
+    persistSettings();
+    spacing_.setSpacing(spacing);
+}
+
+void AppModel::rebaselineSpacingIfNewLoginSession() {
+    const auto session = LoginSession::startedAt(*environment_.processTable);
+    if (session == settings_.spacingBaselineSession) return;
+    const bool firstBaseline = !settings_.spacingBaselineSession;
+    changeSettings([&](Settings& settings) { settings.spacingBaselineSession = session; });
+    const auto applied = firstBaseline ? std::nullopt : spacing_.currentSpacing();
+    changeSettings([&](Settings& settings) { settings.spacingAppliedAtLogin = applied; });
+    persistSettings();
 }
 
 void AppModel::applyWindowTheme() {

@@ -16,6 +16,8 @@ const std::string AppModel::shortcutTakenByAnotherApp =
 
 std::string AppModel::itemShortcutRole(const std::string& stableKey) { return "item:" + stableKey; }
 
+std::string AppModel::profileShortcutRole(const rt::Uuid& id) { return "profile:" + id.string(); }
+
 std::vector<AppModel::ShortcutInUse> AppModel::shortcutsInUse() const {
     std::vector<ShortcutInUse> inUse{
         {"reveal", settings_.revealShortcut.value_or(defaultRevealShortcut), "the reveal shortcut"},
@@ -25,6 +27,10 @@ std::vector<AppModel::ShortcutInUse> AppModel::shortcutsInUse() const {
         auto owner = std::ranges::find_if(items_, [&](const MenuBarItem& item) { return item.id.stableKey() == hotkey.key; });
         inUse.push_back({itemShortcutRole(hotkey.key), hotkey.shortcut,
                          "the hotkey for " + (owner != items_.end() ? displayName(*owner) : "a menu bar item")});
+    }
+    for (const auto& profile : profiles_.profiles) {
+        if (profile.shortcut)
+            inUse.push_back({profileShortcutRole(profile.id), *profile.shortcut, "the " + profile.name + " profile"});
     }
     return inUse;
 }

@@ -30,11 +30,14 @@ void AppModel::flushStoresForTermination(double timeoutSeconds) {
     auto done = std::make_shared<rt::Semaphore>(0);
     // Needs nothing of the main thread, which waits below; it owns what it uses, so an abandoned flush
     // can still finish after the wait gave up.
-    loop().runInBackground([layout = layoutStore_, settings = settingsStore_, done] {
-        layout->flush();
-        settings->flush();
-        done->signal();
-    });
+    loop().runInBackground(
+        [layout = layoutStore_, settings = settingsStore_, profiles = profilesStore_, triggers = triggersStore_, done] {
+            layout->flush();
+            settings->flush();
+            profiles->flush();
+            triggers->flush();
+            done->signal();
+        });
     done->wait(rt::seconds(timeoutSeconds));
 }
 

@@ -12,12 +12,7 @@ protected:
         start();
         clearCalls();
     }
-    std::vector<std::string> reconciles() const {
-        std::vector<std::string> found;
-        for (const auto& call : engine->calls)
-            if (call.starts_with("reconcile")) found.push_back(call);
-        return found;
-    }
+    std::vector<std::string> reconciles() const { return engine->callsStartingWith("reconcile"); }
     MenuBarItemID id(const std::string& bundleID) { return barItem(bundleID, Section::shown).id; }
 };
 
@@ -120,6 +115,37 @@ TEST_F(AppModelLayout, SortingWithLiveLayoutOffSwitchesReorderingOnOnlyForTheRun
     EXPECT_TRUE(model().sortMyBar());
     loop.runUntilIdle();
     EXPECT_EQ(engine->calls, (std::vector<std::string>{"reorder on", "reconcile sort-my-bar", "reorder off"}));
+}
+
+TEST_F(AppModelLayout, RestoringPutsTheLastBackupBackAndKeepsTheReplacedLayout) {
+    startWith({barItem("com.a", Section::shown)});
+    EXPECT_EQ(loop.run(model().restoreLastLayoutBackup()), AppModel::LayoutRestore::noBackup);
+    EXPECT_TRUE(engine->applied.size() == 1u);  // only the start's
+
+    model().move(id("com.a"), Section::hidden);  // backs up the empty layout first
+    loop.advance(rt::seconds(1));
+    const SectionLayout moved = model().layoutOrder();
+    EXPECT_EQ(loop.run(model().restoreLastLayoutBackup()), AppModel::LayoutRestore::restored);
+    EXPECT_EQ(model().layoutOrder(), SectionLayout{});
+    EXPECT_EQ(events("layout-restored").size(), 1u);
+    Backups backups(ZorvelPaths::at(dataFolder()), clockOf(loop));
+    EXPECT_EQ(backups.latest<SectionLayout>("layout"), moved);
+}
+
+TEST_F(AppModelLayout, ARefusedRestoreSpendsNoBackupAndSaysTheEngineRefused) {
+    startWith({barItem("com.a", Section::shown)});
+    model().move(id("com.a"), Section::hidden);
+    loop.advance(rt::seconds(1));
+    Backups backups(ZorvelPaths::at(dataFolder()), clockOf(loop));
+    const auto before = backups.files("layout");
+    const SectionLayout current = model().layoutOrder();
+
+    engine->failApply = true;
+    EXPECT_EQ(loop.run(model().restoreLastLayoutBackup()), AppModel::LayoutRestore::refusedByEngine);
+    EXPECT_EQ(backups.files("layout"), before);
+    EXPECT_EQ(backups.latest<SectionLayout>("layout"), SectionLayout{});
+    EXPECT_EQ(model().layoutOrder(), current);
+    EXPECT_EQ(events("layout-restore-failed").size(), 1u);
 }
 
 }  // namespace

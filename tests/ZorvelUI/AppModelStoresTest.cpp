@@ -41,19 +41,23 @@ TEST_F(AppModelStores, OnlyASettingsWriteAfterASettingsChangeStampsTheSave) {
     EXPECT_TRUE(model().unsavedFiles().empty());
 }
 
-TEST_F(AppModelStores, TheFlushWritesAChangeMadeJustBeforeQuitting) {
+TEST_F(AppModelStores, TheFlushWritesChangesMadeJustBeforeQuitting) {
     start();
     loop.advance(rt::seconds(1));
     model().setAutoRehide(42);
+    model().saveProfileFromCurrent("Last minute");
     model().flushStoresForTermination(1.0);
     EXPECT_EQ(rt::json::parse(readDataFile("settings.json"))["autoRehideSeconds"], 42);
+    EXPECT_EQ(rt::json::parse(readDataFile("profiles.json"))["profiles"].size(), 1u);
 }
 
-TEST_F(AppModelStores, AnIdleQuitStillRewritesEveryStoreFile) {
+TEST_F(AppModelStores, AnIdleQuitStillRewritesEveryStoreFileInOrder) {
     model();
+    std::vector<std::string> written;
+    health->setWriteListener([&](const std::string& file, const std::optional<std::string>&) { written.push_back(file); });
     model().flushStoresForTermination(1.0);
-    EXPECT_TRUE(std::filesystem::exists(dataFile("layout.json")));
-    EXPECT_TRUE(std::filesystem::exists(dataFile("settings.json")));
+    EXPECT_EQ(written, (std::vector<std::string>{"layout.json", "settings.json", "profiles.json", "triggers.json"}));
+    for (const auto& file : written) EXPECT_TRUE(std::filesystem::exists(dataFile(file))) << file;
 }
 
 TEST_F(AppModelStores, DismissingRecoveredFilesEmptiesTheList) {

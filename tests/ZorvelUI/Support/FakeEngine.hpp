@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MenuBarEngine/MenuBarEngine.hpp"
+#include "Runtime/Sleep.hpp"
 
 namespace testsupport {
 
@@ -62,7 +63,12 @@ public:
     }
     rt::Task<void> apply(zorvel::SectionLayout layout) override {
         calls.push_back("apply");
+        if (applyDelay > rt::Duration::zero()) co_await rt::sleep(applyDelay);
         if (failApply) throw zorvel::EngineError::moveFailed();
+        if (refuseNextApplies > 0) {
+            --refuseNextApplies;
+            throw zorvel::EngineError::moveFailed();
+        }
         applied.push_back(layout);
         stored = layout.normalized();
         if (onLayoutChanged_) onLayoutChanged_(layout);
@@ -112,11 +118,21 @@ public:
         co_return;
     }
 
+    // The calls whose record begins with `prefix`, in order.
+    std::vector<std::string> callsStartingWith(std::string_view prefix) const {
+        std::vector<std::string> found;
+        for (const auto& call : calls)
+            if (call.starts_with(prefix)) found.push_back(call);
+        return found;
+    }
+
     std::vector<std::string> calls;
     std::vector<zorvel::SectionLayout> applied;
     zorvel::SectionLayout stored;
     bool revealed = false;
     bool failApply = false;
+    int refuseNextApplies = 0;
+    rt::Duration applyDelay{};
     bool failActivate = false;
     std::optional<platform::Rect> icon;
 

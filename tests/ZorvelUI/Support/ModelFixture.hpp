@@ -9,21 +9,29 @@
 #include "Runtime/Files.hpp"
 #include "Runtime/VirtualLoop.hpp"
 #include "Sim/ApplicationAppearance.hpp"
-#include "Sim/LoginItemService.hpp"
-#include "Sim/SystemLog.hpp"
-#include "Sim/UserDefaults.hpp"
+#include "Sim/HostIdentity.hpp"
+#include "Sim/Mac.hpp"
+#include "Sim/ProcessTable.hpp"
 #include "Support/TemporaryFolder.hpp"
 #include "ZorvelUI/AppModel.hpp"
 #include "ZorvelUI/Support/FakeEngine.hpp"
+#include "ZorvelUI/Rules/TestBundle.hpp"
 #include "ZorvelUI/Support/Neighbours.hpp"
 
 namespace testsupport {
 
-// A model over a fake engine in a fresh data folder, on a virtual clock. Files written before model() is
-// first called are what the model's stores load.
-class ModelFixture : public ::testing::Test {
-protected:
-    std::filesystem::path dataFolder() const { return folder.path() / "Zorvel"; }
+// One Mac's app model over a fake engine in a fresh data folder under `root`, on a virtual clock, its platform
+// from one whole simulated Mac. Files written before model() is first called are what the stores load.
+class SimulatedModel {
+public:
+    SimulatedModel(rt::VirtualLoop& loop, std::filesystem::path root, std::shared_ptr<sim::Cloud> cloud = nullptr,
+                   std::string hostName = "Studio", const sim::Scenario& scenario = {})
+        : loop(loop), root_(std::move(root)),
+          mac(sim::Mac::create(loop, root_ / "home", scenario, sim::Mac::Options{.cloud = std::move(cloud)})),
+          host(std::make_shared<sim::HostIdentity>(hostName, "HW-" + hostName)) {}
+    virtual ~SimulatedModel() = default;
+
+    std::filesystem::path dataFolder() const { return root_ / "Zorvel"; }
     std::filesystem::path dataFile(const std::string& name) const { return dataFolder() / name; }
     void writeDataFile(const std::string& name, const std::string& text) {
         std::filesystem::create_directories(dataFolder());
@@ -35,20 +43,37 @@ protected:
         if (!model_) {
             auto paths = zorvel::ZorvelPaths::at(dataFolder());
             health = std::make_shared<zorvel::StoreHealth>(zorvel::AppEvents(paths, "/Applications/Zorvel.app", loop));
+            auto focusGate = zorvel::FocusGate::create(loop, mac->focus, mac->openedUrls);
+            triggerLog = std::make_shared<zorvel::TriggerLog>(loop, paths, *bundle);
+            notifier = zorvel::Notifier::create(loop, mac->notificationCenter, *bundle, mac->openedUrls, triggerLog);
             zorvel::AppModelEnvironment environment{
                 .loop = &loop,
                 .paths = paths,
                 .storeHealth = health,
-                .systemLog = systemLog,
+                .systemLog = mac->systemLog,
                 .accessibility = accessibility,
-                .userDefaults = userDefaults,
-                .loginItems = loginItems,
+                .userDefaults = mac->userDefaults,
+                .loginItems = mac->loginItems,
                 .applicationAppearance = appearance,
+                .mainBundle = bundle,
+                .cloudStore = mac->cloudStore,
+                .host = host,
+                .globalPreferences = mac->globalPreferences,
+                .processTable = processTable,
+                .workspace = mac->world->workspace(),
+                .workspaceIcons = mac->workspaceIcons,
+                .processLauncher = mac->processLauncher,
+                .urlOpener = mac->openedUrls,
+                .rules = {.monitors = {mac->world->workspace(), mac->distributedNotifications, mac->powerSources,
+                                       mac->wifi, focusGate},
+                          .locationGate = zorvel::LocationGate::create(loop, mac->location, mac->openedUrls),
+                          .notifier = notifier,
+                          .triggerLog = triggerLog},
                 .makeAppearanceOverlay = [this] { return overlay; },
                 .makeRevealGestures = [this](std::weak_ptr<zorvel::AppModel>) { return gestures; },
                 .makeSecondaryBar = [this](std::weak_ptr<zorvel::AppModel>) { return secondaryBar; },
             };
-            model_ = zorvel::AppModel::make(engine, std::move(environment));
+            model_ = zorvel::AppModel::make(realEngine ? realEngine : engine, std::move(environment));
         }
         return *model_;
     }
@@ -73,21 +98,45 @@ protected:
     }
     void clearCalls() { engine->calls.clear(); }
 
-    rt::VirtualLoop loop;
-    TemporaryFolder folder;
+    rt::VirtualLoop& loop;
+
+private:
+    std::filesystem::path root_;
+
+public:
+    std::shared_ptr<sim::Mac> mac;
     std::shared_ptr<FakeEngine> engine = std::make_shared<FakeEngine>();
+    // When set before the model is made, the model drives this engine instead of the fake one.
+    std::shared_ptr<zorvel::MenuBarEngine> realEngine;
     std::shared_ptr<zorvel::StoreHealth> health;
-    std::shared_ptr<sim::SystemLog> systemLog = std::make_shared<sim::SystemLog>();
     std::shared_ptr<FakeAccessibility> accessibility = std::make_shared<FakeAccessibility>();
-    std::shared_ptr<sim::UserDefaults> userDefaults = std::make_shared<sim::UserDefaults>();
-    std::shared_ptr<sim::LoginItemService> loginItems = std::make_shared<sim::LoginItemService>();
+    std::shared_ptr<sim::UserDefaults> userDefaults = mac->userDefaults;
+    std::shared_ptr<sim::HostIdentity> host;
+    std::shared_ptr<sim::ProcessTable> processTable = std::make_shared<sim::ProcessTable>();
+    std::shared_ptr<sim::LoginItemService> loginItems = mac->loginItems;
     std::shared_ptr<sim::ApplicationAppearance> appearance = std::make_shared<sim::ApplicationAppearance>();
+    std::shared_ptr<zorvel::testing::TestBundle> bundle =
+        std::make_shared<zorvel::testing::TestBundle>(zorvel::testing::TestBundle::application());
+    std::shared_ptr<zorvel::TriggerLog> triggerLog;
+    std::shared_ptr<zorvel::Notifier> notifier;
     std::shared_ptr<FakeOverlay> overlay = std::make_shared<FakeOverlay>();
     std::shared_ptr<FakeGestures> gestures = std::make_shared<FakeGestures>();
     std::shared_ptr<FakeSecondaryBar> secondaryBar = std::make_shared<FakeSecondaryBar>();
 
 private:
     std::shared_ptr<zorvel::AppModel> model_;
+};
+
+struct LoopAndFolder {
+    rt::VirtualLoop loop;
+    TemporaryFolder folder;
+};
+
+// A test with one simulated model; its loop and folder outlive the model.
+class ModelFixture : public ::testing::Test, protected LoopAndFolder, public SimulatedModel {
+protected:
+    ModelFixture() : SimulatedModel(LoopAndFolder::loop, folder.path()) {}
+    using LoopAndFolder::loop;
 };
 
 // An item of application `bundleID` in `lane`, its left edge at `x`.

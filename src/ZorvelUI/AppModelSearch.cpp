@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "ZorvelCore/FuzzyMatch.hpp"
+#include "ZorvelUI/AliasSuggestion.hpp"
 #include "ZorvelUI/AppModel.hpp"
 
 namespace zorvel {
@@ -23,6 +25,31 @@ std::vector<std::string> splitAtHashes(const std::string& key) {
 std::string AppModel::displayName(const MenuBarItem& item) const {
     if (item.id.title && !item.id.title->empty()) return *item.id.title;
     return item.appName;
+}
+
+AppModel::Items AppModel::searchResults(const std::string& query) const {
+    std::vector<AliasSuggestion::NamedItem> candidates;
+    for (const auto& item : items_)
+        if (!item.isDormant) candidates.push_back({item, displayName(item)});
+    const auto suggestions = AliasSuggestion::unique(candidates);
+
+    std::vector<std::pair<MenuBarItem, int>> scored;
+    for (const auto& [item, name] : candidates) {
+        std::vector<std::string> texts{name, item.appName};
+        const auto key = item.id.stableKey();
+        if (auto alias = settings_.alias(key)) texts.push_back(*alias);
+        if (auto suggestion = suggestions.find(key); suggestion != suggestions.end()) texts.push_back(suggestion->second);
+        std::optional<int> best;
+        for (const auto& text : texts) {
+            auto score = FuzzyMatch::score(query, text);
+            if (score && (!best || *score > *best)) best = score;
+        }
+        if (best) scored.emplace_back(item, *best);
+    }
+    std::ranges::stable_sort(scored, std::greater<>{}, &std::pair<MenuBarItem, int>::second);
+    Items results;
+    for (auto& [item, score] : scored) results.push_back(std::move(item));
+    return results;
 }
 
 void AppModel::activate(const MenuBarItemID& id, ClickKind click) {

@@ -1,0 +1,110 @@
+#include <algorithm>
+
+#include "ZorvelUI/AppModel.hpp"
+
+namespace zorvel {
+
+namespace {
+constexpr std::size_t backupsKept = 10;
+}
+
+Profile* AppModel::profile(const rt::Uuid& id) {
+    auto found = std::ranges::find(profiles_.profiles, id, &Profile::id);
+    return found == profiles_.profiles.end() ? nullptr : &*found;
+}
+
+SectionLayout AppModel::currentLayout() const {
+    SectionLayout layout;
+    for (Section lane : allSections) {
+        auto& ids = layout.sections[lane];
+        for (const auto& item : items(lane)) ids.push_back(item.id);
+    }
+    return layout;
+}
+
+void AppModel::persistProfiles() {
+    profilesStore_->set(profiles_);
+    noteLocalChange();
+}
+
+void AppModel::saveProfileFromCurrent(const std::string& name) {
+    auto profiles = profiles_;
+    Profile created{rt::Uuid::random(), name, currentLayout(), settings_.appearance, std::nullopt};
+    if (!profiles.activeID) profiles.activeID = created.id;
+    profiles.profiles.push_back(std::move(created));
+    setProfiles(std::move(profiles));
+    persistProfiles();
+}
+
+void AppModel::switchToProfile(const rt::Uuid& id) {
+    const Profile* target = profile(id);
+    if (!target) return;
+    const Profile chosen = *target;
+    auto profiles = profiles_;
+    profiles.activeID = id;
+    setProfiles(std::move(profiles));
+    persistProfiles();
+    if (chosen.appearance && *chosen.appearance != settings_.appearance) setAppearance(*chosen.appearance);
+    rt::spawn(loop(), [](std::shared_ptr<AppModel> self, SectionLayout layout) -> rt::Task<void> {
+        co_await self->takeUserLayout(std::move(layout));
+    }(shared_from_this(), chosen.layout));
+}
+
+void AppModel::renameProfile(const rt::Uuid& id, const std::string& name) {
+    if (!profile(id)) return;
+    auto profiles = profiles_;
+    std::ranges::find(profiles.profiles, id, &Profile::id)->name = name;
+    setProfiles(std::move(profiles));
+    persistProfiles();
+}
+
+void AppModel::updateProfileFromCurrent(const rt::Uuid& id) {
+    if (!profile(id)) return;
+    auto profiles = profiles_;
+    auto& changed = *std::ranges::find(profiles.profiles, id, &Profile::id);
+    changed.layout = currentLayout();
+    if (changed.appearance) changed.appearance = settings_.appearance;
+    setProfiles(std::move(profiles));
+    persistProfiles();
+}
+
+void AppModel::setProfileRemembersLook(bool remembers, const rt::Uuid& id) {
+    if (!profile(id)) return;
+    auto profiles = profiles_;
+    auto& changed = *std::ranges::find(profiles.profiles, id, &Profile::id);
+    changed.appearance = remembers ? std::optional(settings_.appearance) : std::nullopt;
+    setProfiles(std::move(profiles));
+    persistProfiles();
+}
+
+void AppModel::setProfileShortcut(const std::optional<KeyShortcut>& shortcut, const rt::Uuid& id) {
+    if (!profile(id)) return;
+    auto profiles = profiles_;
+    for (auto& other : profiles.profiles)
+        if (shortcut && other.id != id && other.shortcut == shortcut) other.shortcut.reset();
+    std::ranges::find(profiles.profiles, id, &Profile::id)->shortcut = shortcut;
+    setProfiles(std::move(profiles));
+    persistProfiles();
+    shortcutsChanged();
+}
+
+void AppModel::deleteProfile(const rt::Uuid& id) {
+    backups_.snapshot(profiles_, "profiles", backupsKept);
+    auto profiles = profiles_;
+    std::erase_if(profiles.profiles, [&](const Profile& candidate) { return candidate.id == id; });
+    if (profiles.activeID == id) {
+        profiles.activeID = profiles.profiles.empty() ? std::nullopt : std::optional(profiles.profiles.front().id);
+    }
+    setProfiles(std::move(profiles));
+    persistProfiles();
+}
+
+void AppModel::setAppearance(const Appearance& appearance) {
+    changeSettings([&](Settings& settings) { settings.appearance = appearance; });
+    persistSettings();
+    appearanceOverlay().apply(settings_.appearance);
+}
+
+void AppModel::applyAppearance() { appearanceOverlay().apply(settings_.appearance); }
+
+}  // namespace zorvel

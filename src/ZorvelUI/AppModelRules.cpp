@@ -1,0 +1,185 @@
+#include <algorithm>
+
+#include "ZorvelUI/AppModel.hpp"
+#include "ZorvelUI/AutomationRunner.hpp"
+
+namespace zorvel {
+
+namespace {
+constexpr std::size_t backupsKept = 10;
+constexpr double holdLapseSeconds = 10;
+}  // namespace
+
+void AppModel::startRules() {
+    auto& services = environment_.rules;
+    monitors_ = TriggerMonitors::create(loop(), services.monitors, [weak = weak_from_this()](const TriggerContext& context) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->assign(self->automationContext_, context, &AppModel::automationContextChanged);
+        self->evaluateRules();
+    });
+    monitors_->onTick = [weak = weak_from_this()] {
+        if (auto self = weak.lock()) self->reassertTriggerHold();
+    };
+    std::weak_ptr<TriggerMonitors> weakMonitors = monitors_;
+    auto rebuild = [weakMonitors] {
+        if (auto monitors = weakMonitors.lock()) monitors->rebuild();
+    };
+    services.locationGate->onChange = rebuild;
+    services.monitors.focusGate->onChange = rebuild;
+    runner_ = std::make_shared<AutomationRunner>(weak_from_this());
+    monitors_->start();
+}
+
+void AppModel::evaluateRules() {
+    if (runner_) runner_->evaluate(triggers_.rules, automationContext_);
+}
+
+void AppModel::addTrigger(const TriggerRule& rule) {
+    auto triggers = triggers_;
+    triggers.rules.push_back(rule);
+    setTriggers(std::move(triggers));
+    persistTriggers();
+}
+
+void AppModel::updateTrigger(const TriggerRule& rule) {
+    auto triggers = triggers_;
+    auto found = std::ranges::find(triggers.rules, rule.id, &TriggerRule::id);
+    if (found == triggers.rules.end()) return;
+    *found = rule;
+    setTriggers(std::move(triggers));
+    persistTriggers();
+}
+
+void AppModel::setTriggerEnabled(const rt::Uuid& id, bool enabled) {
+    auto triggers = triggers_;
+    auto found = std::ranges::find(triggers.rules, id, &TriggerRule::id);
+    if (found == triggers.rules.end()) return;
+    found->isEnabled = enabled;
+    setTriggers(std::move(triggers));
+    persistTriggers();
+}
+
+void AppModel::deleteTrigger(const rt::Uuid& id) {
+    backups_.snapshot(triggers_, "triggers", backupsKept);
+    auto triggers = triggers_;
+    std::erase_if(triggers.rules, [&](const TriggerRule& rule) { return rule.id == id; });
+    setTriggers(std::move(triggers));
+    persistTriggers();
+}
+
+void AppModel::persistTriggers() {
+    triggersStore_->set(triggers_);
+    noteLocalChange();
+    evaluateRules();
+}
+
+void AppModel::applyTriggerStep(const TriggerStep& step) {
+    assign(suspendedTriggerRuleIDs_, step.suspended, &AppModel::suspendedTriggerRuleIDsChanged);
+    const auto& rules = environment_.rules;
+    rules.triggerLog->note(step, triggers_.rules, automationContext_, activeTriggerRuleIDs_, *rules.locationGate,
+                           *rules.monitors.focusGate, *rules.notifier);
+    assign(activeTriggerRuleIDs_, step.holding, &AppModel::activeTriggerRuleIDsChanged);
+
+    if (!step.fired.empty()) {
+        auto fired = triggerFiredAt_;
+        const auto at = currentDate();
+        for (const auto& id : step.fired) fired[id] = at;
+        assign(triggerFiredAt_, std::move(fired), &AppModel::triggerFiredAtChanged);
+    }
+
+    if (!step.newlySuspended.empty()) {
+        const auto& first = step.newlySuspended.front();
+        auto rule = std::ranges::find(triggers_.rules, first, &TriggerRule::id);
+        const std::string name = rule != triggers_.rules.end() ? rule->name : "A rule";
+        setTriggerNotice(name + " was paused: it was switching on and off too fast.");
+    }
+
+    bool revealWanted = false, tuckWanted = false;
+    overrideProfile_.reset();
+    overrideMoves_.clear();
+    for (const auto& rule : step.activeOverrides) {
+        const auto& action = rule.action;
+        switch (action.kind()) {
+            case TriggerAction::Kind::revealHidden: revealWanted = true; break;
+            case TriggerAction::Kind::hideHidden: tuckWanted = true; break;
+            case TriggerAction::Kind::switchProfile: overrideProfile_ = action.profileID(); break;
+            case TriggerAction::Kind::moveItem: overrideMoves_.emplace_back(action.item(), action.section()); break;
+            case TriggerAction::Kind::revealItem:
+            case TriggerAction::Kind::notify: break;
+        }
+    }
+    layOverride();
+
+    std::optional<bool> reveal;
+    if (revealWanted) {
+        reveal = true;
+    } else if (tuckWanted) {
+        reveal = false;
+    }
+    if (reveal != appliedRevealOverride_) {
+        appliedRevealOverride_ = reveal;
+        const bool wanted = reveal.value_or(false);
+        launch(engine_->setHiddenRevealed(wanted, false, wanted));
+    }
+
+    for (const auto& action : step.oneShots) performTriggerAction(action);
+}
+
+void AppModel::layOverride() {
+    if (overrideMoves_.empty() && !overrideProfile_) {
+        if (!appliedOverrideLayout_) return;
+        appliedOverrideLayout_.reset();
+        rt::spawn(loop(), restoreAfterOverride(shared_from_this()));
+        return;
+    }
+    const Profile* base = overrideProfile_ ? profile(*overrideProfile_) : nullptr;
+    SectionLayout layout = base ? base->layout : layoutOrder_;
+    for (const auto& [item, lane] : overrideMoves_) {
+        for (auto& [section, ids] : layout.sections) std::erase(ids, item);
+        layout.sections[lane].push_back(item);
+    }
+    if (appliedOverrideLayout_ == layout) return;
+    appliedOverrideLayout_ = layout;
+    automationOverrideActive_ = true;
+    rt::spawn(loop(), applyOverride(shared_from_this(), std::move(layout)));
+}
+
+rt::Task<void> AppModel::applyOverride(std::shared_ptr<AppModel> self, SectionLayout layout) {
+    co_await applyToEngine(self, std::move(layout));
+}
+
+rt::Task<void> AppModel::restoreAfterOverride(std::shared_ptr<AppModel> self) {
+    // The person's layout as it is when the engine gets it, so a layout taken meanwhile is the one put back.
+    co_await applyToEngine(self, self->layoutOrder_);
+    // A new override laid while this ran keeps the engine's reports away from the person's layout.
+    if (!self->appliedOverrideLayout_) self->automationOverrideActive_ = false;
+}
+
+void AppModel::performTriggerAction(const TriggerAction& action) {
+    switch (action.kind()) {
+        case TriggerAction::Kind::revealHidden: revealHidden(); break;
+        case TriggerAction::Kind::hideHidden: hideHidden(); break;
+        case TriggerAction::Kind::switchProfile: switchToProfile(action.profileID()); break;
+        case TriggerAction::Kind::moveItem: move(action.item(), action.section()); break;
+        case TriggerAction::Kind::revealItem: activate(action.item(), ClickKind::left); break;
+        case TriggerAction::Kind::notify: environment_.rules.notifier->post(action.message()); break;
+    }
+}
+
+void AppModel::reassertTriggerHold() {
+    if (appliedRevealOverride_ != true || engine_->isRevealed()) {
+        triggerHoldLapsedAt_.reset();
+        return;
+    }
+    if (!triggerHoldLapsedAt_) {
+        triggerHoldLapsedAt_ = loop().now();
+        return;
+    }
+    const double lapsed = rt::toSeconds(loop().now() - *triggerHoldLapsedAt_);
+    if (lapsed < std::max(holdLapseSeconds, settings_.autoRehideSeconds)) return;
+    triggerHoldLapsedAt_.reset();
+    launch(engine_->setHiddenRevealed(true, false, true));
+}
+
+}  // namespace zorvel

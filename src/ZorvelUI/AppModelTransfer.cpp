@@ -1,0 +1,117 @@
+#include "Runtime/Files.hpp"
+#include "Runtime/Uuid.hpp"
+#include "ZorvelUI/AppModel.hpp"
+
+namespace zorvel {
+
+namespace {
+
+// What stays with this Mac when a setup from a file is committed.
+Settings withThisMacsFields(Settings imported, const Settings& mine) {
+    imported.cloudSyncEnabled = mine.cloudSyncEnabled;
+    imported.launchAtLogin = mine.launchAtLogin;
+    imported.showInDockAndSwitcher = mine.showInDockAndSwitcher;
+    imported.spacingAppliedAtLogin = mine.spacingAppliedAtLogin;
+    imported.spacingBaselineSession = mine.spacingBaselineSession;
+    imported.onboardingCompleted = mine.onboardingCompleted;
+    imported.pixelPerfectIconsEnabled = mine.pixelPerfectIconsEnabled;
+    imported.hideZorvelIcon = mine.hideZorvelIcon;
+    imported.moveToApplicationsDeclined = mine.moveToApplicationsDeclined;
+    imported.downloadUpdatesAutomatically = mine.downloadUpdatesAutomatically;
+    imported.installUpdatesAutomatically = mine.installUpdatesAutomatically;
+    return imported;
+}
+
+template <typename Store, typename Value>
+bool replaced(Store& store, const Value& value) {
+    try {
+        store.replaceAndFlush(value);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+SettingsBundle AppModel::currentSetup() const {
+    return SettingsBundle(currentDate(), settings_, layoutStore_->value(), profiles_, triggers_);
+}
+
+rt::Task<bool> AppModel::exportSettings(std::filesystem::path url) {
+    try {
+        rt::files::writeAtomically(url, currentSetup().encoded());
+        co_return true;
+    } catch (const std::exception&) {
+        co_return false;
+    }
+}
+
+rt::Task<std::filesystem::path> AppModel::importSettings(std::filesystem::path url) {
+    auto self = shared_from_this();
+    std::error_code error;
+    const auto size = std::filesystem::file_size(url, error);
+    if (!error && size > SettingsBundle::maximumSize) throw SettingsBundle::ImportError(SettingsBundle::ImportError::Kind::tooLarge);
+    auto bytes = rt::files::read(url);
+    if (!bytes) throw std::filesystem::filesystem_error("could not read the file", url, std::make_error_code(std::errc::io_error));
+    co_return co_await self->commitImportedSetup(SettingsBundle::decode(*bytes));
+}
+
+rt::Task<std::filesystem::path> AppModel::commitImportedSetup(SettingsBundle bundle) {
+    auto self = shared_from_this();
+    if (self->isImporting_)
+        throw SetupImportError(SetupImportError::Code::alreadyRunning, "Another import is already running.", std::nullopt);
+    self->setIsImporting(true);
+
+    const SettingsBundle previous = self->currentSetup();
+    const auto copy = self->environment_.paths.backups() / ("before-import-" + rt::Uuid::random().string() + ".json");
+    try {
+        std::filesystem::create_directories(copy.parent_path());
+        rt::files::writeAtomically(copy, previous.encoded());
+    } catch (...) {
+        self->setIsImporting(false);
+        throw;
+    }
+
+    const Settings settings = withThisMacsFields(bundle.settings, self->settings_);
+    // While a rule lays its own layout over the bar, the imported layout waits under it for the rule to let go.
+    const bool underOverride = self->automationOverrideActive_;
+    bool ok = replaced(*self->settingsStore_, settings) && replaced(*self->profilesStore_, bundle.profiles) &&
+              replaced(*self->triggersStore_, bundle.triggers) && replaced(*self->layoutStore_, bundle.layout);
+    if (ok && !underOverride) ok = co_await applyToEngine(self, bundle.layout);
+
+    if (!ok) {
+        bool filesBack = replaced(*self->settingsStore_, previous.settings);
+        filesBack = replaced(*self->profilesStore_, previous.profiles) && filesBack;
+        filesBack = replaced(*self->triggersStore_, previous.triggers) && filesBack;
+        filesBack = replaced(*self->layoutStore_, previous.layout) && filesBack;
+        const bool engineBack = underOverride || co_await applyToEngine(self, previous.layout);
+        self->setLayoutOrder(previous.layout);
+        std::string description =
+            !filesBack ? "Import failed, and some files could not be restored. A copy of your previous setup was kept."
+            : engineBack
+                ? "Import failed. Your previous setup was restored, and a copy of it was kept."
+                : "Import failed. Your previous files were restored, but the menu bar layout could not be reapplied. "
+                  "A copy of them was kept.";
+        self->setIsImporting(false);
+        throw SetupImportError(SetupImportError::Code::replacementFailed, std::move(description), copy);
+    }
+
+    self->assign(self->settings_, settings, &AppModel::settingsChanged);
+    self->setProfiles(bundle.profiles);
+    self->setTriggers(bundle.triggers);
+    self->setLayoutOrder(bundle.layout);
+    self->assign(self->lastSavedAt_, OptionalDate(self->currentDate()), &AppModel::lastSavedAtChanged);
+    self->applySettingsToEngine();
+    self->updateRevealGestures();
+    self->appearanceOverlay().apply(self->settings_.appearance);
+    self->applyWindowTheme();
+    self->spacing_.setSpacing(self->settings_.iconSpacing);
+    self->shortcutsChanged();
+    self->evaluateRules();
+    if (underOverride) self->layOverride();
+    self->setIsImporting(false);
+    co_return copy;
+}
+
+}  // namespace zorvel

@@ -1,0 +1,162 @@
+#include "MenuBarEngineClassic/ClassicEngine.hpp"
+#include "ZorvelCore/Rules/TriggerCondition.hpp"
+#include "ZorvelUI/Support/ModelFixture.hpp"
+
+namespace zorvel {
+namespace {
+
+using testsupport::SimulatedModel;
+
+sim::ApplicationSpec application(const std::string& bundleID, double length = 28) {
+    sim::ApplicationSpec spec;
+    spec.bundleIdentifier = bundleID;
+    spec.name = bundleID.substr(bundleID.rfind('.') + 1);
+    sim::StatusItemSpec item;
+    item.length = length;
+    item.description = *spec.name;
+    spec.items = {item};
+    return spec;
+}
+
+// One display, Control Center's clock at the right end and four items left of it, "com.a.A" to "com.d.D".
+sim::Scenario fourItemBar() {
+    sim::Scenario scenario;
+    sim::DisplaySpec display;
+    display.frame = platform::Rect::make(0, 0, 1512, 982);
+    scenario.displays.push_back(display);
+    scenario.applications = {application("com.a.A"), application("com.b.B"), application("com.c.C"),
+                             application("com.d.D")};
+    auto clock = application("com.apple.controlcenter", 100);
+    clock.system = true;
+    scenario.applications.push_back(clock);
+    return scenario;
+}
+
+constexpr const char* rememberedLayout = R"([
+    {"section": "alwaysHidden", "ids": [{"bundleID": "com.a.A", "ordinal": 0}]},
+    {"section": "hidden", "ids": [{"bundleID": "com.b.B", "ordinal": 0}]},
+    {"section": "shown", "ids": [{"bundleID": "com.c.C", "ordinal": 0}, {"bundleID": "com.d.D", "ordinal": 0}]}
+])";
+
+// Gives the model the Classic engine on its simulated Mac, whose own items come back where they were: the
+// always-hidden separator right of A, the hidden one right of B, the icon right of D; the stored layout
+// agrees. Then starts the model.
+void startOnClassicEngine(SimulatedModel& mac, const std::string& settings = "{}") {
+    auto& world = *mac.mac->world;
+    const std::string own = world.thisProcess().spec().bundleIdentifier;
+    world.menuBar().setRememberedPosition(own, "zorvel-always-hidden-separator-v2", 184);
+    world.menuBar().setRememberedPosition(own, "zorvel-hidden-separator-v2", 156);
+    world.menuBar().setRememberedPosition(own, "zorvel-icon-v2", 100);
+    mac.realEngine = classic::ClassicEngine::make(
+        classic::ClassicEngineServices{mac.loop, world.screens(), world.workspace(), world.statusBar(),
+                                       world.accessibilityService(), world.events(), world.cursor(),
+                                       world.inputActivity(), world.screenCapture(), world.processInfo(),
+                                       world.fileLocations()},
+        {});
+    mac.writeDataFile("layout.json", rememberedLayout);
+    mac.writeDataFile("settings.json", settings);
+    mac.start();
+}
+
+class AppModelOnClassicEngine : public ::testing::Test, protected testsupport::LoopAndFolder {
+protected:
+    void SetUp() override {
+        startOnClassicEngine(mac);
+        loop.advance(rt::seconds(5));
+    }
+    void TearDown() override { loop.runUntilIdle(); }
+
+    bool visible(const std::string& bundleID) const {
+        auto& world = *mac.mac->world;
+        auto pid = world.applications().pidOf(bundleID);
+        auto ids = world.menuBar().itemsOf(*pid);
+        auto placed = world.menuBar().placed(ids.front());
+        return placed && placed->visibility == sim::ItemVisibility::visible;
+    }
+    std::optional<Section> laneOf(const std::string& bundleID) {
+        for (const auto& item : mac.model().items())
+            if (item.id.bundleID == bundleID) return item.section;
+        return std::nullopt;
+    }
+    MenuBarItemID id(const std::string& bundleID) {
+        for (const auto& item : mac.model().items())
+            if (item.id.bundleID == bundleID) return item.id;
+        ADD_FAILURE() << bundleID << " was never published";
+        return {};
+    }
+
+    SimulatedModel mac{loop, folder.path(), nullptr, "Studio", fourItemBar()};
+};
+
+TEST_F(AppModelOnClassicEngine, TheBarStartsTuckedWithTheRememberedLanes) {
+    EXPECT_EQ(laneOf("com.a.A"), Section::alwaysHidden);
+    EXPECT_EQ(laneOf("com.b.B"), Section::hidden);
+    EXPECT_EQ(laneOf("com.d.D"), Section::shown);
+    EXPECT_FALSE(visible("com.b.B"));
+    EXPECT_TRUE(visible("com.d.D"));
+}
+
+TEST_F(AppModelOnClassicEngine, AMoveReachesTheEnginesLayoutAndTheLayoutFile) {
+    mac.model().move(id("com.d.D"), Section::hidden);
+    loop.advance(rt::seconds(1));
+    EXPECT_EQ(laneOf("com.d.D"), Section::hidden);
+    EXPECT_EQ(mac.model().layoutOrder().ids(Section::hidden),
+              (std::vector<MenuBarItemID>{id("com.b.B"), id("com.d.D")}));
+    EXPECT_EQ(SectionLayout::fromJson(rt::json::Reader(rt::json::parse(mac.readDataFile("layout.json")))),
+              mac.model().layoutOrder());
+}
+
+TEST_F(AppModelOnClassicEngine, ARevealRuleHoldsTheLanesOpenAndReleasesThem) {
+    mac.model().addTrigger(TriggerRule{rt::Uuid::random(), "While A runs", true,
+                                       TriggerCondition::appRunning("com.a.A"), TriggerAction::revealHidden()});
+    loop.advance(rt::seconds(2));
+    EXPECT_TRUE(visible("com.b.B"));
+    loop.advance(rt::seconds(60));  // longer than the automatic re-hide
+    EXPECT_TRUE(visible("com.b.B"));
+    mac.model().deleteTrigger(mac.model().triggers().rules.front().id);
+    loop.advance(rt::seconds(2));
+    EXPECT_FALSE(visible("com.b.B"));
+}
+
+TEST_F(AppModelOnClassicEngine, AProfileSwitchGivesTheEngineTheProfilesLayout) {
+    mac.model().saveProfileFromCurrent("As it was");
+    mac.model().move(id("com.c.C"), Section::hidden);
+    loop.advance(rt::seconds(1));
+    ASSERT_EQ(laneOf("com.c.C"), Section::hidden);
+    mac.model().switchToProfile(mac.model().profiles().profiles.front().id);
+    loop.advance(rt::seconds(1));
+    EXPECT_EQ(laneOf("com.c.C"), Section::shown);
+    EXPECT_EQ(mac.model().layoutOrder(), mac.model().profiles().profiles.front().layout);
+}
+
+TEST(AppModelOnClassicEngines, TwoMacsOnOneCloudTakeEachOthersSetupsAndComeToRest) {
+    rt::VirtualLoop loop;
+    testsupport::TemporaryFolder folder;
+    auto cloud = sim::Cloud::create(loop, rt::seconds(3));
+    SimulatedModel studio{loop, folder.path() / "studio", cloud, "Studio", fourItemBar()};
+    SimulatedModel laptop{loop, folder.path() / "laptop", cloud, "Laptop", fourItemBar()};
+    startOnClassicEngine(studio, R"({"cloudSyncEnabled": true})");
+    loop.advance(rt::seconds(10));
+    startOnClassicEngine(laptop, R"({"cloudSyncEnabled": true})");
+    loop.advance(rt::seconds(10));
+
+    studio.model().setAutoRehide(25);
+    loop.advance(rt::seconds(10));
+    EXPECT_EQ(laptop.model().settings().autoRehideSeconds, 25);
+    EXPECT_EQ(laptop.realEngine->autoRehideSeconds(), 25);
+    laptop.model().saveProfileFromCurrent("Laptop's");
+    loop.advance(rt::seconds(10));
+    ASSERT_EQ(studio.model().profiles().profiles.size(), 1u);
+    EXPECT_EQ(studio.model().profiles().profiles[0].name, "Laptop's");
+    EXPECT_EQ(studio.model().settings().autoRehideSeconds, 25);
+
+    testsupport::SignalCounter studioProfiles(studio.model(), &AppModel::profilesChanged);
+    testsupport::SignalCounter laptopProfiles(laptop.model(), &AppModel::profilesChanged);
+    loop.advance(rt::seconds(120));
+    EXPECT_EQ(studioProfiles.count, 0);
+    EXPECT_EQ(laptopProfiles.count, 0);
+    loop.runUntilIdle();
+}
+
+}  // namespace
+}  // namespace zorvel

@@ -1,0 +1,157 @@
+#include "ZorvelCore/Rules/TriggerCondition.hpp"
+#include "ZorvelUI/AutomationRunner.hpp"
+#include "ZorvelUI/Support/ModelFixture.hpp"
+
+namespace zorvel {
+namespace {
+
+using testsupport::barItem;
+
+class AppModelRules : public testsupport::ModelFixture {
+protected:
+    void SetUp() override {
+        start();
+        loop.advance(rt::seconds(1));
+        clearCalls();
+        engine->applied.clear();
+    }
+    // A rule that holds while the application `bundleID` runs.
+    TriggerRule whileRunning(const std::string& bundleID, TriggerAction action, std::string name = "Rule") {
+        return TriggerRule{rt::Uuid::random(), std::move(name), true, TriggerCondition::appRunning(bundleID),
+                           std::move(action)};
+    }
+    void launch(const std::string& bundleID) {
+        auto& applications = mac->world->applications();
+        if (!applications.application(bundleID)) {
+            sim::ApplicationSpec spec;
+            spec.bundleIdentifier = bundleID;
+            spec.running = false;
+            applications.add(spec);
+        }
+        applications.launch(bundleID);
+        loop.runUntilIdle();
+    }
+    void quit(const std::string& bundleID) {
+        mac->world->applications().quit(bundleID);
+        loop.runUntilIdle();
+    }
+    std::vector<std::string> revealCalls() const { return engine->callsStartingWith("reveal"); }
+    MenuBarItemID id(const std::string& bundleID) { return barItem(bundleID, Section::shown).id; }
+};
+
+TEST_F(AppModelRules, AHeldRevealHoldsTheLaneOpenAndALaterTuckRuleDoesNotWin) {
+    model().addTrigger(whileRunning("com.tuck", TriggerAction::hideHidden()));
+    model().addTrigger(whileRunning("com.show", TriggerAction::revealHidden()));
+    launch("com.tuck");
+    launch("com.show");
+    EXPECT_EQ(revealCalls(), (std::vector<std::string>{"reveal false", "reveal true held"}));
+    EXPECT_EQ(model().activeTriggerRuleIDs().size(), 2u);
+    quit("com.show");
+    quit("com.tuck");
+    EXPECT_EQ(revealCalls(), (std::vector<std::string>{"reveal false", "reveal true held", "reveal false", "reveal false"}));
+}
+
+TEST_F(AppModelRules, ATuckedHeldRevealIsRevealedAgainAfterTheLongerOfTenSecondsAndTheRehide) {
+    for (double rehide : {0.0, 30.0}) {
+        SCOPED_TRACE(rehide);
+        model().setAutoRehide(rehide);
+        model().addTrigger(whileRunning("com.show", TriggerAction::revealHidden()));
+        launch("com.show");
+        clearCalls();
+        engine->revealed = false;  // the person tucked it away
+        const double wait = std::max(10.0, rehide);
+        loop.advance(rt::seconds(wait));  // the first tick sees it tucked; the delay runs from there
+        EXPECT_TRUE(revealCalls().empty());
+        loop.advance(rt::seconds(5));
+        EXPECT_EQ(revealCalls(), std::vector<std::string>{"reveal true held"});
+        model().deleteTrigger(model().triggers().rules.front().id);
+        quit("com.show");
+        loop.advance(rt::seconds(1));
+    }
+}
+
+TEST_F(AppModelRules, ALayoutOverrideNeverReachesThePersonsLayoutAndIsPutBackOnce) {
+    engine->stored.sections[Section::shown] = {id("com.item")};
+    engine->onLayoutChanged()(engine->stored);
+    const SectionLayout mine = model().layoutOrder();
+    loop.advance(rt::seconds(1));
+    const std::string savedLayout = readDataFile("layout.json");
+
+    model().addTrigger(whileRunning("com.work", TriggerAction::moveItem(id("com.item"), Section::hidden)));
+    launch("com.work");
+    ASSERT_EQ(engine->applied.size(), 1u);
+    EXPECT_EQ(engine->applied[0].ids(Section::hidden), std::vector<MenuBarItemID>{id("com.item")});
+    model().setTriggerEnabled(model().triggers().rules[0].id, true);  // the same override again
+    loop.advance(rt::seconds(1));
+    EXPECT_EQ(engine->applied.size(), 1u);
+    EXPECT_EQ(model().layoutOrder(), mine);
+    EXPECT_EQ(readDataFile("layout.json"), savedLayout);
+
+    quit("com.work");
+    loop.advance(rt::seconds(6));
+    ASSERT_EQ(engine->applied.size(), 2u);
+    EXPECT_EQ(engine->applied[1], mine);
+    engine->onLayoutChanged()(engine->stored);  // reports reach the person's layout again
+    EXPECT_EQ(model().layoutOrder(), engine->stored);
+}
+
+TEST_F(AppModelRules, AProfileSwitchDuringAnOverrideBecomesThePersonsLayoutAndStaysUnderTheOverride) {
+    engine->publish({barItem("com.a", Section::shown, 10), barItem("com.b", Section::shown, 20)});
+    loop.runUntilIdle();
+    model().saveProfileFromCurrent("Both shown");
+    model().addTrigger(whileRunning("com.work", TriggerAction::moveItem(id("com.a"), Section::alwaysHidden)));
+    launch("com.work");
+    engine->applied.clear();
+
+    model().switchToProfile(model().profiles().profiles[0].id);
+    loop.runUntilIdle();
+    // The bar keeps the rule's move, now laid over the profile's layout.
+    ASSERT_EQ(engine->applied.size(), 1u);
+    EXPECT_EQ(engine->applied[0].ids(Section::alwaysHidden), std::vector<MenuBarItemID>{id("com.a")});
+    EXPECT_EQ(engine->applied[0].ids(Section::shown), std::vector<MenuBarItemID>{id("com.b")});
+    const auto& profileLayout = model().profiles().profiles[0].layout;
+    EXPECT_EQ(model().layoutOrder(), profileLayout);
+    loop.advance(rt::seconds(0.4));
+    EXPECT_EQ(SectionLayout::fromJson(rt::json::Reader(rt::json::parse(readDataFile("layout.json")))), profileLayout);
+
+    quit("com.work");
+    EXPECT_EQ(engine->applied.back(), profileLayout);
+}
+
+TEST_F(AppModelRules, EditsAreEvaluatedAtOnceAndOneShotsFireOnce) {
+    launch("com.mail");
+    model().addTrigger(whileRunning("com.mail", TriggerAction::revealItem(id("com.item"))));
+    const auto rule = model().triggers().rules[0].id;
+    ASSERT_EQ(model().triggerFiredAt().count(rule), 1u);
+    EXPECT_EQ(model().triggerFiredAt().at(rule), rt::Date::fromWallTime(loop.wallNow()));
+    model().setTriggerEnabled(rule, true);
+    loop.runUntilIdle();
+    EXPECT_EQ(std::ranges::count(engine->calls, "activate com.item###0"), 1);
+
+    model().updateTrigger(whileRunning("com.mail", TriggerAction::hideHidden()));  // unknown id
+    EXPECT_EQ(model().triggers().rules[0].action, TriggerAction::revealItem(id("com.item")));
+    model().deleteTrigger(rt::Uuid::random());
+    EXPECT_EQ(Backups(ZorvelPaths::at(dataFolder()), clockOf(loop)).files("triggers").size(), 1u);
+    loop.advance(rt::seconds(0.4));
+    EXPECT_EQ(rt::json::parse(readDataFile("triggers.json"))["rules"].size(), 1u);
+}
+
+TEST_F(AppModelRules, ARuleThatFlapsIsPausedWithANoticeNamingIt) {
+    model().addTrigger(whileRunning("com.flap", TriggerAction::revealHidden(), "Flappy"));
+    for (int i = 0; i < 4; ++i) {
+        launch("com.flap");
+        quit("com.flap");
+        loop.advance(rt::seconds(1));
+    }
+    EXPECT_EQ(model().triggerNotice(), "Flappy was paused: it was switching on and off too fast.");
+    EXPECT_EQ(model().suspendedTriggerRuleIDs().size(), 1u);
+}
+
+TEST_F(AppModelRules, ARunnerWhoseModelIsGoneDoesNothing) {
+    AutomationRunner runner{std::weak_ptr<AppModel>{}};
+    runner.evaluate({whileRunning("com.x", TriggerAction::revealHidden())}, TriggerContext{});
+    EXPECT_EQ(runner.runtime(), TriggerRuntime{});
+}
+
+}  // namespace
+}  // namespace zorvel

@@ -1,0 +1,49 @@
+#include "ZorvelUI/Support/ModelFixture.hpp"
+
+namespace zorvel {
+namespace {
+
+class AppModelSpacing : public testsupport::ModelFixture {
+protected:
+    void loginAt(std::int64_t startSeconds) {
+        processTable->processes = {platform::ProcessRecord{100, 501, "loginwindow", startSeconds, 0}};
+    }
+};
+
+TEST_F(AppModelSpacing, TheFirstStartRecordsTheSessionWithoutASpacing) {
+    loginAt(1'767'000'000);
+    mac->globalPreferences->setValue("NSStatusItemSpacing", rt::json::Value(6));
+    start();
+    ASSERT_TRUE(model().settings().spacingBaselineSession);
+    EXPECT_EQ(model().settings().spacingAppliedAtLogin, std::nullopt);
+    EXPECT_TRUE(model().spacingNeedsLogout());  // a spacing set now, none recorded at login
+}
+
+TEST_F(AppModelSpacing, ANewSessionRecordsTheSpacingInEffectAndTheSameSessionWritesNothing) {
+    loginAt(1'767'000'000);
+    writeDataFile("settings.json", R"({"spacingBaselineSession": 1})");
+    mac->globalPreferences->setValue("NSStatusItemSpacing", rt::json::Value(6));
+    start();
+    EXPECT_EQ(model().settings().spacingAppliedAtLogin, 6);
+    EXPECT_FALSE(model().spacingNeedsLogout());
+    model().setIconSpacing(10);
+    EXPECT_TRUE(model().spacingNeedsLogout());
+    loop.advance(rt::seconds(1));
+    const auto saved = readDataFile("settings.json");
+
+    testsupport::SimulatedModel again(loop, folder.path());
+    again.processTable = processTable;
+    again.start();
+    loop.advance(rt::seconds(1));
+    EXPECT_EQ(again.model().settings().spacingAppliedAtLogin, 6);
+    EXPECT_EQ(rt::json::parse(readDataFile("settings.json"))["spacingBaselineSession"],
+              rt::json::parse(saved)["spacingBaselineSession"]);
+}
+
+TEST_F(AppModelSpacing, NoSpacingNowAndNoneAtLoginNeedsNoLogout) {
+    start();
+    EXPECT_FALSE(model().spacingNeedsLogout());
+}
+
+}  // namespace
+}  // namespace zorvel
