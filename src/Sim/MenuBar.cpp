@@ -11,7 +11,6 @@ namespace sim {
 namespace {
 
 // The Apple menu and the padding before the first menu title.
-constexpr double appleMenuWidth = 44;
 // How close to the top edge the pointer has to be to bring down an automatically hidden bar.
 constexpr double topEdgeBand = 3;
 
@@ -191,10 +190,11 @@ std::vector<ItemId> MenuBar::drawOrder() const {
     return all;
 }
 
-double MenuBar::menusEndX() const {
+std::vector<MenuBar::MenuTitle> MenuBar::menuTitles() const {
     auto guard = world_.lock();
+    std::vector<MenuTitle> titles;
     auto display = world_.displays().mainDisplay();
-    if (!display) return 0;
+    if (!display) return titles;
     double x = display->frame.minX() + appleMenuWidth;
     auto gap = Displays::notchGap(*display);
     std::vector<double> widths;
@@ -204,9 +204,18 @@ double MenuBar::menusEndX() const {
     for (double w : widths) {
         // Menus do not run under the camera housing; the next title continues right of it.
         if (gap && x < gap->second && x + w > gap->first) x = gap->second;
+        titles.push_back({x, w});
         x += w;
     }
-    return x;
+    return titles;
+}
+
+double MenuBar::menusEndX() const {
+    auto guard = world_.lock();
+    auto display = world_.displays().mainDisplay();
+    if (!display) return 0;
+    auto titles = menuTitles();
+    return titles.empty() ? display->frame.minX() + appleMenuWidth : titles.back().x + titles.back().width;
 }
 
 const MenuBar::Layout& MenuBar::layout() const {

@@ -48,6 +48,15 @@ public:
     std::optional<platform::StatusItemWindow> window(ItemId id) const;
     double thickness() const;
     double widthOf(const BarItem& item) const;
+    // The Apple menu at the left end of the bar, before the frontmost application's menus.
+    static constexpr double appleMenuWidth = 44;
+    struct MenuTitle {
+        double x = 0;  // global
+        double width = 0;
+        friend bool operator==(const MenuTitle&, const MenuTitle&) = default;
+    };
+    // The frontmost application's menu titles on the main display, left to right.
+    std::vector<MenuTitle> menuTitles() const;
     // Where the frontmost application's menus end (global x).
     double menusEndX() const;
 

@@ -1,36 +1,101 @@
 #include "SimDesktop/DesktopWindow.hpp"
 
-#include <QQuickItem>
-#include <QQuickView>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QScrollArea>
 
-#include "SimDesktop/SimDisplayItem.hpp"
+#include "SimDesktop/BarView.hpp"
+#include "SimDesktop/DesignTokens.hpp"
+#include "SimDesktop/DesktopApp.hpp"
+#include "SimDesktop/KeyTranslation.hpp"
+#include "SimDesktop/SidePanel.hpp"
+#include "SimDesktop/Styles.hpp"
+#include "Platform/HotKeys.hpp"
 
 namespace simdesktop {
 
-DesktopWindow::DesktopWindow(QQmlEngine& engine, DesktopServices services)
-    : services_(std::move(services)), controller_(std::make_unique<DesktopController>(services_)) {
-    qmlRegisterType<SimDisplayItem>("SimDesktop.Display", 1, 0, "SimDisplay");
-    engine.addImportPath("qrc:/zorvel/qml");
-    window_ = std::make_unique<QQuickView>(&engine, nullptr);
-    window_->setTitle("Zorvel on a simulated Mac");
-    window_->setResizeMode(QQuickView::SizeRootObjectToView);
-    window_->setInitialProperties({{"controller", QVariant::fromValue(controller_.get())}});
-    window_->setSource(QUrl("qrc:/zorvel/qml/SimDesktop/Desktop.qml"));
-    if (auto* root = window_->rootObject()) {
-        display_ = root->findChild<SimDisplayItem*>("display");
-        if (display_) display_->setServices(services_);
-        window_->resize(root->implicitWidth(), root->implicitHeight());
-    }
+namespace {
+
+constexpr int repaintMilliseconds = 33;
+constexpr int panelEveryTicks = 15;
+constexpr int panelWidth = 340;
+
+}  // namespace
+
+DesktopWindow::DesktopWindow(DesktopApp& app, QWidget* parent) : QWidget(parent), app_(app) {
+    const auto& tokens = app_.windows().tokens();
+    setWindowTitle("Zorvel on a simulated Mac");
+    setStyleSheet(Styles::window(tokens));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    auto* displays = new QScrollArea(this);
+    barView_ = new BarView(app_.mac().world, tokens);
+    barView_->setFocusPolicy(Qt::ClickFocus);
+    displays->setWidget(barView_);
+    displays->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    row->addWidget(displays, 1);
+
+    auto* panelArea = new QScrollArea(this);
+    sidePanel_ = new SidePanel(app_.sharedMac(), tokens,
+                               [this](std::string url) { app_.delegate().openUrls({std::move(url)}); });
+    panelArea->setWidget(sidePanel_);
+    panelArea->setWidgetResizable(true);
+    panelArea->setFixedWidth(panelWidth);
+    panelArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    row->addWidget(panelArea);
+
+    app_.windows().setPlacement([this](platform::Point at) {
+        return barView_->mapToGlobal(barView_->toWidget(at)).toPoint();
+    });
+    resize(std::min(barView_->width() + panelWidth + 20, 1900), std::min(barView_->height() + 4, 1040));
+
+    repaint_.setInterval(repaintMilliseconds);
+    connect(&repaint_, &QTimer::timeout, this, [this] {
+        barView_->refreshIfChanged();
+        if (++ticks_ % panelEveryTicks == 0) {
+            sidePanel_->refresh();
+            sidePanel_->setReadout(readout());
+        }
+    });
+    repaint_.start();
+    refresh();
 }
 
-DesktopWindow::~DesktopWindow() = default;
+void DesktopWindow::refresh() {
+    barView_->refreshIfChanged();
+    sidePanel_->refresh();
+    sidePanel_->setReadout(readout());
+}
 
-void DesktopWindow::show() { window_->show(); }
+QString DesktopWindow::readout() const {
+    auto engine = app_.engine();
+    if (!engine) return "Zorvel is starting\u2026";
+    QString text = engine->isRevealed() ? "Hidden items: revealed" : "Hidden items: tucked away";
+    if (auto blocked = engine->hidingBlocked()) text += " (hiding is blocked)";
+    auto& world = app_.world();
+    if (auto pid = world.applications().frontmost())
+        if (auto front = world.applications().byPid(*pid))
+            text += "\nFrontmost: " + QString::fromStdString(front->spec.name.value_or(front->spec.key()));
+    return text;
+}
 
-QPoint DesktopWindow::screenPoint(platform::Point global) const {
-    if (!display_) return window_->position();
-    auto local = display_->mapToScene(display_->fromGlobal(global));
-    return window_->mapToGlobal(local.toPoint());
+void DesktopWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Control) app_.world().input().setCommandKeyDown(true);
+    auto flags = KeyTranslation::flagsOf(event->modifiers());
+    auto code = KeyTranslation::keyCodeOf(event->key());
+    if (!code || flags == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    app_.world().person().pressKey(*code, flags);
+    app_.mac().hotKeys->press(*code, platform::hotKeyModifiersFor(flags));
+}
+
+void DesktopWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Control) app_.world().input().setCommandKeyDown(false);
+    QWidget::keyReleaseEvent(event);
 }
 
 }  // namespace simdesktop

@@ -1,36 +1,40 @@
 #pragma once
 
-#include <QPoint>
-#include <QQmlEngine>
-
-#include <memory>
-
-#include "SimDesktop/DesktopController.hpp"
-#include "SimDesktop/DesktopServices.hpp"
-
-class QQuickView;
+#include <QTimer>
+#include <QWidget>
 
 namespace simdesktop {
 
-class SimDisplayItem;
+class BarView;
+class DesktopApp;
+class SidePanel;
 
-// The window that shows the simulated Mac (its displays and menu bar, at their real size) beside a panel
-// that drives it.
-class DesktopWindow {
+// The desktop window: the simulated Mac's displays at their real size beside the panel that drives the
+// Mac. Keys typed with modifiers here are the person's keys on the Mac (its hot keys); Zorvel's own windows
+// open where the Mac puts them, relative to the drawn displays.
+class DesktopWindow final : public QWidget {
+    Q_OBJECT
+
 public:
-    DesktopWindow(QQmlEngine& engine, DesktopServices services);
-    ~DesktopWindow();
+    explicit DesktopWindow(DesktopApp& app, QWidget* parent = nullptr);
 
-    void show();
-    QQuickView* window() const { return window_.get(); }
-    // Where a point of the Mac's global display space is on the person's screen, for the app's own windows.
-    QPoint screenPoint(platform::Point global) const;
+    BarView& barView() const { return *barView_; }
+    SidePanel& sidePanel() const { return *sidePanel_; }
+    // Brings the drawing and the panel up to date with the Mac now (the window also does this on a timer).
+    void refresh();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    DesktopServices services_;
-    std::unique_ptr<DesktopController> controller_;
-    std::unique_ptr<QQuickView> window_;
-    SimDisplayItem* display_ = nullptr;
+    QString readout() const;
+
+    DesktopApp& app_;
+    BarView* barView_ = nullptr;
+    SidePanel* sidePanel_ = nullptr;
+    QTimer repaint_;
+    int ticks_ = 0;
 };
 
 }  // namespace simdesktop

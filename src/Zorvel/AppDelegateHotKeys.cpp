@@ -49,7 +49,7 @@ void AppDelegate::registerHotKeys() {
     std::vector<std::string> profileRoles;
     for (const auto& profile : model()->profiles().profiles) {
         if (!profile.shortcut) continue;
-        profileRoles.push_back(ShellModel::profileShortcutRole(profile.id));
+        profileRoles.push_back(AppModel::profileShortcutRole(profile.id));
         profileHotKeys_.emplace_back(hotKeyCenter_, profile.shortcut->keyCode, profile.shortcut->modifiers,
                                      [weak, id = profile.id] {
                                          if (auto self = weak.lock()) self->model()->switchToProfile(id);

@@ -16,8 +16,7 @@ public:
 
     rt::Task<void> start() override { return model_->start(); }
     const Settings& settings() const override { return model_->settings(); }
-    // The model keeps no profiles yet: none to list or switch to.
-    const ProfileSet& profiles() const override { return noProfiles_; }
+    const ProfileSet& profiles() const override { return model_->profiles(); }
     std::optional<std::string> pendingSettingsPane() const override { return model_->pendingSettingsPane(); }
     void setPendingSettingsPane(std::optional<std::string> pane) override {
         model_->setPendingSettingsPane(std::move(pane));
@@ -38,7 +37,7 @@ public:
     std::function<void()> onReplayOnboarding() const override { return model_->onReplayOnboarding; }
     void toggleReveal() override { model_->toggleReveal(); }
     bool sortMyBar() override { return model_->sortMyBar(); }
-    void switchToProfile(const rt::Uuid&) override {}
+    void switchToProfile(const rt::Uuid& id) override { model_->switchToProfile(id); }
     void activateItem(const std::string& stableKey) override { model_->activateItem(stableKey); }
     bool secondaryBarEnabled() const override { return model_->secondaryBarEnabled(); }
     void toggleSecondaryBar(bool includeAlwaysHidden) override { model_->toggleSecondaryBar(includeAlwaysHidden); }
@@ -50,7 +49,6 @@ public:
 
 private:
     std::shared_ptr<AppModel> model_;
-    ProfileSet noProfiles_;
 };
 
 }  // namespace zorvel

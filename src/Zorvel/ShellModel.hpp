@@ -47,8 +47,6 @@ public:
     virtual std::string menuStatusHotkey() const = 0;
     virtual void declineMoveToApplications() = 0;
     virtual void flushStoresForTermination(double timeoutSeconds) = 0;
-
-    static std::string profileShortcutRole(const rt::Uuid& id) { return "profile:" + id.string(); }
 };
 
 }  // namespace zorvel

@@ -1,22 +1,13 @@
 #include "ZorvelCore/AppEvents.hpp"
 
+#include "Platform/ApplicationBundlePath.hpp"
 #include "Runtime/Date.hpp"
 #include "Runtime/Files.hpp"
 
 namespace zorvel {
 
-namespace {
-
-bool runsFromApplicationBundle(std::filesystem::path bundle) {
-    // "Zorvel.app/" names the same bundle as "Zorvel.app".
-    while (bundle.has_relative_path() && bundle.filename().empty()) bundle = bundle.parent_path();
-    return bundle.extension() == ".app";
-}
-
-}  // namespace
-
 AppEvents::AppEvents(ZorvelPaths paths, const std::filesystem::path& mainBundle, WallClock clock)
-    : paths_(std::move(paths)), enabled_(runsFromApplicationBundle(mainBundle)), clock_(std::move(clock)) {}
+    : paths_(std::move(paths)), enabled_(platform::isApplicationBundle(mainBundle)), clock_(std::move(clock)) {}
 
 std::string AppEvents::line(std::string_view kind, rt::json::Value fields, rt::WallTime at) {
     if (!fields.is_object()) fields = rt::json::Value::object();

@@ -130,6 +130,8 @@ TEST_F(BarLayoutTest, ItemsUnderTheMenusOrInTheNotchKeepTheirFramesButAreNotVisi
     scenario.applications.insert(scenario.applications.begin(), {front, wide});
     start(scenario);
     EXPECT_EQ(world->menuBar().menusEndX(), 44 + 400 + 420);
+    using Title = sim::MenuBar::MenuTitle;
+    EXPECT_EQ(world->menuBar().menuTitles(), (std::vector<Title>{{44, 400}, {444, 420}}));
     using V = sim::ItemVisibility;
     EXPECT_EQ(frameOf("com.wide"), Rect::make(850, 576, 10, 24));
     EXPECT_EQ(world->menuBar().placed(itemOf("com.wide"))->visibility, V::underMenus);

@@ -4,7 +4,7 @@
 
 #include "Runtime/Uuid.hpp"
 #include "ZorvelCore/UnicodeText.hpp"
-#include "ZorvelUI/Rules/ApplicationBundle.hpp"
+#include "Platform/ApplicationBundlePath.hpp"
 #include "ZorvelUI/Rules/NotificationOutcome.hpp"
 
 namespace zorvel {
@@ -39,7 +39,7 @@ std::shared_ptr<Notifier> Notifier::create(rt::MainLoop& loop,
                                            std::shared_ptr<platform::UrlOpener> urls,
                                            std::shared_ptr<TriggerLog> log) {
     auto bundleIdentifier = bundle.bundleIdentifier();
-    if (!bundleIdentifier || !runsFromApplicationBundle(bundle)) center.reset();
+    if (!bundleIdentifier || !platform::isApplicationBundle(bundle.bundlePath())) center.reset();
     std::shared_ptr<Notifier> notifier(
         new Notifier(loop, std::move(center), std::move(bundleIdentifier), std::move(urls), std::move(log)));
     if (notifier->center_) {

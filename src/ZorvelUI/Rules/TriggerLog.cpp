@@ -5,7 +5,7 @@
 
 #include "Runtime/Files.hpp"
 #include "ZorvelCore/AppEvents.hpp"
-#include "ZorvelUI/Rules/ApplicationBundle.hpp"
+#include "Platform/ApplicationBundlePath.hpp"
 #include "ZorvelUI/Rules/FocusGate.hpp"
 #include "ZorvelUI/Rules/LocationGate.hpp"
 #include "ZorvelUI/Rules/Notifier.hpp"
@@ -56,7 +56,7 @@ rt::json::Value contextRecord(const TriggerContext& context, const LocationGate&
 }  // namespace
 
 TriggerLog::TriggerLog(rt::MainLoop& loop, ZorvelPaths paths, const platform::MainBundle& bundle)
-    : loop_(loop), paths_(std::move(paths)), enabled_(runsFromApplicationBundle(bundle)) {}
+    : loop_(loop), paths_(std::move(paths)), enabled_(platform::isApplicationBundle(bundle.bundlePath())) {}
 
 void TriggerLog::note(const TriggerStep& step, const std::vector<TriggerRule>& rules,
                       const TriggerContext& context, const std::set<rt::Uuid>& before,

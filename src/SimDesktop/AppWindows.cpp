@@ -1,0 +1,111 @@
+#include "SimDesktop/AppWindows.hpp"
+
+#include <algorithm>
+
+#include <QQuickView>
+
+#include "Zorvel/PlaceholderWindow.hpp"
+#include "Zorvel/QmlMovePromptWindow.hpp"
+#include "Zorvel/QtWindow.hpp"
+
+namespace simdesktop {
+
+namespace {
+
+// The problem-report window until its own part of the app builds it.
+class ReportPlaceholder final : public zorvel::ReportWindow {
+public:
+    explicit ReportPlaceholder(std::shared_ptr<zorvel::PlaceholderWindow> window) : window_(std::move(window)) {}
+    void show(std::optional<std::string>) override { window_->show(); }
+
+private:
+    std::shared_ptr<zorvel::PlaceholderWindow> window_;
+};
+
+}  // namespace
+
+AppWindows::AppWindows(std::shared_ptr<const DesignTokens> tokens, std::shared_ptr<sim::ThisApplication> application)
+    : tokens_(std::move(tokens)), application_(std::move(application)) {}
+
+AppWindows::~AppWindows() = default;
+
+void AppWindows::setMenuActions(zorvel::StatusMenuWindow::Perform perform,
+                                zorvel::StatusMenuWindow::Highlight highlight) {
+    perform_ = std::move(perform);
+    highlight_ = std::move(highlight);
+}
+
+void AppWindows::popUpStatusMenu(zorvel::StatusMenu menu, platform::Point topLeft) {
+    if (!statusMenu_) {
+        statusMenu_ = std::make_unique<zorvel::StatusMenuWindow>(
+            views_,
+            [this](const std::string& action, const platform::MenuItem* item) {
+                if (perform_) perform_(action, item);
+            },
+            [this](const std::shared_ptr<platform::MenuItem>& item) {
+                if (highlight_) highlight_(item);
+            });
+    }
+    statusMenu_->close();
+    statusMenu_->popUp(std::move(menu), place(topLeft));
+    list(statusMenu_->window());
+}
+
+std::shared_ptr<zorvel::PlaceholderWindow> AppWindows::placeholder(const QString& title, QSize size,
+                                                                   std::function<void(QQuickView&)> shown) {
+    return std::make_shared<zorvel::PlaceholderWindow>(views_, title, size,
+                                                       [this, shown = std::move(shown)](QQuickView& view) {
+                                                           present(view);
+                                                           if (shown) shown(view);
+                                                       });
+}
+
+std::shared_ptr<zorvel::SettingsWindowController> AppWindows::makeSettingsWindow(
+    std::function<void(bool)> settingsOpen) {
+    return placeholder("Zorvel Settings", QSize(980, 700), [settingsOpen = std::move(settingsOpen)](QQuickView& view) {
+        if (!settingsOpen) return;
+        settingsOpen(true);
+        QObject::connect(&view, &QWindow::visibleChanged, &view, [settingsOpen](bool visible) {
+            if (!visible) settingsOpen(false);
+        });
+    });
+}
+
+std::shared_ptr<zorvel::SearchPanelController> AppWindows::makeSearchPanel() {
+    return placeholder("Search Menu Bar Items", QSize(640, 420));
+}
+
+std::shared_ptr<zorvel::OnboardingController> AppWindows::makeOnboarding() {
+    return placeholder("Welcome to Zorvel", QSize(720, 520));
+}
+
+std::shared_ptr<zorvel::MovePromptWindow> AppWindows::makeMovePrompt(zorvel::MoveView view) {
+    auto window = std::make_shared<zorvel::QmlMovePromptWindow>(views_, std::move(view));
+    list(window->window());
+    return window;
+}
+
+std::shared_ptr<zorvel::ReportWindow> AppWindows::makeReportWindow() {
+    return std::make_shared<ReportPlaceholder>(placeholder("Report a Problem", QSize(560, 520)));
+}
+
+void AppWindows::present(QQuickView& view) {
+    if (centre_) view.setPosition(place(centre_()) - QPoint(view.width() / 2, view.height() / 2));
+    list(&view);
+}
+
+void AppWindows::list(QWindow* window) {
+    if (!window || std::ranges::any_of(windows_, [window](const QPointer<QWindow>& known) { return known == window; }))
+        return;
+    windows_.emplace_back(window);
+    listed_.push_back(std::make_shared<zorvel::QtWindow>(window));
+    application_->addWindow(listed_.back());
+}
+
+QWindow* AppWindows::visibleWindow(const QString& title) const {
+    for (const auto& window : windows_)
+        if (window && window->isVisible() && window->title() == title) return window.data();
+    return nullptr;
+}
+
+}  // namespace simdesktop

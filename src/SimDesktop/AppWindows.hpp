@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QPoint>
+#include <QString>
+
+#include <QPointer>
+#include <QWindow>
+
+#include "Sim/ThisApplication.hpp"
+#include "Platform/Geometry.hpp"
+#include "Zorvel/MoveToApplicationsController.hpp"
+#include "Zorvel/QmlViews.hpp"
+#include "Zorvel/ShellModel.hpp"
+#include "Zorvel/ShellWindows.hpp"
+#include "Zorvel/StatusMenuWindow.hpp"
+
+class QQuickView;
+
+namespace zorvel {
+class PlaceholderWindow;
+}
+
+namespace simdesktop {
+
+class DesignTokens;
+
+// Zorvel's own windows (the shell's views) as real Qt windows, placed where the simulated Mac puts them: the
+// status menu under the icon, the others in the middle of the main display. Every window shown is listed
+// among the application's windows. GUI thread only.
+class AppWindows {
+public:
+    // Where a point of the simulated Mac (global display space) is on this computer's screen.
+    using Placement = std::function<QPoint(platform::Point)>;
+
+    AppWindows(std::shared_ptr<const DesignTokens> tokens, std::shared_ptr<sim::ThisApplication> application);
+    ~AppWindows();
+    AppWindows(const AppWindows&) = delete;
+    AppWindows& operator=(const AppWindows&) = delete;
+
+    const DesignTokens& tokens() const { return *tokens_; }
+    zorvel::QmlViews& views() { return views_; }
+    void setPlacement(Placement placement) { placement_ = std::move(placement); }
+    // Where the windows other than the menu open: the middle of the main display.
+    void setWindowCentre(std::function<platform::Point()> centre) { centre_ = std::move(centre); }
+
+    // The menu's choices and highlights go to these.
+    void setMenuActions(zorvel::StatusMenuWindow::Perform perform, zorvel::StatusMenuWindow::Highlight highlight);
+    // Opens the menu with its top left at `topLeft`; an open one closes first.
+    void popUpStatusMenu(zorvel::StatusMenu menu, platform::Point topLeft);
+    // The menu, open or not; null before the first opening.
+    zorvel::StatusMenuWindow* statusMenu() const { return statusMenu_.get(); }
+
+    // `settingsOpen` hears when the Settings window shows and hides.
+    std::shared_ptr<zorvel::SettingsWindowController> makeSettingsWindow(std::function<void(bool)> settingsOpen);
+    std::shared_ptr<zorvel::SearchPanelController> makeSearchPanel();
+    std::shared_ptr<zorvel::OnboardingController> makeOnboarding();
+    std::shared_ptr<zorvel::MovePromptWindow> makeMovePrompt(zorvel::MoveView view);
+    std::shared_ptr<zorvel::ReportWindow> makeReportWindow();
+
+    // A window of the app that shows now, by title; null when none does.
+    QWindow* visibleWindow(const QString& title) const;
+
+private:
+    QPoint place(platform::Point at) const { return placement_ ? placement_(at) : QPoint(int(at.x), int(at.y)); }
+    std::shared_ptr<zorvel::PlaceholderWindow> placeholder(const QString& title, QSize size,
+                                                           std::function<void(QQuickView&)> shown = {});
+    void present(QQuickView& view);
+    void list(QWindow* window);
+
+    std::shared_ptr<const DesignTokens> tokens_;
+    std::shared_ptr<sim::ThisApplication> application_;
+    zorvel::QmlViews views_;
+    Placement placement_;
+    std::function<platform::Point()> centre_;
+    zorvel::StatusMenuWindow::Perform perform_;
+    zorvel::StatusMenuWindow::Highlight highlight_;
+    std::unique_ptr<zorvel::StatusMenuWindow> statusMenu_;
+    std::vector<QPointer<QWindow>> windows_;
+    std::vector<std::shared_ptr<platform::Window>> listed_;
+};
+
+}  // namespace simdesktop

@@ -1,0 +1,269 @@
+#include "SimDesktop/BarView.hpp"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "Sim/BarReport.hpp"
+#include "Sim/Coordinates.hpp"
+#include "SimDesktop/DesignTokens.hpp"
+#include "SimDesktop/KeyTranslation.hpp"
+
+namespace simdesktop {
+
+namespace {
+
+const QColor barInk(0x1A, 0x1A, 0x1A);
+const QColor barGround(0xEE, 0xEB, 0xE6, 238);
+
+// Titles for the menus after the application menu; the simulated Mac only knows their widths.
+const char* const menuNames[] = {"File", "Edit", "View", "Go", "Window", "Help"};
+
+QRectF qt(const platform::Rect& rect, QPointF offset) {
+    return QRectF(rect.minX() + offset.x(), rect.minY() + offset.y(), rect.width(), rect.height());
+}
+
+QColor rgba(std::uint32_t color) {
+    return QColor(int(color >> 24 & 0xFF), int(color >> 16 & 0xFF), int(color >> 8 & 0xFF), int(color & 0xFF));
+}
+
+// Two pixels a point; a template picture takes the bar's ink.
+QImage imageOf(const platform::Image& picture) {
+    QImage image(picture.rgba.data(), picture.width, picture.height, picture.width * 4, QImage::Format_RGBA8888);
+    image = image.copy();
+    if (picture.isTemplate) {
+        QPainter tint(&image);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(image.rect(), barInk);
+    }
+    return image;
+}
+
+std::string labelOf(const sim::BarItem& item) {
+    const auto& spec = item.spec;
+    if (spec.description) return *spec.description;
+    if (spec.identifier) return *spec.identifier;
+    return item.autosaveName;
+}
+
+}  // namespace
+
+BarView::BarView(std::shared_ptr<sim::World> world, const DesignTokens& tokens, QWidget* parent)
+    : QWidget(parent), world_(std::move(world)), tokens_(tokens) {
+    setMouseTracking(true);
+    setObjectName("barView");
+    auto b = bounds();
+    setFixedSize(int(b.width()), int(b.height()));
+}
+
+platform::Rect BarView::bounds() const {
+    auto guard = world_->lock();
+    double height = world_->displays().primaryDisplayHeight();
+    std::optional<platform::Rect> all;
+    for (const auto& spec : world_->displays().specs()) {
+        auto frame = sim::toGlobal(spec.frame, height);
+        if (!all) {
+            all = frame;
+            continue;
+        }
+        double minX = std::min(all->minX(), frame.minX());
+        double minY = std::min(all->minY(), frame.minY());
+        all = platform::Rect::make(minX, minY, std::max(all->maxX(), frame.maxX()) - minX,
+                                   std::max(all->maxY(), frame.maxY()) - minY);
+    }
+    return all.value_or(platform::Rect::make(0, 0, 1512, 982));
+}
+
+QPointF BarView::toWidget(platform::Point global) const {
+    auto b = bounds();
+    return {global.x - b.minX(), global.y - b.minY()};
+}
+
+platform::Point BarView::toGlobal(QPointF local) const {
+    auto b = bounds();
+    return {local.x() + b.minX(), local.y() + b.minY()};
+}
+
+std::string BarView::signature() const {
+    auto guard = world_->lock();
+    auto open = world_->interaction().openMenu();
+    return sim::BarReport::text(*world_) + std::to_string(world_->displays().specs().size()) + "/" +
+           std::to_string(open.value_or(0));
+}
+
+void BarView::refreshIfChanged() {
+    auto now = signature();
+    if (now == lastSignature_) return;
+    lastSignature_ = now;
+    auto b = bounds();
+    if (size() != QSize(int(b.width()), int(b.height()))) setFixedSize(int(b.width()), int(b.height()));
+    update();
+}
+
+void BarView::sendMouse(platform::EventType type, QMouseEvent* event) {
+    world_->person().mouse(type, toGlobal(event->position()), KeyTranslation::flagsOf(event->modifiers()));
+    refreshIfChanged();
+}
+
+void BarView::mousePressEvent(QMouseEvent* event) {
+    bool right = event->button() == Qt::RightButton;
+    sendMouse(right ? platform::EventType::rightMouseDown : platform::EventType::leftMouseDown, event);
+}
+
+void BarView::mouseMoveEvent(QMouseEvent* event) {
+    auto type = event->buttons() & Qt::LeftButton    ? platform::EventType::leftMouseDragged
+                : event->buttons() & Qt::RightButton ? platform::EventType::rightMouseDragged
+                                                     : platform::EventType::mouseMoved;
+    sendMouse(type, event);
+}
+
+void BarView::mouseReleaseEvent(QMouseEvent* event) {
+    bool right = event->button() == Qt::RightButton;
+    sendMouse(right ? platform::EventType::rightMouseUp : platform::EventType::leftMouseUp, event);
+}
+
+void BarView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    auto guard = world_->lock();
+    auto main = world_->displays().mainDisplay();
+    for (const auto& display : world_->displays().specs()) drawDisplay(painter, display, main && main->id == display.id);
+    if (world_->menuBar().isShown()) {
+        drawItems(painter);
+        drawOpenMenu(painter);
+    }
+}
+
+void BarView::drawDisplay(QPainter& painter, const sim::DisplaySpec& display, bool main) const {
+    auto offset = toWidget({0, 0});
+    auto frame = qt(sim::toGlobal(display.frame, world_->displays().primaryDisplayHeight()), offset);
+    QLinearGradient wallpaper(frame.topLeft(), frame.bottomRight());
+    wallpaper.setColorAt(0, QColor(0x2F, 0x45, 0x5C));
+    wallpaper.setColorAt(0.6, QColor(0x6B, 0x5A, 0x6E));
+    wallpaper.setColorAt(1, QColor(0xC2, 0x8A, 0x5C));
+    painter.fillRect(frame, wallpaper);
+    painter.setFont(tokens_.sans(12, QFont::Medium));
+    painter.setPen(QColor(255, 255, 255, 150));
+    painter.drawText(frame.adjusted(16, 0, -16, -14), Qt::AlignLeft | Qt::AlignBottom,
+                     QString::fromStdString(display.name));
+    QRectF bar(frame.left(), frame.top(), frame.width(), display.menuBarThickness);
+    if (main && !world_->menuBar().isShown()) {
+        // Away: only a hairline shows where it comes down when the pointer rests at the top.
+        painter.fillRect(QRectF(bar.left(), bar.top(), bar.width(), 2), QColor(255, 255, 255, 60));
+    } else {
+        painter.fillRect(bar, barGround);
+        painter.fillRect(QRectF(bar.left(), bar.bottom() - 1, bar.width(), 1), QColor(0, 0, 0, 28));
+        if (main) drawMenus(painter, display);
+    }
+    if (display.notch) {
+        QPainterPath notch;
+        QRectF housing(frame.left() + display.notch->minX, frame.top() - 10,
+                       display.notch->maxX - display.notch->minX, display.menuBarThickness + 10);
+        notch.addRoundedRect(housing, 10, 10);
+        painter.fillPath(notch, Qt::black);
+    }
+}
+
+void BarView::drawMenus(QPainter& painter, const sim::DisplaySpec& display) const {
+    auto offset = toWidget({0, 0});
+    double top = offset.y() + sim::toGlobal(display.frame, world_->displays().primaryDisplayHeight()).minY();
+    double height = display.menuBarThickness;
+    // The Apple menu: a small solid mark.
+    double appleX = offset.x() + display.frame.minX() + sim::MenuBar::appleMenuWidth / 2;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(barInk);
+    painter.drawEllipse(QPointF(appleX, top + height / 2), 6, 7);
+    std::string appName;
+    if (auto pid = world_->applications().frontmost())
+        if (auto app = world_->applications().byPid(*pid)) appName = app->spec.name.value_or(app->spec.key());
+    auto titles = world_->menuBar().menuTitles();
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        bool first = i == 0;
+        auto name = first ? QString::fromStdString(appName) : QString(menuNames[(i - 1) % std::size(menuNames)]);
+        auto font = tokens_.sans(13, first ? QFont::Bold : QFont::Normal);
+        painter.setFont(font);
+        painter.setPen(barInk);
+        QRectF slot(offset.x() + titles[i].x, top, titles[i].width, height);
+        painter.drawText(slot, Qt::AlignCenter, QFontMetricsF(font).elidedText(name, Qt::ElideRight, slot.width() - 4));
+    }
+}
+
+void BarView::drawItems(QPainter& painter) const {
+    for (const auto& placed : world_->menuBar().placedItems()) {
+        if (placed.visibility != sim::ItemVisibility::visible) continue;
+        if (auto item = world_->menuBar().item(placed.id)) drawItem(painter, placed, *item);
+    }
+}
+
+void BarView::drawItem(QPainter& painter, const sim::PlacedItem& placed, const sim::BarItem& item) const {
+    auto rect = qt(placed.globalFrame, toWidget({0, 0}));
+    if (world_->interaction().openMenu() == placed.id) {
+        QPainterPath lit;
+        lit.addRoundedRect(rect.adjusted(0, 5, 0, -5), 6, 6);
+        painter.fillPath(lit, QColor(0, 0, 0, 36));
+    }
+    if (placed.owner == world_->applications().thisProcess()) {
+        if (item.button.hidden) return;
+        if (item.button.image) {
+            auto image = imageOf(*item.button.image);
+            QSizeF size(image.width() / 2.0, image.height() / 2.0);
+            painter.drawImage(QRectF(rect.center() - QPointF(size.width() / 2, size.height() / 2), size), image);
+        } else if (rect.width() >= 1 && rect.width() < 40) {
+            // A separator: a short honey rule, so the lanes can be seen.
+            QPainterPath rule;
+            rule.addRoundedRect(QRectF(rect.center().x() - 1, rect.center().y() - 8, 2, 16), 1, 1);
+            painter.fillPath(rule, tokens_.color("honey"));
+        }
+        return;
+    }
+    if (item.spec.title) {
+        painter.setFont(tokens_.sans(13, QFont::Medium));
+        painter.setPen(barInk);
+        painter.drawText(rect, Qt::AlignCenter, QString::fromStdString(*item.spec.title));
+        return;
+    }
+    if (item.spec.glyphColor == 0 || rect.width() < 10) return;
+    QRectF glyph(rect.left() + 4, rect.center().y() - 8, rect.width() - 8, 16);
+    QPainterPath shape;
+    shape.addRoundedRect(glyph, 4, 4);
+    painter.fillPath(shape, rgba(item.spec.glyphColor));
+    auto label = QString::fromStdString(labelOf(item));
+    if (label.isEmpty())
+        if (auto app = world_->applications().byPid(placed.owner)) label = QString::fromStdString(app->spec.name.value_or(app->spec.key()));
+    painter.setFont(tokens_.sans(9, QFont::Bold));
+    painter.setPen(Qt::white);
+    painter.drawText(glyph, Qt::AlignCenter, label.left(1).toUpper());
+}
+
+void BarView::drawOpenMenu(QPainter& painter) const {
+    auto open = world_->interaction().openMenu();
+    auto placed = open ? world_->menuBar().placed(*open) : std::nullopt;
+    auto app = placed ? world_->applications().byPid(placed->owner) : std::nullopt;
+    if (!placed || !app) return;
+    auto name = QString::fromStdString(app->spec.name.value_or(app->spec.key()));
+    const QStringList rows = {name, "", "About " + name, "Settings\u2026", "", "Quit " + name};
+    auto item = qt(placed->globalFrame, toWidget({0, 0}));
+    QRectF card(std::min(item.left(), double(width()) - 230), item.bottom() + 4, 220, 16);
+    for (const auto& row : rows) card.setHeight(card.height() + (row.isEmpty() ? 9 : 24));
+    QPainterPath frame;
+    frame.addRoundedRect(card, 10, 10);
+    painter.fillPath(frame, QColor(0xF6, 0xF4, 0xF1, 245));
+    painter.setPen(QPen(QColor(0, 0, 0, 40), 1));
+    painter.drawPath(frame);
+    double y = card.top() + 8;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows[i].isEmpty()) {
+            painter.setPen(QPen(QColor(0, 0, 0, 30), 1));
+            painter.drawLine(QPointF(card.left() + 10, y + 4), QPointF(card.right() - 10, y + 4));
+            y += 9;
+            continue;
+        }
+        painter.setFont(tokens_.sans(13, i == 0 ? QFont::DemiBold : QFont::Normal));
+        painter.setPen(barInk);
+        painter.drawText(QRectF(card.left() + 14, y, card.width() - 28, 24), Qt::AlignVCenter | Qt::AlignLeft, rows[i]);
+        y += 24;
+    }
+}
+
+}  // namespace simdesktop

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <QWidget>
+
+#include "Platform/Geometry.hpp"
+#include "Sim/World.hpp"
+
+namespace simdesktop {
+
+class DesignTokens;
+
+// The simulated displays at their real size, arranged as the Mac arranges them: the desktop, the menu bar
+// with the frontmost application's menus on the left and the status area on the right (every application's
+// item glyph, Zorvel's icon and separators), the notch, the bar away while it hides automatically, and the
+// menu of another application's item while it is open. The mouse here is the simulated person's mouse.
+class BarView final : public QWidget {
+    Q_OBJECT
+
+public:
+    BarView(std::shared_ptr<sim::World> world, const DesignTokens& tokens, QWidget* parent = nullptr);
+
+    // Global display space and this widget's coordinates.
+    QPointF toWidget(platform::Point global) const;
+    platform::Point toGlobal(QPointF local) const;
+
+    // Repaints when what the bar shows has changed since the last look.
+    void refreshIfChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    platform::Rect bounds() const;  // of every display, global
+    std::string signature() const;
+    void sendMouse(platform::EventType type, QMouseEvent* event);
+    void drawDisplay(QPainter& painter, const sim::DisplaySpec& display, bool main) const;
+    void drawMenus(QPainter& painter, const sim::DisplaySpec& display) const;
+    void drawItems(QPainter& painter) const;
+    void drawItem(QPainter& painter, const sim::PlacedItem& placed, const sim::BarItem& item) const;
+    void drawOpenMenu(QPainter& painter) const;
+
+    std::shared_ptr<sim::World> world_;
+    const DesignTokens& tokens_;
+    std::string lastSignature_;
+};
+
+}  // namespace simdesktop

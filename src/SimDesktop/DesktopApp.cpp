@@ -1,0 +1,236 @@
+// The Classic engine names a member "slots", one of Qt's keywords: it comes in before any Qt header.
+#include "MenuBarEngineClassic/ClassicEngine.hpp"
+
+#include "SimDesktop/DesktopApp.hpp"
+
+#include <unistd.h>
+
+#include "Sim/ApplicationAppearance.hpp"
+#include "Sim/ApplicationPreferences.hpp"
+#include "Sim/Coordinates.hpp"
+#include "Sim/DefaultScenario.hpp"
+#include "Sim/HostIdentity.hpp"
+#include "Sim/ProcessTable.hpp"
+#include "Sim/MacApplications.hpp"
+#include "SimDesktop/DesignTokens.hpp"
+#include "SimDesktop/QuietNeighbours.hpp"
+#include "Zorvel/AppModelShell.hpp"
+#include "Zorvel/QtTextMeasure.hpp"
+#include "Zorvel/IdentityLog.hpp"
+#include "Zorvel/LegacyIdentity.hpp"
+#include "Zorvel/UpdatesWithoutUpdater.hpp"
+#include "ZorvelUI/Rules/FocusGate.hpp"
+#include "ZorvelUI/Rules/LocationGate.hpp"
+#include "ZorvelUI/Rules/Notifier.hpp"
+#include "ZorvelUI/Rules/TriggerLog.hpp"
+
+namespace simdesktop {
+
+namespace {
+
+constexpr const char* releaseIdentifier = "com.tamblewick.zorvel";
+
+// Where this Mac's person once put Zorvel's items, as distances of their right edges from the right end of
+// the bar: the icon just left of the system's items, the hidden lane from Backblaze to Rectangle, Dropbox
+// and Google Drive always hidden. Without them a first start seats the items at the left end of the status
+// area, here under the notch.
+void rememberZorvelsPlaces(sim::MenuBar& bar) {
+    bar.setRememberedPosition(releaseIdentifier, "zorvel-icon-v2", 255);
+    bar.setRememberedPosition(releaseIdentifier, "zorvel-hidden-separator-v2", 529);
+    bar.setRememberedPosition(releaseIdentifier, "zorvel-always-hidden-separator-v2", 687);
+}
+
+}  // namespace
+
+sim::Scenario DesktopApp::defaultMac(const std::vector<std::string>& arguments) {
+    auto scenario = sim::defaultScenario();
+    scenario.thisProcess.bundleIdentifier = releaseIdentifier;
+    scenario.thisProcess.arguments = arguments;
+    return scenario;
+}
+
+DesktopApp::DesktopApp(rt::MainLoop& loop, DesktopOptions options, std::shared_ptr<const DesignTokens> tokens)
+    : loop_(loop), options_(std::move(options)) {
+    std::filesystem::create_directories(options_.home);
+    mac_ = sim::Mac::create(loop_, options_.home, defaultMac(options_.arguments));
+    windows_ = std::make_unique<AppWindows>(std::move(tokens), mac_->application);
+    auto& world = *mac_->world;
+    rememberZorvelsPlaces(world.menuBar());
+    bundle_ = std::make_shared<sim::ThisBundle>(world.mainBundle(), options_.home);
+    if (options_.bundlePath) bundle_->setBundlePath(*options_.bundlePath);
+    // Copies of the desktop started on the same home are the same Mac's other processes.
+    platform::RunningApplication self;
+    self.processIdentifier = static_cast<platform::ProcessId>(::getpid());
+    self.bundleIdentifier = releaseIdentifier;
+    self.localizedName = "Zorvel";
+    registry_ = std::make_shared<sim::ProcessRegistry>(loop_, sim::ProcessRegistry::folderIn(options_.home), self);
+    runningApplications_ = std::make_shared<sim::MacApplications>(mac_->world, registry_);
+    dockPresence_ = std::make_shared<zorvel::DockPresence>(mac_->application, loop_);
+    events_ = std::make_shared<zorvel::AppEvents>(zorvel::ZorvelPaths(*world.fileLocations()), bundle_->bundlePath(),
+                                                  loop_);
+    windows_->setWindowCentre([weak = world.weak()] {
+        auto world = weak.lock();
+        auto display = world ? world->displays().mainDisplay() : std::nullopt;
+        if (!display) return platform::Point{};
+        auto frame = sim::toGlobal(display->frame, world->displays().primaryDisplayHeight());
+        return platform::Point{frame.midX(), frame.midY()};
+    });
+}
+
+DesktopApp::~DesktopApp() {
+    if (auto menu = windows_->statusMenu()) menu->close();
+}
+
+std::shared_ptr<zorvel::MenuBarEngine> DesktopApp::engine() const { return engine_; }
+
+bool DesktopApp::launchTuckDone() const {
+    return engine_ && engine_->launchTuck() == zorvel::classic::ClassicEngine::LaunchTuck::done;
+}
+
+bool DesktopApp::reconcileInFlight() const { return engine_ && engine_->reconcileInFlight(); }
+
+zorvel::ZorvelMain::Services DesktopApp::entryServices() const {
+    return {bundle_, mac_->world->processInfo(), runningApplications_, false};
+}
+
+std::optional<int> DesktopApp::launch() {
+    auto entry = entryServices();
+    if (auto status = zorvel::ZorvelMain::handOverToRunningCopy(entry)) return status;
+    registry_->announce();
+    zorvel::LegacyIdentity legacy({
+        std::make_shared<sim::ApplicationPreferences>(options_.home),
+        bundle_,
+        mac_->processLauncher,
+        runningApplications_,
+        [this](std::function<void()> work) { loop_.runInBackground(std::move(work)); },
+    });
+    zorvel::ZorvelMain::carryOverIdentity(entry, legacy,
+                                          zorvel::IdentityLog(zorvel::ZorvelPaths(*mac_->world->fileLocations()), loop_));
+
+    delegate_ = std::make_shared<zorvel::AppDelegate>(delegateServices());
+    std::weak_ptr<zorvel::AppDelegate> menuTarget = delegate_;
+    windows_->setMenuActions(
+        [menuTarget](const std::string& action, const platform::MenuItem* item) {
+            if (auto delegate = menuTarget.lock()) delegate->perform(action, item);
+        },
+        [menuTarget](const std::shared_ptr<platform::MenuItem>& item) {
+            if (auto delegate = menuTarget.lock()) delegate->willHighlight(item);
+        });
+    zorvel::StoreEnvironment stores{zorvel::ZorvelPaths(*mac_->world->fileLocations()),
+                                    std::make_shared<zorvel::StoreHealth>(*events_), mac_->systemLog, loop_};
+    zorvel::ZorvelMain::enterDockOrMenuBar(entry, *dockPresence_, stores);
+
+    std::weak_ptr<zorvel::AppDelegate> weak = delegate_;
+    registry_->onOpenUrls([weak](const std::vector<std::string>& urls) {
+        if (auto delegate = weak.lock()) delegate->openUrls(urls);
+    });
+    delegate_->applicationDidFinishLaunching();
+    if (auto urls = zorvel::ZorvelMain::urlArguments(options_.arguments); !urls.empty()) delegate_->openUrls(urls);
+    return std::nullopt;
+}
+
+void DesktopApp::terminate() {
+    if (delegate_) delegate_->applicationWillTerminate();
+}
+
+zorvel::AppDelegateServices DesktopApp::delegateServices() {
+    auto& world = *mac_->world;
+    zorvel::AppDelegateServices s;
+    s.loop = &loop_;
+    s.application = mac_->application;
+    s.workspace = world.workspace();
+    s.accessibility = world.accessibilityService();
+    s.mainBundle = bundle_;
+    s.processInfo = world.processInfo();
+    s.hotKeys = mac_->hotKeys;
+    s.systemLog = mac_->systemLog;
+    s.urlOpener = mac_->openedUrls;
+    s.measure = std::make_shared<zorvel::QtTextMeasure>();
+    s.events = events_;
+    s.updates = std::make_shared<zorvel::UpdatesWithoutUpdater>(world.processInfo()->environment(),
+                                                                bundle_->bundleIdentifier());
+    s.dockPresence = dockPresence_;
+    s.currentModifierFlags = [weak = world.weak()]() -> platform::EventFlags {
+        auto world = weak.lock();
+        return world && world->input().commandKeyDown() ? platform::eventFlags::command : 0;
+    };
+    s.makeClassicEngine = [this] {
+        auto& world = *mac_->world;
+        engine_ = zorvel::classic::ClassicEngine::make(
+            {loop_, world.screens(), world.workspace(), world.statusBar(), world.accessibilityService(),
+             world.events(), world.cursor(), world.inputActivity(), world.screenCapture(), world.processInfo(),
+             world.fileLocations()},
+            zorvel::SectionLayout{});
+        return std::shared_ptr<zorvel::HostEngine>(engine_);
+    };
+    s.makeModel = [this](std::shared_ptr<zorvel::HostEngine> engine) { return makeModel(std::move(engine)); };
+    s.makeSettingsWindow = [this](std::shared_ptr<zorvel::ShellModel>) {
+        // Moves made while Settings is open wait for it to close.
+        return windows_->makeSettingsWindow([weak = std::weak_ptr(model_)](bool open) {
+            if (auto model = weak.lock()) model->setSettingsOpen(open);
+        });
+    };
+    s.makeSearchPanel = [this](std::shared_ptr<zorvel::ShellModel>) { return windows_->makeSearchPanel(); };
+    s.makeOnboarding = [this](std::shared_ptr<zorvel::ShellModel>) { return windows_->makeOnboarding(); };
+    s.makeMover = [this](std::shared_ptr<zorvel::ShellModel> model) {
+        zorvel::MoveToApplicationsServices move{
+            mac_->application, bundle_, mac_->fileManager, mac_->processLauncher, {},
+            [urls = mac_->openedUrls](const std::filesystem::path& path) { urls->open("file://" + path.string()); },
+            [this](zorvel::MoveView view) { return windows_->makeMovePrompt(std::move(view)); }};
+        return std::make_shared<zorvel::MoveToApplicationsController>(move, model);
+    };
+    s.reportWindow = windows_->makeReportWindow();
+    s.popUpMenu = [this](zorvel::StatusMenu menu, platform::Point inButton) { popUpMenu(std::move(menu), inButton); };
+    return s;
+}
+
+std::shared_ptr<zorvel::ShellModel> DesktopApp::makeModel(std::shared_ptr<zorvel::HostEngine> engine) {
+    auto& world = *mac_->world;
+    zorvel::ZorvelPaths paths(*world.fileLocations());
+    auto triggerLog = std::make_shared<zorvel::TriggerLog>(loop_, paths, *bundle_);
+    zorvel::AppModelEnvironment environment{
+        .loop = &loop_,
+        .paths = paths,
+        .storeHealth = std::make_shared<zorvel::StoreHealth>(*events_),
+        .systemLog = mac_->systemLog,
+        .accessibility = world.accessibilityService(),
+        .userDefaults = mac_->userDefaults,
+        .loginItems = mac_->loginItems,
+        .applicationAppearance = std::make_shared<sim::ApplicationAppearance>(),
+        .mainBundle = bundle_,
+        .cloudStore = mac_->cloudStore,
+        .host = std::make_shared<sim::HostIdentity>("Simulated Mac", "SIMULATED-MAC"),
+        .globalPreferences = mac_->globalPreferences,
+        .processTable = std::make_shared<sim::ProcessTable>(),
+        .workspace = world.workspace(),
+        .workspaceIcons = mac_->workspaceIcons,
+        .processLauncher = mac_->processLauncher,
+        .urlOpener = mac_->openedUrls,
+        .rules = {.monitors = {world.workspace(), mac_->distributedNotifications, mac_->powerSources, mac_->wifi,
+                               zorvel::FocusGate::create(loop_, mac_->focus, mac_->openedUrls)},
+                  .locationGate = zorvel::LocationGate::create(loop_, mac_->location, mac_->openedUrls),
+                  .notifier = zorvel::Notifier::create(loop_, mac_->notificationCenter, *bundle_, mac_->openedUrls,
+                                                       triggerLog),
+                  .triggerLog = triggerLog},
+        .makeAppearanceOverlay = [] { return std::make_shared<QuietNeighbours::Overlay>(); },
+        .makeRevealGestures = [](std::weak_ptr<zorvel::AppModel>) { return std::make_shared<QuietNeighbours::Gestures>(); },
+        .makeSecondaryBar = [](std::weak_ptr<zorvel::AppModel>) {
+            return std::make_shared<QuietNeighbours::SecondaryBar>();
+        },
+    };
+    model_ = zorvel::AppModel::make(std::move(engine), std::move(environment));
+    return std::make_shared<zorvel::AppModelShell>(model_);
+}
+
+void DesktopApp::popUpMenu(zorvel::StatusMenu menu, platform::Point inButton) {
+    auto icon = engine_ ? engine_->statusIcon() : nullptr;
+    auto button = icon ? icon->button() : nullptr;
+    auto window = button ? button->window() : std::nullopt;
+    if (!window) return;
+    // The button's own coordinates start at its top left and grow downwards, as on the bar.
+    auto frame = sim::toGlobal(window->frame, mac_->world->displays().primaryDisplayHeight());
+    platform::Point topLeft{frame.minX() + inButton.x, frame.minY() + inButton.y};
+    windows_->popUpStatusMenu(std::move(menu), topLeft);
+}
+
+}  // namespace simdesktop

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Runtime/MainLoop.hpp"
+#include "Sim/Mac.hpp"
+#include "Sim/ProcessRegistry.hpp"
+#include "Sim/ThisBundle.hpp"
+#include "SimDesktop/AppWindows.hpp"
+#include "Zorvel/AppDelegate.hpp"
+#include "Zorvel/ZorvelMain.hpp"
+#include "ZorvelUI/AppModel.hpp"
+
+namespace zorvel::classic {
+class ClassicEngine;
+}
+
+namespace simdesktop {
+
+class DesignTokens;
+
+struct DesktopOptions {
+    // The simulated Mac's home: its data folder, preferences and Applications live here across runs.
+    std::filesystem::path home;
+    // The launch arguments of the simulated copy of Zorvel ("--open-settings", a zorvel:// URL).
+    std::vector<std::string> arguments;
+    // Where the copy runs from on the Mac; "/Applications/Zorvel.app" when absent.
+    std::optional<std::filesystem::path> bundlePath;
+};
+
+// Zorvel running on the default simulated Mac: the Mac, then the app exactly as the process entry makes it
+// (single instance, carry-over, Dock presence, the delegate over the Classic engine and the app model), with
+// its windows as Qt windows. Everything runs on the given loop.
+class DesktopApp {
+public:
+    // The Mac the desktop starts from: the default scenario with this app's release identity.
+    static sim::Scenario defaultMac(const std::vector<std::string>& arguments);
+
+    DesktopApp(rt::MainLoop& loop, DesktopOptions options, std::shared_ptr<const DesignTokens> tokens);
+    ~DesktopApp();
+    DesktopApp(const DesktopApp&) = delete;
+    DesktopApp& operator=(const DesktopApp&) = delete;
+
+    // The process entry and the end of launching. Returns the exit status when another copy already runs on
+    // this Mac (it was brought forward), else none: the app runs.
+    std::optional<int> launch();
+    // The app is asked to quit: the stores are flushed.
+    void terminate();
+
+    sim::Mac& mac() const { return *mac_; }
+    const std::shared_ptr<sim::Mac>& sharedMac() const { return mac_; }
+    sim::World& world() const { return *mac_->world; }
+    AppWindows& windows() const { return *windows_; }
+    // After launch().
+    zorvel::AppDelegate& delegate() const { return *delegate_; }
+    const std::shared_ptr<zorvel::AppModel>& model() const { return model_; }
+    // The engine, once the delegate has made it; null before.
+    std::shared_ptr<zorvel::MenuBarEngine> engine() const;
+    bool launchTuckDone() const;
+    bool reconcileInFlight() const;
+
+private:
+    zorvel::AppDelegateServices delegateServices();
+    std::shared_ptr<zorvel::ShellModel> makeModel(std::shared_ptr<zorvel::HostEngine> engine);
+    void popUpMenu(zorvel::StatusMenu menu, platform::Point inButton);
+    zorvel::ZorvelMain::Services entryServices() const;
+
+    rt::MainLoop& loop_;
+    DesktopOptions options_;
+    std::unique_ptr<AppWindows> windows_;
+    std::shared_ptr<sim::Mac> mac_;
+    std::shared_ptr<sim::ThisBundle> bundle_;
+    std::shared_ptr<sim::ProcessRegistry> registry_;
+    std::shared_ptr<platform::RunningApplications> runningApplications_;
+    std::shared_ptr<zorvel::DockPresence> dockPresence_;
+    std::shared_ptr<zorvel::AppEvents> events_;
+    std::shared_ptr<zorvel::classic::ClassicEngine> engine_;
+    std::shared_ptr<zorvel::AppModel> model_;
+    std::shared_ptr<zorvel::AppDelegate> delegate_;
+};
+
+}  // namespace simdesktop

@@ -1,0 +1,72 @@
+#include "SimDesktop/HeadlessSession.hpp"
+
+#include "Runtime/Sleep.hpp"
+#include "Sim/BarReport.hpp"
+#include "Sim/Coordinates.hpp"
+#include "SimDesktop/DesktopApp.hpp"
+
+namespace simdesktop {
+
+namespace {
+
+constexpr auto pollEvery = rt::milliseconds(50);
+constexpr const char* movedItem = "com.if.Amphetamine";
+
+// True once `condition` holds; false when `limit` passed first.
+rt::Task<bool> waitFor(std::function<bool()> condition, rt::Duration limit) {
+    for (rt::Duration waited{}; waited < limit; waited += pollEvery) {
+        if (condition()) co_return true;
+        co_await rt::sleep(pollEvery);
+    }
+    co_return condition();
+}
+
+void show(DesktopApp& app, const HeadlessSession::Print& print, const std::string& step) {
+    print(step + "\n" + sim::BarReport::text(app.world()));
+}
+
+// The person right-clicks Zorvel's icon: with the default setting that reveals, or hides again.
+void rightClickIcon(DesktopApp& app) {
+    auto frame = app.engine()->iconFrame();
+    if (!frame) return;
+    auto& world = app.world();
+    auto global = sim::toGlobal(*frame, world.displays().primaryDisplayHeight());
+    world.person().clickAt({global.midX(), global.midY()}, platform::MouseButton::right);
+}
+
+}  // namespace
+
+rt::Task<void> HeadlessSession::run(DesktopApp* app, Print print) {
+    co_await waitFor([app] { return app->launchTuckDone(); }, rt::seconds(20));
+    auto engine = app->engine();
+    show(*app, print, "1. Zorvel has started and tucked the hidden lane away.");
+
+    rightClickIcon(*app);
+    co_await waitFor([engine] { return engine->isRevealed(); }, rt::seconds(5));
+    show(*app, print, "2. A right-click on Zorvel's icon reveals the hidden items.");
+
+    rightClickIcon(*app);
+    co_await waitFor([engine] { return !engine->isRevealed(); }, rt::seconds(5));
+    show(*app, print, "3. Another right-click hides them again.");
+
+    // The person drags Amphetamine into the hidden lane in Settings; the model reconciles shortly after.
+    auto model = app->model();
+    auto items = model->items(zorvel::Section::shown);
+    auto moved = std::ranges::find_if(items, [](const auto& item) { return item.id.bundleID == movedItem; });
+    if (moved == items.end()) {
+        print("Amphetamine is not in the shown lane; nothing to move.");
+        co_return;
+    }
+    model->move(moved->id, zorvel::Section::hidden);
+    co_await rt::sleep(zorvel::AppModel::reconcileDelay + rt::milliseconds(100));
+    co_await waitFor([app] { return !app->reconcileInFlight(); }, rt::seconds(30));
+    auto pid = app->world().applications().pidOf(movedItem);
+    auto onBar = pid ? app->world().menuBar().itemsOf(*pid) : std::vector<sim::ItemId>{};
+    auto placed = onBar.empty() ? std::nullopt : app->world().menuBar().placed(onBar.front());
+    bool hidden = placed && placed->visibility == sim::ItemVisibility::offScreen;
+    show(*app, print,
+         std::string("4. Amphetamine moved to the hidden lane and the bar reconciled: ") +
+             (hidden ? "it now waits behind the separator." : "the engine left it where it was."));
+}
+
+}  // namespace simdesktop

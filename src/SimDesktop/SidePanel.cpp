@@ -1,0 +1,230 @@
+#include "SimDesktop/SidePanel.hpp"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "SimDesktop/DesignTokens.hpp"
+
+namespace simdesktop {
+
+namespace {
+
+constexpr int keyRole = Qt::UserRole;
+const char* const networks[] = {"Home", "Office", "Caf\u00e9 Nord"};
+
+sim::DisplaySpec studioDisplay(double primaryHeight) {
+    sim::DisplaySpec display;
+    display.id = SidePanel::secondDisplay;
+    display.name = "Studio Display";
+    // Right of the laptop, tops aligned.
+    display.frame = platform::Rect::make(1512, primaryHeight - 1080, 1920, 1080);
+    display.menuBarThickness = 24;
+    return display;
+}
+
+}  // namespace
+
+SidePanel::SidePanel(std::shared_ptr<sim::Mac> mac, const DesignTokens& tokens,
+                     std::function<void(std::string)> openUrl, QWidget* parent)
+    : QWidget(parent), mac_(std::move(mac)), tokens_(tokens), openUrl_(std::move(openUrl)) {
+    setObjectName("sidePanel");
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+    auto* title = new QLabel("Simulated Mac", this);
+    title->setFont(tokens_.sans(17, QFont::DemiBold));
+    column->addWidget(title);
+    auto* hint = new QLabel("Click items in the bar. Ctrl stands for \u2318: Ctrl-drag moves an item, and "
+                            "Ctrl-Alt-S presses \u2325\u2318S.",
+                            this);
+    hint->setObjectName("secondary");
+    hint->setWordWrap(true);
+    column->addWidget(hint);
+    buildApplications(column);
+    buildSystem(column);
+    buildNetworkAndFocus(column);
+    buildDisplays(column);
+    buildAddress(column);
+    readout_ = new QLabel(this);
+    readout_->setObjectName("readout");
+    readout_->setFont(tokens_.mono(10));
+    readout_->setWordWrap(true);
+    column->addWidget(readout_);
+    column->addStretch(1);
+    refresh();
+}
+
+QVBoxLayout* SidePanel::card(QVBoxLayout* column, const QString& kicker) {
+    auto* frame = new QFrame(this);
+    frame->setObjectName("card");
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(16, 14, 16, 14);
+    layout->setSpacing(8);
+    auto* label = new QLabel(kicker.toUpper(), frame);
+    label->setObjectName("kicker");
+    layout->addWidget(label);
+    column->addWidget(frame);
+    return layout;
+}
+
+void SidePanel::buildApplications(QVBoxLayout* column) {
+    auto* layout = card(column, "Applications");
+    applications_ = new QListWidget(this);
+    applications_->setObjectName("applications");
+    applications_->setMinimumHeight(290);
+    applications_->setSortingEnabled(true);
+    for (const auto& app : mac_->world->applications().all()) {
+        if (app.spec.system || app.pid == mac_->world->applications().thisProcess()) continue;
+        auto* row = new QListWidgetItem(QString::fromStdString(app.spec.name.value_or(app.spec.key())), applications_);
+        row->setData(keyRole, QString::fromStdString(app.spec.key()));
+        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+    }
+    connect(applications_, &QListWidget::itemChanged, this, [this](QListWidgetItem* row) {
+        auto key = row->data(keyRole).toString().toStdString();
+        bool running = mac_->world->applications().pidOf(key).has_value();
+        bool wanted = row->checkState() == Qt::Checked;
+        if (wanted && !running) mac_->world->applications().launch(key);
+        if (!wanted && running) mac_->world->applications().quit(key);
+    });
+    connect(applications_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* row) {
+        auto key = row->data(keyRole).toString().toStdString();
+        if (mac_->world->applications().pidOf(key)) mac_->world->applications().activate(key);
+    });
+    layout->addWidget(applications_);
+}
+
+void SidePanel::buildSystem(QVBoxLayout* column) {
+    auto* layout = card(column, "Access and power");
+    trusted_ = new QCheckBox("Zorvel is trusted for Accessibility", this);
+    trusted_->setObjectName("trusted");
+    connect(trusted_, &QCheckBox::toggled, this, [this](bool on) {
+        auto guard = mac_->world->lock();
+        mac_->world->faults().accessibilityUntrusted = !on;
+    });
+    layout->addWidget(trusted_);
+
+    auto* row = new QHBoxLayout();
+    batteryLabel_ = new QLabel(this);
+    batteryLabel_->setObjectName("secondary");
+    battery_ = new QSlider(Qt::Horizontal, this);
+    battery_->setObjectName("battery");
+    battery_->setRange(0, 100);
+    battery_->setValue(100);
+    row->addWidget(new QLabel("Battery", this));
+    row->addWidget(battery_, 1);
+    row->addWidget(batteryLabel_);
+    layout->addLayout(row);
+    onBattery_ = new QCheckBox("On battery (adapter unplugged)", this);
+    onBattery_->setObjectName("onBattery");
+    charging_ = new QCheckBox("Charging", this);
+    charging_->setObjectName("charging");
+    layout->addWidget(onBattery_);
+    layout->addWidget(charging_);
+    connect(battery_, &QSlider::valueChanged, this, [this] { applyPower(); });
+    connect(onBattery_, &QCheckBox::toggled, this, [this] { applyPower(); });
+    connect(charging_, &QCheckBox::toggled, this, [this] { applyPower(); });
+}
+
+void SidePanel::applyPower() {
+    batteryLabel_->setText(QString::number(battery_->value()) + " %");
+    mac_->powerSources->setLaptop(battery_->value(), charging_->isChecked(), onBattery_->isChecked());
+}
+
+void SidePanel::buildNetworkAndFocus(QVBoxLayout* column) {
+    auto* layout = card(column, "Wi-Fi and Focus");
+    auto* wifi = new QComboBox(this);
+    wifi->setObjectName("wifi");
+    wifi->addItem("Not connected");
+    for (const char* network : networks) wifi->addItem(QString::fromUtf8(network));
+    connect(wifi, &QComboBox::currentIndexChanged, this, [this, wifi](int index) {
+        if (index <= 0)
+            mac_->wifi->disconnect();
+        else
+            mac_->wifi->join(wifi->itemText(index).toStdString());
+    });
+    layout->addWidget(wifi);
+    auto* focus = new QCheckBox("A Focus is on", this);
+    focus->setObjectName("focus");
+    connect(focus, &QCheckBox::toggled, this, [this](bool on) { mac_->focus->setFocused(on); });
+    layout->addWidget(focus);
+}
+
+void SidePanel::buildDisplays(QVBoxLayout* column) {
+    auto* layout = card(column, "Displays and menu bar");
+    displaysLabel_ = new QLabel(this);
+    displaysLabel_->setObjectName("secondary");
+    layout->addWidget(displaysLabel_);
+    auto* row = new QHBoxLayout();
+    auto* add = new QPushButton("Add display", this);
+    add->setObjectName("addDisplay");
+    auto* remove = new QPushButton("Remove display", this);
+    remove->setObjectName("removeDisplay");
+    connect(add, &QPushButton::clicked, this, [this] {
+        auto& displays = mac_->world->displays();
+        if (!displays.display(secondDisplay)) displays.add(studioDisplay(displays.primaryDisplayHeight()));
+        refresh();
+    });
+    connect(remove, &QPushButton::clicked, this, [this] {
+        auto& displays = mac_->world->displays();
+        if (displays.display(secondDisplay)) displays.remove(secondDisplay);
+        refresh();
+    });
+    row->addWidget(add);
+    row->addWidget(remove);
+    layout->addLayout(row);
+    autoHide_ = new QCheckBox("Hide the menu bar automatically", this);
+    autoHide_->setObjectName("autoHide");
+    connect(autoHide_, &QCheckBox::toggled, this, [this](bool on) { mac_->world->displays().setMenuBarAutoHide(on); });
+    layout->addWidget(autoHide_);
+}
+
+void SidePanel::buildAddress(QVBoxLayout* column) {
+    auto* layout = card(column, "Open a URL");
+    auto* row = new QHBoxLayout();
+    address_ = new QLineEdit("zorvel://settings/arrange", this);
+    address_->setObjectName("address");
+    auto* open = new QPushButton("Open", this);
+    open->setObjectName("accent");
+    auto send = [this] {
+        if (openUrl_ && !address_->text().trimmed().isEmpty()) openUrl_(address_->text().trimmed().toStdString());
+    };
+    connect(open, &QPushButton::clicked, this, send);
+    connect(address_, &QLineEdit::returnPressed, this, send);
+    row->addWidget(address_, 1);
+    row->addWidget(open);
+    layout->addLayout(row);
+}
+
+void SidePanel::refresh() {
+    auto& world = *mac_->world;
+    QSignalBlocker blockList(applications_);
+    for (int i = 0; i < applications_->count(); ++i) {
+        auto* row = applications_->item(i);
+        auto key = row->data(keyRole).toString().toStdString();
+        row->setCheckState(world.applications().pidOf(key) ? Qt::Checked : Qt::Unchecked);
+        bool front = world.applications().pidOf(key) && world.applications().pidOf(key) == world.applications().frontmost();
+        auto font = row->font();
+        font.setBold(front);
+        row->setFont(font);
+    }
+    QSignalBlocker blockTrust(trusted_);
+    trusted_->setChecked(!world.faults().accessibilityUntrusted);
+    QSignalBlocker blockAutoHide(autoHide_);
+    autoHide_->setChecked(world.displays().menuBarAutoHide());
+    batteryLabel_->setText(QString::number(battery_->value()) + " %");
+    auto count = world.displays().specs().size();
+    displaysLabel_->setText(count == 1 ? "One display: the built-in laptop display."
+                                       : QString::number(count) + " displays, the Studio Display on the right.");
+}
+
+void SidePanel::setReadout(const QString& text) { readout_->setText(text); }
+
+}  // namespace simdesktop

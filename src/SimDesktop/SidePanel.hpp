@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QWidget>
+
+#include "Sim/Mac.hpp"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QSlider;
+class QVBoxLayout;
+
+namespace simdesktop {
+
+class DesignTokens;
+
+// The controls that drive the simulated Mac: applications launched and quit (double-click brings one to the
+// front), Accessibility trust, battery and power source, the Wi-Fi network, Focus, a second display, the menu
+// bar hiding automatically, and an address field that hands a URL to the running copy of Zorvel.
+class SidePanel final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr platform::DisplayId secondDisplay = 2;
+
+    SidePanel(std::shared_ptr<sim::Mac> mac, const DesignTokens& tokens, std::function<void(std::string)> openUrl,
+              QWidget* parent = nullptr);
+
+    // Brings the controls in line with the Mac (an application that quit by itself, a display removed).
+    void refresh();
+    // A line about what Zorvel is doing, under the controls.
+    void setReadout(const QString& text);
+
+private:
+    QVBoxLayout* card(QVBoxLayout* column, const QString& kicker);
+    void buildApplications(QVBoxLayout* column);
+    void buildSystem(QVBoxLayout* column);
+    void buildNetworkAndFocus(QVBoxLayout* column);
+    void buildDisplays(QVBoxLayout* column);
+    void buildAddress(QVBoxLayout* column);
+    void applyPower();
+
+    std::shared_ptr<sim::Mac> mac_;
+    const DesignTokens& tokens_;
+    std::function<void(std::string)> openUrl_;
+    QListWidget* applications_ = nullptr;
+    QCheckBox* trusted_ = nullptr;
+    QSlider* battery_ = nullptr;
+    QLabel* batteryLabel_ = nullptr;
+    QCheckBox* onBattery_ = nullptr;
+    QCheckBox* charging_ = nullptr;
+    QCheckBox* autoHide_ = nullptr;
+    QLabel* displaysLabel_ = nullptr;
+    QLineEdit* address_ = nullptr;
+    QLabel* readout_ = nullptr;
+};
+
+}  // namespace simdesktop

@@ -1,0 +1,119 @@
+// The Zorvel program on a simulated Mac: the desktop window, or, with --headless, a short scripted session
+// that prints the drawn bar after each step.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <QApplication>
+
+#include "Runtime/Spawn.hpp"
+#include "SimDesktop/DesignTokens.hpp"
+#include "SimDesktop/DesktopApp.hpp"
+#include "SimDesktop/DesktopWindow.hpp"
+#include "SimDesktop/HeadlessSession.hpp"
+#include "Zorvel/QtMainLoop.hpp"
+
+namespace {
+
+constexpr const char* usage = R"(usage: zorvel [--home FOLDER] [--from-downloads] [--headless] [LAUNCH ARGUMENTS...]
+
+Runs Zorvel on the default simulated Mac in a desktop window.
+  --home FOLDER   the simulated Mac's home (default: $XDG_DATA_HOME/zorvel-sim-home); settings live there
+  --from-downloads  the copy runs from the Mac's Downloads folder (it offers to move itself)
+  --headless      run a short scripted session instead, printing the drawn bar after each step
+                  (a fresh home each run unless --home is given)
+Other arguments are the launch arguments of the simulated copy, such as --open-settings or
+zorvel://settings/arrange.
+)";
+
+std::filesystem::path defaultHome() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::filesystem::path(data) / "zorvel-sim-home";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local" / "share" / "zorvel-sim-home";
+}
+
+struct Options {
+    std::optional<std::filesystem::path> home;
+    bool headless = false;
+    std::optional<std::filesystem::path> bundlePath;
+    std::vector<std::string> arguments;
+};
+
+std::optional<Options> parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string argument = argv[i];
+        if (argument == "--help" || argument == "-h") return std::nullopt;
+        if (argument == "--headless") {
+            options.headless = true;
+        } else if (argument == "--from-downloads") {
+            options.bundlePath = "/Downloads/Zorvel.app";
+        } else if (argument == "--home" && i + 1 < argc) {
+            options.home = argv[++i];
+        } else {
+            options.arguments.push_back(argument);
+        }
+    }
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto options = parse(argc, argv);
+    if (!options) {
+        std::cout << usage;
+        return 0;
+    }
+    // Without a display the same program runs on the offscreen platform, its Qt Quick windows drawn in software.
+    if (options->headless) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
+    }
+    QApplication application(argc, argv);
+    application.setApplicationName("Zorvel");
+    application.setQuitOnLastWindowClosed(!options->headless);
+
+    std::optional<std::filesystem::path> scratch;
+    auto home = options->home.value_or(defaultHome());
+    if (options->headless && !options->home) {
+        scratch = std::filesystem::temp_directory_path() / ("zorvel-session-" + std::to_string(::getpid()));
+        home = *scratch;
+    }
+
+    int status = 0;
+    {
+        zorvel::QtMainLoop loop;
+        simdesktop::DesktopApp app(loop, {home, options->arguments, options->bundlePath},
+                                   std::make_shared<simdesktop::DesignTokens>());
+        simdesktop::DesktopWindow window(app);
+        if (auto handedOver = app.launch()) {
+            std::cout << "Zorvel already runs on this simulated Mac (" << home.string() << "); brought it forward.\n";
+            return *handedOver;
+        }
+        app.mac().application->setOnTerminate([] { QApplication::quit(); });
+        window.show();
+        std::optional<rt::TaskHandle<void>> session;
+        if (options->headless) {
+            session = rt::spawn(loop, [](simdesktop::DesktopApp* app) -> rt::Task<void> {
+                co_await simdesktop::HeadlessSession::run(app, [](const std::string& text) {
+                    std::cout << text << "\n" << std::flush;
+                });
+                QApplication::quit();
+            }(&app));
+        }
+        status = application.exec();
+        app.terminate();
+        if (scratch) std::filesystem::remove_all(*scratch);
+        // The stores are written; the engine's suspended tasks are left to the process's end rather than torn
+        // down one by one under the real-time loop, whose teardown does not survive them yet.
+        std::cout.flush();
+        std::_Exit(status);
+    }
+}

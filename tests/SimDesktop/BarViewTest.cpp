@@ -1,0 +1,81 @@
+#include <QQuickView>
+#include <QTest>
+
+#include "DesktopFixture.hpp"
+
+namespace desktoptest {
+namespace {
+
+TEST_F(DesktopTest, AClickOnAnotherApplicationsDrawnItemClicksThatItemAndOpensItsMenu) {
+    auto amphetamine = placedOf("com.if.Amphetamine");
+    ASSERT_TRUE(amphetamine);
+    ASSERT_EQ(amphetamine->visibility, sim::ItemVisibility::visible);
+
+    QTest::mouseClick(&bar(), Qt::LeftButton, {}, drawnMiddleOf("com.if.Amphetamine"));
+
+    auto clicks = world().interaction().clicks();
+    ASSERT_FALSE(clicks.empty());
+    EXPECT_EQ(clicks.back().item, amphetamine->id);
+    EXPECT_EQ(world().interaction().openMenu(), amphetamine->id);
+}
+
+TEST_F(DesktopTest, AClickOnZorvelsDrawnIconOpensTheStatusMenuAndARightClickReveals) {
+    QTest::mouseClick(&bar(), Qt::LeftButton, {}, drawnIcon());
+    loop.advance(rt::seconds(0.1));
+    auto* menu = windows->statusMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->window() && menu->window()->isVisible());
+    QStringList titles;
+    for (const auto& row : menu->rows(false)) titles << row.toMap().value("title").toString();
+    EXPECT_TRUE(titles.contains("Sort My Bar"));
+    // Under the icon: the menu's top left is just below the drawn icon's bottom edge.
+    auto iconBottom = bar().mapToGlobal(drawnIcon()).y() + 37 / 2;
+    EXPECT_NEAR(menu->window()->position().y(), iconBottom + 4, 2);
+    menu->close();
+
+    QTest::mouseClick(&bar(), Qt::RightButton, {}, drawnIcon());
+    loop.advance(rt::seconds(1));
+    EXPECT_TRUE(app.engine()->isRevealed());
+    EXPECT_EQ(placedOf("com.knollsoft.Rectangle")->visibility, sim::ItemVisibility::visible);
+}
+
+TEST_F(DesktopTest, AControlDragInTheDrawnBarIsACommandDragThatMovesTheItem) {
+    auto before = order();
+    auto from = drawnMiddleOf("com.if.Amphetamine");
+    auto past = drawnMiddleOf("pl.maketheweb.cleanshotx") + QPoint(8, 0);
+
+    QTest::mousePress(&bar(), Qt::LeftButton, Qt::ControlModifier, from);
+    QTest::mouseMove(&bar(), (from + past) / 2);
+    QTest::mouseMove(&bar(), past);
+    QTest::mouseRelease(&bar(), Qt::LeftButton, Qt::ControlModifier, past);
+
+    auto drags = world().interaction().drags();
+    ASSERT_EQ(drags.size(), 1u);
+    EXPECT_EQ(drags[0].outcome, sim::DragRecord::Outcome::moved);
+    auto after = order();
+    auto at = [](const std::vector<std::string>& list, const std::string& bundle) {
+        return std::ranges::find(list, bundle) - list.begin();
+    };
+    EXPECT_LT(at(before, "com.if.Amphetamine"), at(before, "pl.maketheweb.cleanshotx"));
+    EXPECT_GT(at(after, "com.if.Amphetamine"), at(after, "pl.maketheweb.cleanshotx"));
+}
+
+}  // namespace
+}  // namespace desktoptest
+
+namespace desktoptest {
+namespace {
+
+// Ctrl-Alt-S here is the Mac's Option-Command-S, the reveal hot key; a key without modifiers is no hot key.
+TEST_F(DesktopTest, KeysTypedWithModifiersReachTheMacsHotKeys) {
+    QTest::keyClick(window.get(), Qt::Key_S);
+    loop.advance(rt::seconds(1));
+    EXPECT_FALSE(app.engine()->isRevealed());
+
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    loop.advance(rt::seconds(1));
+    EXPECT_TRUE(app.engine()->isRevealed());
+}
+
+}  // namespace
+}  // namespace desktoptest

@@ -1,0 +1,85 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+
+#include "DesktopFixture.hpp"
+#include "SimDesktop/SidePanel.hpp"
+
+namespace desktoptest {
+namespace {
+
+class SidePanelTest : public DesktopTest {
+public:
+    template <typename Widget>
+    Widget& control(const char* name) {
+        auto* widget = window->sidePanel().findChild<Widget*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return *widget;
+    }
+    QListWidgetItem& applicationRow(const QString& name) {
+        auto rows = control<QListWidget>("applications").findItems(name, Qt::MatchExactly);
+        EXPECT_EQ(rows.size(), 1) << name.toStdString();
+        return *rows.front();
+    }
+    sim::Mac& mac() { return app.mac(); }
+};
+
+TEST_F(SidePanelTest, EveryControlChangesTheSimulatedMac) {
+    struct Case {
+        const char* what;
+        std::function<void(SidePanelTest&)> act;
+        std::function<bool(SidePanelTest&)> changed;
+    };
+    const Case cases[] = {
+        {"quit an application", [](auto& t) { t.applicationRow("Dropbox").setCheckState(Qt::Unchecked); },
+         [](auto& t) { return !t.world().applications().pidOf("com.getdropbox.dropbox"); }},
+        {"launch one that was not running",
+         [](auto& t) { t.applicationRow("BetterTouchTool").setCheckState(Qt::Checked); },
+         [](auto& t) { return t.world().applications().pidOf("com.hegenberg.BetterTouchTool").has_value(); }},
+        {"take Accessibility trust away", [](auto& t) { t.template control<QCheckBox>("trusted").setChecked(false); },
+         [](auto& t) { return !t.world().accessibilityService()->isProcessTrusted(); }},
+        {"unplug the adapter", [](auto& t) { t.template control<QCheckBox>("onBattery").setChecked(true); },
+         [](auto& t) { return t.mac().powerSources->copyInfo()->providingPowerSourceType == "Battery Power"; }},
+        {"drain the battery", [](auto& t) { t.template control<QSlider>("battery").setValue(12); },
+         [](auto& t) {
+             return t.mac().powerSources->copyInfo()->sources.at(0).value("Current Capacity", 0) == 12;
+         }},
+        {"join a network", [](auto& t) { t.template control<QComboBox>("wifi").setCurrentIndex(2); },
+         [](auto& t) {
+             t.mac().location->changeInSystemSettings(platform::LocationAuthorizationStatus::authorizedAlways);
+             return t.mac().wifi->defaultInterface()->ssid() == "Office";
+         }},
+        {"turn a Focus on", [](auto& t) { t.template control<QCheckBox>("focus").setChecked(true); },
+         [](auto& t) {
+             t.mac().focus->setAuthorizationStatus(platform::FocusAuthorizationStatus::authorized);
+             return t.mac().focus->isFocused() == true;
+         }},
+        {"add a display", [](auto& t) { t.template control<QPushButton>("addDisplay").click(); },
+         [](auto& t) { return t.world().displays().specs().size() == 2; }},
+        {"remove it again", [](auto& t) { t.template control<QPushButton>("removeDisplay").click(); },
+         [](auto& t) { return t.world().displays().specs().size() == 1; }},
+        {"hide the bar automatically", [](auto& t) { t.template control<QCheckBox>("autoHide").setChecked(true); },
+         [](auto& t) { return t.world().displays().menuBarAutoHide() && !t.world().menuBar().isShown(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act(*this);
+        loop.advance(rt::seconds(0.5));
+        EXPECT_TRUE(c.changed(*this));
+    }
+}
+
+TEST_F(SidePanelTest, TheAddressFieldHandsTheUrlToTheRunningCopy) {
+    control<QLineEdit>("address").setText("zorvel://settings/layout");
+    emit control<QLineEdit>("address").returnPressed();
+    loop.advance(rt::seconds(0.1));
+    EXPECT_NE(windows->visibleWindow("Zorvel Settings"), nullptr);
+    // "layout" is another name of the arrange pane.
+    EXPECT_EQ(app.model()->pendingSettingsPane(), "arrange");
+}
+
+}  // namespace
+}  // namespace desktoptest

@@ -1,0 +1,86 @@
+// Writes PNG screenshots of the desktop window and of the open status menu, from the default simulated Mac
+// on a virtual clock (offscreen platform): the same pictures every run.
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QQuickView>
+
+#include "Runtime/VirtualLoop.hpp"
+#include "Sim/Coordinates.hpp"
+#include "SimDesktop/BarView.hpp"
+#include "SimDesktop/DesignTokens.hpp"
+#include "SimDesktop/DesktopApp.hpp"
+#include "SimDesktop/DesktopWindow.hpp"
+
+namespace {
+
+bool save(QWidget& widget, const std::filesystem::path& file, QRect part = QRect(QPoint(0, 0), QSize(-1, -1))) {
+    bool saved = widget.grab(part).save(QString::fromStdString(file.string()), "PNG");
+    std::cout << (saved ? "wrote " : "could not write ") << file.string() << "\n";
+    return saved;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 2 || (argc == 2 && std::string(argv[1]).starts_with("-"))) {
+        std::cout << "usage: zorvel-screenshots [FOLDER]   (default: screenshots)\n";
+        return argc == 2 && std::string(argv[1]) == "--help" ? 0 : 2;
+    }
+    std::filesystem::path folder = argc == 2 ? argv[1] : "screenshots";
+    std::filesystem::create_directories(folder);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QApplication application(argc, argv);
+
+    auto home = std::filesystem::temp_directory_path() / ("zorvel-screenshots-" + std::to_string(::getpid()));
+    bool ok = true;
+    {
+        rt::VirtualLoop loop;
+        simdesktop::DesktopApp app(loop, {home, {}, {}}, std::make_shared<simdesktop::DesignTokens>());
+        auto* windows = &app.windows();
+        simdesktop::DesktopWindow window(app);
+        {
+            // Onboarding done and the process trusted: the picture shows the bar, not the first-run prompts.
+            app.launch();
+            loop.advance(rt::seconds(3));
+            app.model()->completeOnboarding();
+        }
+        window.resize(window.barView().width() + 360, window.barView().height() + 4);
+        window.refresh();
+        ok &= save(window, folder / "desktop-window.png");
+        // The right half of the bar, where the status area is.
+        auto& bar = window.barView();
+        QRect statusArea(bar.width() / 2, 0, bar.width() / 2, 40);
+        ok &= save(bar, folder / "menu-bar.png", statusArea);
+
+        auto frame = app.engine()->iconFrame();
+        auto& world = app.world();
+        auto icon = sim::toGlobal(*frame, world.displays().primaryDisplayHeight());
+        world.person().clickAt({icon.midX(), icon.midY()});
+        loop.advance(rt::seconds(0.2));
+        if (auto* menu = windows->statusMenu(); menu && menu->window()) {
+            auto file = folder / "status-menu.png";
+            bool saved = menu->window()->grabWindow().save(QString::fromStdString(file.string()), "PNG");
+            std::cout << (saved ? "wrote " : "could not write ") << file.string() << "\n";
+            ok &= saved;
+            menu->close();
+        } else {
+            std::cout << "the status menu did not open\n";
+            ok = false;
+        }
+
+        world.person().clickAt({icon.midX(), icon.midY()}, platform::MouseButton::right);
+        loop.advance(rt::seconds(1));
+        window.refresh();
+        ok &= save(bar, folder / "menu-bar-revealed.png", statusArea);
+    }
+    std::filesystem::remove_all(home);
+    return ok ? 0 : 1;
+}
