@@ -60,10 +60,14 @@ int main(int argc, char** argv) {
             options.arguments.push_back(arg);
         }
     }
+    bool temporaryHome = false;
     if (headless) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // A fresh Mac each time, apart from any copy that runs in a window.
-        if (!home) home = std::filesystem::temp_directory_path() / ("zorvel-sim-session-" + std::to_string(::getpid()));
+        if (!home) {
+            home = std::filesystem::temp_directory_path() / ("zorvel-sim-session-" + std::to_string(::getpid()));
+            temporaryHome = true;
+        }
     }
     options.home = home.value_or(defaultHome());
     std::filesystem::create_directories(options.home);
@@ -80,6 +84,6 @@ int main(int argc, char** argv) {
         if (headless) rt::spawn(loop, zorvel::headlessSession(&mac, &std::cout));
         status = app.exec();
     }
-    if (headless) std::filesystem::remove_all(options.home);
+    if (temporaryHome) std::filesystem::remove_all(options.home);
     return status;
 }

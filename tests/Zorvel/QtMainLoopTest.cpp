@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Runtime/Runtime.hpp"
+#include "Support/QtApp.hpp"
 #include "Zorvel/QtMainLoop.hpp"
 
 namespace {
@@ -21,17 +22,7 @@ bool spinUntil(const std::function<bool()>& pred) {
     return pred();
 }
 
-struct QtApp {
-    int argc = 1;
-    char name[8] = "tests";
-    char* argv[1] = {name};
-    QCoreApplication app{argc, argv};
-};
-
-QtApp& qt() {
-    static QtApp instance;
-    return instance;
-}
+void qt() { testsupport::qtApp(); }
 
 TEST(QtMainLoop, RunsPostedWorkInOrderAndSkipsCancelledWork) {
     qt();

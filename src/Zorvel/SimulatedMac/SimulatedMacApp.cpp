@@ -148,8 +148,6 @@ void SimulatedMacApp::popUpMenu(StatusMenu menu, platform::Point inButton) {
     double top = world_->displays().primaryDisplayHeight() - window->frame.maxY();
     auto at = desktop_->screenPoint({window->frame.minX() + inButton.x, top + inButton.y});
     statusMenu_->popUp(std::move(menu), at);
-    windows_.push_back(std::make_shared<QtWindow>(statusMenu_->window()));
-    application_->addWindow(windows_.back());
 }
 
 AppDelegateServices SimulatedMacApp::delegateServices() {
