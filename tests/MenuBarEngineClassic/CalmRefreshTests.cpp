@@ -71,4 +71,29 @@ TEST(ClassicCalmRefresh, ABarThatHidesNothingIsRetuckedThenReflowedAndReported) 
     EXPECT_EQ(bar.blocks.back(), HidingBlockedReason::displayNotHiding());
 }
 
+TEST(ClassicCalmRefresh, TheSameDriftOnTwoCalmScansInARowStartsOneDriftRun) {
+    // C stands in the shown lane, but the layout wants it hidden.
+    auto id = [](std::string bundle) {
+        return MenuBarItemID{std::move(bundle), std::nullopt, std::nullopt, 0};
+    };
+    SectionLayout layout;
+    layout.sections[Section::alwaysHidden] = {id("com.a.A")};
+    layout.sections[Section::hidden] = {id("com.b.B"), id("com.c.C")};
+    layout.sections[Section::shown] = {id("com.d.D")};
+    SimulatedBar bar(fourItemBar(), layout);
+    bar.engine->setReorderEnabled(true);
+    bar.start();
+    auto runs = [&] {
+        std::vector<std::string> triggers;
+        for (const auto& line : bar.events("reconcile-log.jsonl"))
+            if (line.contains("trigger")) triggers.push_back(line["trigger"]);
+        return triggers;
+    };
+    bar.advance(30);  // the first sighting is only remembered
+    EXPECT_TRUE(runs().empty());
+    bar.advance(40);
+    EXPECT_EQ(runs(), std::vector<std::string>{"drift:com.c.C"});
+    EXPECT_FALSE(bar.visible("com.c.C"));
+}
+
 }  // namespace
