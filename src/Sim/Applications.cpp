@@ -11,31 +11,31 @@ namespace sim {
 Applications::Applications(World& world)
     : world_(world), launched_(world.loop()), terminated_(world.loop()), activated_(world.loop()) {}
 
-void Applications::add(ApplicationSpec spec, bool seatItemsNow) {
+void Applications::add(ApplicationSpec blueprint, bool seatItemsNow) {
     auto guard = world_.lock();
-    auto key = spec.key();
+    auto key = blueprint.key();
     if (key.empty()) throw std::invalid_argument("an application needs a bundle identifier or a name");
     if (apps_.contains(key)) throw std::invalid_argument("application " + key + " exists already");
     Application app;
-    app.icon = platform::Image::filled(64, 64, spec.iconColor);
-    auto folder = spec.system ? world_.fileRoot() / "System/Library/CoreServices" : world_.fileRoot() / "Applications";
-    app.bundlePath = folder / (spec.name.value_or(key) + ".app");
-    app.spec = std::move(spec);
+    app.icon = platform::Image::filled(64, 64, blueprint.iconColor);
+    auto folder = blueprint.system ? world_.fileRoot() / "System/Library/CoreServices" : world_.fileRoot() / "Applications";
+    app.bundlePath = folder / (blueprint.name.value_or(key) + ".app");
+    app.blueprint = std::move(blueprint);
     auto& stored = apps_.emplace(key, std::move(app)).first->second;
-    if (stored.spec.installed) makeBundleFolder(stored);
-    bool running = stored.spec.running;
-    bool frontmost = stored.spec.frontmost;
-    stored.spec.running = false;
+    if (stored.blueprint.installed) makeBundleFolder(stored);
+    bool running = stored.blueprint.running;
+    bool frontmost = stored.blueprint.frontmost;
+    stored.blueprint.running = false;
     if (running) start(stored, seatItemsNow);
     if (frontmost) frontmost_ = stored.pid;
 }
 
-platform::ProcessId Applications::addThisProcess(ApplicationSpec spec) {
+platform::ProcessId Applications::addThisProcess(ApplicationSpec blueprint) {
     auto guard = world_.lock();
-    spec.items.clear();
-    spec.running = true;
-    auto key = spec.key();
-    add(std::move(spec), true);
+    blueprint.items.clear();
+    blueprint.running = true;
+    auto key = blueprint.key();
+    add(std::move(blueprint), true);
     thisProcess_ = apps_.at(key).pid;
     return *thisProcess_;
 }
@@ -43,8 +43,8 @@ platform::ProcessId Applications::addThisProcess(ApplicationSpec spec) {
 platform::ProcessId Applications::start(Application& app, bool seatItemsNow) {
     app.pid = nextPid_++;
     app.launchOrder = nextLaunch_++;
-    app.spec.running = true;
-    for (const auto& item : app.spec.items) world_.menuBar().addItem(*app.pid, item, seatItemsNow);
+    app.blueprint.running = true;
+    for (const auto& item : app.blueprint.items) world_.menuBar().addItem(*app.pid, item, seatItemsNow);
     return *app.pid;
 }
 
@@ -52,7 +52,7 @@ platform::ProcessId Applications::launch(const std::string& key) {
     auto guard = world_.lock();
     auto& app = find(key);
     if (app.pid) return *app.pid;
-    if (!app.spec.installed) throw std::invalid_argument("application " + key + " is not installed");
+    if (!app.blueprint.installed) throw std::invalid_argument("application " + key + " is not installed");
     auto pid = start(app, false);
     launched_.post(snapshot(app));
     return pid;
@@ -66,7 +66,7 @@ void Applications::quit(const std::string& key) {
     world_.menuBar().removeItemsOf(*app.pid);
     if (frontmost_ == app.pid) frontmost_.reset();
     app.pid.reset();
-    app.spec.running = false;
+    app.blueprint.running = false;
     terminated_.post(gone);
 }
 
@@ -81,7 +81,7 @@ void Applications::activate(const std::string& key) {
 void Applications::setInstalled(const std::string& key, bool installed) {
     auto guard = world_.lock();
     auto& app = find(key);
-    app.spec.installed = installed;
+    app.blueprint.installed = installed;
     if (installed) {
         makeBundleFolder(app);
     } else {
@@ -92,12 +92,12 @@ void Applications::setInstalled(const std::string& key, bool installed) {
 
 void Applications::setHung(const std::string& key, bool hung) {
     auto guard = world_.lock();
-    find(key).spec.hung = hung;
+    find(key).blueprint.hung = hung;
 }
 
 void Applications::setAccessibilityDelay(const std::string& key, double seconds) {
     auto guard = world_.lock();
-    find(key).spec.accessibilityDelay = seconds;
+    find(key).blueprint.accessibilityDelay = seconds;
 }
 
 platform::ProcessId Applications::thisProcess() const {
@@ -164,7 +164,7 @@ std::optional<platform::RunningApplication> Applications::frontmostApplication()
 std::optional<std::filesystem::path> Applications::urlForApplication(const std::string& bundleIdentifier) const {
     auto guard = world_.lock();
     for (const auto& [key, app] : apps_) {
-        if (app.spec.bundleIdentifier == bundleIdentifier && app.spec.installed) return app.bundlePath;
+        if (app.blueprint.bundleIdentifier == bundleIdentifier && app.blueprint.installed) return app.bundlePath;
     }
     return std::nullopt;
 }
@@ -197,11 +197,11 @@ const Applications::Application* Applications::findByPid(platform::ProcessId pid
 platform::RunningApplication Applications::snapshot(const Application& app) const {
     platform::RunningApplication running;
     running.processIdentifier = app.pid.value_or(0);
-    running.bundleIdentifier = app.spec.bundleIdentifier;
-    running.localizedName = app.spec.name;
+    running.bundleIdentifier = app.blueprint.bundleIdentifier;
+    running.localizedName = app.blueprint.name;
     running.icon = app.icon;
     running.bundleURL = app.bundlePath;
-    running.activationPolicy = app.spec.activationPolicy;
+    running.activationPolicy = app.blueprint.activationPolicy;
     running.isActive = app.pid && frontmost_ == app.pid;
     return running;
 }

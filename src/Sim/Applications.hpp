@@ -21,7 +21,7 @@ class World;
 class Applications final : public platform::Workspace {
 public:
     struct Application {
-        ApplicationSpec spec;
+        ApplicationSpec blueprint;
         std::optional<platform::ProcessId> pid;  // while running
         platform::ImageRef icon;
         std::filesystem::path bundlePath;
@@ -32,9 +32,9 @@ public:
 
     // Registers an application; a running one is launched at once, its items seated immediately when
     // `seatItemsNow` (a Mac that was already running), else after the seating delay.
-    void add(ApplicationSpec spec, bool seatItemsNow = false);
+    void add(ApplicationSpec blueprint, bool seatItemsNow = false);
     // Registers this process, running, without items of its own (it makes them through the status bar).
-    platform::ProcessId addThisProcess(ApplicationSpec spec);
+    platform::ProcessId addThisProcess(ApplicationSpec blueprint);
 
     platform::ProcessId launch(const std::string& key);
     void quit(const std::string& key);

@@ -50,7 +50,7 @@ void BarInteraction::pressed(const platform::Event& event) {
     if (press.commandDrag && press.hit) {
         auto item = world_.menuBar().item(press.hit->id);
         using Kind = DragPolicy::Kind;
-        auto kind = item ? item->spec.policy.kind : Kind::neverMovable;
+        auto kind = item ? item->blueprint.policy.kind : Kind::neverMovable;
         if (press.hit->system || kind == Kind::neverMovable) {
             press.grab = Grab::refused;
         } else if (kind == Kind::slowGesture) {
@@ -65,7 +65,7 @@ void BarInteraction::pressed(const platform::Event& event) {
 void BarInteraction::decidePendingGrab() {
     if (!press_ || press_->grab != Grab::pending) return;
     auto item = world_.menuBar().item(press_->hit->id);
-    bool held = item && world_.loop().now() - press_->time >= item->spec.policy.minimumHold;
+    bool held = item && world_.loop().now() - press_->time >= item->blueprint.policy.minimumHold;
     press_->grab = held || press_->commandKeyHeld ? Grab::grabbed : Grab::refused;
 }
 
@@ -91,7 +91,7 @@ void BarInteraction::finishDrag(const Press& press, const platform::Event& up) {
     DragRecord record{press.hit->id, press.at.x, up.location.x, DragRecord::Outcome::refused};
     bool stillThere = world_.menuBar().item(press.hit->id).has_value();
     if (press.grab == Grab::grabbed && stillThere) {
-        auto kind = world_.menuBar().item(press.hit->id)->spec.policy.kind;
+        auto kind = world_.menuBar().item(press.hit->id)->blueprint.policy.kind;
         if (std::abs(up.location.x - press.at.x) < world_.menuBar().settings().minimumDragTravel) {
             record.outcome = DragRecord::Outcome::tooShort;
         } else if (kind == DragPolicy::Kind::snapsBack) {

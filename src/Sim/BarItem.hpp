@@ -28,7 +28,7 @@ struct BarItem {
     double length = 22;
     std::string autosaveName;
     Button button;
-    StatusItemSpec spec;  // Accessibility texts, drag policy, glyph and capture faults
+    StatusItemSpec blueprint;  // Accessibility texts, drag policy, glyph and capture faults
     bool seated = false;
 
     std::uint32_t windowNumber() const { return static_cast<std::uint32_t>(1000 + id); }

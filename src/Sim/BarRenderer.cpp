@@ -70,10 +70,10 @@ BarRenderer::BarRenderer(const World& world) : world_(world) {}
 platform::ImageRef BarRenderer::glyphOf(const BarItem& item, double width) const {
     if (item.button.hidden) return nullptr;
     if (item.owner == world_.applications().thisProcess()) return item.button.image;
-    if (item.spec.glyphColor == 0) return nullptr;
+    if (item.blueprint.glyphColor == 0) return nullptr;
     int w = px(std::max(0.0, width - 2 * glyphInset));
     if (w == 0) return nullptr;
-    return platform::Image::filled(w, px(glyphHeight), item.spec.glyphColor);
+    return platform::Image::filled(w, px(glyphHeight), item.blueprint.glyphColor);
 }
 
 platform::ImageRef BarRenderer::itemWindow(ItemId id) const {

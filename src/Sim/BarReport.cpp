@@ -31,14 +31,14 @@ std::vector<Row> rows(const World& world) {
     for (const auto& placed : world.menuBar().placedItems()) {
         Row row{"?", "", "", placed};
         if (auto app = world.applications().byPid(placed.owner)) {
-            row.owner = app->spec.name.value_or(app->spec.key());
-            row.bundle = app->spec.bundleIdentifier.value_or("pid:" + std::to_string(placed.owner));
+            row.owner = app->blueprint.name.value_or(app->blueprint.key());
+            row.bundle = app->blueprint.bundleIdentifier.value_or("pid:" + std::to_string(placed.owner));
         }
         if (auto item = world.menuBar().item(placed.id)) {
-            const auto& spec = item->spec;
-            row.label = spec.title ? *spec.title
-                        : spec.description ? *spec.description
-                        : spec.identifier ? *spec.identifier
+            const auto& blueprint = item->blueprint;
+            row.label = blueprint.title ? *blueprint.title
+                        : blueprint.description ? *blueprint.description
+                        : blueprint.identifier ? *blueprint.identifier
                         : !item->autosaveName.empty() ? item->autosaveName
                                                       : item->button.title;
         }

@@ -6,29 +6,29 @@ namespace {
 
 StatusItemSpec item(double length, std::optional<std::string> description, std::uint32_t glyph,
                     std::optional<std::string> identifier = std::nullopt) {
-    StatusItemSpec spec;
-    spec.length = length;
-    spec.description = std::move(description);
-    spec.identifier = std::move(identifier);
-    spec.glyphColor = glyph;
-    return spec;
+    StatusItemSpec blueprint;
+    blueprint.length = length;
+    blueprint.description = std::move(description);
+    blueprint.identifier = std::move(identifier);
+    blueprint.glyphColor = glyph;
+    return blueprint;
 }
 
 ApplicationSpec app(std::string bundleIdentifier, std::string name, std::vector<StatusItemSpec> items,
                     std::uint32_t iconColor) {
-    ApplicationSpec spec;
-    spec.bundleIdentifier = std::move(bundleIdentifier);
-    spec.name = std::move(name);
-    spec.items = std::move(items);
-    spec.iconColor = iconColor;
-    return spec;
+    ApplicationSpec blueprint;
+    blueprint.bundleIdentifier = std::move(bundleIdentifier);
+    blueprint.name = std::move(name);
+    blueprint.items = std::move(items);
+    blueprint.iconColor = iconColor;
+    return blueprint;
 }
 
 ApplicationSpec systemApp(std::string bundleIdentifier, std::string name, std::vector<StatusItemSpec> items) {
-    auto spec = app(std::move(bundleIdentifier), std::move(name), std::move(items), 0x9A9A9AFF);
-    spec.system = true;
-    spec.activationPolicy = platform::ActivationPolicy::prohibited;
-    return spec;
+    auto blueprint = app(std::move(bundleIdentifier), std::move(name), std::move(items), 0x9A9A9AFF);
+    blueprint.system = true;
+    blueprint.activationPolicy = platform::ActivationPolicy::prohibited;
+    return blueprint;
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ bool Displays::menuBarAutoHide() const {
     return autoHide_;
 }
 
-std::vector<DisplaySpec> Displays::specs() const {
+std::vector<DisplaySpec> Displays::blueprints() const {
     auto guard = world_.lock();
     return displays_;
 }

@@ -26,7 +26,7 @@ public:
     void setMenuBarAutoHide(bool on);
     bool menuBarAutoHide() const;
 
-    std::vector<DisplaySpec> specs() const;
+    std::vector<DisplaySpec> blueprints() const;
     std::optional<DisplaySpec> mainDisplay() const;
     std::optional<DisplaySpec> display(platform::DisplayId id) const;
     std::optional<DisplaySpec> displayContaining(platform::Point global) const;

@@ -7,7 +7,7 @@
 namespace sim {
 
 // World-wide knobs for behaviour that a real Mac shows only sometimes. Everything is off by default.
-// Per-application and per-item faults live in their specs.
+// Per-application and per-item faults live in their blueprints.
 struct Faults {
     bool accessibilityUntrusted = false;
     bool accessibilityGrantedOnPrompt = false;  // the person grants trust as soon as the prompt is shown

@@ -24,7 +24,7 @@ bool MacApplications::isOtherCopy(platform::ProcessId pid) const {
 
 void MacApplications::activate(platform::ProcessId pid) {
     if (isOtherCopy(pid)) return registry_->activate(pid);
-    if (auto app = world_->applications().byPid(pid)) world_->applications().activate(app->spec.key());
+    if (auto app = world_->applications().byPid(pid)) world_->applications().activate(app->blueprint.key());
 }
 
 void MacApplications::openUrls(platform::ProcessId pid, const std::vector<std::string>& urls) {
@@ -33,7 +33,7 @@ void MacApplications::openUrls(platform::ProcessId pid, const std::vector<std::s
 
 void MacApplications::terminate(platform::ProcessId pid) {
     if (isOtherCopy(pid)) return registry_->terminate(pid);
-    if (auto app = world_->applications().byPid(pid)) world_->applications().quit(app->spec.key());
+    if (auto app = world_->applications().byPid(pid)) world_->applications().quit(app->blueprint.key());
 }
 
 platform::Subscription MacApplications::onActivate(std::function<void()> callback) {

@@ -49,16 +49,16 @@ void MenuBar::setSeatingDelay(std::optional<rt::Duration> delay) {
     settings_.seatingDelay = delay;
 }
 
-ItemId MenuBar::addItem(platform::ProcessId owner, const StatusItemSpec& spec, bool seatNow) {
+ItemId MenuBar::addItem(platform::ProcessId owner, const StatusItemSpec& blueprint, bool seatNow) {
     auto guard = world_.lock();
     BarItem item;
     item.id = nextId_++;
     item.owner = owner;
     auto app = world_.applications().byPid(owner);
-    item.system = app && app->spec.system;
-    item.length = spec.length;
-    item.autosaveName = spec.autosaveName.value_or("");
-    item.spec = spec;
+    item.system = app && app->blueprint.system;
+    item.length = blueprint.length;
+    item.autosaveName = blueprint.autosaveName.value_or("");
+    item.blueprint = blueprint;
     auto id = item.id;
     items_.emplace(id, std::move(item));
     changed();
@@ -199,7 +199,7 @@ std::vector<MenuBar::MenuTitle> MenuBar::menuTitles() const {
     auto gap = Displays::notchGap(*display);
     std::vector<double> widths;
     if (auto pid = world_.applications().frontmost()) {
-        if (auto app = world_.applications().byPid(*pid)) widths = app->spec.menuWidths;
+        if (auto app = world_.applications().byPid(*pid)) widths = app->blueprint.menuWidths;
     }
     for (double w : widths) {
         // Menus do not run under the camera housing; the next title continues right of it.
@@ -287,7 +287,7 @@ std::optional<platform::StatusItemWindow> MenuBar::window(ItemId id) const {
     window.windowNumber = items_.at(id).windowNumber();
     window.frame = p->frame;
     double best = 0;
-    for (const auto& display : world_.displays().specs()) {
+    for (const auto& display : world_.displays().blueprints()) {
         double overlap = intersectionArea(display.frame, p->frame);
         if (overlap > best) {
             best = overlap;
@@ -380,7 +380,7 @@ void MenuBar::rememberPosition(ItemId id) {
 std::optional<std::string> MenuBar::appKeyOf(const BarItem& item) const {
     auto app = world_.applications().byPid(item.owner);
     if (!app) return std::nullopt;
-    return app->spec.key();
+    return app->blueprint.key();
 }
 
 std::optional<double> MenuBar::offsetOf(ItemId id) const {

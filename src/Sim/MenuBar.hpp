@@ -31,7 +31,7 @@ public:
 
     // seatNow: in place at once, at the right end of the items (a bar that was already laid out), else seated
     // after the seating delay.
-    ItemId addItem(platform::ProcessId owner, const StatusItemSpec& spec, bool seatNow);
+    ItemId addItem(platform::ProcessId owner, const StatusItemSpec& blueprint, bool seatNow);
     void removeItem(ItemId id);
     void removeItemsOf(platform::ProcessId owner);
     void setLength(ItemId id, double length);

@@ -31,7 +31,7 @@ std::expected<platform::AXAttributeValue, AXError> SimAXElement::attributeValue(
         auto app = world->applications().byPid(pid_);
         if (!app) return std::unexpected(AXError::invalidUIElement);
         timeout = timeout_.value_or(world->accessibility().defaultMessagingTimeout());
-        delay = app->spec.hung ? std::numeric_limits<double>::infinity() : app->spec.accessibilityDelay;
+        delay = app->blueprint.hung ? std::numeric_limits<double>::infinity() : app->blueprint.accessibilityDelay;
     }
     // The application answers late or never; the caller waits at most its time-out.
     if (delay >= timeout) {
@@ -65,7 +65,7 @@ std::expected<platform::AXAttributeValue, AXError> SimAXElement::answer(World& w
     switch (kind_) {
         case Kind::application: {
             if (attribute == attr::role) return platform::AXAttributeValue{std::string("AXApplication")};
-            if (attribute == attr::title) return text(world.applications().byPid(pid_)->spec.name);
+            if (attribute == attr::title) return text(world.applications().byPid(pid_)->blueprint.name);
             if (attribute == attr::children) return platform::AXAttributeValue{std::vector<platform::AXElementRef>{}};
             if (attribute == attr::extrasMenuBar) {
                 if (seated().empty()) return std::unexpected(AXError::noValue);
@@ -102,10 +102,10 @@ std::expected<platform::AXAttributeValue, AXError> SimAXElement::itemAnswer(Worl
     if (attribute == attr::subrole) return platform::AXAttributeValue{std::string("AXMenuExtra")};
     if (attribute == attr::position) return platform::AXAttributeValue{placed->globalFrame.origin};
     if (attribute == attr::size) return platform::AXAttributeValue{placed->globalFrame.size};
-    if (attribute == attr::identifier) return text(item->spec.identifier);
-    if (attribute == attr::title) return text(ours ? nonEmpty(item->button.title) : item->spec.title);
-    if (attribute == attr::description) return text(item->spec.description);
-    if (attribute == attr::help) return text(ours ? nonEmpty(item->button.toolTip) : item->spec.help);
+    if (attribute == attr::identifier) return text(item->blueprint.identifier);
+    if (attribute == attr::title) return text(ours ? nonEmpty(item->button.title) : item->blueprint.title);
+    if (attribute == attr::description) return text(item->blueprint.description);
+    if (attribute == attr::help) return text(ours ? nonEmpty(item->button.toolTip) : item->blueprint.help);
     return std::unexpected(AXError::attributeUnsupported);
 }
 

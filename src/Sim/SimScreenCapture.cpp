@@ -22,11 +22,11 @@ platform::ShareableContent currentContent(const World& world, bool onScreenWindo
     if (world.faults().shareableContentFails) throw platform::CaptureError("shareable content is unavailable");
     platform::ShareableContent content;
     double primaryHeight = world.displays().primaryDisplayHeight();
-    auto displays = world.displays().specs();
+    auto displays = world.displays().blueprints();
     bool barShown = world.menuBar().isShown();
     for (const auto& placed : world.menuBar().placedItems()) {
         auto item = world.menuBar().item(placed.id);
-        if (!item || item->spec.captureWindowMissing) continue;
+        if (!item || item->blueprint.captureWindowMissing) continue;
         bool onSomeDisplay = std::ranges::any_of(displays, [&](const DisplaySpec& d) {
             return placed.frame.maxX() > d.frame.minX() && placed.frame.minX() < d.frame.maxX();
         });
@@ -55,7 +55,7 @@ platform::ImageRef render(const World& world, const platform::ContentFilter& fil
         for (const auto& placed : world.menuBar().placedItems()) {
             auto item = world.menuBar().item(placed.id);
             if (!item || item->windowNumber() != one->window.windowID) continue;
-            if (item->spec.captureFails) throw platform::CaptureError("the window capture failed");
+            if (item->blueprint.captureFails) throw platform::CaptureError("the window capture failed");
             if (auto image = renderer.itemWindow(placed.id)) return image;
         }
         throw platform::CaptureError("no such window");

@@ -8,10 +8,10 @@ namespace sim {
 SimStatusBar::SimStatusBar(World& world) : world_(world) {}
 
 std::shared_ptr<platform::StatusItem> SimStatusBar::statusItem(double length) {
-    StatusItemSpec spec;
-    spec.length = length;
-    spec.glyphColor = 0;  // draws its button's image
-    auto id = world_.menuBar().addItem(world_.applications().thisProcess(), spec, false);
+    StatusItemSpec blueprint;
+    blueprint.length = length;
+    blueprint.glyphColor = 0;  // draws its button's image
+    auto id = world_.menuBar().addItem(world_.applications().thisProcess(), blueprint, false);
     return std::make_shared<SimStatusItem>(world_.shared_from_this(), id);
 }
 

@@ -10,7 +10,7 @@ std::string ThisProcessSpec::osVersionString() const {
     return "Version " + number + " (Build " + osBuild + ")";
 }
 
-ThisProcess::ThisProcess(World& world, ThisProcessSpec spec) : world_(world), spec_(std::move(spec)) {}
+ThisProcess::ThisProcess(World& world, ThisProcessSpec blueprint) : world_(world), spec_(std::move(blueprint)) {}
 
 platform::ProcessId ThisProcess::processIdentifier() const { return world_.applications().thisProcess(); }
 std::string ThisProcess::processName() const { return spec_.name; }

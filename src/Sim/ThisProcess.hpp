@@ -15,9 +15,9 @@ class ThisProcess final : public platform::ProcessInfo,
                           public platform::MainBundle,
                           public platform::FileLocations {
 public:
-    ThisProcess(World& world, ThisProcessSpec spec);
+    ThisProcess(World& world, ThisProcessSpec blueprint);
 
-    const ThisProcessSpec& spec() const { return spec_; }
+    const ThisProcessSpec& blueprint() const { return spec_; }
 
     // platform::ProcessInfo
     platform::ProcessId processIdentifier() const override;

@@ -40,9 +40,9 @@ QImage imageOf(const platform::Image& picture) {
 }
 
 std::string labelOf(const sim::BarItem& item) {
-    const auto& spec = item.spec;
-    if (spec.description) return *spec.description;
-    if (spec.identifier) return *spec.identifier;
+    const auto& blueprint = item.blueprint;
+    if (blueprint.description) return *blueprint.description;
+    if (blueprint.identifier) return *blueprint.identifier;
     return item.autosaveName;
 }
 
@@ -60,8 +60,8 @@ platform::Rect BarView::bounds() const {
     auto guard = world_->lock();
     double height = world_->displays().primaryDisplayHeight();
     std::optional<platform::Rect> all;
-    for (const auto& spec : world_->displays().specs()) {
-        auto frame = sim::toGlobal(spec.frame, height);
+    for (const auto& blueprint : world_->displays().blueprints()) {
+        auto frame = sim::toGlobal(blueprint.frame, height);
         if (!all) {
             all = frame;
             continue;
@@ -87,7 +87,7 @@ platform::Point BarView::toGlobal(QPointF local) const {
 std::string BarView::signature() const {
     auto guard = world_->lock();
     auto open = world_->interaction().openMenu();
-    return sim::BarReport::text(*world_) + std::to_string(world_->displays().specs().size()) + "/" +
+    return sim::BarReport::text(*world_) + std::to_string(world_->displays().blueprints().size()) + "/" +
            std::to_string(open.value_or(0));
 }
 
@@ -128,7 +128,7 @@ void BarView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     auto guard = world_->lock();
     auto main = world_->displays().mainDisplay();
-    for (const auto& display : world_->displays().specs()) drawDisplay(painter, display, main && main->id == display.id);
+    for (const auto& display : world_->displays().blueprints()) drawDisplay(painter, display, main && main->id == display.id);
     if (world_->menuBar().isShown()) {
         drawItems(painter);
         drawOpenMenu(painter);
@@ -176,7 +176,7 @@ void BarView::drawMenus(QPainter& painter, const sim::DisplaySpec& display) cons
     painter.drawEllipse(QPointF(appleX, top + height / 2), 6, 7);
     std::string appName;
     if (auto pid = world_->applications().frontmost())
-        if (auto app = world_->applications().byPid(*pid)) appName = app->spec.name.value_or(app->spec.key());
+        if (auto app = world_->applications().byPid(*pid)) appName = app->blueprint.name.value_or(app->blueprint.key());
     auto titles = world_->menuBar().menuTitles();
     for (std::size_t i = 0; i < titles.size(); ++i) {
         bool first = i == 0;
@@ -217,20 +217,20 @@ void BarView::drawItem(QPainter& painter, const sim::PlacedItem& placed, const s
         }
         return;
     }
-    if (item.spec.title) {
+    if (item.blueprint.title) {
         painter.setFont(tokens_.sans(13, QFont::Medium));
         painter.setPen(barInk);
-        painter.drawText(rect, Qt::AlignCenter, QString::fromStdString(*item.spec.title));
+        painter.drawText(rect, Qt::AlignCenter, QString::fromStdString(*item.blueprint.title));
         return;
     }
-    if (item.spec.glyphColor == 0 || rect.width() < 10) return;
+    if (item.blueprint.glyphColor == 0 || rect.width() < 10) return;
     QRectF glyph(rect.left() + 4, rect.center().y() - 8, rect.width() - 8, 16);
     QPainterPath shape;
     shape.addRoundedRect(glyph, 4, 4);
-    painter.fillPath(shape, rgba(item.spec.glyphColor));
+    painter.fillPath(shape, rgba(item.blueprint.glyphColor));
     auto label = QString::fromStdString(labelOf(item));
     if (label.isEmpty())
-        if (auto app = world_->applications().byPid(placed.owner)) label = QString::fromStdString(app->spec.name.value_or(app->spec.key()));
+        if (auto app = world_->applications().byPid(placed.owner)) label = QString::fromStdString(app->blueprint.name.value_or(app->blueprint.key()));
     painter.setFont(tokens_.sans(9, QFont::Bold));
     painter.setPen(Qt::white);
     painter.drawText(glyph, Qt::AlignCenter, label.left(1).toUpper());
@@ -241,7 +241,7 @@ void BarView::drawOpenMenu(QPainter& painter) const {
     auto placed = open ? world_->menuBar().placed(*open) : std::nullopt;
     auto app = placed ? world_->applications().byPid(placed->owner) : std::nullopt;
     if (!placed || !app) return;
-    auto name = QString::fromStdString(app->spec.name.value_or(app->spec.key()));
+    auto name = QString::fromStdString(app->blueprint.name.value_or(app->blueprint.key()));
     const QStringList rows = {name, "", "About " + name, "Settings\u2026", "", "Quit " + name};
     auto item = qt(placed->globalFrame, toWidget({0, 0}));
     QRectF card(std::min(item.left(), double(width()) - 230), item.bottom() + 4, 220, 16);

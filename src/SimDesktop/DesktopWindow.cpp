@@ -77,7 +77,7 @@ QString DesktopWindow::readout() const {
     auto& world = app_.world();
     if (auto pid = world.applications().frontmost())
         if (auto front = world.applications().byPid(*pid))
-            text += "\nFrontmost: " + QString::fromStdString(front->spec.name.value_or(front->spec.key()));
+            text += "\nFrontmost: " + QString::fromStdString(front->blueprint.name.value_or(front->blueprint.key()));
     return text;
 }
 

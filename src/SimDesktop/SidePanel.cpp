@@ -82,9 +82,9 @@ void SidePanel::buildApplications(QVBoxLayout* column) {
     applications_->setMinimumHeight(290);
     applications_->setSortingEnabled(true);
     for (const auto& app : mac_->world->applications().all()) {
-        if (app.spec.system || app.pid == mac_->world->applications().thisProcess()) continue;
-        auto* row = new QListWidgetItem(QString::fromStdString(app.spec.name.value_or(app.spec.key())), applications_);
-        row->setData(keyRole, QString::fromStdString(app.spec.key()));
+        if (app.blueprint.system || app.pid == mac_->world->applications().thisProcess()) continue;
+        auto* row = new QListWidgetItem(QString::fromStdString(app.blueprint.name.value_or(app.blueprint.key())), applications_);
+        row->setData(keyRole, QString::fromStdString(app.blueprint.key()));
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
     }
     connect(applications_, &QListWidget::itemChanged, this, [this](QListWidgetItem* row) {
@@ -220,7 +220,7 @@ void SidePanel::refresh() {
     QSignalBlocker blockAutoHide(autoHide_);
     autoHide_->setChecked(world.displays().menuBarAutoHide());
     batteryLabel_->setText(QString::number(battery_->value()) + " %");
-    auto count = world.displays().specs().size();
+    auto count = world.displays().blueprints().size();
     displaysLabel_->setText(count == 1 ? "One display: the built-in laptop display."
                                        : QString::number(count) + " displays, the Studio Display on the right.");
 }

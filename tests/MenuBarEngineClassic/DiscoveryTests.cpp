@@ -81,7 +81,7 @@ TEST_F(DiscoveryOnASimulatedMac, WidthsRoundHalfAwayFromZeroForPairing) {
     auto scenario = fourItemBar();
     // Two items without identifier or title, told apart only by their rounded widths.
     scenario.applications.push_back(app("com.w.Widths", {item(22.5, ""), item(22.4, "")}));
-    for (auto& spec : scenario.applications.back().items) spec.description.reset();
+    for (auto& blueprint : scenario.applications.back().items) blueprint.description.reset();
     make(scenario);
     auto first = itemsOf(discovery->scan(), "com.w.Widths");
     ASSERT_EQ(first.size(), 2u);

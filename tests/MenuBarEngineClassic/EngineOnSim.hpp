@@ -49,10 +49,10 @@ struct EngineOnSim {
         sim::ApplicationSpec app;
         app.bundleIdentifier = bundle;
         app.name = bundle;
-        sim::StatusItemSpec spec;
-        spec.length = itemWidth;
-        spec.policy.kind = policy;
-        app.items.push_back(spec);
+        sim::StatusItemSpec blueprint;
+        blueprint.length = itemWidth;
+        blueprint.policy.kind = policy;
+        app.items.push_back(blueprint);
         return app;
     }
 
@@ -92,7 +92,7 @@ struct EngineOnSim {
                               : name == "zorvel-hidden-separator-v2" ? "||"
                                                                      : "|");
             } else if (auto app = world->applications().byPid(placed.owner)) {
-                out.push_back(app->spec.bundleIdentifier.value_or(""));
+                out.push_back(app->blueprint.bundleIdentifier.value_or(""));
             }
         }
         return out;
@@ -140,7 +140,7 @@ struct EngineOnSim {
     void setPolicy(const std::string& bundle, sim::DragPolicy::Kind kind) {
         auto pid = world->applications().pidOf(bundle);
         for (auto id : world->menuBar().itemsOf(*pid)) {
-            world->menuBar().withItem(id, [&](sim::BarItem& item) { item.spec.policy.kind = kind; });
+            world->menuBar().withItem(id, [&](sim::BarItem& item) { item.blueprint.policy.kind = kind; });
         }
     }
 

@@ -11,10 +11,10 @@ MenuBarItemID idOf(std::string bundle, std::string title, std::int64_t ordinal =
 }
 
 sim::ApplicationSpec stopped(std::string bundle, bool installed = true) {
-    auto spec = app(std::move(bundle), {item(28, "Stopped")});
-    spec.running = false;
-    spec.installed = installed;
-    return spec;
+    auto blueprint = app(std::move(bundle), {item(28, "Stopped")});
+    blueprint.running = false;
+    blueprint.installed = installed;
+    return blueprint;
 }
 
 std::vector<std::string> bundlesOf(const std::vector<MenuBarItem>& items) {

@@ -21,10 +21,10 @@ struct SimBar {
             sim::ApplicationSpec app;
             app.bundleIdentifier = bundle;
             app.name = bundle;
-            sim::StatusItemSpec spec;
-            spec.length = 24;
-            spec.policy.kind = policy;
-            app.items.push_back(spec);
+            sim::StatusItemSpec blueprint;
+            blueprint.length = 24;
+            blueprint.policy.kind = policy;
+            app.items.push_back(blueprint);
             scenario.applications.push_back(app);
         }
         world = sim::World::create(loop, folder.path(), scenario);
@@ -33,7 +33,7 @@ struct SimBar {
 
     std::string bundleOf(platform::ProcessId pid) const {
         auto app = world->applications().byPid(pid);
-        return app && app->spec.bundleIdentifier ? *app->spec.bundleIdentifier : "";
+        return app && app->blueprint.bundleIdentifier ? *app->blueprint.bundleIdentifier : "";
     }
 
     // Applications' items, left to right.

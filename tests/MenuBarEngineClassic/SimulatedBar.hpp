@@ -22,18 +22,18 @@ using zorvel::classic::ClassicEngine;
 inline constexpr const char* ownBundle = "app.zorvel.Zorvel";
 
 inline sim::StatusItemSpec item(double length, std::string description) {
-    sim::StatusItemSpec spec;
-    spec.length = length;
-    spec.description = std::move(description);
-    return spec;
+    sim::StatusItemSpec blueprint;
+    blueprint.length = length;
+    blueprint.description = std::move(description);
+    return blueprint;
 }
 
 inline sim::ApplicationSpec app(std::string bundle, std::vector<sim::StatusItemSpec> items) {
-    sim::ApplicationSpec spec;
-    spec.bundleIdentifier = bundle;
-    spec.name = bundle.substr(bundle.rfind('.') + 1);
-    spec.items = std::move(items);
-    return spec;
+    sim::ApplicationSpec blueprint;
+    blueprint.bundleIdentifier = bundle;
+    blueprint.name = bundle.substr(bundle.rfind('.') + 1);
+    blueprint.items = std::move(items);
+    return blueprint;
 }
 
 // A 1512-point display with Control Center's 100-point clock at the right end and four 28-point items left of

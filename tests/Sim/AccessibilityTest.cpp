@@ -22,10 +22,10 @@ protected:
 
 TEST_F(AccessibilityTest, ItemsExposeTheirTextsAndFramesThroughTheirApplicationsExtrasBar) {
     auto scenario = smallMac();
-    auto& spec = scenario.applications[1].items[0];
-    spec.identifier = "b-item";
-    spec.title = "";
-    spec.description = "B status";
+    auto& blueprint = scenario.applications[1].items[0];
+    blueprint.identifier = "b-item";
+    blueprint.title = "";
+    blueprint.description = "B status";
     start(scenario);
 
     auto items = itemsOf("com.b");

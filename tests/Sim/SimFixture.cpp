@@ -64,7 +64,7 @@ std::vector<std::string> SimTest::order() const {
         if (placed.owner == world->applications().thisProcess()) {
             keys.push_back("self");
         } else {
-            keys.push_back(world->applications().byPid(placed.owner)->spec.key());
+            keys.push_back(world->applications().byPid(placed.owner)->blueprint.key());
         }
     }
     return keys;

@@ -51,7 +51,7 @@ public:
         for (const auto& placed : world().menuBar().placedItems()) {
             auto owner = world().applications().byPid(placed.owner);
             if (owner && !placed.system && placed.owner != world().applications().thisProcess())
-                bundles.push_back(owner->spec.key());
+                bundles.push_back(owner->blueprint.key());
         }
         return bundles;
     }

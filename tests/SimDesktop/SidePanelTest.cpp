@@ -58,9 +58,9 @@ TEST_F(SidePanelTest, EveryControlChangesTheSimulatedMac) {
              return t.mac().focus->isFocused() == true;
          }},
         {"add a display", [](auto& t) { t.template control<QPushButton>("addDisplay").click(); },
-         [](auto& t) { return t.world().displays().specs().size() == 2; }},
+         [](auto& t) { return t.world().displays().blueprints().size() == 2; }},
         {"remove it again", [](auto& t) { t.template control<QPushButton>("removeDisplay").click(); },
-         [](auto& t) { return t.world().displays().specs().size() == 1; }},
+         [](auto& t) { return t.world().displays().blueprints().size() == 1; }},
         {"hide the bar automatically", [](auto& t) { t.template control<QCheckBox>("autoHide").setChecked(true); },
          [](auto& t) { return t.world().displays().menuBarAutoHide() && !t.world().menuBar().isShown(); }},
     };

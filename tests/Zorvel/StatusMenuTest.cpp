@@ -22,10 +22,10 @@ std::shared_ptr<platform::MenuItem> itemTitled(const StatusMenu& status, const s
 }
 
 sim::ApplicationSpec otherManager() {
-    sim::ApplicationSpec spec;
-    spec.bundleIdentifier = "com.surteesstudios.Bartender-setapp";
-    spec.name = "Bartender";
-    return spec;
+    sim::ApplicationSpec blueprint;
+    blueprint.bundleIdentifier = "com.surteesstudios.Bartender-setapp";
+    blueprint.name = "Bartender";
+    return blueprint;
 }
 
 TEST(StatusMenu, ATrustedPlainBarShowsTheStandardRows) {

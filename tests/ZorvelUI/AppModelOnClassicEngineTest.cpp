@@ -8,14 +8,14 @@ namespace {
 using testsupport::SimulatedModel;
 
 sim::ApplicationSpec application(const std::string& bundleID, double length = 28) {
-    sim::ApplicationSpec spec;
-    spec.bundleIdentifier = bundleID;
-    spec.name = bundleID.substr(bundleID.rfind('.') + 1);
+    sim::ApplicationSpec blueprint;
+    blueprint.bundleIdentifier = bundleID;
+    blueprint.name = bundleID.substr(bundleID.rfind('.') + 1);
     sim::StatusItemSpec item;
     item.length = length;
-    item.description = *spec.name;
-    spec.items = {item};
-    return spec;
+    item.description = *blueprint.name;
+    blueprint.items = {item};
+    return blueprint;
 }
 
 // One display, Control Center's clock at the right end and four items left of it, "com.a.A" to "com.d.D".
@@ -43,7 +43,7 @@ constexpr const char* rememberedLayout = R"([
 // agrees. Then starts the model.
 void startOnClassicEngine(SimulatedModel& mac, const std::string& settings = "{}") {
     auto& world = *mac.mac->world;
-    const std::string own = world.thisProcess().spec().bundleIdentifier;
+    const std::string own = world.thisProcess().blueprint().bundleIdentifier;
     world.menuBar().setRememberedPosition(own, "zorvel-always-hidden-separator-v2", 184);
     world.menuBar().setRememberedPosition(own, "zorvel-hidden-separator-v2", 156);
     world.menuBar().setRememberedPosition(own, "zorvel-icon-v2", 100);

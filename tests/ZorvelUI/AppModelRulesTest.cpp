@@ -23,10 +23,10 @@ protected:
     void launch(const std::string& bundleID) {
         auto& applications = mac->world->applications();
         if (!applications.application(bundleID)) {
-            sim::ApplicationSpec spec;
-            spec.bundleIdentifier = bundleID;
-            spec.running = false;
-            applications.add(spec);
+            sim::ApplicationSpec blueprint;
+            blueprint.bundleIdentifier = bundleID;
+            blueprint.running = false;
+            applications.add(blueprint);
         }
         applications.launch(bundleID);
         loop.runUntilIdle();
