@@ -144,8 +144,10 @@ inline Task<void> TaskPromise<void>::get_return_object() noexcept {
 }
 }  // namespace detail
 
-// `co_await rt::isCancelled()`: whether the task this coroutine runs in has been cancelled.
-struct IsCancelledAwaiter {
+namespace detail {
+// Reads the awaiting task's context without suspending, and hands back what `Read` makes of it.
+template <typename Read>
+struct ContextAwaiter {
     TaskContext* context = nullptr;
     bool await_ready() const noexcept { return false; }
     template <typename P>
@@ -153,21 +155,20 @@ struct IsCancelledAwaiter {
         context = detail::contextOf(h);
         return false;
     }
-    bool await_resume() const noexcept { return context && context->cancel.isCancelled(); }
+    auto await_resume() const noexcept { return Read{}(context); }
 };
-inline IsCancelledAwaiter isCancelled() { return {}; }
+struct ReadCancelled {
+    bool operator()(TaskContext* context) const noexcept { return context && context->cancel.isCancelled(); }
+};
+struct ReadContext {
+    TaskContext* operator()(TaskContext* context) const noexcept { return context; }
+};
+}  // namespace detail
+
+// `co_await rt::isCancelled()`: whether the task this coroutine runs in has been cancelled.
+inline detail::ContextAwaiter<detail::ReadCancelled> isCancelled() { return {}; }
 
 // `co_await rt::currentContext()`: the context itself, for code that hands it on (sleeps inside helpers).
-struct CurrentContextAwaiter {
-    TaskContext* context = nullptr;
-    bool await_ready() const noexcept { return false; }
-    template <typename P>
-    bool await_suspend(std::coroutine_handle<P> h) noexcept {
-        context = detail::contextOf(h);
-        return false;
-    }
-    TaskContext* await_resume() const noexcept { return context; }
-};
-inline CurrentContextAwaiter currentContext() { return {}; }
+inline detail::ContextAwaiter<detail::ReadContext> currentContext() { return {}; }
 
 }  // namespace rt
