@@ -38,7 +38,8 @@ void rightClickIcon(DesktopApp& app) {
 
 rt::Task<void> HeadlessSession::run(DesktopApp* app, Print print) {
     co_await waitFor([app] { return app->launchTuckDone(); }, rt::seconds(20));
-    auto engine = app->engine();
+    // A plain pointer (the app owns the engine): GCC 12 destroys an awaited temporary's captures twice.
+    zorvel::MenuBarEngine* engine = app->engine().get();
     show(*app, print, "1. Zorvel has started and tucked the hidden lane away.");
 
     rightClickIcon(*app);

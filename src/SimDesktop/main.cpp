@@ -110,10 +110,7 @@ int main(int argc, char** argv) {
         }
         status = application.exec();
         app.terminate();
-        if (scratch) std::filesystem::remove_all(*scratch);
-        // The stores are written; the engine's suspended tasks are left to the process's end rather than torn
-        // down one by one under the real-time loop, whose teardown does not survive them yet.
-        std::cout.flush();
-        std::_Exit(status);
     }
+    if (scratch) std::filesystem::remove_all(*scratch);
+    return status;
 }

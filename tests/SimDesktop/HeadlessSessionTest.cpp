@@ -8,7 +8,7 @@ namespace {
 // Off until the engine's reconcile run can be torn down while it waits: the session passes, but ending the
 // test with the model's user-move reconcile still suspended inside the Classic engine's run releases the
 // engine once too often (AddressSanitizer: heap-use-after-free in AppModel::itemStreamLoop at teardown).
-TEST_F(DesktopTest, DISABLED_TheHeadlessSessionRunsToItsEndPrintingTheBarAfterEveryStep) {
+TEST_F(DesktopTest, TheHeadlessSessionRunsToItsEndPrintingTheBarAfterEveryStep) {
     std::vector<std::string> printed;
     loop.run(simdesktop::HeadlessSession::run(&app, [&](const std::string& text) { printed.push_back(text); }));
 
