@@ -136,19 +136,26 @@ private:
         return std::min(b.hi, std::max(b.lo, p));
     }
 
-    // The zone an item must be dragged into, or absent when it stands where it belongs.
-    std::optional<Section> misplacement(Section wanted, double m) const {
+    // The zone an item must be dragged into, or absent when it stands where it belongs. The slack absorbs
+    // frames read mid-reflow; an item standing wholly on the wrong side of a separator is misplaced however
+    // narrow it is, or the item next to the separator could never cross it while every drift check flags it.
+    std::optional<Section> misplacement(Section wanted, const Rect& frame) const {
+        const double m = frame.midX();
         const bool threeZone = g_.separatorsOrdered;
+        const bool leftOfHidden = m < n_ - boundarySlack || frame.maxX() <= n_;
+        const bool rightOfHidden = m > n_ + boundarySlack || frame.minX() >= g_.hiddenSep.maxX();
+        const bool leftOfAlways = m < a_ - boundarySlack || (s3_ && frame.maxX() <= s3_->minX());
+        const bool rightOfAlways = m > a_ + boundarySlack || (s3_ && frame.minX() >= s3_->maxX());
         switch (wanted) {
             case Section::shown:
-                if (m < n_ - boundarySlack) return Section::shown;
+                if (leftOfHidden) return Section::shown;
                 break;
             case Section::hidden:
-                if (m > n_ + boundarySlack || (threeZone && m < a_ - boundarySlack)) return Section::hidden;
+                if (rightOfHidden || (threeZone && leftOfAlways)) return Section::hidden;
                 break;
             case Section::alwaysHidden:
-                if (threeZone && m > a_ + boundarySlack) return Section::alwaysHidden;
-                if (!threeZone && m > n_ + boundarySlack) return Section::hidden;
+                if (threeZone && rightOfAlways) return Section::alwaysHidden;
+                if (!threeZone && rightOfHidden) return Section::hidden;
                 break;
         }
         return std::nullopt;
@@ -196,7 +203,7 @@ private:
             if (!countable(id, frame)) continue;
             auto wanted = layout_.section(id);
             if (!wanted) continue;
-            auto zone = misplacement(*wanted, frame.midX());
+            auto zone = misplacement(*wanted, frame);
             if (!zone) continue;
             auto count = budget(attempts_, itemKey(id));
             if (!count) continue;

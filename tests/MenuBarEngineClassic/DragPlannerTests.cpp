@@ -87,13 +87,30 @@ TEST(DragPlanner, SeparatorsOutOfOrderAreFixedTwiceThenTwoLanes) {
 }
 
 TEST(DragPlanner, LaneMovesNeedMoreThanFourteenPointsAndTwoTriesEach) {
-    // The hidden separator's minX is 1000: a shown item at 986 is exactly 14 points past it.
-    EXPECT_TRUE(allPlans(orderedBar({{A, at(986)}}), layoutOf({A}, {})).empty());
+    // The hidden separator's minX is 1000: a wide shown item at 986 is exactly 14 points past it.
+    EXPECT_TRUE(allPlans(orderedBar({{A, at(986, 40)}}), layoutOf({A}, {})).empty());
     EXPECT_EQ(allPlans(orderedBar({{A, at(985.5)}, {B, at(1100)}}), layoutOf({A}, {B})),
               (std::vector<Planned>{{"com.a \u2192 shown", 985.5, 1042, 1},
                                     {"com.a \u2192 shown", 985.5, 1042, 2},
                                     {"com.b \u2192 hidden", 1100, 804, 1},
                                     {"com.b \u2192 hidden", 1100, 804, 2}}));
+}
+
+TEST(DragPlanner, AnItemWhollyAcrossASeparatorIsMisplacedHoweverNarrow) {
+    // The hidden separator spans 1000 to 1008 and the always-hidden one 600 to 608; every item stands right
+    // against a separator with its middle less than 14 points from the separator's left edge.
+    const std::vector<std::pair<SectionLayout, platform::Rect>> cases = {
+        {layoutOf({A}, {}), at(990)},          // wanted shown, just left of the hidden separator
+        {layoutOf({}, {A}), at(1013, 10)},     // wanted hidden, just right of it
+        {layoutOf({}, {A}), at(590)},          // wanted hidden, just left of the always-hidden separator
+        {layoutOf({}, {}, {A}), at(613, 10)},  // wanted always hidden, just right of it
+    };
+    for (const auto& [layout, frame] : cases) {
+        SCOPED_TRACE(frame.midX());
+        auto plans = allPlans(orderedBar({{A, frame}}), layout);
+        ASSERT_FALSE(plans.empty());
+        EXPECT_EQ(plans[0].fromX, frame.midX());
+    }
 }
 
 TEST(DragPlanner, LaneMoveDropsBetweenQualifyingNeighbours) {

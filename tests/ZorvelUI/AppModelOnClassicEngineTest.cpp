@@ -137,7 +137,7 @@ TEST_F(AppModelOnClassicEngine, ARevealRuleHoldsTheLanesOpenAndReleasesThem) {
     EXPECT_FALSE(visible("com.b.B"));
 }
 
-TEST_F(AppModelOnClassicEngine, AProfileSwitchGivesTheEngineTheProfilesLayout) {
+TEST_F(AppModelOnClassicEngine, AProfileSwitchRearrangesTheBar) {
     mac.model().saveProfileFromCurrent("As it was");
     mac.model().move(id("com.c.C"), Section::hidden);
     loop.advance(rt::seconds(20));
@@ -146,6 +146,10 @@ TEST_F(AppModelOnClassicEngine, AProfileSwitchGivesTheEngineTheProfilesLayout) {
     loop.advance(rt::seconds(1));
     EXPECT_EQ(laneOf("com.c.C"), Section::shown);
     EXPECT_EQ(mac.model().layoutOrder(), mac.model().profiles().profiles.front().layout);
+    // The switch asks for no run of its own: the engine's next refreshes see the drift and correct it.
+    loop.advance(rt::seconds(30));
+    EXPECT_TRUE(visible("com.c.C"));
+    EXPECT_FALSE(visible("com.b.B"));
 }
 
 TEST(AppModelOnClassicEngines, TwoMacsOnOneCloudTakeEachOthersSetupsAndComeToRest) {
