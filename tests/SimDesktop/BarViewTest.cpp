@@ -1,3 +1,5 @@
+#include <QPointer>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
 
@@ -60,11 +62,35 @@ TEST_F(DesktopTest, AControlDragInTheDrawnBarIsACommandDragThatMovesTheItem) {
     EXPECT_GT(at(after, "com.if.Amphetamine"), at(after, "pl.maketheweb.cleanshotx"));
 }
 
-}  // namespace
-}  // namespace desktoptest
+// The drawn row of the open status menu with this title, searched through the view's items.
+QQuickItem* menuRow(QQuickItem* item, const QString& title) {
+    if (item->property("modelData").toMap().value("title") == title) return item;
+    for (auto* child : item->childItems())
+        if (auto* found = menuRow(child, title)) return found;
+    return nullptr;
+}
 
-namespace desktoptest {
-namespace {
+TEST_F(DesktopTest, APointerThatMovesOntoAMenuRowAndClicksRunsItsAction) {
+    QTest::mouseClick(&bar(), Qt::LeftButton, {}, drawnIcon());
+    loop.advance(rt::seconds(0.1));
+    auto* view = windows->statusMenu()->window();
+    auto* row = menuRow(view->rootObject(), "Reveal Hidden Items");
+    ASSERT_NE(row, nullptr);
+    const QPoint middle = row->mapToScene({row->width() / 2, row->height() / 2}).toPoint();
+
+    // The highlight that follows the pointer redraws the row in place: the row that takes the press is
+    // still there for the release.
+    QPointer<QQuickItem> pressed = row;
+    QTest::mouseMove(view, middle);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(pressed.isNull());
+    EXPECT_TRUE(row->property("modelData").toMap().value("highlighted").toBool());
+    QTest::mouseClick(view, Qt::LeftButton, {}, middle);
+    QCoreApplication::processEvents();
+    loop.advance(rt::seconds(1));
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_TRUE(app.engine()->isRevealed());
+}
 
 // Ctrl-Alt-S here is the Mac's Option-Command-S, the reveal hot key; a key without modifiers is no hot key.
 TEST_F(DesktopTest, KeysTypedWithModifiersReachTheMacsHotKeys) {

@@ -29,12 +29,14 @@ TEST(DesignSystem, EveryPieceLoadsAndUnknownSymbolsFallBackToANeutralGlyph) {
     symbols.setData("import QtQuick\nimport ZorvelDesign\nQtObject {\n"
                     "  property string known: Symbols.glyph(\"gearshape\")\n"
                     "  property string unknown: Symbols.glyph(\"no.such.symbol\")\n"
+                    "  property string none: Symbols.glyph(\"\")\n"
                     "  property color accent: Zorvel.token(\"onHoney\")\n}\n",
                     QUrl("qrc:/symbols.qml"));
     std::unique_ptr<QObject> object(symbols.create());
     ASSERT_TRUE(object) << symbols.errorString().toStdString();
     EXPECT_EQ(object->property("known").toString(), QString::fromUtf8("\uF493"));
     EXPECT_EQ(object->property("unknown").toString(), QString::fromUtf8("\uF130"));
+    EXPECT_EQ(object->property("none").toString(), "");
     EXPECT_EQ(object->property("accent").value<QColor>(), QColor("#2B1A06"));
 }
 

@@ -27,7 +27,10 @@ QtObject {
     readonly property string fallback: "\uF130"
     property var logged: ({})
 
+    // No name is no symbol: nothing to draw and nothing to report.
     function glyph(name) {
+        if (!name)
+            return "";
         const found = table[name];
         if (found !== undefined)
             return found;

@@ -34,12 +34,14 @@ Rectangle {
         id: column
         y: 5
         width: parent.width
+        // A count for a model, so that new rows of the same menu (a highlight, the Option key) update the
+        // drawn rows in place: rebuilt rows would lose a click whose press came before the rebuild.
         Repeater {
-            model: menu.rows
+            model: menu.rows.length
             Item {
                 id: entry
-                required property var modelData
                 required property int index
+                readonly property var modelData: menu.rows[index] || ({})
                 readonly property bool shown: !modelData.hidden
                                               && (modelData.alternate ? menu.optionHeld : !(modelData.hasAlternate && menu.optionHeld))
                 width: column.width
