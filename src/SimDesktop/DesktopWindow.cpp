@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QScrollArea>
 
 #include "SimDesktop/BarView.hpp"
@@ -49,7 +50,9 @@ DesktopWindow::DesktopWindow(DesktopApp& app, QWidget* parent) : QWidget(parent)
     app_.windows().setPlacement([this](platform::Point at) {
         return barView_->mapToGlobal(barView_->toWidget(at)).toPoint();
     });
-    resize(std::min(barView_->width() + panelWidth + 20, 1900), std::min(barView_->height() + 4, 1040));
+    // The drawn displays at their real size when the screen has room; the scroll areas take the rest.
+    const QSize whole(barView_->width() + panelWidth + 20, barView_->height() + 4);
+    resize(whole.boundedTo(screen()->availableGeometry().size()));
 
     repaint_.setInterval(repaintMilliseconds);
     connect(&repaint_, &QTimer::timeout, this, [this] {
