@@ -16,6 +16,7 @@
 #include "SimDesktop/DesktopApp.hpp"
 #include "SimDesktop/DesktopWindow.hpp"
 #include "SimDesktop/HeadlessSession.hpp"
+#include "SimDesktop/QuitOnSignals.hpp"
 #include "Zorvel/QtMainLoop.hpp"
 
 namespace {
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     application.setApplicationName("Zorvel");
     application.setQuitOnLastWindowClosed(!options->headless);
+    simdesktop::QuitOnSignals quitOnSignals;
 
     std::optional<std::filesystem::path> scratch;
     auto home = options->home.value_or(defaultHome());
