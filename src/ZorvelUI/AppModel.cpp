@@ -153,7 +153,8 @@ AppModel::Items AppModel::hydrateIcons(Items items) const {
     for (auto& item : items) {
         const auto& bundleID = item.id.bundleID;
         auto icon = iconCache_->bestIcon(bundleID, item.appIcon);
-        if (icon) iconCache_->remember(bundleID, item.appName, icon);
+        // Only a running application's item tells its name: a dormant placeholder's would overwrite it.
+        if (icon && !item.isDormant) iconCache_->remember(bundleID, item.appName, icon);
         // The same image the engine already gave a live item: nothing to fill in.
         if (icon && !item.isDormant && icon == item.appIcon) continue;
         if (auto name = iconCache_->name(bundleID)) item.appName = *name;

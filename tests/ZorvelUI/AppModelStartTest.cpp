@@ -91,6 +91,38 @@ TEST_F(AppModelStart, HidingBlockedFollowsTheEngineAndNotifiesOnlyOnChange) {
     EXPECT_EQ(changed.count, 1);
 }
 
+// The icon cache is the real one over the data folder: what a running item showed, its dormant item shows,
+// also after a restart.
+TEST_F(AppModelStart, DormantItemsKeepTheIconAndNameTheirApplicationLastShowed) {
+    start();
+    auto live = barItem("com.example.Weather", Section::shown, 100);
+    live.appName = "Weather";
+    live.appIcon = platform::Image::filled(16, 16, 0x3366CCFF);
+    engine->publish({live});
+    loop.runUntilIdle();
+    ASSERT_EQ(model().items().size(), 1u);
+    EXPECT_EQ(model().items()[0].appIcon, live.appIcon);  // the very image: the item is left alone
+    EXPECT_EQ(model().items()[0].appName, "Weather");
+
+    auto dormant = barItem("com.example.Weather", Section::shown, 0, true);
+    dormant.appName = "com.example.Weather";
+    const auto pixelsOf = [](const platform::ImageRef& icon) {
+        return icon ? IconCache::normalizedPNG(*icon) : std::nullopt;
+    };
+    engine->publish({dormant});
+    loop.runUntilIdle();
+    EXPECT_EQ(model().items()[0].appName, "Weather");
+    EXPECT_EQ(pixelsOf(model().items()[0].appIcon), pixelsOf(live.appIcon));
+
+    testsupport::SimulatedModel relaunched(loop, dataFolder().parent_path());
+    relaunched.start();
+    relaunched.engine->publish({dormant});
+    loop.runUntilIdle();
+    ASSERT_EQ(relaunched.model().items().size(), 1u);
+    EXPECT_EQ(relaunched.model().items()[0].appName, "Weather");
+    EXPECT_EQ(pixelsOf(relaunched.model().items()[0].appIcon), pixelsOf(live.appIcon));
+}
+
 TEST_F(AppModelStart, StatusHeaderShowsTheRevealShortcut) {
     start();
     EXPECT_EQ(model().menuStatus().hotkey, "\u2325\u2318S");
