@@ -146,7 +146,7 @@ rt::Task<void> AppModel::itemStreamLoop(std::weak_ptr<AppModel> weak, std::share
 rt::Task<void> AppModel::applyAppearanceLater(std::weak_ptr<AppModel> weak) {
     co_await rt::sleep(appearanceDelay);
     // Also when the sleep ended early: the look is applied once either way.
-    if (auto self = weak.lock()) self->appearanceOverlay().apply(self->settings_.appearance);
+    if (auto self = weak.lock()) self->applyAppearance();
 }
 
 AppModel::Items AppModel::hydrateIcons(Items items) const {

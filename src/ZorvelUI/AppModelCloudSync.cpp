@@ -106,11 +106,7 @@ rt::Task<void> AppModel::adopt(SyncedBundle remote) {
         self->setLastCloudSyncNote("Updated from " + remote.deviceName + ", but the menu bar did not follow.");
     }
 
-    self->applySettingsToEngine();
-    self->updateRevealGestures();
-    self->appearanceOverlay().apply(self->settings_.appearance);
-    self->spacing_.setSpacing(merged.settings.iconSpacing);
-    self->shortcutsChanged();
+    self->applySetupToSystem(merged.settings.iconSpacing, false);
     // One push of the whole merged setup, once the layout store holds the merged layout too.
     self->pushToCloud();
     if (layoutTaken) self->setLastCloudSyncNote("Updated from " + remote.deviceName + ".");

@@ -102,7 +102,7 @@ void AppModel::deleteProfile(const rt::Uuid& id) {
 void AppModel::setAppearance(const Appearance& appearance) {
     changeSettings([&](Settings& settings) { settings.appearance = appearance; });
     persistSettings();
-    appearanceOverlay().apply(settings_.appearance);
+    applyAppearance();
 }
 
 void AppModel::applyAppearance() { appearanceOverlay().apply(settings_.appearance); }

@@ -34,6 +34,15 @@ bool replaced(Store& store, const Value& value) {
 
 }  // namespace
 
+void AppModel::applySetupToSystem(std::optional<std::int64_t> spacing, bool withWindowTheme) {
+    applySettingsToEngine();
+    updateRevealGestures();
+    applyAppearance();
+    if (withWindowTheme) applyWindowTheme();
+    spacing_.setSpacing(spacing);
+    shortcutsChanged();
+}
+
 SettingsBundle AppModel::currentSetup() const {
     return SettingsBundle(currentDate(), settings_, layoutStore_->value(), profiles_, triggers_);
 }
@@ -102,12 +111,7 @@ rt::Task<std::filesystem::path> AppModel::commitImportedSetup(SettingsBundle bun
     self->setTriggers(bundle.triggers);
     self->setLayoutOrder(bundle.layout);
     self->assign(self->lastSavedAt_, OptionalDate(self->currentDate()), &AppModel::lastSavedAtChanged);
-    self->applySettingsToEngine();
-    self->updateRevealGestures();
-    self->appearanceOverlay().apply(self->settings_.appearance);
-    self->applyWindowTheme();
-    self->spacing_.setSpacing(self->settings_.iconSpacing);
-    self->shortcutsChanged();
+    self->applySetupToSystem(self->settings_.iconSpacing, true);
     self->evaluateRules();
     if (underOverride) self->layOverride();
     self->setIsImporting(false);
