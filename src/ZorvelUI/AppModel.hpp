@@ -444,6 +444,10 @@ private:
     static rt::Task<void> applyOverride(std::shared_ptr<AppModel> self, SectionLayout layout);
     static rt::Task<void> restoreAfterOverride(std::shared_ptr<AppModel> self);
     Profile* profile(const rt::Uuid& id);
+    // Edits the profile (rule) of that id in a copy of the set, then stores and persists the copy; an unknown
+    // id changes nothing. changeProfile returns whether the id was known.
+    bool changeProfile(const rt::Uuid& id, const std::function<void(ProfileSet&, Profile&)>& change);
+    void changeTrigger(const rt::Uuid& id, const std::function<void(TriggerRule&)>& change);
 
     // Settings.
     void rebaselineSpacingIfNewLoginSession();

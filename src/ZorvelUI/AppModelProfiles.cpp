@@ -50,42 +50,39 @@ void AppModel::switchToProfile(const rt::Uuid& id) {
     }(shared_from_this(), chosen.layout));
 }
 
-void AppModel::renameProfile(const rt::Uuid& id, const std::string& name) {
-    if (!profile(id)) return;
+bool AppModel::changeProfile(const rt::Uuid& id, const std::function<void(ProfileSet&, Profile&)>& change) {
+    if (!profile(id)) return false;
     auto profiles = profiles_;
-    std::ranges::find(profiles.profiles, id, &Profile::id)->name = name;
+    change(profiles, *std::ranges::find(profiles.profiles, id, &Profile::id));
     setProfiles(std::move(profiles));
     persistProfiles();
+    return true;
+}
+
+void AppModel::renameProfile(const rt::Uuid& id, const std::string& name) {
+    changeProfile(id, [&](ProfileSet&, Profile& changed) { changed.name = name; });
 }
 
 void AppModel::updateProfileFromCurrent(const rt::Uuid& id) {
-    if (!profile(id)) return;
-    auto profiles = profiles_;
-    auto& changed = *std::ranges::find(profiles.profiles, id, &Profile::id);
-    changed.layout = currentLayout();
-    if (changed.appearance) changed.appearance = settings_.appearance;
-    setProfiles(std::move(profiles));
-    persistProfiles();
+    changeProfile(id, [&](ProfileSet&, Profile& changed) {
+        changed.layout = currentLayout();
+        if (changed.appearance) changed.appearance = settings_.appearance;
+    });
 }
 
 void AppModel::setProfileRemembersLook(bool remembers, const rt::Uuid& id) {
-    if (!profile(id)) return;
-    auto profiles = profiles_;
-    auto& changed = *std::ranges::find(profiles.profiles, id, &Profile::id);
-    changed.appearance = remembers ? std::optional(settings_.appearance) : std::nullopt;
-    setProfiles(std::move(profiles));
-    persistProfiles();
+    changeProfile(id, [&](ProfileSet&, Profile& changed) {
+        changed.appearance = remembers ? std::optional(settings_.appearance) : std::nullopt;
+    });
 }
 
 void AppModel::setProfileShortcut(const std::optional<KeyShortcut>& shortcut, const rt::Uuid& id) {
-    if (!profile(id)) return;
-    auto profiles = profiles_;
-    for (auto& other : profiles.profiles)
-        if (shortcut && other.id != id && other.shortcut == shortcut) other.shortcut.reset();
-    std::ranges::find(profiles.profiles, id, &Profile::id)->shortcut = shortcut;
-    setProfiles(std::move(profiles));
-    persistProfiles();
-    shortcutsChanged();
+    const bool changed = changeProfile(id, [&](ProfileSet& profiles, Profile& target) {
+        for (auto& other : profiles.profiles)
+            if (shortcut && other.id != id && other.shortcut == shortcut) other.shortcut.reset();
+        target.shortcut = shortcut;
+    });
+    if (changed) shortcutsChanged();
 }
 
 void AppModel::deleteProfile(const rt::Uuid& id) {

@@ -42,22 +42,21 @@ void AppModel::addTrigger(const TriggerRule& rule) {
     persistTriggers();
 }
 
-void AppModel::updateTrigger(const TriggerRule& rule) {
+void AppModel::changeTrigger(const rt::Uuid& id, const std::function<void(TriggerRule&)>& change) {
     auto triggers = triggers_;
-    auto found = std::ranges::find(triggers.rules, rule.id, &TriggerRule::id);
+    auto found = std::ranges::find(triggers.rules, id, &TriggerRule::id);
     if (found == triggers.rules.end()) return;
-    *found = rule;
+    change(*found);
     setTriggers(std::move(triggers));
     persistTriggers();
 }
 
+void AppModel::updateTrigger(const TriggerRule& rule) {
+    changeTrigger(rule.id, [&](TriggerRule& changed) { changed = rule; });
+}
+
 void AppModel::setTriggerEnabled(const rt::Uuid& id, bool enabled) {
-    auto triggers = triggers_;
-    auto found = std::ranges::find(triggers.rules, id, &TriggerRule::id);
-    if (found == triggers.rules.end()) return;
-    found->isEnabled = enabled;
-    setTriggers(std::move(triggers));
-    persistTriggers();
+    changeTrigger(id, [&](TriggerRule& changed) { changed.isEnabled = enabled; });
 }
 
 void AppModel::deleteTrigger(const rt::Uuid& id) {
