@@ -505,7 +505,7 @@ private:
     rt::TaskHandle<void> streamTask_;
     std::shared_ptr<TriggerMonitors> monitors_;
     std::shared_ptr<AutomationRunner> runner_;
-    rt::TaskHandle<void> reconcileTask_;
+    rt::TaskSlot reconcileTask_;
     std::set<MenuBarItemID> movedSinceReconcile_;
     bool settingsOpen_ = false;
     std::shared_ptr<RevealGestures> gestures_;

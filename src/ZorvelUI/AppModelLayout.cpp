@@ -40,9 +40,8 @@ void AppModel::move(const MenuBarItemID& item, Section section, const std::optio
 
 void AppModel::scheduleUserMoveReconcile() {
     reconcileTask_.cancel();
-    reconcileTask_ = {};
     if (settingsOpen_) return;
-    reconcileTask_ = rt::spawn(loop(), userMoveReconcile(weak_from_this()));
+    reconcileTask_.replace(rt::spawn(loop(), userMoveReconcile(weak_from_this())));
 }
 
 rt::Task<void> AppModel::userMoveReconcile(std::weak_ptr<AppModel> weak) {
@@ -66,7 +65,6 @@ void AppModel::settingsOpenChangedFrom(bool /*wasOpen*/) {
     applySettingsToEngine();
     if (settingsOpen_ || !settings_.liveLayout) return;
     reconcileTask_.cancel();
-    reconcileTask_ = {};
     movedSinceReconcile_.clear();
     // Not kept in reconcileTask_: reopening the window does not stop it (reordering is off again then).
     rt::spawn(loop(), settingsClosedReconcile(weak_from_this()));
