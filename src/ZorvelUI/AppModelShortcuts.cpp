@@ -68,11 +68,11 @@ void AppModel::setSearchShortcut(const std::optional<KeyShortcut>& shortcut) {
 }
 
 std::string AppModel::revealShortcutDisplay() const {
-    return settings_.revealShortcut ? settings_.revealShortcut->display() : "\u2325\u2318S";
+    return settings_.revealShortcut.value_or(defaultRevealShortcut).display();
 }
 
 std::string AppModel::searchShortcutDisplay() const {
-    return settings_.searchShortcut ? settings_.searchShortcut->display() : "\u2325\u2318F";
+    return settings_.searchShortcut.value_or(defaultSearchShortcut).display();
 }
 
 void AppModel::shortcutsChanged() const {
