@@ -433,7 +433,10 @@ private:
     rt::Task<bool> takeUserLayout(SectionLayout layout);
     static rt::Task<bool> applyToEngine(std::shared_ptr<AppModel> self, SectionLayout layout);
     void storeUserLayout(const SectionLayout& layout);
+    // Keep the last few copies of the layout, the profiles and the rules before a change replaces them.
     void snapshotLayout(const SectionLayout& layout) const;
+    void snapshotProfiles() const;
+    void snapshotTriggers() const;
 
     // Rules.
     void setProfiles(ProfileSet profiles) { assign(profiles_, std::move(profiles), &AppModel::profilesChanged); }

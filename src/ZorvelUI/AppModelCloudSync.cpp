@@ -3,10 +3,6 @@
 
 namespace zorvel {
 
-namespace {
-constexpr std::size_t backupsKept = 10;
-}
-
 AppModel::OptionalText AppModel::cloudSyncUnavailableReason() const {
     if (cloudSync_->isAvailable()) return std::nullopt;
     if (!environment_.cloudStore->identityToken()) return "Sign in to iCloud in System Settings first.";
@@ -89,8 +85,8 @@ rt::Task<void> AppModel::adopt(SyncedBundle remote) {
     // on another Mac since then is taken; taking it is no change of this Mac's own.
     const SyncedBundle merged = self->localSyncedBundle(self->localChangeAt_).merging(remote);
     self->snapshotLayout(self->layoutStore_->value());
-    self->backups_.snapshot(self->profiles_, "profiles", backupsKept);
-    self->backups_.snapshot(self->triggers_, "triggers", backupsKept);
+    self->snapshotProfiles();
+    self->snapshotTriggers();
 
     self->adopting_ = true;
     self->assign(self->settings_, merged.settings.applied(self->settings_), &AppModel::settingsChanged);

@@ -14,6 +14,10 @@ void AppModel::snapshotLayout(const SectionLayout& layout) const {
     backups_.snapshot(layout, layoutBackupLabel, backupsKept);
 }
 
+void AppModel::snapshotProfiles() const { backups_.snapshot(profiles_, "profiles", backupsKept); }
+
+void AppModel::snapshotTriggers() const { backups_.snapshot(triggers_, "triggers", backupsKept); }
+
 void AppModel::move(const MenuBarItemID& item, Section section, const std::optional<MenuBarItemID>& anchor) {
     std::optional<std::int64_t> index;
     if (anchor) {

@@ -4,10 +4,6 @@
 
 namespace zorvel {
 
-namespace {
-constexpr std::size_t backupsKept = 10;
-}
-
 Profile* AppModel::profile(const rt::Uuid& id) {
     auto found = std::ranges::find(profiles_.profiles, id, &Profile::id);
     return found == profiles_.profiles.end() ? nullptr : &*found;
@@ -86,7 +82,7 @@ void AppModel::setProfileShortcut(const std::optional<KeyShortcut>& shortcut, co
 }
 
 void AppModel::deleteProfile(const rt::Uuid& id) {
-    backups_.snapshot(profiles_, "profiles", backupsKept);
+    snapshotProfiles();
     auto profiles = profiles_;
     std::erase_if(profiles.profiles, [&](const Profile& candidate) { return candidate.id == id; });
     if (profiles.activeID == id) {

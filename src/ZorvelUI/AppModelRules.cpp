@@ -6,7 +6,6 @@
 namespace zorvel {
 
 namespace {
-constexpr std::size_t backupsKept = 10;
 constexpr double holdLapseSeconds = 10;
 }  // namespace
 
@@ -60,7 +59,7 @@ void AppModel::setTriggerEnabled(const rt::Uuid& id, bool enabled) {
 }
 
 void AppModel::deleteTrigger(const rt::Uuid& id) {
-    backups_.snapshot(triggers_, "triggers", backupsKept);
+    snapshotTriggers();
     auto triggers = triggers_;
     std::erase_if(triggers.rules, [&](const TriggerRule& rule) { return rule.id == id; });
     setTriggers(std::move(triggers));
