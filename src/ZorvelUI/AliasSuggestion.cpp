@@ -133,6 +133,17 @@ std::string lowercased(std::string_view text) {
     return out;
 }
 
+// The table with its prefixes lower-cased once, as every bundle identifier is compared with all of them.
+const std::vector<std::pair<std::string, std::string_view>>& lowercasedTable() {
+    static const auto lowered = [] {
+        std::vector<std::pair<std::string, std::string_view>> entries;
+        entries.reserve(table.size());
+        for (const auto& [prefix, alias] : table) entries.emplace_back(lowercased(prefix), alias);
+        return entries;
+    }();
+    return lowered;
+}
+
 bool isAsciiAlphanumeric(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
@@ -161,8 +172,8 @@ std::string derive(std::string_view name) {
 
 std::string alias(const MenuBarItem& item, std::string_view displayName) {
     const std::string bundleID = lowercased(item.id.bundleID);
-    for (const auto& [prefix, alias] : table)
-        if (bundleID.starts_with(lowercased(prefix))) return std::string(alias);
+    for (const auto& [prefix, alias] : lowercasedTable())
+        if (bundleID.starts_with(prefix)) return std::string(alias);
     return derive(displayName.empty() ? std::string_view(item.appName) : displayName);
 }
 
