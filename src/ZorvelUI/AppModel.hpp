@@ -413,7 +413,7 @@ private:
     static rt::Task<void> userMoveReconcile(std::weak_ptr<AppModel> weak);
     static rt::Task<void> settingsClosedReconcile(std::weak_ptr<AppModel> weak);
     static rt::Task<void> sortTask(std::shared_ptr<AppModel> self);
-    void settingsOpenChangedFrom(bool wasOpen);
+    void settingsOpenToggled();
 
     // Reveal.
     Items floatingBarItems(bool includeAlwaysHidden) const;

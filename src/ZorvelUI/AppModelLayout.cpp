@@ -62,10 +62,10 @@ void AppModel::setSettingsOpen(bool open) {
     const bool wasOpen = std::exchange(settingsOpen_, open);
     if (wasOpen == open) return;
     emit settingsOpenChanged();
-    settingsOpenChangedFrom(wasOpen);
+    settingsOpenToggled();
 }
 
-void AppModel::settingsOpenChangedFrom(bool /*wasOpen*/) {
+void AppModel::settingsOpenToggled() {
     applySettingsToEngine();
     if (settingsOpen_ || !settings_.liveLayout) return;
     reconcileTask_.cancel();
