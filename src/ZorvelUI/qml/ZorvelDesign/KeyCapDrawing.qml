@@ -1,9 +1,9 @@
 pragma Singleton
 import QtQuick
 
-// How key caps are sized: the three weights, the keys drawn in the larger symbol font, and their font size.
+// How key caps are sized: the keys drawn in the larger symbol font, and their font size at each weight
+// ("menu", "prose" or "field").
 QtObject {
-    readonly property var weights: ["menu", "prose", "field"]
     readonly property var symbolKeys: ["⌃", "⌥", "⇧", "⌘", "⇪", "⏎", "↩", "⌫", "⌦", "⎋", "⇥", "←", "→", "↑", "↓"]
 
     function isSymbolKey(key) {
