@@ -13,6 +13,12 @@ ZorvelWindowFrame {
     signal later()
     signal reveal()
 
+    function startMove() {
+        prompt.moving = true;
+        prompt.error = "";
+        prompt.move();
+    }
+
     title: "Move Zorvel"
     width: 480
 
@@ -89,13 +95,9 @@ ZorvelWindowFrame {
             text: prompt.moving ? "Moving…" : "Move to Applications"
             enabled: !prompt.moving
             minWidth: 152
-            onClicked: {
-                prompt.moving = true;
-                prompt.error = "";
-                prompt.move();
-            }
+            onClicked: prompt.startMove()
         }
     ]
     Keys.onEscapePressed: prompt.later()
-    Keys.onReturnPressed: if (!prompt.moving) { prompt.moving = true; prompt.error = ""; prompt.move(); }
+    Keys.onReturnPressed: if (!prompt.moving) prompt.startMove()
 }
