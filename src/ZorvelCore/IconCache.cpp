@@ -171,19 +171,11 @@ platform::ImageRef IconCache::menuBarGlyph(const fs::path& app) const {
     return glyph;
 }
 
-platform::ImageRef IconCache::menuBarGlyphOf(const std::string& bundleID) const {
-    auto app = outermostAppURL(bundleID);
-    return app ? menuBarGlyph(*app) : nullptr;
-}
-
-platform::ImageRef IconCache::installedIcon(const std::string& bundleID) const {
-    auto app = outermostAppURL(bundleID);
-    return app ? icons_->iconForFile(*app) : nullptr;
-}
-
 platform::ImageRef IconCache::bestIcon(const std::string& bundleID, const platform::ImageRef& running) {
-    if (auto glyph = menuBarGlyphOf(bundleID)) return glyph;
-    if (auto installed = installedIcon(bundleID); installed && !isGeneric(*installed)) return installed;
+    if (auto app = outermostAppURL(bundleID)) {
+        if (auto glyph = menuBarGlyph(*app)) return glyph;
+        if (auto installed = icons_->iconForFile(*app); installed && !isGeneric(*installed)) return installed;
+    }
     if (running && !isGeneric(*running)) return running;
     if (auto cached = icon(bundleID); cached && !isGeneric(*cached)) return cached;
     return nullptr;
