@@ -98,11 +98,11 @@ void IconCache::remember(const std::string& bundleID, const std::string& name,
         known[bundleID] = name;
         writeNames();
     }
-    if (!image || isGeneric(*image)) return;
-    if (auto it = memory_.find(bundleID); it != memory_.end()) {
-        // A good cached icon is never replaced within a run; a generic one is.
-        if (!isGeneric(*it->second)) return;
-    }
+    if (!image) return;
+    // A good cached icon is never replaced within a run; a generic one is. Checked before the new icon, so
+    // that a good cached icon spares redrawing it.
+    if (auto it = memory_.find(bundleID); it != memory_.end() && !isGeneric(*it->second)) return;
+    if (isGeneric(*image)) return;
     memory_[bundleID] = image;
     auto stored = platform::drawnScaled(*image, storedSide, storedSide);
     auto png = stored ? platform::encodePng(*stored) : std::nullopt;
