@@ -21,8 +21,16 @@ std::vector<std::string> comparable(std::string_view text) {
 
 }  // namespace
 
+Prepared prepare(std::string_view query) {
+    return {comparable(query)};
+}
+
 std::optional<int> score(std::string_view query, std::string_view candidate) {
-    const auto wanted = comparable(query);
+    return score(prepare(query), candidate);
+}
+
+std::optional<int> score(const Prepared& query, std::string_view candidate) {
+    const auto& wanted = query.characters;
     if (wanted.empty()) return 0;
     const auto characters = comparable(candidate);
     if (characters.empty()) return std::nullopt;

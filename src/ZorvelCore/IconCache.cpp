@@ -98,11 +98,11 @@ void IconCache::remember(const std::string& bundleID, const std::string& name,
         known[bundleID] = name;
         writeNames();
     }
-    if (!image || isGeneric(*image)) return;
-    if (auto it = memory_.find(bundleID); it != memory_.end()) {
-        // A good cached icon is never replaced within a run; a generic one is.
-        if (!isGeneric(*it->second)) return;
-    }
+    if (!image) return;
+    // A good cached icon is never replaced within a run; a generic one is. Checked before the new icon, so
+    // that a good cached icon spares redrawing it.
+    if (auto it = memory_.find(bundleID); it != memory_.end() && !isGeneric(*it->second)) return;
+    if (isGeneric(*image)) return;
     memory_[bundleID] = image;
     auto stored = platform::drawnScaled(*image, storedSide, storedSide);
     auto png = stored ? platform::encodePng(*stored) : std::nullopt;
@@ -171,19 +171,11 @@ platform::ImageRef IconCache::menuBarGlyph(const fs::path& app) const {
     return glyph;
 }
 
-platform::ImageRef IconCache::menuBarGlyphOf(const std::string& bundleID) const {
-    auto app = outermostAppURL(bundleID);
-    return app ? menuBarGlyph(*app) : nullptr;
-}
-
-platform::ImageRef IconCache::installedIcon(const std::string& bundleID) const {
-    auto app = outermostAppURL(bundleID);
-    return app ? icons_->iconForFile(*app) : nullptr;
-}
-
 platform::ImageRef IconCache::bestIcon(const std::string& bundleID, const platform::ImageRef& running) {
-    if (auto glyph = menuBarGlyphOf(bundleID)) return glyph;
-    if (auto installed = installedIcon(bundleID); installed && !isGeneric(*installed)) return installed;
+    if (auto app = outermostAppURL(bundleID)) {
+        if (auto glyph = menuBarGlyph(*app)) return glyph;
+        if (auto installed = icons_->iconForFile(*app); installed && !isGeneric(*installed)) return installed;
+    }
     if (running && !isGeneric(*running)) return running;
     if (auto cached = icon(bundleID); cached && !isGeneric(*cached)) return cached;
     return nullptr;

@@ -30,7 +30,6 @@ public:
     // icon seen; generic placeholders never count.
     platform::ImageRef bestIcon(const std::string& bundleID, const platform::ImageRef& running);
 
-    platform::ImageRef installedIcon(const std::string& bundleID) const;
     // The outermost ".app" bundle of the running (else installed) application.
     std::optional<std::filesystem::path> outermostAppURL(const std::string& bundleID) const;
     // The path cut after its first component that ends in ".app" (case-sensitive); unchanged without one.
@@ -39,7 +38,6 @@ public:
     static std::optional<std::filesystem::path> menuBarGlyphURL(const std::filesystem::path& app);
     // The glyph as a template image.
     platform::ImageRef menuBarGlyph(const std::filesystem::path& app) const;
-    platform::ImageRef menuBarGlyphOf(const std::string& bundleID) const;
 
     // The icon redrawn into 32 x 32 pixels as PNG: two icons are the same when these bytes are.
     static std::optional<std::string> normalizedPNG(const platform::Image& image);

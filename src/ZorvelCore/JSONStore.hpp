@@ -31,11 +31,8 @@ public:
                                            std::optional<std::filesystem::path> directory = std::nullopt) {
         std::filesystem::path url = directory ? *directory / fileName : environment.paths.file(fileName);
         return std::shared_ptr<JSONStore>(
-            new JSONStore(std::move(environment), std::move(url), std::move(defaultValue), debounce));
+            new JSONStore(std::move(environment), std::move(url), defaultValue, debounce));
     }
-
-    const std::filesystem::path& url() const { return url_; }
-    const T& defaultValue() const { return default_; }
 
     T value() const {
         std::lock_guard lock(mutex_);
@@ -110,12 +107,10 @@ private:
         bool keptUnreadable = false;
     };
 
-    JSONStore(StoreEnvironment environment, std::filesystem::path url, T defaultValue, rt::Duration debounce)
-        : environment_(std::move(environment)),
-          url_(std::move(url)),
-          default_(std::move(defaultValue)),
-          debounce_(debounce) {
-        Loaded loaded = loadFile(environment_, url_, default_);
+    JSONStore(StoreEnvironment environment, std::filesystem::path url, const T& defaultValue,
+              rt::Duration debounce)
+        : environment_(std::move(environment)), url_(std::move(url)), debounce_(debounce) {
+        Loaded loaded = loadFile(environment_, url_, defaultValue);
         cached_ = std::move(loaded.value);
         kept_ = loaded.keptUnreadable;
     }
@@ -195,7 +190,6 @@ private:
 
     StoreEnvironment environment_;
     const std::filesystem::path url_;
-    const T default_;
     const rt::Duration debounce_;
 
     mutable std::mutex mutex_;

@@ -14,7 +14,6 @@ class SpacingController {
 public:
     static constexpr std::string_view spacingKey = "NSStatusItemSpacing";
     static constexpr std::string_view paddingKey = "NSStatusItemSelectionPadding";
-    static constexpr int systemDefault = 16;  // what the system uses with neither key set
 
     explicit SpacingController(std::shared_ptr<platform::GlobalPreferences> preferences)
         : preferences_(std::move(preferences)) {}

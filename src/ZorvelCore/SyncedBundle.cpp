@@ -17,19 +17,6 @@ double heldRehideDelay(double seconds) {
     return std::min(seconds, 3600.0);
 }
 
-template <typename T>
-T orDefault(const rt::json::Reader& r, std::string_view key, T fallback, T (*read)(const rt::json::Reader&)) {
-    auto field = r.optionalField(key);
-    return field ? read(*field) : fallback;
-}
-
-bool readBool(const rt::json::Reader& r) {
-    return r.asBool();
-}
-double readDouble(const rt::json::Reader& r) {
-    return r.asDouble();
-}
-
 }  // namespace
 
 // The fourteen fields that Settings and SyncedSettings share, by name.
@@ -86,21 +73,21 @@ SyncedSettings JsonCoding<SyncedSettings>::decode(const rt::json::Reader& r, Dat
     r.requireObject();
     const SyncedSettings defaults;
     SyncedSettings s;
-    s.autoRehideSeconds = orDefault(r, "autoRehideSeconds", defaults.autoRehideSeconds, readDouble);
-    s.revealOnHover = orDefault(r, "revealOnHover", defaults.revealOnHover, readBool);
-    s.revealOnScroll = orDefault(r, "revealOnScroll", defaults.revealOnScroll, readBool);
-    s.liveLayout = orDefault(r, "liveLayout", defaults.liveLayout, readBool);
+    s.autoRehideSeconds = r.optionalDouble("autoRehideSeconds").value_or(defaults.autoRehideSeconds);
+    s.revealOnHover = r.optionalBool("revealOnHover").value_or(defaults.revealOnHover);
+    s.revealOnScroll = r.optionalBool("revealOnScroll").value_or(defaults.revealOnScroll);
+    s.liveLayout = r.optionalBool("liveLayout").value_or(defaults.liveLayout);
     s.appearance = decodeOptional<Appearance>(r, "appearance", d).value_or(defaults.appearance);
     s.pixelPerfectIconsEnabled =
-        orDefault(r, "pixelPerfectIconsEnabled", defaults.pixelPerfectIconsEnabled, readBool);
+        r.optionalBool("pixelPerfectIconsEnabled").value_or(defaults.pixelPerfectIconsEnabled);
     s.iconSpacing = r.optionalInt("iconSpacing");
     s.revealShortcut = decodeOptional<KeyShortcut>(r, "revealShortcut", d);
     s.searchShortcut = decodeOptional<KeyShortcut>(r, "searchShortcut", d);
-    s.secondaryBarEnabled = orDefault(r, "secondaryBarEnabled", defaults.secondaryBarEnabled, readBool);
+    s.secondaryBarEnabled = r.optionalBool("secondaryBarEnabled").value_or(defaults.secondaryBarEnabled);
     if (auto aliases = r.optionalField("itemAliases")) s.itemAliases = decodeList<ItemAlias>(*aliases, d);
     if (auto hotkeys = r.optionalField("itemHotkeys")) s.itemHotkeys = decodeList<ItemHotkey>(*hotkeys, d);
-    s.hideZorvelIcon = orDefault(r, "hideZorvelIcon", defaults.hideZorvelIcon, readBool);
-    s.iconClickOpensMenu = orDefault(r, "iconClickOpensMenu", defaults.iconClickOpensMenu, readBool);
+    s.hideZorvelIcon = r.optionalBool("hideZorvelIcon").value_or(defaults.hideZorvelIcon);
+    s.iconClickOpensMenu = r.optionalBool("iconClickOpensMenu").value_or(defaults.iconClickOpensMenu);
     return s;
 }
 

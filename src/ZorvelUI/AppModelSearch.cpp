@@ -33,6 +33,7 @@ AppModel::Items AppModel::searchResults(const std::string& query) const {
         if (!item.isDormant) candidates.push_back({item, displayName(item)});
     const auto suggestions = AliasSuggestion::unique(candidates);
 
+    const auto prepared = FuzzyMatch::prepare(query);
     std::vector<std::pair<MenuBarItem, int>> scored;
     for (const auto& [item, name] : candidates) {
         std::vector<std::string> texts{name, item.appName};
@@ -41,7 +42,7 @@ AppModel::Items AppModel::searchResults(const std::string& query) const {
         if (auto suggestion = suggestions.find(key); suggestion != suggestions.end()) texts.push_back(suggestion->second);
         std::optional<int> best;
         for (const auto& text : texts) {
-            auto score = FuzzyMatch::score(query, text);
+            auto score = FuzzyMatch::score(prepared, text);
             if (score && (!best || *score > *best)) best = score;
         }
         if (best) scored.emplace_back(item, *best);

@@ -1,18 +1,22 @@
 #include "ZorvelCore/Rules/TriggerSet.hpp"
 
+#include "ZorvelCore/JsonLists.hpp"
+
 namespace zorvel {
 
+namespace {
+
+// Rules hold no dates, so either form codes them alike.
+constexpr DateForm noDates = DateForm::referenceSeconds;
+
+}  // namespace
+
 TriggerSet TriggerSet::fromJson(const rt::json::Reader& reader) {
-    rt::json::Reader list = reader.field("rules");
-    TriggerSet set;
-    for (std::size_t i = 0; i < list.size(); ++i) set.rules.push_back(TriggerRule::fromJson(list.element(i)));
-    return set;
+    return {decodeList<TriggerRule>(reader.field("rules"), noDates)};
 }
 
 rt::json::Value toJson(const TriggerSet& set) {
-    rt::json::Value rules = rt::json::Value::array();
-    for (const auto& rule : set.rules) rules.push_back(toJson(rule));
-    return rt::json::Value{{"rules", std::move(rules)}};
+    return rt::json::Value{{"rules", encodeList(set.rules, noDates)}};
 }
 
 }  // namespace zorvel
