@@ -176,7 +176,7 @@ void BarView::drawMenus(QPainter& painter, const sim::DisplaySpec& display) cons
     painter.drawEllipse(QPointF(appleX, top + height / 2), 6, 7);
     std::string appName;
     if (auto pid = world_->applications().frontmost())
-        if (auto app = world_->applications().byPid(*pid)) appName = app->blueprint.name.value_or(app->blueprint.key());
+        if (auto app = world_->applications().byPid(*pid)) appName = app->blueprint.displayName();
     auto titles = world_->menuBar().menuTitles();
     for (std::size_t i = 0; i < titles.size(); ++i) {
         bool first = i == 0;
@@ -230,7 +230,7 @@ void BarView::drawItem(QPainter& painter, const sim::PlacedItem& placed, const s
     painter.fillPath(shape, rgba(item.blueprint.glyphColor));
     auto label = QString::fromStdString(labelOf(item));
     if (label.isEmpty())
-        if (auto app = world_->applications().byPid(placed.owner)) label = QString::fromStdString(app->blueprint.name.value_or(app->blueprint.key()));
+        if (auto app = world_->applications().byPid(placed.owner)) label = QString::fromStdString(app->blueprint.displayName());
     painter.setFont(tokens_.sans(9, QFont::Bold));
     painter.setPen(Qt::white);
     painter.drawText(glyph, Qt::AlignCenter, label.left(1).toUpper());
@@ -241,7 +241,7 @@ void BarView::drawOpenMenu(QPainter& painter) const {
     auto placed = open ? world_->menuBar().placed(*open) : std::nullopt;
     auto app = placed ? world_->applications().byPid(placed->owner) : std::nullopt;
     if (!placed || !app) return;
-    auto name = QString::fromStdString(app->blueprint.name.value_or(app->blueprint.key()));
+    auto name = QString::fromStdString(app->blueprint.displayName());
     const QStringList rows = {name, "", "About " + name, "Settings\u2026", "", "Quit " + name};
     auto item = qt(placed->globalFrame, toWidget({0, 0}));
     QRectF card(std::min(item.left(), double(width()) - 230), item.bottom() + 4, 220, 16);
