@@ -30,6 +30,7 @@ struct ApplicationSpec {
 
     // How scripts and tests name it: the bundle identifier, or the name when it has none.
     std::string key() const { return bundleIdentifier ? *bundleIdentifier : name.value_or(""); }
+    std::string displayName() const { return name.value_or(key()); }
 
     friend bool operator==(const ApplicationSpec&, const ApplicationSpec&) = default;
 };

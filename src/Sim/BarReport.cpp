@@ -31,7 +31,7 @@ std::vector<Row> rows(const World& world) {
     for (const auto& placed : world.menuBar().placedItems()) {
         Row row{"?", "", "", placed};
         if (auto app = world.applications().byPid(placed.owner)) {
-            row.owner = app->blueprint.name.value_or(app->blueprint.key());
+            row.owner = app->blueprint.displayName();
             row.bundle = app->blueprint.bundleIdentifier.value_or("pid:" + std::to_string(placed.owner));
         }
         if (auto item = world.menuBar().item(placed.id)) {

@@ -42,7 +42,6 @@ public:
     AppWindows& operator=(const AppWindows&) = delete;
 
     const DesignTokens& tokens() const { return *tokens_; }
-    zorvel::QmlViews& views() { return views_; }
     void setPlacement(Placement placement) { placement_ = std::move(placement); }
     // Where the windows other than the menu open: the middle of the main display.
     void setWindowCentre(std::function<platform::Point()> centre) { centre_ = std::move(centre); }

@@ -127,16 +127,17 @@ void BarView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     auto guard = world_->lock();
+    auto offset = toWidget({0, 0});
     auto main = world_->displays().mainDisplay();
-    for (const auto& display : world_->displays().blueprints()) drawDisplay(painter, display, main && main->id == display.id);
+    for (const auto& display : world_->displays().blueprints())
+        drawDisplay(painter, offset, display, main && main->id == display.id);
     if (world_->menuBar().isShown()) {
-        drawItems(painter);
-        drawOpenMenu(painter);
+        drawItems(painter, offset);
+        drawOpenMenu(painter, offset);
     }
 }
 
-void BarView::drawDisplay(QPainter& painter, const sim::DisplaySpec& display, bool main) const {
-    auto offset = toWidget({0, 0});
+void BarView::drawDisplay(QPainter& painter, QPointF offset, const sim::DisplaySpec& display, bool main) const {
     auto frame = qt(sim::toGlobal(display.frame, world_->displays().primaryDisplayHeight()), offset);
     QLinearGradient wallpaper(frame.topLeft(), frame.bottomRight());
     wallpaper.setColorAt(0, QColor(0x2F, 0x45, 0x5C));
@@ -154,7 +155,7 @@ void BarView::drawDisplay(QPainter& painter, const sim::DisplaySpec& display, bo
     } else {
         painter.fillRect(bar, barGround);
         painter.fillRect(QRectF(bar.left(), bar.bottom() - 1, bar.width(), 1), QColor(0, 0, 0, 28));
-        if (main) drawMenus(painter, display);
+        if (main) drawMenus(painter, offset, display);
     }
     if (display.notch) {
         QPainterPath notch;
@@ -165,8 +166,7 @@ void BarView::drawDisplay(QPainter& painter, const sim::DisplaySpec& display, bo
     }
 }
 
-void BarView::drawMenus(QPainter& painter, const sim::DisplaySpec& display) const {
-    auto offset = toWidget({0, 0});
+void BarView::drawMenus(QPainter& painter, QPointF offset, const sim::DisplaySpec& display) const {
     double top = offset.y() + sim::toGlobal(display.frame, world_->displays().primaryDisplayHeight()).minY();
     double height = display.menuBarThickness;
     // The Apple menu: a small solid mark.
@@ -176,7 +176,7 @@ void BarView::drawMenus(QPainter& painter, const sim::DisplaySpec& display) cons
     painter.drawEllipse(QPointF(appleX, top + height / 2), 6, 7);
     std::string appName;
     if (auto pid = world_->applications().frontmost())
-        if (auto app = world_->applications().byPid(*pid)) appName = app->blueprint.name.value_or(app->blueprint.key());
+        if (auto app = world_->applications().byPid(*pid)) appName = app->blueprint.displayName();
     auto titles = world_->menuBar().menuTitles();
     for (std::size_t i = 0; i < titles.size(); ++i) {
         bool first = i == 0;
@@ -189,15 +189,16 @@ void BarView::drawMenus(QPainter& painter, const sim::DisplaySpec& display) cons
     }
 }
 
-void BarView::drawItems(QPainter& painter) const {
+void BarView::drawItems(QPainter& painter, QPointF offset) const {
     for (const auto& placed : world_->menuBar().placedItems()) {
         if (placed.visibility != sim::ItemVisibility::visible) continue;
-        if (auto item = world_->menuBar().item(placed.id)) drawItem(painter, placed, *item);
+        if (auto item = world_->menuBar().item(placed.id)) drawItem(painter, offset, placed, *item);
     }
 }
 
-void BarView::drawItem(QPainter& painter, const sim::PlacedItem& placed, const sim::BarItem& item) const {
-    auto rect = qt(placed.globalFrame, toWidget({0, 0}));
+void BarView::drawItem(QPainter& painter, QPointF offset, const sim::PlacedItem& placed,
+                       const sim::BarItem& item) const {
+    auto rect = qt(placed.globalFrame, offset);
     if (world_->interaction().openMenu() == placed.id) {
         QPainterPath lit;
         lit.addRoundedRect(rect.adjusted(0, 5, 0, -5), 6, 6);
@@ -230,20 +231,20 @@ void BarView::drawItem(QPainter& painter, const sim::PlacedItem& placed, const s
     painter.fillPath(shape, rgba(item.blueprint.glyphColor));
     auto label = QString::fromStdString(labelOf(item));
     if (label.isEmpty())
-        if (auto app = world_->applications().byPid(placed.owner)) label = QString::fromStdString(app->blueprint.name.value_or(app->blueprint.key()));
+        if (auto app = world_->applications().byPid(placed.owner)) label = QString::fromStdString(app->blueprint.displayName());
     painter.setFont(tokens_.sans(9, QFont::Bold));
     painter.setPen(Qt::white);
     painter.drawText(glyph, Qt::AlignCenter, label.left(1).toUpper());
 }
 
-void BarView::drawOpenMenu(QPainter& painter) const {
+void BarView::drawOpenMenu(QPainter& painter, QPointF offset) const {
     auto open = world_->interaction().openMenu();
     auto placed = open ? world_->menuBar().placed(*open) : std::nullopt;
     auto app = placed ? world_->applications().byPid(placed->owner) : std::nullopt;
     if (!placed || !app) return;
-    auto name = QString::fromStdString(app->blueprint.name.value_or(app->blueprint.key()));
+    auto name = QString::fromStdString(app->blueprint.displayName());
     const QStringList rows = {name, "", "About " + name, "Settings\u2026", "", "Quit " + name};
-    auto item = qt(placed->globalFrame, toWidget({0, 0}));
+    auto item = qt(placed->globalFrame, offset);
     QRectF card(std::min(item.left(), double(width()) - 230), item.bottom() + 4, 220, 16);
     for (const auto& row : rows) card.setHeight(card.height() + (row.isEmpty() ? 9 : 24));
     QPainterPath frame;

@@ -39,11 +39,12 @@ private:
     platform::Rect bounds() const;  // of every display, global
     std::string signature() const;
     void sendMouse(platform::EventType type, QMouseEvent* event);
-    void drawDisplay(QPainter& painter, const sim::DisplaySpec& display, bool main) const;
-    void drawMenus(QPainter& painter, const sim::DisplaySpec& display) const;
-    void drawItems(QPainter& painter) const;
-    void drawItem(QPainter& painter, const sim::PlacedItem& placed, const sim::BarItem& item) const;
-    void drawOpenMenu(QPainter& painter) const;
+    // `offset` is where the origin of global display space is in this widget.
+    void drawDisplay(QPainter& painter, QPointF offset, const sim::DisplaySpec& display, bool main) const;
+    void drawMenus(QPainter& painter, QPointF offset, const sim::DisplaySpec& display) const;
+    void drawItems(QPainter& painter, QPointF offset) const;
+    void drawItem(QPainter& painter, QPointF offset, const sim::PlacedItem& placed, const sim::BarItem& item) const;
+    void drawOpenMenu(QPainter& painter, QPointF offset) const;
 
     std::shared_ptr<sim::World> world_;
     const DesignTokens& tokens_;

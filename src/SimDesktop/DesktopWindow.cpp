@@ -80,7 +80,7 @@ QString DesktopWindow::readout() const {
     auto& world = app_.world();
     if (auto pid = world.applications().frontmost())
         if (auto front = world.applications().byPid(*pid))
-            text += "\nFrontmost: " + QString::fromStdString(front->blueprint.name.value_or(front->blueprint.key()));
+            text += "\nFrontmost: " + QString::fromStdString(front->blueprint.displayName());
     return text;
 }
 

@@ -83,7 +83,7 @@ void SidePanel::buildApplications(QVBoxLayout* column) {
     applications_->setSortingEnabled(true);
     for (const auto& app : mac_->world->applications().all()) {
         if (app.blueprint.system || app.pid == mac_->world->applications().thisProcess()) continue;
-        auto* row = new QListWidgetItem(QString::fromStdString(app.blueprint.name.value_or(app.blueprint.key())), applications_);
+        auto* row = new QListWidgetItem(QString::fromStdString(app.blueprint.displayName()), applications_);
         row->setData(keyRole, QString::fromStdString(app.blueprint.key()));
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
     }

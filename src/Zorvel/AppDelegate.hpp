@@ -90,13 +90,8 @@ public:
     void registerHotKeys();
     void continueLaunch();
 
-    // Read by tests and the window of the move prompt.
-    const std::optional<HotKey>& revealHotKey() const { return revealHotKey_; }
-    const std::vector<HotKey>& itemHotKeys() const { return itemHotKeys_; }
+    // Read by tests.
     const std::vector<HotKey>& profileHotKeys() const { return profileHotKeys_; }
-    const std::shared_ptr<OnboardingController>& onboarding() const { return onboarding_; }
-    const std::shared_ptr<MoveToApplicationsController>& mover() const { return mover_; }
-    bool launchTaskFinished() const { return launchTask_ && launchTask_->isFinished(); }
 
     static std::string keyEquivalent(const KeyShortcut& shortcut);
 

@@ -1,6 +1,6 @@
 // The system-wide hot keys.
 
-#include <algorithm>
+#include <set>
 
 #include "ZorvelUI/AppModel.hpp"
 #include "Zorvel/AppDelegate.hpp"
@@ -37,32 +37,28 @@ void AppDelegate::registerHotKeys() {
         if (auto self = weak.lock()) self->searchPanel().toggle();
     });
 
+    std::set<std::string> refused;
+    if (revealHotKey_ && !revealHotKey_->hotKeyRef()) refused.insert("reveal");
+    if (searchHotKey_ && !searchHotKey_->hotKeyRef()) refused.insert("search");
+
     releaseAll(itemHotKeys_);
     for (const auto& entry : settings.itemHotkeys) {
         itemHotKeys_.emplace_back(hotKeyCenter_, entry.shortcut.keyCode, entry.shortcut.modifiers,
                                   [weak, key = entry.key] {
                                       if (auto self = weak.lock()) self->model()->activateItem(key);
                                   });
+        if (!itemHotKeys_.back().hotKeyRef()) refused.insert(AppModel::itemShortcutRole(entry.key));
     }
 
     releaseAll(profileHotKeys_);
-    std::vector<std::string> profileRoles;
     for (const auto& profile : model()->profiles().profiles) {
         if (!profile.shortcut) continue;
-        profileRoles.push_back(AppModel::profileShortcutRole(profile.id));
         profileHotKeys_.emplace_back(hotKeyCenter_, profile.shortcut->keyCode, profile.shortcut->modifiers,
                                      [weak, id = profile.id] {
                                          if (auto self = weak.lock()) self->model()->switchToProfile(id);
                                      });
+        if (!profileHotKeys_.back().hotKeyRef()) refused.insert(AppModel::profileShortcutRole(profile.id));
     }
-
-    std::set<std::string> refused;
-    if (revealHotKey_ && !revealHotKey_->hotKeyRef()) refused.insert("reveal");
-    if (searchHotKey_ && !searchHotKey_->hotKeyRef()) refused.insert("search");
-    for (std::size_t i = 0; i < std::min(settings.itemHotkeys.size(), itemHotKeys_.size()); ++i)
-        if (!itemHotKeys_[i].hotKeyRef()) refused.insert(AppModel::itemShortcutRole(settings.itemHotkeys[i].key));
-    for (std::size_t i = 0; i < std::min(profileRoles.size(), profileHotKeys_.size()); ++i)
-        if (!profileHotKeys_[i].hotKeyRef()) refused.insert(profileRoles[i]);
 
     if (refused == model()->shortcutProblems()) return;
     if (!refused.empty()) {

@@ -25,6 +25,13 @@ MenuRows::Row row(std::string title, std::optional<std::string> symbol,
     return row;
 }
 
+MenuRows::Row warningRow(std::string title) {
+    auto warning = row(std::move(title), warningSymbol);
+    warning.symbolColors = std::vector<std::string>{"honeyInkNS"};
+    warning.tint = "honeyInkNS";
+    return warning;
+}
+
 }  // namespace
 
 void AppDelegate::iconClicked(const platform::Event& event) {
@@ -106,23 +113,19 @@ StatusMenu AppDelegate::buildMenu() {
     status.header->isEnabled = false;
     separator();
 
-    std::vector<std::shared_ptr<platform::MenuItem>> warnings;
+    bool warned = false;
+    auto addWarning = [&](std::string title) {
+        addRow(warningRow(std::move(title)), "openLayoutPane");
+        warned = true;
+    };
     if (!services_.accessibility->isProcessTrusted())
-        warnings.push_back(addRow(row("Turn On Zorvel in " + AccessibilityPane::name(services_.processInfo->operatingSystemVersion()) + "…", warningSymbol),
-                                  "openLayoutPane"));
+        addWarning("Turn On Zorvel in " + AccessibilityPane::name(services_.processInfo->operatingSystemVersion()) + "…");
     auto running = services_.workspace->runningApplications();
     if (std::ranges::any_of(running, [](const auto& app) {
             return app.bundleIdentifier && app.bundleIdentifier->starts_with(otherManagerPrefix);
         }))
-        warnings.push_back(addRow(row("Bartender Is Running: Zorvel Has Paused Sorting…", warningSymbol),
-                                  "openLayoutPane"));
-    for (const auto& warning : warnings) {
-        auto tinted = row(rows.title(*warning), warningSymbol);
-        tinted.symbolColors = std::vector<std::string>{"honeyInkNS"};
-        tinted.tint = "honeyInkNS";
-        rows.set(std::move(tinted), warning);
-    }
-    if (!warnings.empty()) separator();
+        addWarning("Bartender Is Running: Zorvel Has Paused Sorting…");
+    if (warned) separator();
 
     if (auto update = services_.updates->availableUpdateRow(); update && services_.updates->canUpdate()) {
         addRow(ZorvelMenuRows::updateRow(update->title, update->subtitle), "openUpdates");

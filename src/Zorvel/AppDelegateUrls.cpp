@@ -1,19 +1,13 @@
 // URLs of the app's schemes, and opening the app again while it runs.
 
-#include <algorithm>
-#include <cctype>
 #include <map>
 
 #include "Zorvel/AppDelegate.hpp"
+#include "Zorvel/AsciiCase.hpp"
 
 namespace zorvel {
 
 namespace {
-
-std::string lowercased(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 struct ParsedUrl {
     std::string scheme;
@@ -42,7 +36,7 @@ std::string paneName(const std::string& path) {
     auto start = path.find_first_not_of('/');
     if (start == std::string::npos) return "";
     auto end = path.find('/', start);
-    auto name = lowercased(path.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    auto name = asciiLowercased(path.substr(start, end == std::string::npos ? std::string::npos : end - start));
     static const std::map<std::string, std::string> aliases = {{"layout", "arrange"},
                                                                {"menu-bar-layout", "arrange"},
                                                                {"style", "appearance"},
@@ -57,9 +51,9 @@ void AppDelegate::openUrls(const std::vector<std::string>& urls) {
     for (const auto& url : urls) {
         auto parsed = parse(url);
         if (!parsed) continue;
-        auto scheme = lowercased(parsed->scheme);
+        auto scheme = asciiLowercased(parsed->scheme);
         if (scheme != "zorvel" && scheme != "zorvel-dev") continue;
-        if (lowercased(parsed->host) != "settings") continue;
+        if (asciiLowercased(parsed->host) != "settings") continue;
         auto pane = paneName(parsed->path);
         showSettingsOnPane(pane.empty() ? std::nullopt : std::optional(pane));
     }

@@ -12,8 +12,6 @@ class AppModelShell final : public ShellModel {
 public:
     explicit AppModelShell(std::shared_ptr<AppModel> model) : model_(std::move(model)) {}
 
-    const std::shared_ptr<AppModel>& appModel() const { return model_; }
-
     rt::Task<void> start() override { return model_->start(); }
     const Settings& settings() const override { return model_->settings(); }
     const ProfileSet& profiles() const override { return model_->profiles(); }

@@ -22,9 +22,6 @@ public:
 
     HotKeyCenter(std::shared_ptr<platform::HotKeys> service, std::shared_ptr<platform::SystemLog> log);
 
-    std::size_t actionCount() const { return actions_.size(); }
-    std::uint32_t nextID() const { return nextID_; }
-
 private:
     friend class HotKey;
 
@@ -45,7 +42,6 @@ class HotKey {
 public:
     HotKey(HotKeyCenter& center, platform::KeyCode keyCode, std::uint64_t flags, std::function<void()> action);
 
-    std::uint32_t id() const { return id_; }
     const std::optional<platform::HotKeyRef>& hotKeyRef() const { return hotKeyRef_; }
     void release();
 

@@ -1,18 +1,11 @@
 #include "Zorvel/LegacyIdentity.hpp"
 
-#include <algorithm>
-#include <cctype>
-
 #include "Runtime/Utf8.hpp"
+#include "Zorvel/AsciiCase.hpp"
 
 namespace zorvel {
 
 namespace {
-
-std::string lowercased(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 std::string trimmed(const std::string& text) {
     auto first = text.find_first_not_of(" \t\r\n");
@@ -59,7 +52,7 @@ void LegacyIdentity::carryOverDefaults(const std::string& identifier) {
 
 void LegacyIdentity::clearPermissions(const std::string& identifier, const Record& record) {
     auto own = services_.mainBundle->bundleIdentifier();
-    if (own && lowercased(*own) == lowercased(identifier)) return;
+    if (own && asciiLowercased(*own) == asciiLowercased(identifier)) return;
     auto outcome = services_.processes->run("/usr/bin/tccutil", {"reset", "All", identifier});
     if (!outcome) {
         record("legacy-permissions", {{"identifier", identifier}, {"outcome", "failed"}, {"error", outcome.error()}});

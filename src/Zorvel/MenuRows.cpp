@@ -97,12 +97,8 @@ MenuRows::Title MenuRows::compose(const Row& row, bool highlighted, bool enabled
     title.boldTitle = row.bold || row.tint.has_value();
     title.ink = highlighted ? "selected" : enabled ? row.tint.value_or("label") : "tertiary";
     title.tabLocation = tabLocation_;
-    if (auto keys = row.trailing.keyList()) title.capWidths = capWidths(*keys);
-    title.iconHeight = std::max(style_.titleFont.pointSize + 4, 16.0);
     title.accessibilityTitle = row.subtitle ? row.title + ". " + *row.subtitle : row.title;
-    if (row.spokenTrailing) {
-        title.accessibilityValue = row.spokenTrailing;
-    } else if (auto text = row.trailing.textValue()) {
+    if (auto text = row.trailing.textValue()) {
         title.accessibilityValue = *text;
     } else if (auto keys = row.trailing.keyList()) {
         title.accessibilityValue = spoken(*keys);
@@ -125,6 +121,12 @@ std::vector<const MenuRows::Record*> MenuRows::recordsIn(const platform::Menu& m
     return found;
 }
 
+std::optional<double> MenuRows::trailingWidth(const Row& row) const {
+    if (auto keys = row.trailing.keyList()) return capsWidth(*keys);
+    if (auto text = row.trailing.textValue()) return std::ceil(measure_->width(*text, style_.trailingFont));
+    return std::nullopt;
+}
+
 double MenuRows::titleWidth(const platform::MenuItem& item) const {
     auto titles = titles_.find(&item);
     if (titles == titles_.end()) {
@@ -135,12 +137,9 @@ double MenuRows::titleWidth(const platform::MenuItem& item) const {
     }
     const auto& shown = titles->second.plain;
     const auto& row = shown.row;
-    bool hasIcon = row.symbol || row.image;
-    double prefix = (hasIcon ? style_.iconSlot : 0) + measure_->width(row.title, titleFontOf(row));
+    double prefix = (row.symbol ? style_.iconSlot : 0) + measure_->width(row.title, titleFontOf(row));
     double width = prefix;
-    if (auto keys = row.trailing.keyList()) width = std::max(shown.tabLocation, prefix + capsWidth(*keys));
-    if (auto text = row.trailing.textValue())
-        width = std::max(shown.tabLocation, prefix + std::ceil(measure_->width(*text, style_.trailingFont)));
+    if (auto trailing = trailingWidth(row)) width = std::max(shown.tabLocation, prefix + *trailing);
     if (row.subtitle)
         width = std::max(width, (row.symbol ? style_.iconSlot : 0) + measure_->width(*row.subtitle, subtitleFont()));
     return width;
@@ -167,18 +166,11 @@ double MenuRows::layout(platform::Menu& menu, double minimumWidth) {
     } else {
         for (const auto* record : records) {
             const auto& row = record->row;
-            double trailing = 0;
-            if (auto keys = row.trailing.keyList()) {
-                trailing = capsWidth(*keys);
-            } else if (auto text = row.trailing.textValue()) {
-                trailing = std::ceil(measure_->width(*text, style_.trailingFont));
-            } else {
-                continue;
-            }
-            if (record->item->isHidden) continue;
+            auto trailing = trailingWidth(row);
+            if (!trailing || record->item->isHidden) continue;
             double text = measure_->width(row.title, titleFontOf(row));
             if (row.subtitle) text = std::max(text, measure_->width(*row.subtitle, subtitleFont()));
-            widest = std::max(widest, text + style_.iconSlot + style_.gap + trailing);
+            widest = std::max(widest, text + style_.iconSlot + style_.gap + *trailing);
             hasTrailing = true;
         }
         tabLocation_ = std::ceil(widest);
@@ -186,15 +178,12 @@ double MenuRows::layout(platform::Menu& menu, double minimumWidth) {
         w1 = menuWidth(menu);
     }
     double excess = menuInsets;
-    double wanted = 0;
     if (hasTrailing) {
         tabLocation_ = std::ceil(w1);
         drawAll();
         excess = menuWidth(menu) - tabLocation_;
-        wanted = std::max({widest, minimumWidth - excess, w1 - excess});
-    } else {
-        wanted = std::max({widest, minimumWidth - excess, w1 - excess});
     }
+    double wanted = std::max({widest, minimumWidth - excess, w1 - excess});
     tabLocation_ = std::ceil(wanted);
     drawAll();
     trailingMargin_ = excess - 16;

@@ -35,19 +35,16 @@ public:
         std::string title;
         std::optional<std::string> subtitle;
         std::optional<std::string> symbol;
-        std::optional<std::string> image;
         std::optional<std::vector<std::string>> symbolColors;
         Trailing trailing;
         bool bold = false;
         std::optional<std::string> tint;
-        std::optional<std::string> spokenTrailing;
         friend bool operator==(const Row&, const Row&) = default;
     };
 
     struct Style {
         double capHeight = 19;
         double capGap = 3;
-        double capCornerRadius = 0;
         FontSpec glyphFont{14, FontSpec::Weight::medium};
         FontSpec nameFont{12, FontSpec::Weight::semibold};
         std::set<std::string> glyphs = defaultGlyphs();
@@ -70,8 +67,6 @@ public:
         // "selected" (highlighted), a tint token, "label", or "tertiary" (disabled).
         std::string ink;
         double tabLocation = 0;
-        std::vector<double> capWidths;
-        double iconHeight = 16;
         std::string accessibilityTitle;
         std::optional<std::string> accessibilityValue;
     };
@@ -117,6 +112,8 @@ private:
     void draw(const Record& record);
     FontSpec titleFontOf(const Row& row) const;
     FontSpec subtitleFont() const;
+    // The width of a row's trailing column; none for a row without one.
+    std::optional<double> trailingWidth(const Row& row) const;
     double titleWidth(const platform::MenuItem& item) const;
     std::vector<const Record*> recordsIn(const platform::Menu& menu) const;
 

@@ -59,11 +59,9 @@ public:
     void show();
     void dismiss();
     void performMove(const std::function<void(std::string)>& report);
-    bool hasWindow() const { return window_ != nullptr; }
-
-    std::optional<std::filesystem::path> translocatedOriginal(const std::filesystem::path& url) const;
 
 private:
+    std::optional<std::filesystem::path> translocatedOriginal(const std::filesystem::path& url) const;
     std::filesystem::path source() const;
     void clearQuarantine(const std::filesystem::path& url);
     void relaunch(const std::filesystem::path& url);

@@ -27,8 +27,6 @@ double QtTextMeasure::width(std::string_view utf8, const FontSpec& font) const {
     return QFontMetricsF(qtFont(font)).horizontalAdvance(text(utf8));
 }
 
-double QtTextMeasure::capHeight(const FontSpec& font) const { return QFontMetricsF(qtFont(font)).capHeight(); }
-
 double QtTextMeasure::lineHeight(const FontSpec& font) const {
     QFontMetricsF metrics(qtFont(font));
     return metrics.ascent() + metrics.descent() + metrics.leading();

@@ -10,7 +10,6 @@ namespace zorvel {
 class QtTextMeasure final : public TextMeasure {
 public:
     double width(std::string_view text, const FontSpec& font) const override;
-    double capHeight(const FontSpec& font) const override;
     double lineHeight(const FontSpec& font) const override;
     double inkHeight(std::string_view text, const FontSpec& font) const override;
     double menuFontSize() const override { return 13; }

@@ -23,7 +23,7 @@ StatusMenuWindow::StatusMenuWindow(QmlViews& views, Perform perform, Highlight h
 
 StatusMenuWindow::~StatusMenuWindow() = default;
 
-QVariantList StatusMenuWindow::rows(bool optionHeld) const {
+QVariantList StatusMenuWindow::rows() const {
     QVariantList rows;
     const auto& items = menu_.menu->items;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -57,7 +57,6 @@ QVariantList StatusMenuWindow::rows(bool optionHeld) const {
         row["hasSubmenu"] = item.submenu != nullptr;
         rows << row;
     }
-    (void)optionHeld;
     return rows;
 }
 
@@ -65,7 +64,7 @@ void StatusMenuWindow::popUp(StatusMenu menu, QPoint screenPosition) {
     menu_ = std::move(menu);
     const auto& style = menu_.rows->style();
     window_ = views_.make("StatusMenuView",
-                          {{"rows", rows(false)},
+                          {{"rows", rows()},
                            {"header", QVariantMap{{"hotkey", QString::fromStdString(menu_.headerHotkey)},
                                                   {"caps", strings(menu_.headerCaps)}}},
                            {"capsTrailing", menu_.capsTrailing},
@@ -92,9 +91,8 @@ void StatusMenuWindow::close() {
 void StatusMenuWindow::refresh() {
     auto* root = window_ ? window_->rootObject() : nullptr;
     if (!root) return;
-    bool option = optionHeldNow();
-    root->setProperty("optionHeld", option);
-    root->setProperty("rows", rows(option));
+    root->setProperty("optionHeld", optionHeldNow());
+    root->setProperty("rows", rows());
 }
 
 void StatusMenuWindow::hovered(int index) {

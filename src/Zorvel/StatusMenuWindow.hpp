@@ -31,7 +31,7 @@ public:
     QQuickView* window() const { return window_.get(); }
     const StatusMenu& menu() const { return menu_; }
     // The rows as the view draws them.
-    QVariantList rows(bool optionHeld) const;
+    QVariantList rows() const;
 
 private slots:
     void hovered(int index);

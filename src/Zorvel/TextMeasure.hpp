@@ -16,7 +16,6 @@ class TextMeasure {
 public:
     virtual ~TextMeasure() = default;
     virtual double width(std::string_view text, const FontSpec& font) const = 0;
-    virtual double capHeight(const FontSpec& font) const = 0;
     // Ascender minus descender plus leading.
     virtual double lineHeight(const FontSpec& font) const = 0;
     // Highest top minus lowest bottom of the glyphs' bounding boxes.

@@ -1,19 +1,17 @@
 #include "Zorvel/ZorvelMain.hpp"
 
-#include <algorithm>
-#include <cctype>
 #include <set>
 
 #include "ZorvelCore/JSONStore.hpp"
 #include "ZorvelCore/Settings.hpp"
+#include "Zorvel/AsciiCase.hpp"
 
 namespace zorvel {
 
 std::vector<std::string> ZorvelMain::urlArguments(const std::vector<std::string>& arguments) {
     std::vector<std::string> urls;
     for (const auto& argument : arguments) {
-        std::string lower = argument;
-        std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        auto lower = asciiLowercased(argument);
         if (lower.starts_with("zorvel://") || lower.starts_with("zorvel-dev://")) urls.push_back(argument);
     }
     return urls;

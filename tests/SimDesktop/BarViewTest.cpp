@@ -28,7 +28,7 @@ TEST_F(DesktopTest, AClickOnZorvelsDrawnIconOpensTheStatusMenuAndARightClickReve
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(menu->window() && menu->window()->isVisible());
     QStringList titles;
-    for (const auto& row : menu->rows(false)) titles << row.toMap().value("title").toString();
+    for (const auto& row : menu->rows()) titles << row.toMap().value("title").toString();
     EXPECT_TRUE(titles.contains("Sort My Bar"));
     // Under the icon: the menu's top left is just below the drawn icon's bottom edge.
     auto iconBottom = bar().mapToGlobal(drawnIcon()).y() + 37 / 2;

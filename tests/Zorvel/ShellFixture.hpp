@@ -89,7 +89,6 @@ public:
             if ((c & 0xC0) != 0x80) ++count;
         return count * (font.weight == FontSpec::Weight::bold ? 8 : 7);
     }
-    double capHeight(const FontSpec&) const override { return 9; }
     double lineHeight(const FontSpec&) const override { return 16; }
     double inkHeight(std::string_view, const FontSpec&) const override { return 12; }
     double menuFontSize() const override { return 13; }

@@ -55,7 +55,7 @@ TEST(StatusMenuWindow, DrawsTheComposedRowsAndRunsTheChosenAction) {
     ASSERT_TRUE(window.window()->rootObject());
     EXPECT_TRUE(window.window()->isVisible());
 
-    auto rows = window.rows(false);
+    auto rows = window.rows();
     ASSERT_EQ(static_cast<std::size_t>(rows.size()), menu.menu->items.size());
     EXPECT_EQ(rows[0].toMap()["kind"], "header");
     EXPECT_EQ(rows[1].toMap()["kind"], "separator");
@@ -65,7 +65,7 @@ TEST(StatusMenuWindow, DrawsTheComposedRowsAndRunsTheChosenAction) {
     EXPECT_EQ(about["symbol"], "info.circle");
 
     QMetaObject::invokeMethod(&window, "hovered", Q_ARG(int, 2));
-    EXPECT_TRUE(window.rows(false)[2].toMap()["highlighted"].toBool());
+    EXPECT_TRUE(window.rows()[2].toMap()["highlighted"].toBool());
     QMetaObject::invokeMethod(&window, "chosen", Q_ARG(int, 1));  // a separator does nothing
     QMetaObject::invokeMethod(&window, "chosen", Q_ARG(int, 2));
     testsupport::processQtEvents();
