@@ -44,7 +44,6 @@ public:
 protected:
     // Subclasses call this first in their destructor, while their queues still exist.
     void destroyRemainingRoots();
-    void bindToCurrentThread();
     bool shuttingDown() const { return shuttingDown_; }
 
 private:

@@ -97,11 +97,6 @@ bool VirtualLoop::runUntil(const std::function<bool()>& pred, Duration limit) {
     return pred();
 }
 
-std::size_t VirtualLoop::pendingCount() const {
-    std::lock_guard lock(mutex_);
-    return queue_.size();
-}
-
 std::optional<MonoTime> VirtualLoop::nextDueTime() const {
     std::lock_guard lock(mutex_);
     if (queue_.empty()) return std::nullopt;

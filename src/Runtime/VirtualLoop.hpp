@@ -46,7 +46,6 @@ public:
         return handle.get();
     }
 
-    std::size_t pendingCount() const;
     std::optional<MonoTime> nextDueTime() const;
 
 private:
