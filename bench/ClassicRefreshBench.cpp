@@ -1,11 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 #include "Runtime/VirtualLoop.hpp"
 #include "Sim/World.hpp"
+#include "Support/TemporaryFolder.hpp"
 
 namespace {
 
@@ -35,12 +33,10 @@ rt::Task<void> consume(rt::Stream<zorvel::MenuBarEngine::ItemList> stream) {
 // One refresh: the Accessibility scan, lanes, publication and the diagnostics snapshot.
 void ClassicRefresh(benchmark::State& state) {
     const auto count = state.range(0);
-    std::string pattern = (std::filesystem::temp_directory_path() / "zorvel-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    const std::filesystem::path home = pattern;
+    const testsupport::TemporaryFolder home;
     {
         rt::VirtualLoop loop;
-        auto world = sim::World::create(loop, home, barOf(count));
+        auto world = sim::World::create(loop, home.path(), barOf(count));
         auto engine = zorvel::classic::ClassicEngine::make(
             {loop, world->screens(), world->workspace(), world->statusBar(), world->accessibilityService(),
              world->events(), world->cursor(), world->inputActivity(), world->screenCapture(),
@@ -58,7 +54,6 @@ void ClassicRefresh(benchmark::State& state) {
         engine.reset();
         loop.runUntilIdle();
     }
-    std::filesystem::remove_all(home);
     state.SetComplexityN(count);
     state.counters["perItem"] =
         benchmark::Counter(static_cast<double>(count),

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <exception>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -13,8 +12,6 @@
 #include "Runtime/Wakeup.hpp"
 
 namespace rt {
-
-class SerialExecutor;
 
 namespace detail {
 
@@ -46,19 +43,14 @@ struct OffloadResult {
     }
 };
 
-// Hands a job to a serial executor; defined with SerialExecutor.
-void enqueueSerial(SerialExecutor& executor, std::function<void()> job);
-bool serialRunsInline(const SerialExecutor& executor);
-
-// Runs fn off the main thread (a worker of the loop, or a serial executor) and resumes the awaiting
-// coroutine on the main loop with its result. Inline when the loop runs background work inline.
+// Runs fn on a worker of the loop and resumes the awaiting coroutine on the main loop with its result. Inline
+// when the loop runs background work inline.
 template <typename F>
 class OffloadAwaiter {
 public:
     using R = std::invoke_result_t<F&>;
 
-    OffloadAwaiter(F fn, SerialExecutor* executor)
-        : fn_(std::move(fn)), executor_(executor), result_(std::make_shared<OffloadResult<R>>()) {}
+    explicit OffloadAwaiter(F fn) : fn_(std::move(fn)), result_(std::make_shared<OffloadResult<R>>()) {}
     OffloadAwaiter(OffloadAwaiter&&) = default;
     ~OffloadAwaiter() {
         if (result_ && result_->wakeup) result_->wakeup->armed = false;
@@ -68,28 +60,21 @@ public:
     template <typename P>
     bool await_suspend(std::coroutine_handle<P> h) {
         MainLoop* loop = contextOf(h)->loop;
-        bool inlineRun = executor_ ? serialRunsInline(*executor_) : loop->runsBackgroundInline();
-        if (inlineRun) {
+        if (loop->runsBackgroundInline()) {
             result_->runFrom(fn_);
             return false;
         }
         result_->wakeup = std::make_shared<Wakeup>(Wakeup{h});
-        auto job = [result = result_, fn = std::move(fn_), loop]() mutable {
+        loop->runInBackground([result = result_, fn = std::move(fn_), loop]() mutable {
             result->runFrom(fn);
             loop->post([result] { result->wakeup->fire(); });
-        };
-        if (executor_) {
-            enqueueSerial(*executor_, std::move(job));
-        } else {
-            loop->runInBackground(std::move(job));
-        }
+        });
         return true;
     }
     R await_resume() { return result_->take(); }
 
 private:
     F fn_;
-    SerialExecutor* executor_;
     std::shared_ptr<OffloadResult<R>> result_;
 };
 
@@ -98,7 +83,7 @@ private:
 // `co_await rt::background(fn)`: fn runs off the main thread; its result (or exception) comes back here.
 template <typename F>
 detail::OffloadAwaiter<std::decay_t<F>> background(F&& fn) {
-    return detail::OffloadAwaiter<std::decay_t<F>>(std::forward<F>(fn), nullptr);
+    return detail::OffloadAwaiter<std::decay_t<F>>(std::forward<F>(fn));
 }
 
 }  // namespace rt

@@ -89,8 +89,6 @@ bool expect(std::string_view text, std::size_t& pos, char c) {
 
 Date Date::fromWallTime(WallTime t) { return fromUnix(std::chrono::duration<double>(t.time_since_epoch()).count()); }
 
-WallTime Date::wallTime() const { return WallTime(seconds(sinceUnix())); }
-
 std::string Date::iso8601() const {
     const double clamped = std::isnan(sinceReference)
                                ? 0.0

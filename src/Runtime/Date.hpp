@@ -21,7 +21,6 @@ struct Date {
     static Date distantPast() { return Date{-63114076800.0}; }
 
     double sinceUnix() const { return sinceReference + referenceToUnix; }
-    WallTime wallTime() const;
 
     // 1 January 4001, 00:00:00 UTC: later than anything real.
     static Date distantFuture() { return Date{63113904000.0}; }

@@ -12,15 +12,10 @@ thread_local MainLoop* currentLoop = nullptr;
 std::uintptr_t threadTag() { return std::hash<std::thread::id>{}(std::this_thread::get_id()); }
 }  // namespace
 
-MainLoop::MainLoop() { bindToCurrentThread(); }
+MainLoop::MainLoop() : mainThreadTag_(threadTag()) { currentLoop = this; }
 
 MainLoop::~MainLoop() {
     if (currentLoop == this) currentLoop = nullptr;
-}
-
-void MainLoop::bindToCurrentThread() {
-    mainThreadTag_ = threadTag();
-    currentLoop = this;
 }
 
 MainLoop* MainLoop::current() { return currentLoop; }

@@ -9,7 +9,7 @@
 namespace rt {
 
 // The one way to run work later on the main thread. Engines, stores and the app model take a MainLoop;
-// tests hand them a VirtualLoop, headless tools a RealLoop, the desktop app a Qt-driven loop.
+// tests hand them a VirtualLoop (a RealLoop where real threads matter), the desktop app a Qt-driven loop.
 class MainLoop {
 public:
     using TimerId = std::uint64_t;
@@ -44,7 +44,6 @@ public:
 protected:
     // Subclasses call this first in their destructor, while their queues still exist.
     void destroyRemainingRoots();
-    void bindToCurrentThread();
     bool shuttingDown() const { return shuttingDown_; }
 
 private:

@@ -1,30 +1,23 @@
 #include "Runtime/SerialExecutor.hpp"
 
-
 namespace rt {
 
-namespace detail {
-void enqueueSerial(SerialExecutor& executor, std::function<void()> job) {
-    if (executor.runsInline()) {
+SerialExecutor::~SerialExecutor() { waitIdle(std::chrono::hours(1)); }
+
+void SerialExecutor::post(std::function<void()> job) {
+    if (runsInline()) {
         job();
         return;
     }
     bool start = false;
     {
-        std::lock_guard lock(executor.mutex_);
-        executor.queue_.push_back(std::move(job));
-        start = !executor.draining_;
-        executor.draining_ = true;
+        std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(job));
+        start = !draining_;
+        draining_ = true;
     }
-    if (start) executor.loop_.runInBackground([&executor] { executor.drain(); });
+    if (start) loop_.runInBackground([this] { drain(); });
 }
-
-bool serialRunsInline(const SerialExecutor& executor) { return executor.runsInline(); }
-}  // namespace detail
-
-SerialExecutor::~SerialExecutor() { waitIdle(std::chrono::hours(1)); }
-
-void SerialExecutor::post(std::function<void()> job) { detail::enqueueSerial(*this, std::move(job)); }
 
 void SerialExecutor::drain() {
     for (;;) {

@@ -5,13 +5,12 @@
 #include <functional>
 #include <mutex>
 
-#include "Runtime/Background.hpp"
 #include "Runtime/MainLoop.hpp"
 
 namespace rt {
 
-// Runs jobs one at a time, in the order given, off the main thread (inline on a virtual loop). Stores use one
-// each so that their writes never overlap.
+// Runs jobs one at a time, in the order given, off the main thread (inline on a virtual loop), so that jobs
+// touching the same thing never overlap.
 class SerialExecutor {
 public:
     explicit SerialExecutor(MainLoop& loop) : loop_(loop) {}
@@ -21,19 +20,12 @@ public:
 
     void post(std::function<void()> job);
 
-    // `co_await executor.run(fn)`: fn runs after every job posted before it.
-    template <typename F>
-    detail::OffloadAwaiter<std::decay_t<F>> run(F&& fn) {
-        return detail::OffloadAwaiter<std::decay_t<F>>(std::forward<F>(fn), this);
-    }
-
     // Blocks until every job posted so far has run, at most timeout. Returns whether it got there.
     bool waitIdle(Duration timeout);
 
     bool runsInline() const { return loop_.runsBackgroundInline(); }
 
 private:
-    friend void detail::enqueueSerial(SerialExecutor&, std::function<void()>);
     void drain();
 
     MainLoop& loop_;

@@ -163,7 +163,6 @@ public:
         handle_ = {};
     }
     bool isActive() const { return handle_.valid() && !handle_.isFinished(); }
-    const TaskHandle<void>& handle() const { return handle_; }
 
 private:
     TaskHandle<void> handle_;

@@ -123,9 +123,6 @@ public:
     };
     Awaiter operator co_await() && noexcept { return Awaiter{handle_}; }
 
-    // For the spawn machinery: hand the frame's context in before starting.
-    Handle handle() const { return handle_; }
-
 private:
     void reset() {
         if (handle_) handle_.destroy();

@@ -12,13 +12,11 @@ VirtualLoop::VirtualLoop(WallTime wallStart) : wallStart_(wallStart) {}
 VirtualLoop::~VirtualLoop() {
     {
         std::lock_guard lock(mutex_);
-        queue_.clear();
-        index_.clear();
+        timers_.clear();
     }
     destroyRemainingRoots();
     std::lock_guard lock(mutex_);
-    queue_.clear();
-    index_.clear();
+    timers_.clear();
 }
 
 MonoTime VirtualLoop::now() const {
@@ -31,19 +29,12 @@ WallTime VirtualLoop::wallNow() const { return wallStart_ + now().time_since_epo
 MainLoop::TimerId VirtualLoop::schedule(Duration delay, std::function<void()> fn) {
     std::lock_guard lock(mutex_);
     if (shuttingDown()) return 0;
-    TimerId id = nextId_++;
-    MonoTime due = now_ + std::max(delay, Duration::zero());
-    queue_.emplace(std::pair{due, id}, std::move(fn));
-    index_.emplace(id, due);
-    return id;
+    return timers_.add(now_ + std::max(delay, Duration::zero()), std::move(fn));
 }
 
 void VirtualLoop::cancelTimer(TimerId id) {
     std::lock_guard lock(mutex_);
-    auto it = index_.find(id);
-    if (it == index_.end()) return;
-    queue_.erase(std::pair{it->second, id});
-    index_.erase(it);
+    timers_.cancel(id);
 }
 
 void VirtualLoop::blockingSleep(Duration d) {
@@ -55,12 +46,10 @@ bool VirtualLoop::runNextDueBy(MonoTime limit) {
     std::function<void()> fn;
     {
         std::lock_guard lock(mutex_);
-        if (queue_.empty() || queue_.begin()->first.first > limit) return false;
-        auto it = queue_.begin();
-        now_ = std::max(now_, it->first.first);
-        fn = std::move(it->second);
-        index_.erase(it->first.second);
-        queue_.erase(it);
+        auto due = timers_.nextDue();
+        if (!due || *due > limit) return false;
+        now_ = std::max(now_, *due);
+        fn = timers_.popFirst();
     }
     fn();
     return true;
@@ -97,15 +86,9 @@ bool VirtualLoop::runUntil(const std::function<bool()>& pred, Duration limit) {
     return pred();
 }
 
-std::size_t VirtualLoop::pendingCount() const {
-    std::lock_guard lock(mutex_);
-    return queue_.size();
-}
-
 std::optional<MonoTime> VirtualLoop::nextDueTime() const {
     std::lock_guard lock(mutex_);
-    if (queue_.empty()) return std::nullopt;
-    return queue_.begin()->first.first;
+    return timers_.nextDue();
 }
 
 }  // namespace rt

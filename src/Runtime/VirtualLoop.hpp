@@ -1,14 +1,13 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
-#include <unordered_map>
 
 #include "Runtime/MainLoop.hpp"
 #include "Runtime/Spawn.hpp"
+#include "Runtime/TimerQueue.hpp"
 
 namespace rt {
 
@@ -46,16 +45,13 @@ public:
         return handle.get();
     }
 
-    std::size_t pendingCount() const;
     std::optional<MonoTime> nextDueTime() const;
 
 private:
     bool runNextDueBy(MonoTime limit);
 
     mutable std::mutex mutex_;
-    std::map<std::pair<MonoTime, TimerId>, std::function<void()>> queue_;
-    std::unordered_map<TimerId, MonoTime> index_;
-    TimerId nextId_ = 1;
+    detail::TimerQueue timers_;
     MonoTime now_{};
     WallTime wallStart_;
 };

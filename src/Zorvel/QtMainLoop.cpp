@@ -1,28 +1,18 @@
 #include "Zorvel/QtMainLoop.hpp"
 
-#include <thread>
-
 #include <QMetaObject>
 #include <QTimer>
 
 namespace zorvel {
 
 QtMainLoop::QtMainLoop(unsigned workerThreads)
-    : start_(std::chrono::steady_clock::now()), context_(std::make_unique<QObject>()), pool_(this, workerThreads) {}
+    : RealTimeLoop(workerThreads), context_(std::make_unique<QObject>()) {}
 
 QtMainLoop::~QtMainLoop() {
-    pool_.stop();
+    stopWorkers();
     destroyRemainingRoots();
     timers_.clear();
     context_.reset();  // deletes the pending timers
-}
-
-rt::MonoTime QtMainLoop::now() const {
-    return rt::MonoTime(std::chrono::duration_cast<rt::Duration>(std::chrono::steady_clock::now() - start_));
-}
-
-rt::WallTime QtMainLoop::wallNow() const {
-    return std::chrono::time_point_cast<rt::Duration>(std::chrono::system_clock::now());
 }
 
 rt::MainLoop::TimerId QtMainLoop::schedule(rt::Duration delay, std::function<void()> fn) {
@@ -67,7 +57,5 @@ void QtMainLoop::disarm(TimerId id) {
     it->second->deleteLater();
     timers_.erase(it);
 }
-
-void QtMainLoop::blockingSleep(rt::Duration d) { std::this_thread::sleep_for(d); }
 
 }  // namespace zorvel
