@@ -52,18 +52,13 @@ MenuBarItem ClassicEngine::itemFrom(const DiscoveredItem& scanned, const DivideP
 }
 
 void ClassicEngine::forgetCompetingManagersItems() {
-    bool changed = false;
-    for (Section lane : allSections) {
-        const std::size_t before = storedLayout_.ids(lane).size();
-        SectionLayout copy = storedLayout_;
-        if (auto list = copy.sections.find(lane); list != copy.sections.end())
-            std::erase_if(list->second,
-                          [](const MenuBarItemID& id) { return isCompetingManager(id.bundleID); });
-        storedLayout_ = copy.normalized();
-        const bool holdsLane = storedLayout_.sections.contains(lane);
-        if (storedLayout_.ids(lane).size() != before || (!holdsLane && before != 0)) changed = true;
-    }
-    if (changed && onLayoutChanged_) onLayoutChanged_(storedLayout_);
+    std::size_t removed = 0;
+    for (auto& [lane, ids] : storedLayout_.sections)
+        removed +=
+            std::erase_if(ids, [](const MenuBarItemID& id) { return isCompetingManager(id.bundleID); });
+    if (removed == 0) return;
+    storedLayout_ = storedLayout_.normalized();
+    if (onLayoutChanged_) onLayoutChanged_(storedLayout_);
 }
 
 void ClassicEngine::forgetUninstalledApplications(const std::set<std::string>& liveBundles) {
