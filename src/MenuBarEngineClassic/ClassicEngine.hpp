@@ -147,6 +147,9 @@ private:
     std::vector<MenuBarItemID> retireRefusedItems(const ItemList& items, const DividePositions& divides);
     std::vector<std::pair<MenuBarItemID, Section>> adoptItems(const ItemList& items);
     void retire(const MenuBarItemID& id, Section lane);
+    // Takes the identity out of every lane, leaving the layout for the caller to normalise, and drops its
+    // refused-drag record.
+    void forgetPlacement(const MenuBarItemID& id);
     rt::json::Value identityChurn() const;
 
     // Hiding (ClassicEngineHiding.cpp).

@@ -46,17 +46,17 @@ std::vector<MenuBarItemID> ClassicEngine::retireRefusedItems(const ItemList& ite
     return retired;
 }
 
+void ClassicEngine::forgetPlacement(const MenuBarItemID& id) {
+    for (auto& [lane, ids] : storedLayout_.sections) std::erase(ids, id);
+    laneFailed_.erase(id);
+    laneFailedRuns_.erase(id);
+}
+
 void ClassicEngine::retire(const MenuBarItemID& id, Section lane) {
-    for (Section each : allSections) {
-        if (auto list = storedLayout_.sections.find(each); list != storedLayout_.sections.end())
-            std::erase(list->second, id);
-        storedLayout_ = storedLayout_.normalized();
-    }
+    forgetPlacement(id);
     storedLayout_.sections[lane].push_back(id);
     storedLayout_ = storedLayout_.normalized();
     unmovable_.insert(id);
-    laneFailed_.erase(id);
-    laneFailedRuns_.erase(id);
     diagnostics_.append(
         "reconcile-log.jsonl",
         {{"kind", "adopt"},
