@@ -34,7 +34,8 @@ ClassicEngine::ClassicEngine(ClassicEngineServices services, SectionLayout layou
                                                  services_.processInfo)),
       captures_(std::make_shared<CaptureService>(services_.screenCapture)),
       storedLayout_(layout.normalized()),
-      lastRevealChange_(now()) {}
+      lastRevealChange_(now()),
+      dragTestHarness_(dragTestHarnessEnabled(*services_.processInfo)) {}
 
 rt::Task<void> ClassicEngine::tuckAsSoonAsTheBarIsLaidOut() {
     if (launchTuck_ != LaunchTuck::pending) co_return;

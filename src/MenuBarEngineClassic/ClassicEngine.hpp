@@ -190,7 +190,7 @@ private:
     rt::Task<void> synthesizeInput(std::function<void()> work);
 
     // The developer's drag-test harness (ClassicEngineDragTest.cpp).
-    bool dragTestHarnessEnabled() const;
+    static bool dragTestHarnessEnabled(const platform::ProcessInfo& processInfo);
     rt::Task<void> runDragExperimentIfRequested();
     rt::Task<void> runTestCommand(std::string command, bool batch);
     rt::Task<void> runDragTest(rt::json::Value request);
@@ -272,6 +272,8 @@ private:
     // When the workspace first answered "not installed" for an application since its last positive answer;
     // one failed look-up must not drop an application's items from the saved layout.
     std::map<std::string, rt::Date> notInstalledSince_;
+    // Read once: the arguments and environment do not change while the process runs.
+    const bool dragTestHarness_;
 };
 
 }  // namespace zorvel::classic

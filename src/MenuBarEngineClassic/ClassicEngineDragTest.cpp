@@ -33,10 +33,10 @@ SectionLayout withHiddenReversed(SectionLayout layout) {
 
 }  // namespace
 
-bool ClassicEngine::dragTestHarnessEnabled() const {
-    const auto arguments = services_.processInfo->arguments();
+bool ClassicEngine::dragTestHarnessEnabled(const platform::ProcessInfo& processInfo) {
+    const auto arguments = processInfo.arguments();
     if (std::find(arguments.begin(), arguments.end(), harnessArgument) != arguments.end()) return true;
-    const auto environment = services_.processInfo->environment();
+    const auto environment = processInfo.environment();
     auto variable = environment.find(std::string(harnessVariable));
     return variable != environment.end() && !variable->second.empty() && variable->second != "0";
 }
@@ -48,7 +48,7 @@ rt::json::Value ClassicEngine::reflowSnapshot() const {
 }
 
 rt::Task<void> ClassicEngine::runDragExperimentIfRequested() {
-    if (!dragTestHarnessEnabled()) co_return;
+    if (!dragTestHarness_) co_return;
     const auto path = diagnostics_.dir() / requestFile;
     std::error_code error;
     if (!std::filesystem::exists(path, error)) co_return;
