@@ -18,9 +18,7 @@ ClassicEngine::DividePositions ClassicEngine::dividePositions() const {
 Section ClassicEngine::laneOf(const platform::Rect& frame, const DividePositions& divides) {
     const double middle = frame.midX();
     if (!divides.hiddenX) return middle <= 0 ? Section::hidden : Section::shown;
-    if (middle > *divides.hiddenX) return Section::shown;
-    if (divides.alwaysX && divides.ordered && middle < *divides.alwaysX) return Section::alwaysHidden;
-    return Section::hidden;
+    return laneAt(middle, *divides.hiddenX, divides.ordered ? divides.alwaysX : std::nullopt);
 }
 
 std::vector<std::pair<double, double>> ClassicEngine::notchGaps() const {

@@ -94,11 +94,9 @@ BarGeometry predictedReflow(const BarGeometry& geometry, const DragPlan& plan, c
         auto found = next.frames.find(id);
         if (found == next.frames.end() || !(found->second.width() > 0) || id.isSystemPinned())
             return std::nullopt;
-        const double m = found->second.midX();
-        if (m > next.hiddenSep.minX()) return Section::shown;
-        if (next.separatorsOrdered && next.alwaysSep && m < next.alwaysSep->minX())
-            return Section::alwaysHidden;
-        return Section::hidden;
+        const auto alwaysMinX =
+            next.separatorsOrdered && next.alwaysSep ? std::optional(next.alwaysSep->minX()) : std::nullopt;
+        return laneAt(found->second.midX(), next.hiddenSep.minX(), alwaysMinX);
     };
     const auto lane = physical(moved);
     if (layout.section(moved) && plan.label.starts_with("order") && lane) {
