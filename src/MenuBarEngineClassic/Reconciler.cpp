@@ -59,12 +59,13 @@ SortPlan sortPlan(const std::vector<MenuBarItem>& items, const SectionLayout& la
                 model.goal.push_back(sortKey(id));
             }
         }
-        auto best = SortOptimizer::bestPlan(model, gesture);
+        if (!SortOptimizer::needsSorting(model)) continue;
+        const auto plans = SortOptimizer::candidates(model, gesture);
+        const auto best = SortOptimizer::fastest(plans);
         if (!best) continue;
         result.microseconds += best->microseconds;
         auto candidates = rt::json::Value::array();
-        for (const auto& plan : SortOptimizer::candidates(model, gesture))
-            candidates.push_back(planCost(plan));
+        for (const auto& plan : plans) candidates.push_back(planCost(plan));
         auto record = planCost(*best);
         record.erase("strategy");
         record["winner"] = best->strategy;
