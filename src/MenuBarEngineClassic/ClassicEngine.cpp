@@ -28,7 +28,6 @@ ClassicEngine::ClassicEngine(ClassicEngineServices services, SectionLayout layou
       loop_(services_.loop),
       diagnostics_(services_.fileLocations, services_.loop),
       capabilities_(initialCapabilities),
-      continuation_(itemsStream_),
       separatorController_(SeparatorController::make(services_.statusBar, services_.screens, services_.loop)),
       discovery_(std::make_shared<ItemDiscovery>(services_.accessibility, services_.workspace,
                                                  services_.processInfo)),

@@ -202,8 +202,7 @@ private:
 
     // Identity, collaborators and publication.
     EngineCapabilities capabilities_;                           // 1
-    rt::Stream<ItemList> itemsStream_;                          // 2
-    rt::Stream<ItemList> continuation_;                         // 3: the same stream's feeding end
+    rt::Stream<ItemList> itemsStream_;                          // 2, 3: copies share its state
     std::shared_ptr<SeparatorController> separatorController_;  // 4
     std::shared_ptr<ItemDiscovery> discovery_;                  // 5
     // Hiding state.

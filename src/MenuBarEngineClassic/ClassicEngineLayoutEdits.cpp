@@ -27,7 +27,7 @@ rt::Task<void> ClassicEngine::move(MenuBarItemID id, SectionPlacement placement)
 
     for (auto& item : lastItems_)
         if (item.id == id) item.section = placement.section;
-    continuation_.yield(lastItems_);
+    itemsStream_.yield(lastItems_);
     co_return;
 }
 

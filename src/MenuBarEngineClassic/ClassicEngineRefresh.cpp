@@ -150,7 +150,7 @@ rt::Task<void> ClassicEngine::refresh() {
                 if (onLayoutChanged_) onLayoutChanged_(storedLayout_);
             }
         }
-        continuation_.yield(lastItems_);
+        itemsStream_.yield(lastItems_);
     }
     lastScanAt_ = now();
     writeDiagnostics("diagnostics.json", "scan");
