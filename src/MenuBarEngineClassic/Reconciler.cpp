@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "MenuBarEngineClassic/Drift.hpp"
 #include "MenuBarEngineClassic/SortOptimizer.hpp"
 
 namespace zorvel::classic::Reconciler {
@@ -40,10 +41,7 @@ SortPlan sortPlan(const std::vector<MenuBarItem>& items, const SectionLayout& la
     for (Section lane : allSections) {
         std::vector<const MenuBarItem*> present;
         for (const auto& item : items) {
-            if (!item.isDormant && item.frame.width() > 0 && !item.id.isSystemPinned() &&
-                layout.section(item.id) == lane) {
-                present.push_back(&item);
-            }
+            if (isCountable(item) && layout.section(item.id) == lane) present.push_back(&item);
         }
         if (present.size() < 2) continue;
         SortOptimizer::Lane model;
