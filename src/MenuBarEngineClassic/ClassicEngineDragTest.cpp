@@ -76,8 +76,7 @@ rt::Task<void> ClassicEngine::runTestCommand(std::string command, bool batch) {
     auto self = shared_from_this();
     diagnostics_.append(reconcileLog, {{"kind", "test-command"}, {"command", command}});
     if (command == "collapse-separators") {
-        separatorController_->hiddenSep()->setLength(SeparatorController::collapsedLength);
-        separatorController_->alwaysHiddenSep()->setLength(SeparatorController::collapsedLength);
+        separatorController_->collapseBoth();
         separatorController_->clearTuckRefused();
     } else if (command == "hide-icon" || command == "show-icon") {
         setIconVisible(command == "show-icon");
