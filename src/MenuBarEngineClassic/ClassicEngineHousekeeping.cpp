@@ -53,7 +53,8 @@ std::vector<MenuBarItemID> ClassicEngine::retireRefusedItems(const ItemList& ite
         const Section where = laneOf(item->frame, divides);
         if (where == *wanted) {
             clear.push_back(id);
-        } else if (auto runs = laneFailedRuns_.find(id); runs != laneFailedRuns_.end() && runs->second > 1) {
+        } else if (auto runs = laneFailedRuns_.find(id);
+                   runs != laneFailedRuns_.end() && runs->second >= retireAfterRuns) {
             retireList.emplace_back(id, where);
         }
     }
