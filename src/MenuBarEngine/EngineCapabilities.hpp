@@ -64,7 +64,6 @@ public:
     }
     constexpr EngineCapabilities& operator|=(EngineCapabilities other) { return *this = *this | other; }
     constexpr EngineCapabilities& operator&=(EngineCapabilities other) { return *this = *this & other; }
-    constexpr EngineCapabilities& operator^=(EngineCapabilities other) { return *this = *this ^ other; }
 
     friend constexpr bool operator==(EngineCapabilities, EngineCapabilities) = default;
 

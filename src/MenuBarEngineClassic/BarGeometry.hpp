@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "MenuBarEngine/MenuBarItemID.hpp"
+#include "MenuBarEngine/Section.hpp"
 #include "Platform/Geometry.hpp"
 
 namespace zorvel::classic {
@@ -22,5 +23,14 @@ struct BarGeometry {
     bool iconSafelyRightmost = false;
     bool separatorsOrdered = false;  // the always-hidden separator lies left of the hidden one
 };
+
+// The lane an item whose centre is at midX stands in: right of the hidden separator's left edge it is shown,
+// left of the always-hidden one's it is always hidden. Pass alwaysMinX only while the separators stand in
+// order; an item right on an edge counts as hidden.
+inline Section laneAt(double midX, double hiddenMinX, std::optional<double> alwaysMinX) {
+    if (midX > hiddenMinX) return Section::shown;
+    if (alwaysMinX && midX < *alwaysMinX) return Section::alwaysHidden;
+    return Section::hidden;
+}
 
 }  // namespace zorvel::classic

@@ -28,13 +28,13 @@ ClassicEngine::ClassicEngine(ClassicEngineServices services, SectionLayout layou
       loop_(services_.loop),
       diagnostics_(services_.fileLocations, services_.loop),
       capabilities_(initialCapabilities),
-      continuation_(itemsStream_),
       separatorController_(SeparatorController::make(services_.statusBar, services_.screens, services_.loop)),
       discovery_(std::make_shared<ItemDiscovery>(services_.accessibility, services_.workspace,
                                                  services_.processInfo)),
       captures_(std::make_shared<CaptureService>(services_.screenCapture)),
       storedLayout_(layout.normalized()),
-      lastRevealChange_(now()) {}
+      lastRevealChange_(now()),
+      dragTestHarness_(dragTestHarnessEnabled(*services_.processInfo)) {}
 
 rt::Task<void> ClassicEngine::tuckAsSoonAsTheBarIsLaidOut() {
     if (launchTuck_ != LaunchTuck::pending) co_return;

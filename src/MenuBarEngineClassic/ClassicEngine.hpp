@@ -147,6 +147,9 @@ private:
     std::vector<MenuBarItemID> retireRefusedItems(const ItemList& items, const DividePositions& divides);
     std::vector<std::pair<MenuBarItemID, Section>> adoptItems(const ItemList& items);
     void retire(const MenuBarItemID& id, Section lane);
+    // Takes the identity out of every lane, leaving the layout for the caller to normalise, and drops its
+    // refused-drag record.
+    void forgetPlacement(const MenuBarItemID& id);
     rt::json::Value identityChurn() const;
 
     // Hiding (ClassicEngineHiding.cpp).
@@ -187,7 +190,7 @@ private:
     rt::Task<void> synthesizeInput(std::function<void()> work);
 
     // The developer's drag-test harness (ClassicEngineDragTest.cpp).
-    bool dragTestHarnessEnabled() const;
+    static bool dragTestHarnessEnabled(const platform::ProcessInfo& processInfo);
     rt::Task<void> runDragExperimentIfRequested();
     rt::Task<void> runTestCommand(std::string command, bool batch);
     rt::Task<void> runDragTest(rt::json::Value request);
@@ -199,8 +202,7 @@ private:
 
     // Identity, collaborators and publication.
     EngineCapabilities capabilities_;                           // 1
-    rt::Stream<ItemList> itemsStream_;                          // 2
-    rt::Stream<ItemList> continuation_;                         // 3: the same stream's feeding end
+    rt::Stream<ItemList> itemsStream_;                          // 2, 3: copies share its state
     std::shared_ptr<SeparatorController> separatorController_;  // 4
     std::shared_ptr<ItemDiscovery> discovery_;                  // 5
     // Hiding state.
@@ -269,6 +271,8 @@ private:
     // When the workspace first answered "not installed" for an application since its last positive answer;
     // one failed look-up must not drop an application's items from the saved layout.
     std::map<std::string, rt::Date> notInstalledSince_;
+    // Read once: the arguments and environment do not change while the process runs.
+    const bool dragTestHarness_;
 };
 
 }  // namespace zorvel::classic

@@ -33,10 +33,10 @@ SectionLayout withHiddenReversed(SectionLayout layout) {
 
 }  // namespace
 
-bool ClassicEngine::dragTestHarnessEnabled() const {
-    const auto arguments = services_.processInfo->arguments();
+bool ClassicEngine::dragTestHarnessEnabled(const platform::ProcessInfo& processInfo) {
+    const auto arguments = processInfo.arguments();
     if (std::find(arguments.begin(), arguments.end(), harnessArgument) != arguments.end()) return true;
-    const auto environment = services_.processInfo->environment();
+    const auto environment = processInfo.environment();
     auto variable = environment.find(std::string(harnessVariable));
     return variable != environment.end() && !variable->second.empty() && variable->second != "0";
 }
@@ -48,7 +48,7 @@ rt::json::Value ClassicEngine::reflowSnapshot() const {
 }
 
 rt::Task<void> ClassicEngine::runDragExperimentIfRequested() {
-    if (!dragTestHarnessEnabled()) co_return;
+    if (!dragTestHarness_) co_return;
     const auto path = diagnostics_.dir() / requestFile;
     std::error_code error;
     if (!std::filesystem::exists(path, error)) co_return;
@@ -76,8 +76,7 @@ rt::Task<void> ClassicEngine::runTestCommand(std::string command, bool batch) {
     auto self = shared_from_this();
     diagnostics_.append(reconcileLog, {{"kind", "test-command"}, {"command", command}});
     if (command == "collapse-separators") {
-        separatorController_->hiddenSep()->setLength(SeparatorController::collapsedLength);
-        separatorController_->alwaysHiddenSep()->setLength(SeparatorController::collapsedLength);
+        separatorController_->collapseBoth();
         separatorController_->clearTuckRefused();
     } else if (command == "hide-icon" || command == "show-icon") {
         setIconVisible(command == "show-icon");

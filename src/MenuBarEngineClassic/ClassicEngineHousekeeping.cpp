@@ -11,6 +11,29 @@ namespace {
 constexpr std::int64_t retireAfterRuns = 2;
 constexpr double retireAfterSeconds = 45.0;
 
+struct Churn {
+    std::string bundleID;
+    std::int64_t identities;
+    std::int64_t liveItems;
+};
+
+// Applications that showed more identities than they have live items (at least two), most identities first.
+std::vector<Churn> churning(const std::vector<MenuBarItem>& lastItems,
+                            const std::map<std::string, std::set<MenuBarItemID>>& identitiesSeen) {
+    std::map<std::string, std::int64_t> live;
+    for (const auto& item : lastItems)
+        if (!item.isDormant && item.frame.width() > 0) ++live[item.id.bundleID];
+    std::vector<Churn> churns;
+    for (const auto& [bundleID, identities] : identitiesSeen) {
+        if (MenuBarItemID::isSystemPinned(bundleID) || MenuBarItemID::isEphemeral(bundleID)) continue;
+        const std::int64_t liveCount = live.contains(bundleID) ? live.at(bundleID) : 0;
+        const auto count = static_cast<std::int64_t>(identities.size());
+        if (count > std::max<std::int64_t>(liveCount, 1)) churns.push_back({bundleID, count, liveCount});
+    }
+    std::ranges::stable_sort(churns, std::greater{}, &Churn::identities);
+    return churns;
+}
+
 }  // namespace
 
 std::vector<MenuBarItemID> ClassicEngine::retireRefusedItems(const ItemList& items,
@@ -30,7 +53,8 @@ std::vector<MenuBarItemID> ClassicEngine::retireRefusedItems(const ItemList& ite
         const Section where = laneOf(item->frame, divides);
         if (where == *wanted) {
             clear.push_back(id);
-        } else if (auto runs = laneFailedRuns_.find(id); runs != laneFailedRuns_.end() && runs->second > 1) {
+        } else if (auto runs = laneFailedRuns_.find(id);
+                   runs != laneFailedRuns_.end() && runs->second >= retireAfterRuns) {
             retireList.emplace_back(id, where);
         }
     }
@@ -46,17 +70,17 @@ std::vector<MenuBarItemID> ClassicEngine::retireRefusedItems(const ItemList& ite
     return retired;
 }
 
+void ClassicEngine::forgetPlacement(const MenuBarItemID& id) {
+    for (auto& [lane, ids] : storedLayout_.sections) std::erase(ids, id);
+    laneFailed_.erase(id);
+    laneFailedRuns_.erase(id);
+}
+
 void ClassicEngine::retire(const MenuBarItemID& id, Section lane) {
-    for (Section each : allSections) {
-        if (auto list = storedLayout_.sections.find(each); list != storedLayout_.sections.end())
-            std::erase(list->second, id);
-        storedLayout_ = storedLayout_.normalized();
-    }
+    forgetPlacement(id);
     storedLayout_.sections[lane].push_back(id);
     storedLayout_ = storedLayout_.normalized();
     unmovable_.insert(id);
-    laneFailed_.erase(id);
-    laneFailedRuns_.erase(id);
     diagnostics_.append(
         "reconcile-log.jsonl",
         {{"kind", "adopt"},
@@ -67,11 +91,9 @@ void ClassicEngine::retire(const MenuBarItemID& id, Section lane) {
 }
 
 std::vector<std::pair<MenuBarItemID, Section>> ClassicEngine::adoptItems(const ItemList& items) {
-    std::set<std::string> churning;
-    for (const auto& record : identityChurn())
-        if (record.contains("bundleID") && record["bundleID"].is_string())
-            churning.insert(record["bundleID"]);
-    const auto adopted = adoptions(items, storedLayout_, churning, seenUnassigned_, 2);
+    std::set<std::string> churningBundles;
+    for (const auto& churn : churning(lastItems_, identitiesSeen_)) churningBundles.insert(churn.bundleID);
+    const auto adopted = adoptions(items, storedLayout_, churningBundles, seenUnassigned_, 2);
     for (const auto& [id, lane] : adopted) {
         storedLayout_.sections[lane].push_back(id);
         storedLayout_ = storedLayout_.normalized();
@@ -85,24 +107,8 @@ std::vector<std::pair<MenuBarItemID, Section>> ClassicEngine::adoptItems(const I
 }
 
 rt::json::Value ClassicEngine::identityChurn() const {
-    std::map<std::string, std::int64_t> live;
-    for (const auto& item : lastItems_)
-        if (!item.isDormant && item.frame.width() > 0) ++live[item.id.bundleID];
-    struct Churn {
-        std::string bundleID;
-        std::int64_t identities;
-        std::int64_t liveItems;
-    };
-    std::vector<Churn> churning;
-    for (const auto& [bundleID, identities] : identitiesSeen_) {
-        if (MenuBarItemID::isSystemPinned(bundleID) || bundleID.starts_with("pid:")) continue;
-        const std::int64_t liveCount = live.contains(bundleID) ? live.at(bundleID) : 0;
-        const auto count = static_cast<std::int64_t>(identities.size());
-        if (count > std::max<std::int64_t>(liveCount, 1)) churning.push_back({bundleID, count, liveCount});
-    }
-    std::ranges::stable_sort(churning, std::greater{}, &Churn::identities);
     auto records = rt::json::Value::array();
-    for (const auto& churn : churning)
+    for (const auto& churn : churning(lastItems_, identitiesSeen_))
         records.push_back(
             {{"bundleID", churn.bundleID}, {"identities", churn.identities}, {"liveItems", churn.liveItems}});
     return records;

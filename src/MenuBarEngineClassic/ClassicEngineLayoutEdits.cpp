@@ -14,13 +14,7 @@ rt::Task<void> ClassicEngine::apply(SectionLayout layout) {
 }
 
 rt::Task<void> ClassicEngine::move(MenuBarItemID id, SectionPlacement placement) {
-    for (Section lane : allSections) {
-        if (auto list = storedLayout_.sections.find(lane); list != storedLayout_.sections.end())
-            std::erase(list->second, id);
-        storedLayout_ = storedLayout_.normalized();
-    }
-    laneFailed_.erase(id);
-    laneFailedRuns_.erase(id);
+    forgetPlacement(id);
     unmovable_.erase(id);
 
     auto lane = storedLayout_.ids(placement.section);
@@ -33,7 +27,7 @@ rt::Task<void> ClassicEngine::move(MenuBarItemID id, SectionPlacement placement)
 
     for (auto& item : lastItems_)
         if (item.id == id) item.section = placement.section;
-    continuation_.yield(lastItems_);
+    itemsStream_.yield(lastItems_);
     co_return;
 }
 

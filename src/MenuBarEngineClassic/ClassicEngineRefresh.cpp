@@ -18,9 +18,7 @@ ClassicEngine::DividePositions ClassicEngine::dividePositions() const {
 Section ClassicEngine::laneOf(const platform::Rect& frame, const DividePositions& divides) {
     const double middle = frame.midX();
     if (!divides.hiddenX) return middle <= 0 ? Section::hidden : Section::shown;
-    if (middle > *divides.hiddenX) return Section::shown;
-    if (divides.alwaysX && divides.ordered && middle < *divides.alwaysX) return Section::alwaysHidden;
-    return Section::hidden;
+    return laneAt(middle, *divides.hiddenX, divides.ordered ? divides.alwaysX : std::nullopt);
 }
 
 std::vector<std::pair<double, double>> ClassicEngine::notchGaps() const {
@@ -52,18 +50,13 @@ MenuBarItem ClassicEngine::itemFrom(const DiscoveredItem& scanned, const DivideP
 }
 
 void ClassicEngine::forgetCompetingManagersItems() {
-    bool changed = false;
-    for (Section lane : allSections) {
-        const std::size_t before = storedLayout_.ids(lane).size();
-        SectionLayout copy = storedLayout_;
-        if (auto list = copy.sections.find(lane); list != copy.sections.end())
-            std::erase_if(list->second,
-                          [](const MenuBarItemID& id) { return isCompetingManager(id.bundleID); });
-        storedLayout_ = copy.normalized();
-        const bool holdsLane = storedLayout_.sections.contains(lane);
-        if (storedLayout_.ids(lane).size() != before || (!holdsLane && before != 0)) changed = true;
-    }
-    if (changed && onLayoutChanged_) onLayoutChanged_(storedLayout_);
+    std::size_t removed = 0;
+    for (auto& [lane, ids] : storedLayout_.sections)
+        removed +=
+            std::erase_if(ids, [](const MenuBarItemID& id) { return isCompetingManager(id.bundleID); });
+    if (removed == 0) return;
+    storedLayout_ = storedLayout_.normalized();
+    if (onLayoutChanged_) onLayoutChanged_(storedLayout_);
 }
 
 void ClassicEngine::forgetUninstalledApplications(const std::set<std::string>& liveBundles) {
@@ -157,7 +150,7 @@ rt::Task<void> ClassicEngine::refresh() {
                 if (onLayoutChanged_) onLayoutChanged_(storedLayout_);
             }
         }
-        continuation_.yield(lastItems_);
+        itemsStream_.yield(lastItems_);
     }
     lastScanAt_ = now();
     writeDiagnostics("diagnostics.json", "scan");

@@ -119,9 +119,7 @@ private:
     }
 
     Section laneOnBar(const Rect& frame) const {
-        if (frame.midX() > n_) return Section::shown;
-        if (s3_ && frame.midX() < s3_->minX()) return Section::alwaysHidden;
-        return Section::hidden;
+        return laneAt(frame.midX(), n_, s3_ ? std::optional(s3_->minX()) : std::nullopt);
     }
 
     static double dropBetween(Bounds b, const Rect* left, const Rect* right) {

@@ -33,20 +33,22 @@ std::vector<DiscoveredItem> ItemDiscovery::scan(std::optional<std::set<platform:
     for (const auto& app : workspace_->runningApplications()) {
         const platform::ProcessId pid = app.processIdentifier;
         if (pid == own || (pids && !pids->contains(pid))) continue;
-        auto elements = AX::extrasItems(*accessibility_, pid);
-        std::erase_if(elements,
-                      [](const auto& element) { return !element || AX::frame(*element).width() <= 0; });
-        if (elements.empty()) continue;
-        seen.insert(pid);
-
-        const std::string bundle = app.bundleIdentifier.value_or("pid:" + std::to_string(pid));
-        const std::string name = app.localizedName.value_or(bundle);
         struct Pair {
             platform::AXElementRef element;
             platform::Rect frame;
         };
         std::vector<Pair> pairs;
-        for (auto& element : elements) pairs.push_back({element, AX::frame(*element)});
+        for (auto& element : AX::extrasItems(*accessibility_, pid)) {
+            if (!element) continue;
+            const platform::Rect frame = AX::frame(*element);
+            if (frame.width() <= 0) continue;
+            pairs.push_back({std::move(element), frame});
+        }
+        if (pairs.empty()) continue;
+        seen.insert(pid);
+
+        const std::string bundle = app.bundleIdentifier.value_or("pid:" + std::to_string(pid));
+        const std::string name = app.localizedName.value_or(bundle);
         std::ranges::stable_sort(pairs, {}, [](const Pair& pair) { return pair.frame.minX(); });
 
         std::vector<std::optional<std::string>> ids;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "MenuBarEngineClassic/Drift.hpp"
 #include "MenuBarEngineClassic/SortOptimizer.hpp"
 
 namespace zorvel::classic::Reconciler {
@@ -40,10 +41,7 @@ SortPlan sortPlan(const std::vector<MenuBarItem>& items, const SectionLayout& la
     for (Section lane : allSections) {
         std::vector<const MenuBarItem*> present;
         for (const auto& item : items) {
-            if (!item.isDormant && item.frame.width() > 0 && !item.id.isSystemPinned() &&
-                layout.section(item.id) == lane) {
-                present.push_back(&item);
-            }
+            if (isCountable(item) && layout.section(item.id) == lane) present.push_back(&item);
         }
         if (present.size() < 2) continue;
         SortOptimizer::Lane model;
@@ -59,12 +57,13 @@ SortPlan sortPlan(const std::vector<MenuBarItem>& items, const SectionLayout& la
                 model.goal.push_back(sortKey(id));
             }
         }
-        auto best = SortOptimizer::bestPlan(model, gesture);
+        if (!SortOptimizer::needsSorting(model)) continue;
+        const auto plans = SortOptimizer::candidates(model, gesture);
+        const auto best = SortOptimizer::fastest(plans);
         if (!best) continue;
         result.microseconds += best->microseconds;
         auto candidates = rt::json::Value::array();
-        for (const auto& plan : SortOptimizer::candidates(model, gesture))
-            candidates.push_back(planCost(plan));
+        for (const auto& plan : plans) candidates.push_back(planCost(plan));
         auto record = planCost(*best);
         record.erase("strategy");
         record["winner"] = best->strategy;
@@ -94,11 +93,9 @@ BarGeometry predictedReflow(const BarGeometry& geometry, const DragPlan& plan, c
         auto found = next.frames.find(id);
         if (found == next.frames.end() || !(found->second.width() > 0) || id.isSystemPinned())
             return std::nullopt;
-        const double m = found->second.midX();
-        if (m > next.hiddenSep.minX()) return Section::shown;
-        if (next.separatorsOrdered && next.alwaysSep && m < next.alwaysSep->minX())
-            return Section::alwaysHidden;
-        return Section::hidden;
+        const auto alwaysMinX =
+            next.separatorsOrdered && next.alwaysSep ? std::optional(next.alwaysSep->minX()) : std::nullopt;
+        return laneAt(found->second.midX(), next.hiddenSep.minX(), alwaysMinX);
     };
     const auto lane = physical(moved);
     if (layout.section(moved) && plan.label.starts_with("order") && lane) {

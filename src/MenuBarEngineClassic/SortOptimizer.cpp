@@ -150,19 +150,26 @@ std::vector<Plan> candidates(const Lane& lane, const MoveCoordinator::Gesture& g
     return plans;
 }
 
-std::optional<Plan> bestPlan(const Lane& lane, const MoveCoordinator::Gesture& gesture) {
+bool needsSorting(const Lane& lane) {
     auto current = lane.current;
     auto goal = lane.goal;
     std::sort(current.begin(), current.end());
     std::sort(goal.begin(), goal.end());
-    if (current != goal || lane.current == lane.goal) return std::nullopt;
-    auto plans = simulateAll(lane, gesture);
+    return current == goal && lane.current != lane.goal;
+}
+
+std::optional<Plan> fastest(const std::vector<Plan>& plans) {
     if (plans.empty()) return std::nullopt;
     return *std::min_element(plans.begin(), plans.end(), [](const Plan& a, const Plan& b) {
         if (a.microseconds != b.microseconds) return a.microseconds < b.microseconds;
         if (a.moves.size() != b.moves.size()) return a.moves.size() < b.moves.size();
         return a.strategy < b.strategy;
     });
+}
+
+std::optional<Plan> bestPlan(const Lane& lane, const MoveCoordinator::Gesture& gesture) {
+    if (!needsSorting(lane)) return std::nullopt;
+    return fastest(simulateAll(lane, gesture));
 }
 
 }  // namespace zorvel::classic::SortOptimizer

@@ -39,8 +39,13 @@ struct Plan {
 // Every strategy's plan that reaches the goal, fastest first (ties keep the strategies' order).
 std::vector<Plan> candidates(const Lane& lane, const MoveCoordinator::Gesture& gesture);
 
-// The fastest plan, then the one with fewer moves, then by strategy name; none when the lane is already in
-// order or does not hold exactly the goal's keys.
+// Whether the lane holds exactly the goal's keys and is not yet in goal order.
+bool needsSorting(const Lane& lane);
+
+// The fastest plan, then the one with fewer moves, then by strategy name; none when there is no plan.
+std::optional<Plan> fastest(const std::vector<Plan>& plans);
+
+// The fastest plan of every strategy; none when the lane does not need sorting.
 std::optional<Plan> bestPlan(const Lane& lane, const MoveCoordinator::Gesture& gesture);
 
 // The modelled time of drags over these distances, counting the hold, the legs and their pauses.
