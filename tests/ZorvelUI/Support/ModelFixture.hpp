@@ -13,9 +13,9 @@
 #include "Sim/Mac.hpp"
 #include "Sim/ProcessTable.hpp"
 #include "Support/TemporaryFolder.hpp"
+#include "Support/TestBundle.hpp"
 #include "ZorvelUI/AppModel.hpp"
 #include "ZorvelUI/Support/FakeEngine.hpp"
-#include "ZorvelUI/Rules/TestBundle.hpp"
 #include "ZorvelUI/Support/Neighbours.hpp"
 
 namespace testsupport {
