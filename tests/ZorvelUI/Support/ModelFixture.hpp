@@ -77,10 +77,6 @@ public:
         }
         return *model_;
     }
-    std::shared_ptr<zorvel::AppModel> modelPointer() {
-        model();
-        return model_;
-    }
 
     void start() {
         loop.run(model().start());
