@@ -8,6 +8,7 @@
 #include "Runtime/Files.hpp"
 #include "Runtime/VirtualLoop.hpp"
 #include "Sim/World.hpp"
+#include "Support/JsonLines.hpp"
 #include "Support/TemporaryFolder.hpp"
 
 namespace zorvel::classic::testing {
@@ -107,16 +108,7 @@ struct EngineOnSim {
     }
 
     std::vector<rt::json::Value> lines(const std::string& name) const {
-        std::vector<rt::json::Value> out;
-        const auto text = rt::files::read(dataFile(name)).value_or("");
-        std::size_t start = 0;
-        while (start < text.size()) {
-            auto end = text.find('\n', start);
-            if (end == std::string::npos) end = text.size();
-            if (end > start) out.push_back(rt::json::parse(text.substr(start, end - start)));
-            start = end + 1;
-        }
-        return out;
+        return testsupport::jsonLines(dataFile(name));
     }
 
     std::vector<rt::json::Value> linesWith(const std::string& file, const std::string& key,

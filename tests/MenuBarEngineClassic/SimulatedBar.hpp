@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
-#include "Runtime/Files.hpp"
 #include "Runtime/VirtualLoop.hpp"
 #include "Sim/World.hpp"
+#include "Support/JsonLines.hpp"
 #include "Support/TemporaryFolder.hpp"
 
 namespace classictest {
@@ -112,15 +112,7 @@ struct SimulatedBar {
     }
     // Every line of "events.jsonl" as JSON.
     std::vector<rt::json::Value> events(const std::string& file = "events.jsonl") const {
-        std::vector<rt::json::Value> lines;
-        auto text = rt::files::read(dataFile(file)).value_or("");
-        std::size_t start = 0;
-        while (start < text.size()) {
-            auto end = text.find('\n', start);
-            lines.push_back(rt::json::parse(text.substr(start, end - start)));
-            start = end + 1;
-        }
-        return lines;
+        return testsupport::jsonLines(dataFile(file));
     }
     std::vector<rt::json::Value> eventsOfKind(const std::string& kind,
                                               const std::string& file = "events.jsonl") const {

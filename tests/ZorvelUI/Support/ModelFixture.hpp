@@ -12,6 +12,7 @@
 #include "Sim/HostIdentity.hpp"
 #include "Sim/Mac.hpp"
 #include "Sim/ProcessTable.hpp"
+#include "Support/JsonLines.hpp"
 #include "Support/TemporaryFolder.hpp"
 #include "Support/TestBundle.hpp"
 #include "ZorvelUI/AppModel.hpp"
@@ -85,11 +86,8 @@ public:
     // Every line of "events.jsonl" whose kind is `kind`.
     std::vector<rt::json::Value> events(const std::string& kind) const {
         std::vector<rt::json::Value> found;
-        std::istringstream lines(readDataFile("events.jsonl"));
-        for (std::string line; std::getline(lines, line);) {
-            auto value = rt::json::parse(line);
+        for (auto& value : jsonLines(dataFile("events.jsonl")))
             if (value["kind"] == kind) found.push_back(value);
-        }
         return found;
     }
     void clearCalls() { engine->calls.clear(); }
