@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "BarFixture.hpp"
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 #include "Runtime/Files.hpp"
 #include "Runtime/VirtualLoop.hpp"
@@ -57,20 +58,16 @@ struct EngineOnSim {
         return app;
     }
 
-    static MenuBarItemID idOf(const std::string& bundle) {
-        return MenuBarItemID{bundle, std::nullopt, std::nullopt, 0};
-    }
+    static MenuBarItemID idOf(const std::string& bundle) { return item(bundle); }
 
     static SectionLayout layout(const std::vector<std::string>& shown, const std::vector<std::string>& hidden,
                                 const std::vector<std::string>& alwaysHidden) {
         auto ids = [](const std::vector<std::string>& bundles) {
             std::vector<MenuBarItemID> out;
-            for (const auto& b : bundles) out.push_back(idOf(b));
+            for (const auto& b : bundles) out.push_back(item(b));
             return out;
         };
-        return SectionLayout{{{Section::shown, ids(shown)},
-                              {Section::hidden, ids(hidden)},
-                              {Section::alwaysHidden, ids(alwaysHidden)}}};
+        return layoutOf(ids(shown), ids(hidden), ids(alwaysHidden));
     }
 
     void run(rt::Task<void> task) { loop.run(std::move(task), rt::seconds(600)); }

@@ -36,6 +36,13 @@ inline sim::ApplicationSpec app(std::string bundle, std::vector<sim::StatusItemS
     return blueprint;
 }
 
+// The bundle identifiers of a layout's lane, in order.
+inline std::vector<std::string> lane(const zorvel::SectionLayout& layout, Section section) {
+    std::vector<std::string> bundles;
+    for (const auto& id : layout.ids(section)) bundles.push_back(id.bundleID);
+    return bundles;
+}
+
 // A 1512-point display with Control Center's 100-point clock at the right end and four 28-point items left of
 // it, left to right "com.a.A" to "com.d.D".
 inline sim::Scenario fourItemBar() {
