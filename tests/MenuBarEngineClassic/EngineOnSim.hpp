@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BarFixture.hpp"
+#include "ClassicOnWorld.hpp"
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 #include "Runtime/Files.hpp"
 #include "Runtime/VirtualLoop.hpp"
@@ -37,12 +38,7 @@ struct EngineOnSim {
         world->menuBar().setRememberedPosition(self, "zorvel-hidden-separator-v2", pitch * shown);
         world->menuBar().setRememberedPosition(self, "zorvel-always-hidden-separator-v2",
                                                pitch * (shown + hidden));
-        engine = ClassicEngine::make(
-            ClassicEngineServices{loop, world->screens(), world->workspace(), world->statusBar(),
-                                  world->accessibilityService(), world->events(), world->cursor(),
-                                  world->inputActivity(), world->screenCapture(), world->processInfo(),
-                                  world->fileLocations()},
-            SectionLayout{});
+        engine = ClassicEngine::make(classictest::classicServices(loop, *world), SectionLayout{});
         loop.advance(rt::seconds(0.5));
     }
 

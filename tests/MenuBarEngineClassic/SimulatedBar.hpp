@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ClassicOnWorld.hpp"
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 #include "Runtime/VirtualLoop.hpp"
 #include "Sim/World.hpp"
@@ -58,6 +59,19 @@ inline sim::Scenario fourItemBar() {
     return s;
 }
 
+// Where the bar shows an application's first item, in global display space.
+inline std::optional<sim::PlacedItem> placedOf(const sim::World& world, const std::string& key) {
+    auto pid = world.applications().pidOf(key);
+    if (!pid) return std::nullopt;
+    auto ids = world.menuBar().itemsOf(*pid);
+    if (ids.empty()) return std::nullopt;
+    return world.menuBar().placed(ids.front());
+}
+inline bool visible(const sim::World& world, const std::string& key) {
+    auto placed = placedOf(world, key);
+    return placed && placed->visibility == sim::ItemVisibility::visible;
+}
+
 // A simulated Mac and the engine on it, on a virtual clock. With `remembered`, our three items come back
 // where they were last time: the always-hidden separator right of A, the hidden one right of B and the icon
 // right of D (offsets of their right edges from the bar's right end).
@@ -74,17 +88,8 @@ struct SimulatedBar {
     explicit SimulatedBar(const sim::Scenario& scenario = fourItemBar(), zorvel::SectionLayout layout = {},
                           bool remembered = true, double iconOffset = 100) {
         world = sim::World::create(loop, home.path(), scenario);
-        if (remembered) {
-            world->menuBar().setRememberedPosition(ownBundle, "zorvel-always-hidden-separator-v2", 184);
-            world->menuBar().setRememberedPosition(ownBundle, "zorvel-hidden-separator-v2", 156);
-            world->menuBar().setRememberedPosition(ownBundle, "zorvel-icon-v2", iconOffset);
-        }
-        engine = ClassicEngine::make(
-            zorvel::classic::ClassicEngineServices{
-                loop, world->screens(), world->workspace(), world->statusBar(), world->accessibilityService(),
-                world->events(), world->cursor(), world->inputActivity(), world->screenCapture(),
-                world->processInfo(), world->fileLocations()},
-            {});
+        if (remembered) rememberOwnItems(*world, iconOffset);
+        engine = ClassicEngine::make(classicServices(loop, *world), {});
         engine->setOnLayoutChanged([this](const zorvel::SectionLayout& l) { reportedLayouts.push_back(l); });
         engine->setOnHidingBlockedChanged([this](auto reason) { blocks.push_back(reason); });
         engine->setOnTuckRefused([this] { ++tuckRefusals; });
@@ -129,18 +134,10 @@ struct SimulatedBar {
         return matching;
     }
 
-    // Where the bar shows an application's first item, in global display space.
     std::optional<sim::PlacedItem> placedOf(const std::string& key) const {
-        auto pid = world->applications().pidOf(key);
-        if (!pid) return std::nullopt;
-        auto ids = world->menuBar().itemsOf(*pid);
-        if (ids.empty()) return std::nullopt;
-        return world->menuBar().placed(ids.front());
+        return classictest::placedOf(*world, key);
     }
-    bool visible(const std::string& key) const {
-        auto placed = placedOf(key);
-        return placed && placed->visibility == sim::ItemVisibility::visible;
-    }
+    bool visible(const std::string& key) const { return classictest::visible(*world, key); }
     const MenuBarItem* publishedItem(const std::string& bundle) const {
         if (published.empty()) return nullptr;
         for (const auto& item : published.back())
