@@ -7,12 +7,6 @@ using zorvel::HidingBlockedReason;
 using zorvel::MenuBarItemID;
 using zorvel::SectionLayout;
 
-std::vector<std::string> lane(const SectionLayout& layout, Section section) {
-    std::vector<std::string> bundles;
-    for (const auto& id : layout.ids(section)) bundles.push_back(id.bundleID);
-    return bundles;
-}
-
 TEST(ClassicCalmRefresh, AdoptsNeverAssignedItemsWhereTheySitOnTheSecondCalmScan) {
     SimulatedBar bar;
     bar.start();

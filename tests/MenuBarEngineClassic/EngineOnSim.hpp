@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "BarFixture.hpp"
+#include "ClassicOnWorld.hpp"
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 #include "Runtime/Files.hpp"
 #include "Runtime/VirtualLoop.hpp"
 #include "Sim/World.hpp"
+#include "Support/JsonLines.hpp"
 #include "Support/TemporaryFolder.hpp"
 
 namespace zorvel::classic::testing {
@@ -35,12 +38,7 @@ struct EngineOnSim {
         world->menuBar().setRememberedPosition(self, "zorvel-hidden-separator-v2", pitch * shown);
         world->menuBar().setRememberedPosition(self, "zorvel-always-hidden-separator-v2",
                                                pitch * (shown + hidden));
-        engine = ClassicEngine::make(
-            ClassicEngineServices{loop, world->screens(), world->workspace(), world->statusBar(),
-                                  world->accessibilityService(), world->events(), world->cursor(),
-                                  world->inputActivity(), world->screenCapture(), world->processInfo(),
-                                  world->fileLocations()},
-            SectionLayout{});
+        engine = ClassicEngine::make(classictest::classicServices(loop, *world), SectionLayout{});
         loop.advance(rt::seconds(0.5));
     }
 
@@ -56,20 +54,16 @@ struct EngineOnSim {
         return app;
     }
 
-    static MenuBarItemID idOf(const std::string& bundle) {
-        return MenuBarItemID{bundle, std::nullopt, std::nullopt, 0};
-    }
+    static MenuBarItemID idOf(const std::string& bundle) { return item(bundle); }
 
     static SectionLayout layout(const std::vector<std::string>& shown, const std::vector<std::string>& hidden,
                                 const std::vector<std::string>& alwaysHidden) {
         auto ids = [](const std::vector<std::string>& bundles) {
             std::vector<MenuBarItemID> out;
-            for (const auto& b : bundles) out.push_back(idOf(b));
+            for (const auto& b : bundles) out.push_back(item(b));
             return out;
         };
-        return SectionLayout{{{Section::shown, ids(shown)},
-                              {Section::hidden, ids(hidden)},
-                              {Section::alwaysHidden, ids(alwaysHidden)}}};
+        return layoutOf(ids(shown), ids(hidden), ids(alwaysHidden));
     }
 
     void run(rt::Task<void> task) { loop.run(std::move(task), rt::seconds(600)); }
@@ -107,16 +101,7 @@ struct EngineOnSim {
     }
 
     std::vector<rt::json::Value> lines(const std::string& name) const {
-        std::vector<rt::json::Value> out;
-        const auto text = rt::files::read(dataFile(name)).value_or("");
-        std::size_t start = 0;
-        while (start < text.size()) {
-            auto end = text.find('\n', start);
-            if (end == std::string::npos) end = text.size();
-            if (end > start) out.push_back(rt::json::parse(text.substr(start, end - start)));
-            start = end + 1;
-        }
-        return out;
+        return testsupport::jsonLines(dataFile(name));
     }
 
     std::vector<rt::json::Value> linesWith(const std::string& file, const std::string& key,

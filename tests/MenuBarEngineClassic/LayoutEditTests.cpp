@@ -11,12 +11,6 @@ MenuBarItemID idOf(std::string bundle) {
     return {std::move(bundle), std::nullopt, std::nullopt, 0};
 }
 
-std::vector<std::string> lane(const SectionLayout& layout, Section section) {
-    std::vector<std::string> bundles;
-    for (const auto& id : layout.ids(section)) bundles.push_back(id.bundleID);
-    return bundles;
-}
-
 struct ClassicLayoutEdits : ::testing::Test {
     SimulatedBar bar;
     void SetUp() override {

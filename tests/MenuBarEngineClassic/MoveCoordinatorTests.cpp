@@ -15,7 +15,7 @@ using testing::RecordingInput;
 
 struct DragFixture : ::testing::Test {
     rt::VirtualLoop loop;
-    RecordingInput input{loop};
+    RecordingInput input;
 
     // Runs the drag as a worker would, on the loop's clock, and returns how long it took.
     rt::Duration drag(Point from, Point to, const Gesture& gesture, DragReport* report = nullptr) {

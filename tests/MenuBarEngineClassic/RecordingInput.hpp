@@ -5,19 +5,15 @@
 
 #include "Platform/Cursor.hpp"
 #include "Platform/Events.hpp"
-#include "Runtime/MainLoop.hpp"
 
 namespace zorvel::classic::testing {
 
-// Records every posted event and cursor call, with the loop time it happened at.
+// Records every posted event and every warp of the cursor.
 class RecordingInput final : public platform::Events, public platform::Cursor {
 public:
     struct Posted {
         platform::Event event;
-        rt::MonoTime at;
     };
-
-    explicit RecordingInput(rt::MainLoop& loop) : loop_(loop) {}
 
     std::optional<platform::EventSource> createSource(platform::EventSourceStateId state) override {
         return platform::EventSource{state};
@@ -42,7 +38,7 @@ public:
         return event;
     }
     void post(platform::EventTap, const platform::Event& event) override {
-        posted.push_back({event, loop_.now()});
+        posted.push_back({event});
         if (event.isMouse()) position = event.location;
     }
 
@@ -51,9 +47,9 @@ public:
         position = to;
         warps.push_back(to);
     }
-    void hide(platform::DisplayId display) override { hidden.push_back(display); }
-    void show(platform::DisplayId display) override { shown.push_back(display); }
-    void associateMouseAndCursor(bool associated) override { associations.push_back(associated); }
+    void hide(platform::DisplayId) override {}
+    void show(platform::DisplayId) override {}
+    void associateMouseAndCursor(bool) override {}
 
     std::vector<platform::Event> eventsOfType(platform::EventType type) const {
         std::vector<platform::Event> out;
@@ -67,12 +63,6 @@ public:
     std::optional<platform::Point> position = platform::Point{500, 500};
     std::vector<Posted> posted;
     std::vector<platform::Point> warps;
-    std::vector<platform::DisplayId> hidden;
-    std::vector<platform::DisplayId> shown;
-    std::vector<bool> associations;
-
-private:
-    rt::MainLoop& loop_;
 };
 
 }  // namespace zorvel::classic::testing

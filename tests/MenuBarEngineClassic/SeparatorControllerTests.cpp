@@ -16,11 +16,7 @@ struct Separators : ::testing::Test {
     // at the left end, icon first.
     void make(bool remembered) {
         world = sim::World::create(loop, home.path(), fourItemBar());
-        if (remembered) {
-            world->menuBar().setRememberedPosition(ownBundle, "zorvel-always-hidden-separator-v2", 184);
-            world->menuBar().setRememberedPosition(ownBundle, "zorvel-hidden-separator-v2", 156);
-            world->menuBar().setRememberedPosition(ownBundle, "zorvel-icon-v2", 100);
-        }
+        if (remembered) rememberOwnItems(*world);
         controller = SeparatorController::make(world->statusBar(), world->screens(), loop);
         loop.advance(rt::seconds(0.2));
     }

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "ClassicOnWorld.hpp"
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
-#include "Runtime/Files.hpp"
 #include "Runtime/VirtualLoop.hpp"
 #include "Sim/World.hpp"
+#include "Support/JsonLines.hpp"
 #include "Support/TemporaryFolder.hpp"
 
 namespace classictest {
@@ -36,6 +37,13 @@ inline sim::ApplicationSpec app(std::string bundle, std::vector<sim::StatusItemS
     return blueprint;
 }
 
+// The bundle identifiers of a layout's lane, in order.
+inline std::vector<std::string> lane(const zorvel::SectionLayout& layout, Section section) {
+    std::vector<std::string> bundles;
+    for (const auto& id : layout.ids(section)) bundles.push_back(id.bundleID);
+    return bundles;
+}
+
 // A 1512-point display with Control Center's 100-point clock at the right end and four 28-point items left of
 // it, left to right "com.a.A" to "com.d.D".
 inline sim::Scenario fourItemBar() {
@@ -49,6 +57,19 @@ inline sim::Scenario fourItemBar() {
     clock.system = true;
     s.applications.push_back(clock);
     return s;
+}
+
+// Where the bar shows an application's first item, in global display space.
+inline std::optional<sim::PlacedItem> placedOf(const sim::World& world, const std::string& key) {
+    auto pid = world.applications().pidOf(key);
+    if (!pid) return std::nullopt;
+    auto ids = world.menuBar().itemsOf(*pid);
+    if (ids.empty()) return std::nullopt;
+    return world.menuBar().placed(ids.front());
+}
+inline bool visible(const sim::World& world, const std::string& key) {
+    auto placed = placedOf(world, key);
+    return placed && placed->visibility == sim::ItemVisibility::visible;
 }
 
 // A simulated Mac and the engine on it, on a virtual clock. With `remembered`, our three items come back
@@ -67,17 +88,8 @@ struct SimulatedBar {
     explicit SimulatedBar(const sim::Scenario& scenario = fourItemBar(), zorvel::SectionLayout layout = {},
                           bool remembered = true, double iconOffset = 100) {
         world = sim::World::create(loop, home.path(), scenario);
-        if (remembered) {
-            world->menuBar().setRememberedPosition(ownBundle, "zorvel-always-hidden-separator-v2", 184);
-            world->menuBar().setRememberedPosition(ownBundle, "zorvel-hidden-separator-v2", 156);
-            world->menuBar().setRememberedPosition(ownBundle, "zorvel-icon-v2", iconOffset);
-        }
-        engine = ClassicEngine::make(
-            zorvel::classic::ClassicEngineServices{
-                loop, world->screens(), world->workspace(), world->statusBar(), world->accessibilityService(),
-                world->events(), world->cursor(), world->inputActivity(), world->screenCapture(),
-                world->processInfo(), world->fileLocations()},
-            {});
+        if (remembered) rememberOwnItems(*world, iconOffset);
+        engine = ClassicEngine::make(classicServices(loop, *world), {});
         engine->setOnLayoutChanged([this](const zorvel::SectionLayout& l) { reportedLayouts.push_back(l); });
         engine->setOnHidingBlockedChanged([this](auto reason) { blocks.push_back(reason); });
         engine->setOnTuckRefused([this] { ++tuckRefusals; });
@@ -112,15 +124,7 @@ struct SimulatedBar {
     }
     // Every line of "events.jsonl" as JSON.
     std::vector<rt::json::Value> events(const std::string& file = "events.jsonl") const {
-        std::vector<rt::json::Value> lines;
-        auto text = rt::files::read(dataFile(file)).value_or("");
-        std::size_t start = 0;
-        while (start < text.size()) {
-            auto end = text.find('\n', start);
-            lines.push_back(rt::json::parse(text.substr(start, end - start)));
-            start = end + 1;
-        }
-        return lines;
+        return testsupport::jsonLines(dataFile(file));
     }
     std::vector<rt::json::Value> eventsOfKind(const std::string& kind,
                                               const std::string& file = "events.jsonl") const {
@@ -130,18 +134,10 @@ struct SimulatedBar {
         return matching;
     }
 
-    // Where the bar shows an application's first item, in global display space.
     std::optional<sim::PlacedItem> placedOf(const std::string& key) const {
-        auto pid = world->applications().pidOf(key);
-        if (!pid) return std::nullopt;
-        auto ids = world->menuBar().itemsOf(*pid);
-        if (ids.empty()) return std::nullopt;
-        return world->menuBar().placed(ids.front());
+        return classictest::placedOf(*world, key);
     }
-    bool visible(const std::string& key) const {
-        auto placed = placedOf(key);
-        return placed && placed->visibility == sim::ItemVisibility::visible;
-    }
+    bool visible(const std::string& key) const { return classictest::visible(*world, key); }
     const MenuBarItem* publishedItem(const std::string& bundle) const {
         if (published.empty()) return nullptr;
         for (const auto& item : published.back())

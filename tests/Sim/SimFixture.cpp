@@ -1,21 +1,8 @@
 #include "SimFixture.hpp"
 
-#include <cstdlib>
-
 namespace simtest {
 
 using platform::EventType;
-
-TemporaryFolder::TemporaryFolder() {
-    auto pattern = (std::filesystem::temp_directory_path() / "zorvel-simtest-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 sim::ApplicationSpec appWithItems(const std::string& bundleIdentifier, std::vector<double> lengths) {
     sim::ApplicationSpec app;

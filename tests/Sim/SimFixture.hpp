@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -10,6 +9,7 @@
 #include "Runtime/VirtualLoop.hpp"
 #include "Sim/Scenario.hpp"
 #include "Sim/World.hpp"
+#include "Support/TemporaryFolder.hpp"
 
 namespace platform {
 inline void PrintTo(const Point& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
@@ -19,17 +19,6 @@ inline void PrintTo(const Rect& r, std::ostream* os) {
 }  // namespace platform
 
 namespace simtest {
-
-// A fresh folder for one test's simulated Mac.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 sim::ApplicationSpec appWithItems(const std::string& bundleIdentifier, std::vector<double> lengths);
 
@@ -54,7 +43,7 @@ protected:
     void postClick(platform::Point at, platform::MouseButton button, platform::EventFlags flags = 0);
 
     rt::VirtualLoop loop;
-    TemporaryFolder root;
+    testsupport::TemporaryFolder root;
     std::shared_ptr<sim::World> world;
 };
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Runtime/Files.hpp"
+#include "Support/JsonLines.hpp"
 #include "ShellFixture.hpp"
 
 namespace {
@@ -12,13 +12,7 @@ constexpr std::uint32_t optionCommand = mods::option | mods::command;
 const KeyShortcut revealDefault{1, KeyShortcut::option | KeyShortcut::command};
 
 std::vector<std::string> eventLines(const Shell& shell) {
-    auto text = rt::files::read(ZorvelPaths(*shell.world->fileLocations()).file("events.jsonl")).value_or("");
-    std::vector<std::string> lines;
-    for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
-        end = text.find('\n', start);
-        lines.push_back(text.substr(start, end - start));
-    }
-    return lines;
+    return testsupport::textLines(ZorvelPaths(*shell.world->fileLocations()).file("events.jsonl"));
 }
 
 TEST(HotKeys, DefaultRevealShowsEverythingWhenTuckedAndTucksWhenRevealed) {

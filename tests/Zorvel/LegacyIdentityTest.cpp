@@ -3,12 +3,14 @@
 #include "Runtime/Files.hpp"
 #include "ShellFixture.hpp"
 #include "Sim/ApplicationPreferences.hpp"
+#include "Support/TestBundle.hpp"
 #include "Zorvel/IdentityLog.hpp"
 #include "Zorvel/LegacyIdentity.hpp"
 
 namespace {
 
 using namespace shelltest;
+using zorvel::testing::TestBundle;
 
 struct CarryOver {
     testsupport::TemporaryFolder home;
@@ -40,16 +42,9 @@ struct CarryOver {
     };
     std::shared_ptr<Running> running = std::make_shared<Running>(*this);
 
-    class Bundle final : public platform::MainBundle {
-    public:
-        std::filesystem::path bundlePath() const override { return "/Applications/Zorvel.app"; }
-        std::optional<std::string> bundleIdentifier() const override { return "com.tamblewick.zorvel"; }
-        std::optional<std::string> infoValue(const std::string&) const override { return std::nullopt; }
-    };
-
     LegacyIdentity legacy() {
-        return LegacyIdentity({preferences, std::make_shared<Bundle>(), processes, running,
-                               [](std::function<void()> work) { work(); }});
+        return LegacyIdentity({preferences, std::make_shared<TestBundle>(TestBundle::application()),
+                               processes, running, [](std::function<void()> work) { work(); }});
     }
     void adopt(std::vector<std::string> identifiers = {"app.zorvel.Zorvel"}) {
         legacy().adopt(identifiers, [this](const std::string& kind, std::map<std::string, std::string> fields) {

@@ -10,14 +10,8 @@
 #include "MockHostEngine.hpp"
 #include "Runtime/VirtualLoop.hpp"
 #include "Sim/DefaultScenario.hpp"
-#include "Sim/FileManager.hpp"
-#include "Sim/HotKeyRegistry.hpp"
-#include "Sim/OpenedUrls.hpp"
-#include "Sim/ProcessLauncher.hpp"
-#include "Sim/SystemLog.hpp"
-#include "Sim/ThisApplication.hpp"
+#include "Sim/Mac.hpp"
 #include "Sim/ThisBundle.hpp"
-#include "Sim/World.hpp"
 #include "Support/TemporaryFolder.hpp"
 #include "Zorvel/AppDelegate.hpp"
 #include "Zorvel/UpdatesWithoutUpdater.hpp"
@@ -160,13 +154,8 @@ public:
 
 // The default simulated Mac with the shell's services around a delegate over the mock engine.
 struct Shell {
-    explicit Shell(sim::Scenario scenario = defaultScenario()) {
-        world = sim::World::create(loop, home.path(), scenario);
-        bundle = std::make_shared<sim::ThisBundle>(world->mainBundle(), home.path());
-        hotKeys = std::make_shared<sim::HotKeyRegistry>(loop);
-        files = std::make_shared<sim::FileManager>(home.path());
-        events = std::make_shared<AppEvents>(ZorvelPaths(*world->fileLocations()), bundle->bundlePath(), loop);
-    }
+    explicit Shell(sim::Scenario scenario = defaultScenario())
+        : mac(sim::Mac::create(loop, home.path(), scenario)) {}
 
     static sim::Scenario defaultScenario() {
         auto scenario = sim::defaultScenario();
@@ -246,15 +235,18 @@ struct Shell {
 
     testsupport::TemporaryFolder home;
     rt::VirtualLoop loop;
-    std::shared_ptr<sim::World> world;
-    std::shared_ptr<sim::ThisBundle> bundle;
-    std::shared_ptr<sim::HotKeyRegistry> hotKeys;
-    std::shared_ptr<sim::FileManager> files;
-    std::shared_ptr<sim::ProcessLauncher> processes = std::make_shared<sim::ProcessLauncher>();
-    std::shared_ptr<sim::SystemLog> systemLog = std::make_shared<sim::SystemLog>();
-    std::shared_ptr<sim::OpenedUrls> urls = std::make_shared<sim::OpenedUrls>();
-    std::shared_ptr<sim::ThisApplication> application = std::make_shared<sim::ThisApplication>();
-    std::shared_ptr<AppEvents> events;
+    std::shared_ptr<sim::Mac> mac;
+    std::shared_ptr<sim::World> world = mac->world;
+    std::shared_ptr<sim::ThisBundle> bundle =
+        std::make_shared<sim::ThisBundle>(world->mainBundle(), home.path());
+    std::shared_ptr<sim::HotKeyRegistry> hotKeys = mac->hotKeys;
+    std::shared_ptr<sim::FileManager> files = mac->fileManager;
+    std::shared_ptr<sim::ProcessLauncher> processes = mac->processLauncher;
+    std::shared_ptr<sim::SystemLog> systemLog = mac->systemLog;
+    std::shared_ptr<sim::OpenedUrls> urls = mac->openedUrls;
+    std::shared_ptr<sim::ThisApplication> application = mac->application;
+    std::shared_ptr<AppEvents> events =
+        std::make_shared<AppEvents>(ZorvelPaths(*world->fileLocations()), bundle->bundlePath(), loop);
     std::shared_ptr<FakeModel> model = std::make_shared<FakeModel>();
     std::shared_ptr<MockHostEngine> engine;
     std::shared_ptr<AppDelegate> delegate;

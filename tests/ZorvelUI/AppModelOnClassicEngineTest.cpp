@@ -1,4 +1,5 @@
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
+#include "MenuBarEngineClassic/SimulatedBar.hpp"
 #include "ZorvelCore/Rules/TriggerCondition.hpp"
 #include "ZorvelUI/Support/ModelFixture.hpp"
 
@@ -6,31 +7,6 @@ namespace zorvel {
 namespace {
 
 using testsupport::SimulatedModel;
-
-sim::ApplicationSpec application(const std::string& bundleID, double length = 28) {
-    sim::ApplicationSpec blueprint;
-    blueprint.bundleIdentifier = bundleID;
-    blueprint.name = bundleID.substr(bundleID.rfind('.') + 1);
-    sim::StatusItemSpec item;
-    item.length = length;
-    item.description = *blueprint.name;
-    blueprint.items = {item};
-    return blueprint;
-}
-
-// One display, Control Center's clock at the right end and four items left of it, "com.a.A" to "com.d.D".
-sim::Scenario fourItemBar() {
-    sim::Scenario scenario;
-    sim::DisplaySpec display;
-    display.frame = platform::Rect::make(0, 0, 1512, 982);
-    scenario.displays.push_back(display);
-    scenario.applications = {application("com.a.A"), application("com.b.B"), application("com.c.C"),
-                             application("com.d.D")};
-    auto clock = application("com.apple.controlcenter", 100);
-    clock.system = true;
-    scenario.applications.push_back(clock);
-    return scenario;
-}
 
 constexpr const char* rememberedLayout = R"([
     {"section": "alwaysHidden", "ids": [{"bundleID": "com.a.A", "ordinal": 0}]},
@@ -43,16 +19,8 @@ constexpr const char* rememberedLayout = R"([
 // agrees. Then starts the model.
 void startOnClassicEngine(SimulatedModel& mac, const std::string& settings = "{}") {
     auto& world = *mac.mac->world;
-    const std::string own = world.thisProcess().blueprint().bundleIdentifier;
-    world.menuBar().setRememberedPosition(own, "zorvel-always-hidden-separator-v2", 184);
-    world.menuBar().setRememberedPosition(own, "zorvel-hidden-separator-v2", 156);
-    world.menuBar().setRememberedPosition(own, "zorvel-icon-v2", 100);
-    mac.realEngine = classic::ClassicEngine::make(
-        classic::ClassicEngineServices{mac.loop, world.screens(), world.workspace(), world.statusBar(),
-                                       world.accessibilityService(), world.events(), world.cursor(),
-                                       world.inputActivity(), world.screenCapture(), world.processInfo(),
-                                       world.fileLocations()},
-        {});
+    classictest::rememberOwnItems(world);
+    mac.realEngine = classic::ClassicEngine::make(classictest::classicServices(mac.loop, world), {});
     mac.writeDataFile("layout.json", rememberedLayout);
     mac.writeDataFile("settings.json", settings);
     mac.start();
@@ -67,11 +35,7 @@ protected:
     void TearDown() override { loop.runUntilIdle(); }
 
     bool visible(const std::string& bundleID) const {
-        auto& world = *mac.mac->world;
-        auto pid = world.applications().pidOf(bundleID);
-        auto ids = world.menuBar().itemsOf(*pid);
-        auto placed = world.menuBar().placed(ids.front());
-        return placed && placed->visibility == sim::ItemVisibility::visible;
+        return classictest::visible(*mac.mac->world, bundleID);
     }
     std::optional<Section> laneOf(const std::string& bundleID) {
         for (const auto& item : mac.model().items())
@@ -85,7 +49,7 @@ protected:
         return {};
     }
 
-    SimulatedModel mac{loop, folder.path(), nullptr, "Studio", fourItemBar()};
+    SimulatedModel mac{loop, folder.path(), nullptr, "Studio", classictest::fourItemBar()};
 };
 
 TEST_F(AppModelOnClassicEngine, TheBarStartsTuckedWithTheRememberedLanes) {
@@ -156,8 +120,8 @@ TEST(AppModelOnClassicEngines, TwoMacsOnOneCloudTakeEachOthersSetupsAndComeToRes
     rt::VirtualLoop loop;
     testsupport::TemporaryFolder folder;
     auto cloud = sim::Cloud::create(loop, rt::seconds(3));
-    SimulatedModel studio{loop, folder.path() / "studio", cloud, "Studio", fourItemBar()};
-    SimulatedModel laptop{loop, folder.path() / "laptop", cloud, "Laptop", fourItemBar()};
+    SimulatedModel studio{loop, folder.path() / "studio", cloud, "Studio", classictest::fourItemBar()};
+    SimulatedModel laptop{loop, folder.path() / "laptop", cloud, "Laptop", classictest::fourItemBar()};
     startOnClassicEngine(studio, R"({"cloudSyncEnabled": true})");
     loop.advance(rt::seconds(10));
     startOnClassicEngine(laptop, R"({"cloudSyncEnabled": true})");

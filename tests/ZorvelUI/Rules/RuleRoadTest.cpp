@@ -3,7 +3,7 @@
 #include "RuleLogReader.hpp"
 #include "SimulatedRuleServices.hpp"
 #include "Support/TemporaryFolder.hpp"
-#include "TestBundle.hpp"
+#include "Support/TestBundle.hpp"
 #include "ZorvelCore/Rules/TriggerEngine.hpp"
 #include "ZorvelUI/Rules/LocationGate.hpp"
 #include "ZorvelUI/Rules/Notifier.hpp"

@@ -3,15 +3,7 @@
 #include <memory>
 
 #include "Runtime/VirtualLoop.hpp"
-#include "Sim/AppleEvents.hpp"
-#include "Sim/DistributedNotificationCenter.hpp"
-#include "Sim/Focus.hpp"
-#include "Sim/LocationAuthorization.hpp"
-#include "Sim/NotificationCenter.hpp"
-#include "Sim/OpenedUrls.hpp"
-#include "Sim/PowerSources.hpp"
-#include "Sim/WiFi.hpp"
-#include "Sim/World.hpp"
+#include "Sim/Mac.hpp"
 #include "Support/TemporaryFolder.hpp"
 
 namespace zorvel::testing {
@@ -20,18 +12,18 @@ namespace zorvel::testing {
 struct SimulatedRuleServices {
     rt::VirtualLoop loop;
     testsupport::TemporaryFolder home;
-    std::shared_ptr<sim::World> world = sim::World::create(loop, home.path(), sim::Scenario{});
+    std::shared_ptr<sim::Mac> whole = sim::Mac::create(loop, home.path(), sim::Scenario{});
+    std::shared_ptr<sim::World> world = whole->world;
     sim::Applications& applications = world->applications();
     std::shared_ptr<platform::Workspace> workspace = world->workspace();
-    std::shared_ptr<sim::DistributedNotificationCenter> distributed =
-        std::make_shared<sim::DistributedNotificationCenter>(loop);
-    std::shared_ptr<sim::Focus> focus = std::make_shared<sim::Focus>(loop, distributed);
-    std::shared_ptr<sim::LocationAuthorization> location = std::make_shared<sim::LocationAuthorization>(loop);
-    std::shared_ptr<sim::WiFi> wifi = std::make_shared<sim::WiFi>(loop, location);
-    std::shared_ptr<sim::PowerSources> power = std::make_shared<sim::PowerSources>(loop);
-    std::shared_ptr<sim::NotificationCenter> notifications = std::make_shared<sim::NotificationCenter>(loop);
-    std::shared_ptr<sim::AppleEvents> appleEvents = std::make_shared<sim::AppleEvents>(loop);
-    std::shared_ptr<sim::OpenedUrls> urls = std::make_shared<sim::OpenedUrls>();
+    std::shared_ptr<sim::DistributedNotificationCenter> distributed = whole->distributedNotifications;
+    std::shared_ptr<sim::Focus> focus = whole->focus;
+    std::shared_ptr<sim::LocationAuthorization> location = whole->location;
+    std::shared_ptr<sim::WiFi> wifi = whole->wifi;
+    std::shared_ptr<sim::PowerSources> power = whole->powerSources;
+    std::shared_ptr<sim::NotificationCenter> notifications = whole->notificationCenter;
+    std::shared_ptr<sim::AppleEvents> appleEvents = whole->appleEvents;
+    std::shared_ptr<sim::OpenedUrls> urls = whole->openedUrls;
 };
 
 }  // namespace zorvel::testing

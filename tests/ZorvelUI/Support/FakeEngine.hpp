@@ -19,7 +19,6 @@ public:
     zorvel::EngineCapabilities capabilities() const override { return {}; }
     rt::Stream<ItemList> itemsStream() const override { return stream_; }
     void publish(ItemList items) { stream_.yield(std::move(items)); }
-    void finishStream() { stream_.finish(); }
 
     double autoRehideSeconds() const override { return autoRehide_; }
     void setAutoRehideSeconds(double seconds) override { autoRehide_ = seconds; }

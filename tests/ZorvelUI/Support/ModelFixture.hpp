@@ -12,10 +12,11 @@
 #include "Sim/HostIdentity.hpp"
 #include "Sim/Mac.hpp"
 #include "Sim/ProcessTable.hpp"
+#include "Support/JsonLines.hpp"
 #include "Support/TemporaryFolder.hpp"
+#include "Support/TestBundle.hpp"
 #include "ZorvelUI/AppModel.hpp"
 #include "ZorvelUI/Support/FakeEngine.hpp"
-#include "ZorvelUI/Rules/TestBundle.hpp"
 #include "ZorvelUI/Support/Neighbours.hpp"
 
 namespace testsupport {
@@ -77,10 +78,6 @@ public:
         }
         return *model_;
     }
-    std::shared_ptr<zorvel::AppModel> modelPointer() {
-        model();
-        return model_;
-    }
 
     void start() {
         loop.run(model().start());
@@ -89,11 +86,8 @@ public:
     // Every line of "events.jsonl" whose kind is `kind`.
     std::vector<rt::json::Value> events(const std::string& kind) const {
         std::vector<rt::json::Value> found;
-        std::istringstream lines(readDataFile("events.jsonl"));
-        for (std::string line; std::getline(lines, line);) {
-            auto value = rt::json::parse(line);
+        for (auto& value : jsonLines(dataFile("events.jsonl")))
             if (value["kind"] == kind) found.push_back(value);
-        }
         return found;
     }
     void clearCalls() { engine->calls.clear(); }
