@@ -41,7 +41,6 @@ public:
     void activate(const std::string& key);
     void setInstalled(const std::string& key, bool installed);
     void setHung(const std::string& key, bool hung);
-    void setAccessibilityDelay(const std::string& key, double seconds);
 
     platform::ProcessId thisProcess() const;
     std::optional<platform::ProcessId> pidOf(const std::string& key) const;

@@ -358,11 +358,6 @@ void MenuBar::moveItem(ItemId id, double releaseX) {
     rememberPosition(id);
 }
 
-std::map<std::string, std::map<std::string, double>> MenuBar::rememberedPositions() const {
-    auto guard = world_.lock();
-    return remembered_;
-}
-
 void MenuBar::setRememberedPosition(const std::string& appKey, const std::string& autosaveName,
                                     double offset) {
     auto guard = world_.lock();

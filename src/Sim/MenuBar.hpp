@@ -72,7 +72,6 @@ public:
 
     // Remembered positions per application key and autosave name: the distance of the item's right edge from
     // the right end of the status area.
-    std::map<std::string, std::map<std::string, double>> rememberedPositions() const;
     void setRememberedPosition(const std::string& appKey, const std::string& autosaveName, double offset);
 
 private:
