@@ -48,6 +48,9 @@ public:
     std::optional<Application> byPid(platform::ProcessId pid) const;
     std::optional<platform::ProcessId> frontmost() const;
     std::vector<Application> all() const;
+    // For a caller that holds the world's lock: the application running as pid, without a copy; valid while
+    // the lock is held.
+    const Application* findByPid(platform::ProcessId pid) const;
 
     // platform::Workspace
     std::vector<platform::RunningApplication> runningApplications() const override;
@@ -60,7 +63,6 @@ public:
 
 private:
     Application& find(const std::string& key);
-    const Application* findByPid(platform::ProcessId pid) const;
     platform::RunningApplication snapshot(const Application& app) const;
     platform::ProcessId start(Application& app, bool seatItemsNow);
     void makeBundleFolder(const Application& app) const;

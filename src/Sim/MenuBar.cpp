@@ -150,6 +150,11 @@ std::optional<BarItem> MenuBar::item(ItemId id) const {
     return it->second;
 }
 
+const BarItem* MenuBar::findItem(ItemId id) const {
+    auto it = items_.find(id);
+    return it == items_.end() ? nullptr : &it->second;
+}
+
 std::vector<ItemId> MenuBar::itemsOf(platform::ProcessId owner) const {
     auto guard = world_.lock();
     std::vector<ItemId> result;

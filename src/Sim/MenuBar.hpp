@@ -40,6 +40,8 @@ public:
     // Runs fn on the item under the world's lock; false when there is no such item.
     bool withItem(ItemId id, const std::function<void(BarItem&)>& fn);
     std::optional<BarItem> item(ItemId id) const;
+    // For a caller that holds the world's lock: the item without a copy; valid while the lock is held.
+    const BarItem* findItem(ItemId id) const;
     std::vector<ItemId> itemsOf(platform::ProcessId owner) const;
 
     // Seated items, left to right.
