@@ -1,7 +1,6 @@
 #include "Sim/MenuBar.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "Sim/Coordinates.hpp"
 #include "Sim/World.hpp"
@@ -10,7 +9,6 @@ namespace sim {
 
 namespace {
 
-// The Apple menu and the padding before the first menu title.
 // How close to the top edge the pointer has to be to bring down an automatically hidden bar.
 constexpr double topEdgeBand = 3;
 
