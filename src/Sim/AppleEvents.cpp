@@ -16,32 +16,32 @@ bool isLogoutRequest(const std::string& source) {
     return source.find("loginwindow") != std::string::npos && source.find("aevtlogo") != std::string::npos;
 }
 
+void reply(rt::MainLoop& loop, const std::function<void(Outcome)>& completion, Outcome outcome) {
+    deliverOffMainThread(loop, [completion, outcome = std::move(outcome)] { completion(outcome); });
+}
+
 }  // namespace
 
 void AppleEvents::runScript(const std::string& source, std::function<void(Outcome)> completion) {
     std::lock_guard lock(mutex_);
     if (!canBeMade_) {
-        deliverOffMainThread(loop_, rt::Duration::zero(), [completion] { completion(Outcome{}); });
+        reply(loop_, completion, Outcome{});
         return;
     }
     scripts_.push_back(source);
     if (!isLogoutRequest(source)) {
-        deliverOffMainThread(loop_, rt::Duration::zero(),
-                             [completion] { completion(Outcome{Outcome::Result::succeeded}); });
+        reply(loop_, completion, Outcome{Outcome::Result::succeeded});
         return;
     }
     switch (answer_) {
         case LogoutAnswer::refusedByMacOS:
-            deliverOffMainThread(loop_, rt::Duration::zero(), [completion] {
-                completion(failure(
-                    {{"NSAppleScriptErrorNumber", -1743},
-                     {"NSAppleScriptErrorMessage", "Not authorized to send Apple events to loginwindow."}}));
-            });
+            reply(loop_, completion,
+                  failure({{"NSAppleScriptErrorNumber", -1743},
+                           {"NSAppleScriptErrorMessage",
+                            "Not authorized to send Apple events to loginwindow."}}));
             return;
         case LogoutAnswer::failsWithoutNumber:
-            deliverOffMainThread(loop_, rt::Duration::zero(), [completion] {
-                completion(failure({{"NSAppleScriptErrorMessage", "loginwindow got an error."}}));
-            });
+            reply(loop_, completion, failure({{"NSAppleScriptErrorMessage", "loginwindow got an error."}}));
             return;
         case LogoutAnswer::confirms:
         case LogoutAnswer::cancels:
@@ -56,11 +56,10 @@ void AppleEvents::runScript(const std::string& source, std::function<void(Outcom
             std::lock_guard lock(self->mutex_);
             self->loggedOut_ = true;
         }
-        Outcome outcome = confirms ? Outcome{Outcome::Result::succeeded}
-                                   : failure({{"NSAppleScriptErrorNumber", -128},
-                                              {"NSAppleScriptErrorMessage", "User canceled."}});
-        deliverOffMainThread(self->loop_, rt::Duration::zero(),
-                             [completion, outcome] { completion(outcome); });
+        reply(self->loop_, completion,
+              confirms ? Outcome{Outcome::Result::succeeded}
+                       : failure({{"NSAppleScriptErrorNumber", -128},
+                                  {"NSAppleScriptErrorMessage", "User canceled."}}));
     });
 }
 

@@ -95,11 +95,6 @@ void Applications::setHung(const std::string& key, bool hung) {
     find(key).blueprint.hung = hung;
 }
 
-void Applications::setAccessibilityDelay(const std::string& key, double seconds) {
-    auto guard = world_.lock();
-    find(key).blueprint.accessibilityDelay = seconds;
-}
-
 platform::ProcessId Applications::thisProcess() const {
     auto guard = world_.lock();
     return thisProcess_.value_or(0);

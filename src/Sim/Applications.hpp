@@ -41,7 +41,6 @@ public:
     void activate(const std::string& key);
     void setInstalled(const std::string& key, bool installed);
     void setHung(const std::string& key, bool hung);
-    void setAccessibilityDelay(const std::string& key, double seconds);
 
     platform::ProcessId thisProcess() const;
     std::optional<platform::ProcessId> pidOf(const std::string& key) const;
@@ -49,6 +48,9 @@ public:
     std::optional<Application> byPid(platform::ProcessId pid) const;
     std::optional<platform::ProcessId> frontmost() const;
     std::vector<Application> all() const;
+    // For a caller that holds the world's lock: the application running as pid, without a copy; valid while
+    // the lock is held.
+    const Application* findByPid(platform::ProcessId pid) const;
 
     // platform::Workspace
     std::vector<platform::RunningApplication> runningApplications() const override;
@@ -61,7 +63,6 @@ public:
 
 private:
     Application& find(const std::string& key);
-    const Application* findByPid(platform::ProcessId pid) const;
     platform::RunningApplication snapshot(const Application& app) const;
     platform::ProcessId start(Application& app, bool seatItemsNow);
     void makeBundleFolder(const Application& app) const;

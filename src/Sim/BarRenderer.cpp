@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Sim/Canvas.hpp"
 #include "Sim/World.hpp"
 
 namespace sim {
@@ -11,55 +12,6 @@ namespace {
 
 constexpr double glyphHeight = 16;  // points
 constexpr double glyphInset = 4;    // points on each side
-
-class Canvas {
-public:
-    Canvas(int width, int height, std::uint32_t color)
-        : image_(std::make_shared<platform::Image>(*platform::Image::filled(width, height, color))) {}
-
-    void fill(int x, int y, int width, int height, std::uint32_t color) {
-        auto& image = mutableImage();
-        for (int row = std::max(y, 0); row < std::min(y + height, image.height); ++row) {
-            for (int col = std::max(x, 0); col < std::min(x + width, image.width); ++col) set(col, row, color);
-        }
-    }
-
-    // Draws the picture with its top left at (x, y); fully transparent pixels leave the canvas alone, and a
-    // template picture is drawn in the bar's text colour.
-    void draw(const platform::Image& picture, int x, int y) {
-        auto& image = mutableImage();
-        for (int row = 0; row < picture.height; ++row) {
-            for (int col = 0; col < picture.width; ++col) {
-                auto color = picture.pixel(col, row);
-                if ((color & 0xFF) == 0) continue;
-                if (picture.isTemplate) color = BarRenderer::textColor;
-                int cx = x + col;
-                int cy = y + row;
-                if (cx >= 0 && cy >= 0 && cx < image.width && cy < image.height) set(cx, cy, color);
-            }
-        }
-    }
-
-    // Draws the picture centred in the rectangle.
-    void drawCentred(const platform::Image& picture, int x, int y, int width, int height) {
-        draw(picture, x + (width - picture.width) / 2, y + (height - picture.height) / 2);
-    }
-
-    platform::ImageRef image() const { return image_; }
-
-private:
-    platform::Image& mutableImage() { return *image_; }
-    void set(int x, int y, std::uint32_t color) {
-        auto& image = mutableImage();
-        std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4;
-        image.rgba[i] = static_cast<std::uint8_t>(color >> 24);
-        image.rgba[i + 1] = static_cast<std::uint8_t>(color >> 16);
-        image.rgba[i + 2] = static_cast<std::uint8_t>(color >> 8);
-        image.rgba[i + 3] = static_cast<std::uint8_t>(color);
-    }
-
-    std::shared_ptr<platform::Image> image_;
-};
 
 int px(double points) { return static_cast<int>(std::lround(points * BarRenderer::pixelsPerPoint)); }
 
@@ -84,7 +36,8 @@ platform::ImageRef BarRenderer::itemWindow(ItemId id) const {
     int width = px(placed->frame.width());
     int height = px(placed->frame.height());
     Canvas canvas(width, height, barColor);
-    if (auto glyph = glyphOf(*item, placed->frame.width())) canvas.drawCentred(*glyph, 0, 0, width, height);
+    if (auto glyph = glyphOf(*item, placed->frame.width()))
+        canvas.drawCentred(*glyph, 0, 0, width, height, textColor);
     return canvas.image();
 }
 
@@ -105,7 +58,8 @@ platform::ImageRef BarRenderer::display(platform::DisplayId id) const {
         auto item = world_.menuBar().item(placed.id);
         auto glyph = item ? glyphOf(*item, placed.frame.width()) : nullptr;
         if (!glyph) continue;
-        canvas.drawCentred(*glyph, px(placed.frame.minX() - display->frame.minX()), 0, px(placed.frame.width()), band);
+        canvas.drawCentred(*glyph, px(placed.frame.minX() - display->frame.minX()), 0, px(placed.frame.width()), band,
+                           textColor);
     }
     return canvas.image();
 }

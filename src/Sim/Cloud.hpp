@@ -28,9 +28,6 @@ class Cloud : public std::enable_shared_from_this<Cloud> {
 public:
     static std::shared_ptr<Cloud> create(rt::MainLoop& loop, rt::Duration propagationDelay = rt::seconds(3));
 
-    rt::Duration propagationDelay() const { return delay_; }
-    void setPropagationDelay(rt::Duration delay) { delay_ = delay; }
-
     // What iCloud holds under the key now.
     std::optional<CloudValue> value(const std::string& key) const;
     // A write from a device that is not one of the simulated Macs (another version of the app elsewhere);

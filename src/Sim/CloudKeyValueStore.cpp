@@ -29,7 +29,6 @@ void CloudKeyValueStore::removeObject(std::string_view key) {
 }
 
 bool CloudKeyValueStore::synchronize() {
-    ++synchronizeCount_;
     return signedIn_ && !synchronizeFails_;
 }
 
@@ -56,10 +55,6 @@ void CloudKeyValueStore::signIn() {
     if (signedIn_) return;
     signedIn_ = true;
     cloud_->scheduleDelivery(std::nullopt, cloud_->keys());
-}
-
-void CloudKeyValueStore::setLocalValue(const std::string& key, CloudValue value) {
-    local_.insert_or_assign(key, std::move(value));
 }
 
 void CloudKeyValueStore::receive(const std::string& key, const std::optional<CloudValue>& value) {

@@ -32,11 +32,7 @@ public:
     // A copy of the app without the iCloud entitlement: synchronize fails although an account is signed in.
     void setSynchronizeFails(bool fails) { synchronizeFails_ = fails; }
 
-    // A value of any kind in this Mac's local copy only, as another app on this Mac might leave it.
-    void setLocalValue(const std::string& key, CloudValue value);
-
     std::size_t observerCount() const { return observers_.size(); }
-    int synchronizeCount() const { return synchronizeCount_; }
 
 private:
     friend class Cloud;
@@ -53,7 +49,6 @@ private:
     std::string token_;
     bool signedIn_ = true;
     bool synchronizeFails_ = false;
-    int synchronizeCount_ = 0;
     std::map<std::string, CloudValue, std::less<>> local_;
     std::map<ObserverId, std::function<void()>> observers_;
     ObserverId nextObserver_ = 1;

@@ -11,9 +11,4 @@ inline platform::Rect toGlobal(const platform::Rect& screenRect, double primaryH
                                 screenRect.height());
 }
 
-inline platform::Rect toScreen(const platform::Rect& globalRect, double primaryHeight) {
-    return platform::Rect::make(globalRect.minX(), primaryHeight - globalRect.maxY(), globalRect.width(),
-                                globalRect.height());
-}
-
 }  // namespace sim

@@ -86,15 +86,6 @@ std::optional<DisplaySpec> Displays::mainDisplay() const {
     return displays_.front();
 }
 
-std::optional<DisplaySpec> Displays::displayContaining(platform::Point global) const {
-    auto guard = world_.lock();
-    double primaryHeight = primaryDisplayHeight();
-    for (const auto& d : displays_) {
-        if (toGlobal(d.frame, primaryHeight).contains(global)) return d;
-    }
-    return std::nullopt;
-}
-
 std::optional<std::pair<double, double>> Displays::notchGap(const DisplaySpec& display) {
     if (!display.notch) return std::nullopt;
     return std::pair{display.frame.minX() + display.notch->minX, display.frame.minX() + display.notch->maxX};

@@ -29,7 +29,6 @@ public:
     std::vector<DisplaySpec> blueprints() const;
     std::optional<DisplaySpec> mainDisplay() const;
     std::optional<DisplaySpec> display(platform::DisplayId id) const;
-    std::optional<DisplaySpec> displayContaining(platform::Point global) const;
     platform::Screen screenOf(const DisplaySpec& display) const;
     // The notch gap of a display in global x, when it has one.
     static std::optional<std::pair<double, double>> notchGap(const DisplaySpec& display);

@@ -24,8 +24,7 @@ void Focus::requestAuthorization(std::function<void(Status)> completion) {
     std::lock_guard lock(mutex_);
     ++requests_;
     if (status_ != Status::notDetermined) {
-        deliverOffMainThread(loop_, rt::Duration::zero(),
-                             [completion, status = status_] { completion(status); });
+        deliverOffMainThread(loop_, [completion, status = status_] { completion(status); });
         return;
     }
     // The person answers the prompt on the main loop's time; the app hears of it off the main thread.
@@ -38,7 +37,7 @@ void Focus::requestAuthorization(std::function<void(Status)> completion) {
             if (self->status_ == Status::notDetermined) self->status_ = answer;
             status = self->status_;
         }
-        deliverOffMainThread(self->loop_, rt::Duration::zero(), [completion, status] { completion(status); });
+        deliverOffMainThread(self->loop_, [completion, status] { completion(status); });
     });
 }
 

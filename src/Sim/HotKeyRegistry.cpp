@@ -10,7 +10,6 @@ void HotKeyRegistry::holdForOtherApplication(platform::KeyCode key, std::uint32_
 
 void HotKeyRegistry::installHandler(Handler handler) {
     handler_ = std::move(handler);
-    ++handlerInstallations_;
 }
 
 std::expected<platform::HotKeyRef, std::int32_t> HotKeyRegistry::registerHotKey(

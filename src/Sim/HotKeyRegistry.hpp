@@ -28,7 +28,6 @@ public:
     bool press(platform::KeyCode key, std::uint32_t modifiers);
 
     bool isRegistered(platform::KeyCode key, std::uint32_t modifiers) const;
-    int handlerInstallations() const { return handlerInstallations_; }
 
 private:
     struct Registration {
@@ -41,7 +40,6 @@ private:
     std::map<platform::HotKeyRef, Registration> registered_;
     platform::HotKeyRef nextRef_ = 1;
     Handler handler_;
-    int handlerInstallations_ = 0;
 };
 
 }  // namespace sim

@@ -1,6 +1,5 @@
 #include "Sim/InputState.hpp"
 
-#include "Sim/Coordinates.hpp"
 #include "Sim/World.hpp"
 
 namespace sim {

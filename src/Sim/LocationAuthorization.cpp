@@ -40,7 +40,7 @@ void LocationAuthorization::change(Status status) {
         std::lock_guard lock(mutex_);
         status_ = status;
     }
-    deliverOffMainThread(loop_, rt::Duration::zero(), [weak = weak_from_this()] {
+    deliverOffMainThread(loop_, [weak = weak_from_this()] {
         auto self = weak.lock();
         if (!self) return;
         std::shared_ptr<platform::LocationManagerDelegate> delegate;

@@ -5,7 +5,7 @@ namespace sim {
 void LoginItemService::registerItem() {
     requests_.push_back("register");
     if (failure_) throw *failure_;
-    status_ = needsApproval_ ? Status::requiresApproval : Status::enabled;
+    status_ = Status::enabled;
 }
 
 void LoginItemService::unregisterItem() {

@@ -8,30 +8,24 @@
 
 namespace sim {
 
-// The app's login item on a simulated Mac. A test can make the next requests fail, or leave a registration
-// waiting for the person's approval.
+// The app's login item on a simulated Mac. A test can make the next requests fail.
 class LoginItemService final : public platform::LoginItemService {
 public:
     Status status() const override { return status_; }
     void registerItem() override;
     void unregisterItem() override;
-    void openSystemSettingsLoginItems() override { ++settingsOpened_; }
+    void openSystemSettingsLoginItems() override {}
 
-    void setStatus(Status status) { status_ = status; }
     // Every later request throws this error until cleared with none.
     void setFailure(std::optional<Error> failure) { failure_ = std::move(failure); }
-    void setRegistrationNeedsApproval(bool needs) { needsApproval_ = needs; }
 
     // "register" and "unregister", in the order asked.
     const std::vector<std::string>& requests() const { return requests_; }
-    int settingsOpened() const { return settingsOpened_; }
 
 private:
     Status status_ = Status::notRegistered;
     std::optional<Error> failure_;
-    bool needsApproval_ = false;
     std::vector<std::string> requests_;
-    int settingsOpened_ = 0;
 };
 
 }  // namespace sim

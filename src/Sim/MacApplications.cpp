@@ -1,7 +1,5 @@
 #include "Sim/MacApplications.hpp"
 
-#include <algorithm>
-
 #include "Sim/World.hpp"
 
 namespace sim {

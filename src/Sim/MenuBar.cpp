@@ -1,7 +1,6 @@
 #include "Sim/MenuBar.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "Sim/Coordinates.hpp"
 #include "Sim/World.hpp"
@@ -10,7 +9,6 @@ namespace sim {
 
 namespace {
 
-// The Apple menu and the padding before the first menu title.
 // How close to the top edge the pointer has to be to bring down an automatically hidden bar.
 constexpr double topEdgeBand = 3;
 
@@ -148,6 +146,11 @@ std::optional<BarItem> MenuBar::item(ItemId id) const {
     auto it = items_.find(id);
     if (it == items_.end()) return std::nullopt;
     return it->second;
+}
+
+const BarItem* MenuBar::findItem(ItemId id) const {
+    auto it = items_.find(id);
+    return it == items_.end() ? nullptr : &it->second;
 }
 
 std::vector<ItemId> MenuBar::itemsOf(platform::ProcessId owner) const {
@@ -356,11 +359,6 @@ void MenuBar::moveItem(ItemId id, double releaseX) {
     order_.insert(order_.begin() + static_cast<std::ptrdiff_t>(index), id);
     changed();
     rememberPosition(id);
-}
-
-std::map<std::string, std::map<std::string, double>> MenuBar::rememberedPositions() const {
-    auto guard = world_.lock();
-    return remembered_;
 }
 
 void MenuBar::setRememberedPosition(const std::string& appKey, const std::string& autosaveName,

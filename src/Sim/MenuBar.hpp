@@ -40,6 +40,8 @@ public:
     // Runs fn on the item under the world's lock; false when there is no such item.
     bool withItem(ItemId id, const std::function<void(BarItem&)>& fn);
     std::optional<BarItem> item(ItemId id) const;
+    // For a caller that holds the world's lock: the item without a copy; valid while the lock is held.
+    const BarItem* findItem(ItemId id) const;
     std::vector<ItemId> itemsOf(platform::ProcessId owner) const;
 
     // Seated items, left to right.
@@ -72,7 +74,6 @@ public:
 
     // Remembered positions per application key and autosave name: the distance of the item's right edge from
     // the right end of the status area.
-    std::map<std::string, std::map<std::string, double>> rememberedPositions() const;
     void setRememberedPosition(const std::string& appKey, const std::string& autosaveName, double offset);
 
 private:

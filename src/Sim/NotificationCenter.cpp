@@ -16,8 +16,7 @@ bool allows(Status status) {
 
 void NotificationCenter::getNotificationSettings(
     std::function<void(platform::NotificationSettings)> completion) {
-    deliverOffMainThread(loop_, rt::Duration::zero(),
-                         [completion, settings = this->settings()] { completion(settings); });
+    deliverOffMainThread(loop_, [completion, settings = this->settings()] { completion(settings); });
 }
 
 void NotificationCenter::requestAuthorization(
@@ -28,8 +27,7 @@ void NotificationCenter::requestAuthorization(
     lastOptions_ = options;
     if (settings_.authorizationStatus != Status::notDetermined) {
         deliverOffMainThread(
-            loop_, rt::Duration::zero(),
-            [completion, granted = allows(settings_.authorizationStatus)] { completion(granted, {}); });
+            loop_, [completion, granted = allows(settings_.authorizationStatus)] { completion(granted, {}); });
         return;
     }
     loop_.schedule(promptDelay_, [weak = weak_from_this(), completion, grants = promptGrants_] {
@@ -44,8 +42,7 @@ void NotificationCenter::requestAuthorization(
             }
             granted = allows(self->settings_.authorizationStatus);
         }
-        deliverOffMainThread(self->loop_, rt::Duration::zero(),
-                             [completion, granted] { completion(granted, {}); });
+        deliverOffMainThread(self->loop_, [completion, granted] { completion(granted, {}); });
     });
 }
 
@@ -62,7 +59,7 @@ void NotificationCenter::add(platform::NotificationRequest request,
     }
     if (!error) deliver(std::move(request));
     if (completion)
-        deliverOffMainThread(loop_, rt::Duration::zero(), [completion, error] { completion(error); });
+        deliverOffMainThread(loop_, [completion, error] { completion(error); });
 }
 
 void NotificationCenter::deliver(platform::NotificationRequest request) {
@@ -75,7 +72,7 @@ void NotificationCenter::deliver(platform::NotificationRequest request) {
         if (appFrontmost_) delegate = delegate_.lock();
     }
     if (!delegate) return;
-    deliverOffMainThread(loop_, rt::Duration::zero(), [weak = weak_from_this(), delegate, request, index] {
+    deliverOffMainThread(loop_, [weak = weak_from_this(), delegate, request, index] {
         delegate->willPresent(request, [weak, index](platform::NotificationPresentationOptions options) {
             auto self = weak.lock();
             if (!self) return;

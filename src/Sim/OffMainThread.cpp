@@ -4,8 +4,8 @@
 
 namespace sim {
 
-void deliverOffMainThread(rt::MainLoop& loop, rt::Duration delay, std::function<void()> callback) {
-    loop.schedule(delay, [callback = std::move(callback)] {
+void deliverOffMainThread(rt::MainLoop& loop, std::function<void()> callback) {
+    loop.post([callback = std::move(callback)] {
         std::thread worker(callback);
         worker.join();
     });

@@ -24,19 +24,11 @@ std::optional<platform::PowerSourcesInfo> PowerSources::copyInfo() const {
 }
 
 platform::Subscription PowerSources::observeChanges(std::function<void()> callback) {
-    {
-        std::lock_guard lock(mutex_);
-        if (notificationSourceFails_) return {};
-    }
     return changed_.subscribe(std::move(callback));
 }
 
 void PowerSources::setLaptop(std::int64_t percent, bool isCharging, bool onBattery) {
     setInfo(laptopInfo(percent, isCharging, onBattery));
-}
-
-void PowerSources::setDesktop() {
-    setInfo(platform::PowerSourcesInfo{"AC Power", rt::json::Value::array()});
 }
 
 void PowerSources::setInfo(std::optional<platform::PowerSourcesInfo> info) {
@@ -45,11 +37,6 @@ void PowerSources::setInfo(std::optional<platform::PowerSourcesInfo> info) {
         info_ = std::move(info);
     }
     changed_.post();
-}
-
-void PowerSources::setNotificationSourceFails(bool fails) {
-    std::lock_guard lock(mutex_);
-    notificationSourceFails_ = fails;
 }
 
 }  // namespace sim

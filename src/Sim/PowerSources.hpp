@@ -10,8 +10,8 @@
 
 namespace sim {
 
-// The Mac's power: a laptop with an internal battery, a desktop on mains, or whatever raw (even malformed)
-// information a test hands in. Every change posts the power-source notification on the main loop.
+// The Mac's power: a laptop with an internal battery, or whatever raw (even malformed) information a test
+// hands in. Every change posts the power-source notification on the main loop.
 class PowerSources final : public platform::PowerSources {
 public:
     // Starts as a laptop on its adapter with a full battery that is not charging.
@@ -22,15 +22,11 @@ public:
 
     // A laptop: its internal battery at `percent` of a 100-unit capacity.
     void setLaptop(std::int64_t percent, bool isCharging, bool onBattery);
-    void setDesktop();
     void setInfo(std::optional<platform::PowerSourcesInfo> info);
-    // The notification source cannot be made: observeChanges gives an empty token.
-    void setNotificationSourceFails(bool fails);
 
 private:
     mutable std::mutex mutex_;
     std::optional<platform::PowerSourcesInfo> info_;
-    bool notificationSourceFails_ = false;
     Notifier<> changed_;
 };
 

@@ -12,11 +12,6 @@ void ProcessLauncher::failToStart(const std::filesystem::path& executable, std::
     failures_[executable] = std::move(description);
 }
 
-void ProcessLauncher::setOnLaunch(std::function<void(const Launch&)> callback) {
-    std::lock_guard lock(mutex_);
-    onLaunch_ = std::move(callback);
-}
-
 std::expected<platform::ProcessOutcome, std::string> ProcessLauncher::run(const std::filesystem::path& executable,
                                                                          const std::vector<std::string>& arguments) {
     return launch({executable, arguments, true});
@@ -30,18 +25,12 @@ std::expected<void, std::string> ProcessLauncher::start(const std::filesystem::p
 }
 
 std::expected<platform::ProcessOutcome, std::string> ProcessLauncher::launch(Launch launch) {
-    std::function<void(const Launch&)> onLaunch;
-    platform::ProcessOutcome outcome;
-    {
-        std::lock_guard lock(mutex_);
-        launches_.push_back(launch);
-        if (auto failure = failures_.find(launch.executable); failure != failures_.end())
-            return std::unexpected(failure->second);
-        if (auto answer = answers_.find(launch.executable); answer != answers_.end()) outcome = answer->second;
-        onLaunch = onLaunch_;
-    }
-    if (onLaunch) onLaunch(launch);
-    return outcome;
+    std::lock_guard lock(mutex_);
+    launches_.push_back(launch);
+    if (auto failure = failures_.find(launch.executable); failure != failures_.end())
+        return std::unexpected(failure->second);
+    if (auto answer = answers_.find(launch.executable); answer != answers_.end()) return answer->second;
+    return platform::ProcessOutcome{};
 }
 
 std::vector<ProcessLauncher::Launch> ProcessLauncher::launches() const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -23,8 +22,6 @@ public:
 
     void answer(const std::filesystem::path& executable, platform::ProcessOutcome outcome);
     void failToStart(const std::filesystem::path& executable, std::string description);
-    // Runs after each recorded launch that started (a relaunch script can start a new copy).
-    void setOnLaunch(std::function<void(const Launch&)> callback);
 
     std::expected<platform::ProcessOutcome, std::string> run(const std::filesystem::path& executable,
                                                              const std::vector<std::string>& arguments) override;
@@ -39,7 +36,6 @@ private:
     mutable std::mutex mutex_;
     std::map<std::filesystem::path, platform::ProcessOutcome> answers_;
     std::map<std::filesystem::path, std::string> failures_;
-    std::function<void(const Launch&)> onLaunch_;
     std::vector<Launch> launches_;
 };
 

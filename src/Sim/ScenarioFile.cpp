@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
-#include <span>
 
 #include "Platform/StatusItem.hpp"
 #include "Runtime/Files.hpp"
@@ -18,13 +17,18 @@ namespace {
 
 // ---- reading helpers ----
 
+// "a", "b", "c": the names an error message offers instead.
+std::string quotedList(const auto& names) {
+    std::string list;
+    for (std::string_view name : names) list += (list.empty() ? "\"" : ", \"") + std::string(name) + "\"";
+    return list;
+}
+
 void onlyKeys(const Reader& r, std::initializer_list<std::string_view> allowed) {
     r.requireObject();
     for (const auto& [key, value] : r.value().items()) {
         if (std::ranges::find(allowed, key) != allowed.end()) continue;
-        std::string expected;
-        for (auto name : allowed) expected += (expected.empty() ? "\"" : ", \"") + std::string(name) + "\"";
-        r.fail("unknown key \"" + key + "\" (expected one of " + expected + ")");
+        r.fail("unknown key \"" + key + "\" (expected one of " + quotedList(allowed) + ")");
     }
 }
 
@@ -34,9 +38,7 @@ std::size_t oneOf(const Reader& r, const std::array<std::string_view, N>& names)
     for (std::size_t i = 0; i < N; ++i) {
         if (names[i] == text) return i;
     }
-    std::string expected;
-    for (auto name : names) expected += (expected.empty() ? "\"" : ", \"") + std::string(name) + "\"";
-    r.fail("expected one of " + expected + " but found \"" + text + "\"");
+    r.fail("expected one of " + quotedList(names) + " but found \"" + text + "\"");
 }
 
 template <typename T, typename F>

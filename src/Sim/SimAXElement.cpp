@@ -1,5 +1,6 @@
 #include "Sim/SimAXElement.hpp"
 
+#include <algorithm>
 #include <limits>
 
 #include "Sim/World.hpp"
@@ -28,7 +29,7 @@ std::expected<platform::AXAttributeValue, AXError> SimAXElement::attributeValue(
         auto guard = world->lock();
         if (world->faults().accessibilityUntrusted) return std::unexpected(AXError::apiDisabled);
         if (kind_ == Kind::systemWide) return std::unexpected(AXError::attributeUnsupported);
-        auto app = world->applications().byPid(pid_);
+        const auto* app = world->applications().findByPid(pid_);
         if (!app) return std::unexpected(AXError::invalidUIElement);
         timeout = timeout_.value_or(world->accessibility().defaultMessagingTimeout());
         delay = app->blueprint.hung ? std::numeric_limits<double>::infinity() : app->blueprint.accessibilityDelay;
@@ -55,30 +56,26 @@ AXError SimAXElement::setMessagingTimeout(double seconds) {
 
 std::expected<platform::AXAttributeValue, AXError> SimAXElement::answer(World& world,
                                                                        std::string_view attribute) const {
-    auto seated = [&] {
-        std::vector<ItemId> ids;
-        for (auto id : world.menuBar().itemsOf(pid_)) {
-            if (world.menuBar().placed(id)) ids.push_back(id);
-        }
-        return ids;
-    };
+    auto seated = [&](ItemId id) { return world.menuBar().placed(id).has_value(); };
     switch (kind_) {
         case Kind::application: {
             if (attribute == attr::role) return platform::AXAttributeValue{std::string("AXApplication")};
-            if (attribute == attr::title) return text(world.applications().byPid(pid_)->blueprint.name);
+            if (attribute == attr::title) return text(world.applications().findByPid(pid_)->blueprint.name);
             if (attribute == attr::children) return platform::AXAttributeValue{std::vector<platform::AXElementRef>{}};
             if (attribute == attr::extrasMenuBar) {
-                if (seated().empty()) return std::unexpected(AXError::noValue);
+                if (std::ranges::none_of(world.menuBar().itemsOf(pid_), seated))
+                    return std::unexpected(AXError::noValue);
                 return platform::AXAttributeValue{child(Kind::extrasMenuBar)};
             }
             return std::unexpected(AXError::attributeUnsupported);
         }
         case Kind::extrasMenuBar: {
-            auto ids = seated();
             if (attribute == attr::role) return platform::AXAttributeValue{std::string("AXMenuBar")};
             if (attribute == attr::children) {
                 std::vector<platform::AXElementRef> children;
-                for (auto id : ids) children.push_back(child(Kind::menuBarItem, id));
+                for (auto id : world.menuBar().itemsOf(pid_)) {
+                    if (seated(id)) children.push_back(child(Kind::menuBarItem, id));
+                }
                 return platform::AXAttributeValue{children};
             }
             return std::unexpected(AXError::attributeUnsupported);
@@ -93,7 +90,7 @@ std::expected<platform::AXAttributeValue, AXError> SimAXElement::answer(World& w
 
 std::expected<platform::AXAttributeValue, AXError> SimAXElement::itemAnswer(World& world,
                                                                            std::string_view attribute) const {
-    auto item = world.menuBar().item(item_);
+    const auto* item = world.menuBar().findItem(item_);
     auto placed = world.menuBar().placed(item_);
     if (!item || !placed) return std::unexpected(AXError::invalidUIElement);
     bool ours = item->owner == world.applications().thisProcess();

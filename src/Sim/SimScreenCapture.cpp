@@ -112,13 +112,7 @@ bool SimScreenCapture::preflightAccess() const {
 
 bool SimScreenCapture::requestAccess() {
     auto guard = world_.lock();
-    ++accessRequests_;
     return !world_.faults().captureDenied;
-}
-
-int SimScreenCapture::accessRequests() const {
-    auto guard = world_.lock();
-    return accessRequests_;
 }
 
 }  // namespace sim

@@ -19,11 +19,8 @@ public:
     bool preflightAccess() const override;
     bool requestAccess() override;
 
-    int accessRequests() const;
-
 private:
     World& world_;
-    int accessRequests_ = 0;
 };
 
 }  // namespace sim

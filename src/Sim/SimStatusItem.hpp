@@ -22,7 +22,6 @@ public:
     void setAutosaveName(std::string name) override;
     std::shared_ptr<platform::StatusBarButton> button() const override;
 
-    ItemId itemId() const { return item_; }
     void remove();
 
 private:

@@ -84,7 +84,7 @@ void WiFi::setMonitoringFails(bool fails) {
 }
 
 void WiFi::networkChanged() {
-    deliverOffMainThread(loop_, rt::Duration::zero(), [weak = weak_from_this()] {
+    deliverOffMainThread(loop_, [weak = weak_from_this()] {
         auto self = weak.lock();
         if (!self) return;
         std::shared_ptr<platform::WiFiEventDelegate> delegate;

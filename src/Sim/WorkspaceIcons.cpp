@@ -2,6 +2,7 @@
 
 #include "Platform/PngCodec.hpp"
 #include "Runtime/Files.hpp"
+#include "Sim/Canvas.hpp"
 
 namespace sim {
 
@@ -9,17 +10,9 @@ namespace {
 
 // A 64 x 64 picture: a frame of one colour around a square of another, so the two generic icons differ.
 platform::ImageRef framedSquare(std::uint32_t frame, std::uint32_t inside) {
-    auto base = platform::Image::filled(64, 64, frame);
-    auto image = std::make_shared<platform::Image>(*base);
-    for (int y = 12; y < 52; ++y)
-        for (int x = 12; x < 52; ++x) {
-            std::uint8_t* p = &image->rgba[static_cast<std::size_t>(y * 64 + x) * 4];
-            p[0] = static_cast<std::uint8_t>(inside >> 24);
-            p[1] = static_cast<std::uint8_t>(inside >> 16);
-            p[2] = static_cast<std::uint8_t>(inside >> 8);
-            p[3] = static_cast<std::uint8_t>(inside);
-        }
-    return image;
+    Canvas canvas(64, 64, frame);
+    canvas.fill(12, 12, 40, 40, inside);
+    return canvas.image();
 }
 
 bool isApplicationType(std::string_view typeIdentifier) {

@@ -20,10 +20,15 @@
 
 namespace {
 
-bool save(QWidget& widget, const std::filesystem::path& file, QRect part = QRect(QPoint(0, 0), QSize(-1, -1))) {
-    bool saved = widget.grab(part).save(QString::fromStdString(file.string()), "PNG");
+// Writes a grabbed picture (a QPixmap or a QImage) as PNG and says whether it could.
+bool write(const auto& picture, const std::filesystem::path& file) {
+    bool saved = picture.save(QString::fromStdString(file.string()), "PNG");
     std::cout << (saved ? "wrote " : "could not write ") << file.string() << "\n";
     return saved;
+}
+
+bool save(QWidget& widget, const std::filesystem::path& file, QRect part = QRect(QPoint(0, 0), QSize(-1, -1))) {
+    return write(widget.grab(part), file);
 }
 
 }  // namespace
@@ -66,10 +71,7 @@ int main(int argc, char** argv) {
         world.person().clickAt({icon.midX(), icon.midY()});
         loop.advance(rt::seconds(0.2));
         if (auto* menu = windows->statusMenu(); menu && menu->window()) {
-            auto file = folder / "status-menu.png";
-            bool saved = menu->window()->grabWindow().save(QString::fromStdString(file.string()), "PNG");
-            std::cout << (saved ? "wrote " : "could not write ") << file.string() << "\n";
-            ok &= saved;
+            ok &= write(menu->window()->grabWindow(), folder / "status-menu.png");
             menu->close();
         } else {
             std::cout << "the status menu did not open\n";
