@@ -41,6 +41,8 @@ std::expected<platform::AXAttributeValue, AXError> SimAXElement::attributeValue(
     }
     if (delay > 0) world->loop().blockingSleep(rt::seconds(delay));
     auto guard = world->lock();
+    // The application may have quit while it took its time to answer.
+    if (!world->applications().findByPid(pid_)) return std::unexpected(AXError::invalidUIElement);
     return answer(*world, attribute);
 }
 
