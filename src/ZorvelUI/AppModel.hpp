@@ -468,9 +468,8 @@ private:
 
     // Import.
     void setIsImporting(bool importing) { assign(isImporting_, importing, &AppModel::isImportingChanged); }
-    // Hands a setup just taken in to the engine, the gestures, the look, the spacing and the hot keys; the
-    // window theme only when the setup brought one (a synced setup leaves it to each Mac).
-    void applySetupToSystem(std::optional<std::int64_t> spacing, bool withWindowTheme);
+    // Hands a setup just taken in to the engine, the gestures, the look, the spacing and the hot keys.
+    void applySetupToSystem(std::optional<std::int64_t> spacing);
     SettingsBundle currentSetup() const;
 
     // Store state.

@@ -102,7 +102,7 @@ rt::Task<void> AppModel::adopt(SyncedBundle remote) {
         self->setLastCloudSyncNote("Updated from " + remote.deviceName + ", but the menu bar did not follow.");
     }
 
-    self->applySetupToSystem(merged.settings.iconSpacing, false);
+    self->applySetupToSystem(merged.settings.iconSpacing);
     // One push of the whole merged setup, once the layout store holds the merged layout too.
     self->pushToCloud();
     if (layoutTaken) self->setLastCloudSyncNote("Updated from " + remote.deviceName + ".");

@@ -34,11 +34,10 @@ bool replaced(Store& store, const Value& value) {
 
 }  // namespace
 
-void AppModel::applySetupToSystem(std::optional<std::int64_t> spacing, bool withWindowTheme) {
+void AppModel::applySetupToSystem(std::optional<std::int64_t> spacing) {
     applySettingsToEngine();
     updateRevealGestures();
     applyAppearance();
-    if (withWindowTheme) applyWindowTheme();
     spacing_.setSpacing(spacing);
     shortcutsChanged();
 }
@@ -111,7 +110,9 @@ rt::Task<std::filesystem::path> AppModel::commitImportedSetup(SettingsBundle bun
     self->setTriggers(bundle.triggers);
     self->setLayoutOrder(bundle.layout);
     self->assign(self->lastSavedAt_, OptionalDate(self->currentDate()), &AppModel::lastSavedAtChanged);
-    self->applySetupToSystem(self->settings_.iconSpacing, true);
+    // The window theme is this Mac's own: an import sets it, a synced setup does not.
+    self->applyWindowTheme();
+    self->applySetupToSystem(self->settings_.iconSpacing);
     self->evaluateRules();
     if (underOverride) self->layOverride();
     self->setIsImporting(false);
