@@ -268,8 +268,9 @@ private:
     // bar is never published over a newer one.
     std::uint64_t scansStarted_ = 0;
     std::uint64_t newestAppliedScan_ = 0;
-    // When the workspace first answered "not installed" for an application since its last positive answer;
-    // one failed look-up must not drop an application's items from the saved layout.
+    // When the workspace first answered "not installed" for an application since its last positive answer
+    // or since it was last seen running; one failed look-up must not drop an application's items from the
+    // saved layout.
     std::map<std::string, rt::Date> notInstalledSince_;
     // Read once: the arguments and environment do not change while the process runs.
     const bool dragTestHarness_;

@@ -60,6 +60,8 @@ void ClassicEngine::forgetCompetingManagersItems() {
 }
 
 void ClassicEngine::forgetUninstalledApplications(const std::set<std::string>& liveBundles) {
+    // Seen running, an application is installed, whatever a look-up answered before.
+    for (const auto& bundle : liveBundles) notInstalledSince_.erase(bundle);
     const SectionLayout before = storedLayout_;
     storedLayout_ = storedLayout_
                         .forgetting([&](const std::string& bundleID) {

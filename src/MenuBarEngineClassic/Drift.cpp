@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "MenuBarEngineClassic/Guards.hpp"
+
 namespace zorvel::classic {
 
 bool isCountable(const MenuBarItem& item) {
-    return !item.isDormant && item.frame.width() > 0 && !item.id.isSystemPinned();
+    // A process without a bundle and the other manager never stay in a layout: adopting them would only be
+    // undone by the next scan's normalising.
+    return !item.isDormant && item.frame.width() > 0 && !item.id.isSystemPinned() && !item.id.isEphemeral() &&
+           !isCompetingManager(item.id.bundleID);
 }
 
 std::set<MenuBarItemID> driftedItems(const std::vector<MenuBarItem>& items, const SectionLayout& layout,

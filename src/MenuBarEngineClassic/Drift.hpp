@@ -11,7 +11,8 @@
 
 namespace zorvel::classic {
 
-// Not dormant, of some width and not the system's: the items drift and adoption look at.
+// Not dormant, of some width, and of an application a layout can keep (not the system's, not a bare process,
+// not the other manager's): the items drift and adoption look at.
 bool isCountable(const MenuBarItem& item);
 
 // Laid-out items on the wrong side of the divide between the shown lane and the hidden lanes. Without a

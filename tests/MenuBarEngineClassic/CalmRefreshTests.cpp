@@ -26,6 +26,29 @@ TEST(ClassicCalmRefresh, AdoptsNeverAssignedItemsWhereTheySitOnTheSecondCalmScan
     EXPECT_EQ(adopted[0]["reason"], "never assigned; recorded where macOS put it");
 }
 
+TEST(ClassicCalmRefresh, AProcessWithoutABundleAndTheOtherManagerAreNeverAdopted) {
+    auto scenario = fourItemBar();
+    auto helper = app("com.surteesstudios.Bartender", {item(28, "Bartender")});
+    auto bare = app("unused", {item(28, "Bare")});
+    bare.bundleIdentifier.reset();
+    bare.name = "bare-process";
+    scenario.applications.insert(scenario.applications.begin() + 2, helper);
+    scenario.applications.insert(scenario.applications.begin() + 2, bare);
+    SimulatedBar bar(scenario);
+    bar.start();
+    bar.advance(60);  // the four applications are adopted on the second calm scan
+    const auto reports = bar.reportedLayouts.size();
+    const auto lines = bar.events("reconcile-log.jsonl").size();
+    bar.advance(600);  // ten quiet minutes
+    EXPECT_EQ(bar.reportedLayouts.size(), reports);
+    EXPECT_EQ(bar.events("reconcile-log.jsonl").size(), lines);
+    for (const auto& reported : bar.reportedLayouts) {
+        for (const auto& [lane, ids] : reported.sections)
+            for (const auto& id : ids) EXPECT_FALSE(id.bundleID.starts_with("com.surteesstudios")) << id.bundleID;
+    }
+    EXPECT_EQ(bar.eventsOfKind("adopt", "reconcile-log.jsonl").size(), 4u);
+}
+
 TEST(ClassicCalmRefresh, NoHousekeepingWhileRevealedOrSoonAfterAChange) {
     SimulatedBar bar;
     bar.start();

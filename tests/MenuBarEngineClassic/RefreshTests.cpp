@@ -90,6 +90,25 @@ TEST(ClassicRefresh, AnUninstalledAppLeavesOnlyOnceTheAnswerHolds) {
     EXPECT_EQ(bar.reportedLayouts.size(), reports);
 }
 
+TEST(ClassicRefresh, AnAppSeenRunningStartsItsNotInstalledWaitAfresh) {
+    auto scenario = fourItemBar();
+    scenario.applications.push_back(stopped("com.late.Late", false));
+    SectionLayout layout;
+    layout.sections[Section::hidden] = {idOf("com.late.Late", "Stopped")};
+    SimulatedBar bar(scenario, layout);
+    bar.start();  // the look-up finds nothing yet
+    bar.advance(30);
+    bar.world->applications().setInstalled("com.late.Late", true);
+    bar.world->applications().launch("com.late.Late");
+    bar.advance(300);
+    // The look-up fails once more (an index being rebuilt) just as the application quits.
+    bar.world->applications().quit("com.late.Late");
+    bar.world->applications().setInstalled("com.late.Late", false);
+    bar.advance(1);
+    EXPECT_TRUE(layoutHolds(bar.engine->storedLayout(), "com.late.Late"));
+    EXPECT_TRUE(layoutHolds(bar.reportedLayouts.back(), "com.late.Late"));
+}
+
 TEST(ClassicRefresh, LaunchesAndQuitsAreScannedOnceAfterTheBurst) {
     auto scenario = fourItemBar();
     scenario.applications.push_back(stopped("com.e.E"));
