@@ -2,7 +2,6 @@
 
 #include "Runtime/Sleep.hpp"
 #include "ZorvelCore/LoginSession.hpp"
-#include "ZorvelCore/UbiquitousStore.hpp"
 #include "ZorvelUI/AutomationRunner.hpp"
 
 namespace zorvel {
@@ -20,7 +19,27 @@ rt::Task<void> holding(std::shared_ptr<AppModel> /*self*/, rt::Task<void> work) 
 }  // namespace
 
 std::shared_ptr<AppModel> AppModel::make(std::shared_ptr<MenuBarEngine> engine, AppModelEnvironment environment) {
-    return std::shared_ptr<AppModel>(new AppModel(std::move(engine), std::move(environment)));
+    auto model = std::shared_ptr<AppModel>(new AppModel(std::move(engine), std::move(environment)));
+    const auto& env = model->environment_;
+    // Sync's host is a private side of the model, so the pointer shares the model's ownership.
+    std::shared_ptr<SetupSync::Host> host(model, static_cast<SetupSync::Host*>(model.get()));
+    model->sync_ = SetupSync::make({model->storeEnvironment(), env.cloudStore, env.host}, host);
+    std::weak_ptr<AppModel> weak = model;
+    model->override_ = RuleOverride::make({
+        *env.loop,
+        model->engine_,
+        [weak] {
+            auto self = weak.lock();
+            return self ? self->layoutOrder_ : SectionLayout{};
+        },
+        [weak](const rt::Uuid& id) -> std::optional<SectionLayout> {
+            auto self = weak.lock();
+            const Profile* profile = self ? self->profile(id) : nullptr;
+            if (!profile) return std::nullopt;
+            return profile->layout;
+        },
+    });
+    return model;
 }
 
 AppModel::AppModel(std::shared_ptr<MenuBarEngine> engine, AppModelEnvironment environment)
@@ -29,7 +48,6 @@ AppModel::AppModel(std::shared_ptr<MenuBarEngine> engine, AppModelEnvironment en
       backups_(environment_.paths, clockOf(*environment_.loop)),
       spacing_(environment_.globalPreferences),
       iconCache_(std::make_shared<IconCache>(environment_.paths, environment_.workspace, environment_.workspaceIcons)),
-      cloudSync_(CloudSync::make(UbiquitousStore::system(environment_.cloudStore))),
       axTrusted_(environment_.accessibility->isProcessTrusted()),
       engine_(std::move(engine)) {
     const auto stores = storeEnvironment();
@@ -123,11 +141,11 @@ void AppModel::installEngineCallbacks() {
 
 void AppModel::layoutChanged(const SectionLayout& layout) {
     // A layout a rule laid over the bar, or one an import is writing itself, is not the person's layout.
-    if (automationOverrideActive_ || isImporting_) return;
+    if (override_->isActive() || isImporting_) return;
     setLayoutOrder(layout);
     // Handed over at once, so a quit right after a move still finds it in the store.
     layoutStore_->set(layout);
-    noteLocalChange();
+    sync_->localChange();
 }
 
 rt::Task<void> AppModel::itemStreamLoop(std::weak_ptr<AppModel> weak, std::shared_ptr<MenuBarEngine> engine) {

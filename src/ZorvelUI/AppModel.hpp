@@ -29,7 +29,6 @@
 #include "Platform/Workspace.hpp"
 #include "Platform/WorkspaceIcons.hpp"
 #include "ZorvelCore/Backups.hpp"
-#include "ZorvelCore/CloudSync.hpp"
 #include "ZorvelCore/IconCache.hpp"
 #include "ZorvelCore/SettingsBundle.hpp"
 #include "ZorvelCore/Spacing.hpp"
@@ -50,7 +49,9 @@
 #include "ZorvelUI/Rules/Notifier.hpp"
 #include "ZorvelUI/Rules/TriggerLog.hpp"
 #include "ZorvelUI/Rules/TriggerMonitors.hpp"
+#include "ZorvelUI/RuleOverride.hpp"
 #include "ZorvelUI/SecondaryBarController.hpp"
+#include "ZorvelUI/SetupSync.hpp"
 #include "ZorvelUI/SetupImportError.hpp"
 #include "ZorvelUI/UpdateStatus.hpp"
 
@@ -99,7 +100,7 @@ struct AppModelEnvironment {
 // window, pane and controller holds it, reads its properties and calls its operations. Operations that drive
 // the engine return at once and run the engine call in a main-loop task. Long-lived tasks and installed
 // callbacks hold the model weakly; a task started for one call holds it until that call returns.
-class AppModel : public QObject, public std::enable_shared_from_this<AppModel> {
+class AppModel : public QObject, public std::enable_shared_from_this<AppModel>, private SetupSync::Host {
     Q_OBJECT
 
 public:
@@ -197,8 +198,8 @@ public:
     void setSettingsOpen(bool open);
     const FileTimes& unsavedFiles() const { return unsavedFiles_; }
     const RecoveredFiles& recoveredFiles() const { return recoveredFiles_; }
-    bool isImporting() const { return isImporting_; }
-    const OptionalText& lastCloudSyncNote() const { return lastCloudSyncNote_; }
+    bool isImporting() const override { return isImporting_; }
+    const OptionalText& lastCloudSyncNote() const;
     const OptionalHidingBlocked& hidingBlocked() const { return hidingBlocked_; }
     const SectionLayout& layoutOrder() const { return layoutOrder_; }
     const std::string& currentSettingsPane() const { return currentSettingsPane_; }
@@ -338,7 +339,7 @@ public:
     void openAccessibilitySettings();
 
     // iCloud sync.
-    bool cloudSyncAvailable() const { return cloudSync_->isAvailable(); }
+    bool cloudSyncAvailable() const;
     OptionalText cloudSyncUnavailableReason() const;
     void setCloudSync(bool on);
     void startCloudSync();
@@ -443,9 +444,6 @@ private:
     void setTriggers(TriggerSet triggers) { assign(triggers_, std::move(triggers), &AppModel::triggersChanged); }
     void startRules();
     void evaluateRules();
-    void layOverride();
-    static rt::Task<void> applyOverride(std::shared_ptr<AppModel> self, SectionLayout layout);
-    static rt::Task<void> restoreAfterOverride(std::shared_ptr<AppModel> self);
     Profile* profile(const rt::Uuid& id);
     // Edits the profile (rule) of that id in a copy of the set, then stores and persists the copy; an unknown
     // id changes nothing. changeProfile returns whether the id was known.
@@ -456,20 +454,16 @@ private:
     void rebaselineSpacingIfNewLoginSession();
     StoreEnvironment storeEnvironment() const;
 
-    // iCloud sync.
-    void setLastCloudSyncNote(OptionalText note) {
-        assign(lastCloudSyncNote_, std::move(note), &AppModel::lastCloudSyncNoteChanged);
-    }
-    // A writer of settings, layout, profiles or rules changed the setup on this Mac.
-    void noteLocalChange();
-    bool syncIsOn() const { return settings_.cloudSyncEnabled && cloudSync_->isAvailable(); }
-    static rt::Task<void> mergeRemoteThenPush(std::shared_ptr<AppModel> self);
-    static rt::Task<void> adoptTask(std::shared_ptr<AppModel> self, SyncedBundle remote);
+    // iCloud sync: the model is the host of its SetupSync.
+    bool cloudSyncEnabled() const override { return settings_.cloudSyncEnabled; }
+    SetupSync::Setup syncedSetup() const override;
+    rt::Task<bool> takeSyncedSetup(SyncedBundle merged) override;
+    void cloudSyncNoteChanged() override { emit lastCloudSyncNoteChanged(); }
 
     // Import.
     void setIsImporting(bool importing) { assign(isImporting_, importing, &AppModel::isImportingChanged); }
     // Hands a setup just taken in to the engine, the gestures, the look, the spacing and the hot keys.
-    void applySetupToSystem(std::optional<std::int64_t> spacing);
+    void applySetupToSystem(std::optional<std::int64_t> spacing) override;
     SettingsBundle currentSetup() const;
 
     // Store state.
@@ -486,12 +480,7 @@ private:
     Backups backups_;
     SpacingController spacing_;
     std::shared_ptr<IconCache> iconCache_;
-    std::shared_ptr<CloudSync> cloudSync_;
-    std::optional<std::string> deviceID_;
-    // When this Mac's setup last changed here: the stamp its side carries when a synced setup is merged in.
-    rt::Date localChangeAt_ = rt::Date::distantPast();
-    bool adopting_ = false;
-    OptionalText lastCloudSyncNote_;
+    std::shared_ptr<SetupSync> sync_;
 
     Items items_;
     Settings settings_;
@@ -520,15 +509,9 @@ private:
     OptionalHidingBlocked hidingBlocked_;
     RuleIDs suspendedTriggerRuleIDs_;
     OptionalText triggerNotice_;
-    bool automationOverrideActive_ = false;
-    std::optional<SectionLayout> appliedOverrideLayout_;
-    std::optional<bool> appliedRevealOverride_;
-    std::optional<rt::MonoTime> triggerHoldLapsedAt_;
+    std::shared_ptr<RuleOverride> override_;
     RuleIDs activeTriggerRuleIDs_;
     FiredTimes triggerFiredAt_;
-    // What the holding rules ask of the layout: a profile to start from, and moves on top.
-    std::optional<rt::Uuid> overrideProfile_;
-    std::vector<std::pair<MenuBarItemID, Section>> overrideMoves_;
     SectionLayout layoutOrder_;
     std::string currentSettingsPane_ = "general";
     OptionalText pendingSettingsPane_;

@@ -33,7 +33,7 @@ void AppModel::move(const MenuBarItemID& item, Section section, const std::optio
     const bool staysHidden = section != Section::shown && isLive && live->section == section;
 
     // Moves made while a rule lays its own layout over the bar change only that layout.
-    if (!automationOverrideActive_) snapshotLayout(layoutOrder_);
+    if (!override_->isActive()) snapshotLayout(layoutOrder_);
     launch(engine_->move(item, SectionPlacement{section, index}));
 
     if (staysHidden) return;
@@ -108,7 +108,7 @@ void AppModel::setLiveLayout(bool on) {
 }
 
 bool AppModel::sortMyBar() {
-    if (!automationOverrideActive_) snapshotLayout(layoutOrder_);
+    if (!override_->isActive()) snapshotLayout(layoutOrder_);
     rt::spawn(loop(), sortTask(shared_from_this()));
     return true;
 }
@@ -125,7 +125,7 @@ rt::Task<void> AppModel::sortTask(std::shared_ptr<AppModel> self) {
 
 rt::Task<AppModel::LayoutRestore> AppModel::restoreLastLayoutBackup() {
     auto self = shared_from_this();
-    if (self->automationOverrideActive_) co_return LayoutRestore::heldByRule;
+    if (self->override_->isActive()) co_return LayoutRestore::heldByRule;
     auto backup = self->backups_.latest<SectionLayout>(layoutBackupLabel);
     if (!backup) co_return LayoutRestore::noBackup;
     const SectionLayout replaced = self->layoutStore_->value();
@@ -153,17 +153,17 @@ rt::Task<bool> AppModel::applyToEngine(std::shared_ptr<AppModel> self, SectionLa
 void AppModel::storeUserLayout(const SectionLayout& layout) {
     setLayoutOrder(layout);
     layoutStore_->set(layout);
-    noteLocalChange();
+    sync_->localChange();
 }
 
 rt::Task<bool> AppModel::takeUserLayout(SectionLayout layout) {
     auto self = shared_from_this();
-    if (!self->automationOverrideActive_) co_return co_await applyToEngine(self, std::move(layout));
+    if (!self->override_->isActive()) co_return co_await applyToEngine(self, std::move(layout));
     // A rule's layout is on the bar: the new layout is stored as the person's, the override is built anew on
     // it (when it starts from the person's layout) and the new layout comes back when the rule lets go.
     self->storeUserLayout(layout);
-    if (self->appliedOverrideLayout_) {
-        self->layOverride();
+    if (self->override_->holdsLayout()) {
+        self->override_->personLayoutChanged();
     } else {
         co_return co_await applyToEngine(self, std::move(layout));
     }

@@ -20,7 +20,7 @@ SectionLayout AppModel::currentLayout() const {
 
 void AppModel::persistProfiles() {
     profilesStore_->set(profiles_);
-    noteLocalChange();
+    sync_->localChange();
 }
 
 void AppModel::saveProfileFromCurrent(const std::string& name) {

@@ -5,10 +5,6 @@
 
 namespace zorvel {
 
-namespace {
-constexpr double holdLapseSeconds = 10;
-}  // namespace
-
 void AppModel::startRules() {
     auto& services = environment_.rules;
     monitors_ = TriggerMonitors::create(loop(), services.monitors, [weak = weak_from_this()](const TriggerContext& context) {
@@ -68,7 +64,7 @@ void AppModel::deleteTrigger(const rt::Uuid& id) {
 
 void AppModel::persistTriggers() {
     triggersStore_->set(triggers_);
-    noteLocalChange();
+    sync_->localChange();
     evaluateRules();
 }
 
@@ -93,65 +89,9 @@ void AppModel::applyTriggerStep(const TriggerStep& step) {
         setTriggerNotice(name + " was paused: it was switching on and off too fast.");
     }
 
-    bool revealWanted = false, tuckWanted = false;
-    overrideProfile_.reset();
-    overrideMoves_.clear();
-    for (const auto& rule : step.activeOverrides) {
-        const auto& action = rule.action;
-        switch (action.kind()) {
-            case TriggerAction::Kind::revealHidden: revealWanted = true; break;
-            case TriggerAction::Kind::hideHidden: tuckWanted = true; break;
-            case TriggerAction::Kind::switchProfile: overrideProfile_ = action.profileID(); break;
-            case TriggerAction::Kind::moveItem: overrideMoves_.emplace_back(action.item(), action.section()); break;
-            case TriggerAction::Kind::revealItem:
-            case TriggerAction::Kind::notify: break;
-        }
-    }
-    layOverride();
-
-    std::optional<bool> reveal;
-    if (revealWanted) {
-        reveal = true;
-    } else if (tuckWanted) {
-        reveal = false;
-    }
-    if (reveal != appliedRevealOverride_) {
-        appliedRevealOverride_ = reveal;
-        const bool wanted = reveal.value_or(false);
-        launch(engine_->setHiddenRevealed(wanted, false, wanted));
-    }
+    override_->lay(RuleOverride::Wants::of(step.activeOverrides));
 
     for (const auto& action : step.oneShots) performTriggerAction(action);
-}
-
-void AppModel::layOverride() {
-    if (overrideMoves_.empty() && !overrideProfile_) {
-        if (!appliedOverrideLayout_) return;
-        appliedOverrideLayout_.reset();
-        rt::spawn(loop(), restoreAfterOverride(shared_from_this()));
-        return;
-    }
-    const Profile* base = overrideProfile_ ? profile(*overrideProfile_) : nullptr;
-    SectionLayout layout = base ? base->layout : layoutOrder_;
-    for (const auto& [item, lane] : overrideMoves_) {
-        for (auto& [section, ids] : layout.sections) std::erase(ids, item);
-        layout.sections[lane].push_back(item);
-    }
-    if (appliedOverrideLayout_ == layout) return;
-    appliedOverrideLayout_ = layout;
-    automationOverrideActive_ = true;
-    rt::spawn(loop(), applyOverride(shared_from_this(), std::move(layout)));
-}
-
-rt::Task<void> AppModel::applyOverride(std::shared_ptr<AppModel> self, SectionLayout layout) {
-    co_await applyToEngine(self, std::move(layout));
-}
-
-rt::Task<void> AppModel::restoreAfterOverride(std::shared_ptr<AppModel> self) {
-    // The person's layout as it is when the engine gets it, so a layout taken meanwhile is the one put back.
-    co_await applyToEngine(self, self->layoutOrder_);
-    // A new override laid while this ran keeps the engine's reports away from the person's layout.
-    if (!self->appliedOverrideLayout_) self->automationOverrideActive_ = false;
 }
 
 void AppModel::performTriggerAction(const TriggerAction& action) {
@@ -165,19 +105,6 @@ void AppModel::performTriggerAction(const TriggerAction& action) {
     }
 }
 
-void AppModel::reassertTriggerHold() {
-    if (appliedRevealOverride_ != true || engine_->isRevealed()) {
-        triggerHoldLapsedAt_.reset();
-        return;
-    }
-    if (!triggerHoldLapsedAt_) {
-        triggerHoldLapsedAt_ = loop().now();
-        return;
-    }
-    const double lapsed = rt::toSeconds(loop().now() - *triggerHoldLapsedAt_);
-    if (lapsed < std::max(holdLapseSeconds, settings_.autoRehideSeconds)) return;
-    triggerHoldLapsedAt_.reset();
-    launch(engine_->setHiddenRevealed(true, false, true));
-}
+void AppModel::reassertTriggerHold() { override_->reassertHold(settings_.autoRehideSeconds); }
 
 }  // namespace zorvel

@@ -14,7 +14,7 @@ void AppModel::persistSettings() {
     // Handed to the store at once rather than from a later task, so a quit right after a change still
     // finds the change in the store that the termination flush writes.
     settingsStore_->set(settings_);
-    noteLocalChange();
+    sync_->localChange();
 }
 
 void AppModel::applySettingsToEngine() {

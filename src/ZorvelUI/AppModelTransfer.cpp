@@ -83,7 +83,7 @@ rt::Task<std::filesystem::path> AppModel::commitImportedSetup(SettingsBundle bun
 
     const Settings settings = withThisMacsFields(bundle.settings, self->settings_);
     // While a rule lays its own layout over the bar, the imported layout waits under it for the rule to let go.
-    const bool underOverride = self->automationOverrideActive_;
+    const bool underOverride = self->override_->isActive();
     bool ok = replaced(*self->settingsStore_, settings) && replaced(*self->profilesStore_, bundle.profiles) &&
               replaced(*self->triggersStore_, bundle.triggers) && replaced(*self->layoutStore_, bundle.layout);
     if (ok && !underOverride) ok = co_await applyToEngine(self, bundle.layout);
@@ -114,7 +114,7 @@ rt::Task<std::filesystem::path> AppModel::commitImportedSetup(SettingsBundle bun
     self->applyWindowTheme();
     self->applySetupToSystem(self->settings_.iconSpacing);
     self->evaluateRules();
-    if (underOverride) self->layOverride();
+    if (underOverride) self->override_->personLayoutChanged();
     self->setIsImporting(false);
     co_return copy;
 }
