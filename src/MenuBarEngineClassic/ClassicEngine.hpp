@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "MenuBarEngine/CursorBorrow.hpp"
 #include "MenuBarEngine/HostEngine.hpp"
 #include "MenuBarEngine/MenuBarEngine.hpp"
 #include "MenuBarEngineClassic/CaptureService.hpp"
@@ -48,6 +49,7 @@ public:
         std::optional<platform::Point> saved;
         rt::Date started;
         platform::DisplayId display = 0;
+        CursorBorrow borrow;
     };
 
     // Puts the three status items into the bar and starts the launch tuck.

@@ -14,9 +14,7 @@ constexpr auto inputGateTimeout = rt::seconds(30);
 void ClassicEngine::beginCursorSessionIfNeeded() {
     if (!cursorSession_) {
         const platform::DisplayId display = services_.screens->mainDisplayId();
-        cursorSession_ = CursorSession{services_.cursor->location(), now(), display};
-        services_.cursor->associateMouseAndCursor(false);
-        services_.cursor->hide(display);
+        cursorSession_.emplace(services_.cursor->location(), now(), display, CursorBorrow(services_.cursor));
         diagnostics_.append("events.jsonl", {{"kind", "cursor-borrowed"}, {"display", display}});
     }
     if (cursorDeadline_) cursorDeadline_->cancel();
@@ -39,7 +37,7 @@ void ClassicEngine::endCursorSession() {
         cursorDeadline_.reset();
     }
     if (!cursorSession_) return;
-    const CursorSession session = *cursorSession_;
+    CursorSession session = std::move(*cursorSession_);
     cursorSession_.reset();
     const double held = secondsSince(session.started);
     cursorBorrowedMicros_ += static_cast<std::int64_t>(held * 1'000'000);
@@ -59,10 +57,7 @@ void ClassicEngine::endCursorSession() {
         events.post(platform::EventTap::hid, *keyUp);
     }
     if (session.saved) services_.cursor->warp(*session.saved);
-    services_.cursor->show(session.display);
-    const platform::DisplayId mainNow = services_.screens->mainDisplayId();
-    if (mainNow != session.display) services_.cursor->show(mainNow);
-    services_.cursor->associateMouseAndCursor(true);
+    session.borrow.giveBack();
     diagnostics_.append("events.jsonl",
                         {{"kind", "cursor-returned"}, {"heldMs", static_cast<std::int64_t>(held * 1000)}});
 }

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "Platform/Geometry.hpp"
-#include "Platform/Screen.hpp"
 
 namespace platform {
 
@@ -17,9 +16,10 @@ public:
     virtual std::optional<Point> location() const = 0;
     // Moves the pointer; posts no event and does not count as input.
     virtual void warp(Point to) = 0;
-    // Hides and shows balance per display: a show without a matching hide does nothing.
-    virtual void hide(DisplayId display) = 0;
-    virtual void show(DisplayId display) = 0;
+    // One hide count for this process, whatever the display: every hide needs exactly one show. The pointer is
+    // hidden only while this app is frontmost; a show without a matching hide does nothing.
+    virtual void hide() = 0;
+    virtual void show() = 0;
     // false: the physical mouse no longer moves the pointer (posted events and warps still do).
     virtual void associateMouseAndCursor(bool associated) = 0;
 };

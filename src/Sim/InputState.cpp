@@ -27,21 +27,35 @@ void InputState::setAssociated(bool associated) {
     associated_ = associated;
 }
 
-void InputState::hide(platform::DisplayId display) {
+void InputState::hide() {
     auto guard = world_.lock();
-    ++hideCounts_[display];
+    ++hideCount_;
 }
 
-void InputState::show(platform::DisplayId display) {
+void InputState::show() {
     auto guard = world_.lock();
-    auto it = hideCounts_.find(display);
-    if (it != hideCounts_.end() && it->second > 0) --it->second;
+    if (hideCount_ > 0) {
+        --hideCount_;
+    } else {
+        ++unbalancedShows_;
+    }
 }
 
-bool InputState::cursorHidden(platform::DisplayId display) const {
+int InputState::hideCount() const {
     auto guard = world_.lock();
-    auto it = hideCounts_.find(display);
-    return it != hideCounts_.end() && it->second > 0;
+    return hideCount_;
+}
+
+int InputState::unbalancedShows() const {
+    auto guard = world_.lock();
+    return unbalancedShows_;
+}
+
+bool InputState::cursorHidden() const {
+    auto guard = world_.lock();
+    if (hideCount_ == 0) return false;
+    auto front = world_.applications().frontmost();
+    return !front || *front == world_.applications().thisProcess();
 }
 
 bool InputState::commandKeyDown() const {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "Platform/Event.hpp"
-#include "Platform/Screen.hpp"
+#include "Platform/Geometry.hpp"
 #include "Runtime/Time.hpp"
 
 namespace sim {
@@ -24,9 +24,15 @@ public:
     void setCursor(platform::Point global);
     bool associated() const;
     void setAssociated(bool associated);
-    void hide(platform::DisplayId display);
-    void show(platform::DisplayId display);
-    bool cursorHidden(platform::DisplayId display) const;
+    // One hide count for this process, as the window server keeps it; a show without a hide is counted
+    // apart, so that tests can catch it.
+    void hide();
+    void show();
+    int hideCount() const;
+    int unbalancedShows() const;
+    // The pointer is hidden while hides outnumber shows and this process is frontmost (or none is): the
+    // system ignores the hides of an app that another one has in front of it.
+    bool cursorHidden() const;
     bool commandKeyDown() const;
     void setCommandKeyDown(bool down);
 
@@ -38,7 +44,8 @@ private:
     platform::Point cursor_;
     bool associated_ = true;
     bool commandKeyDown_ = false;
-    std::map<platform::DisplayId, int> hideCounts_;
+    int hideCount_ = 0;
+    int unbalancedShows_ = 0;
     std::map<platform::EventType, rt::MonoTime> lastInput_;
     rt::MonoTime quietSince_;
 };

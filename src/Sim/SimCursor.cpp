@@ -13,8 +13,8 @@ std::optional<platform::Point> SimCursor::location() const {
 }
 
 void SimCursor::warp(platform::Point to) { world_.input().setCursor(to); }
-void SimCursor::hide(platform::DisplayId display) { world_.input().hide(display); }
-void SimCursor::show(platform::DisplayId display) { world_.input().show(display); }
+void SimCursor::hide() { world_.input().hide(); }
+void SimCursor::show() { world_.input().show(); }
 void SimCursor::associateMouseAndCursor(bool associated) { world_.input().setAssociated(associated); }
 
 }  // namespace sim

@@ -12,8 +12,8 @@ public:
 
     std::optional<platform::Point> location() const override;
     void warp(platform::Point to) override;
-    void hide(platform::DisplayId display) override;
-    void show(platform::DisplayId display) override;
+    void hide() override;
+    void show() override;
     void associateMouseAndCursor(bool associated) override;
 
 private:

@@ -22,7 +22,8 @@ TEST(ReconcileRun, SortsAScrambledBarAndGivesTheCursorBack) {
     EXPECT_FALSE(mac.engine->isRevealed());
     EXPECT_EQ(mac.world->input().cursor(), (platform::Point{700, 500}));
     EXPECT_TRUE(mac.world->input().associated());
-    EXPECT_FALSE(mac.world->input().cursorHidden(1));
+    EXPECT_EQ(mac.world->input().hideCount(), 0);
+    EXPECT_EQ(mac.world->input().unbalancedShows(), 0);
     EXPECT_FALSE(mac.world->input().commandKeyDown());
 
     const auto record = mac.snapshot("last-reconcile.json");
@@ -186,8 +187,9 @@ TEST_F(RunFixture, UnmovableItemIsRetiredAndDriftGivesUp) {
 
 TEST_F(RunFixture, CancelledOrInterruptedRunsGiveTheCursorBack) {
     auto cursorBack = [&] {
-        return mac.world->input().associated() && !mac.world->input().cursorHidden(1) &&
-               !mac.world->input().commandKeyDown();
+        const auto& input = mac.world->input();
+        return input.associated() && input.hideCount() == 0 && input.unbalancedShows() == 0 &&
+               !input.commandKeyDown();
     };
     auto borrowed = [&] {
         return mac.loop.runUntil([&] { return !mac.world->input().associated(); }, rt::seconds(30));
@@ -216,6 +218,20 @@ TEST_F(RunFixture, CancelledOrInterruptedRunsGiveTheCursorBack) {
     EXPECT_FALSE(mac.engine->reconcileInFlight());
     EXPECT_EQ(mac.snapshot("last-reconcile.json")["trigger"], "sort-my-bar");  // the record is still written
     EXPECT_EQ(mac.engine->separatorController()->hiddenSep()->length(), 8);    // no closing tuck
+
+    // The main display going away while the cursor is borrowed: one hide, so one show.
+    sim::DisplaySpec second;
+    second.id = 2;
+    second.frame = platform::Rect::make(1512, 0, 1920, 1080);
+    mac.world->displays().add(second);
+    mac.loop.advance(rt::seconds(20));
+    mac.run(
+        mac.engine->apply(EngineOnSim::layout({"com.c", "com.d"}, {"com.a", "com.b"}, {"com.e", "com.f"})));
+    auto moved = rt::spawn(mac.loop, mac.engine->reconcileMenuBar("sort-my-bar"));
+    ASSERT_TRUE(borrowed());
+    mac.world->displays().remove(1);
+    mac.loop.runUntil([&] { return moved.isFinished(); }, rt::seconds(60));
+    EXPECT_TRUE(cursorBack());
 }
 
 }  // namespace

@@ -67,9 +67,8 @@ std::string soak(unsigned seed) {
 
     if (mac.engine->reconcileInFlight()) return "a run is left in flight";
     const auto& input = mac.world->input();
-    if (!input.associated() || input.cursorHidden(1) ||
-        input.cursorHidden(mac.world->screens()->mainDisplayId()))
-        return "the cursor was not given back";
+    if (!input.associated() || input.hideCount() != 0) return "the cursor was not given back";
+    if (input.unbalancedShows() != 0) return "the cursor was shown more often than hidden";
     if (input.commandKeyDown()) return "the Command key is still down";
     if (!mac.engine->separatorController()->iconIsOnScreen()) return "the icon is off screen";
     for (const auto& bundle : bundles) {

@@ -47,8 +47,8 @@ public:
         position = to;
         warps.push_back(to);
     }
-    void hide(platform::DisplayId) override {}
-    void show(platform::DisplayId) override {}
+    void hide() override {}
+    void show() override {}
     void associateMouseAndCursor(bool) override {}
 
     std::vector<platform::Event> eventsOfType(platform::EventType type) const {

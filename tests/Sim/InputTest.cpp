@@ -55,18 +55,27 @@ TEST_F(InputTest, ThePersonsInputCountsEvenWhileThePointerIsDetachedFromTheMouse
     EXPECT_EQ(cursor->location(), (platform::Point{600, 400}));
 }
 
-TEST_F(InputTest, CursorHidingBalancesPerDisplay) {
+TEST_F(InputTest, TheCursorKeepsOneHideCountAndHidesOnlyWhileThisAppIsInFront) {
     start();
     auto cursor = world->cursor();
-    cursor->show(7);  // a show without a hide does nothing
-    cursor->hide(7);
-    EXPECT_TRUE(world->input().cursorHidden(7));
-    EXPECT_FALSE(world->input().cursorHidden(8));
-    cursor->hide(7);
-    cursor->show(7);
-    EXPECT_TRUE(world->input().cursorHidden(7));
-    cursor->show(7);
-    EXPECT_FALSE(world->input().cursorHidden(7));
+    const auto& input = world->input();
+    cursor->show();  // a show without a hide changes nothing, and is counted apart
+    EXPECT_EQ(input.unbalancedShows(), 1);
+    cursor->hide();
+    cursor->hide();
+    EXPECT_TRUE(input.cursorHidden());  // no application is frontmost
+
+    world->applications().activate("com.a");
+    EXPECT_FALSE(input.cursorHidden()) << "another application is in front";
+    EXPECT_EQ(input.hideCount(), 2);
+    world->applications().activate(world->thisProcess().blueprint().bundleIdentifier);
+    EXPECT_TRUE(input.cursorHidden());
+
+    cursor->show();
+    EXPECT_TRUE(input.cursorHidden()) << "two hides need two shows";
+    cursor->show();
+    EXPECT_FALSE(input.cursorHidden());
+    EXPECT_EQ(input.unbalancedShows(), 1);
 }
 
 TEST_F(InputTest, FaultsMakeEventsAndTheCursorPositionUnavailable) {
