@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+
+#include "Platform/Subscription.hpp"
 
 namespace platform {
 
@@ -16,6 +19,11 @@ public:
     // Absent: follow the system's appearance.
     virtual void setAppearanceName(std::optional<std::string> name) = 0;
     virtual std::optional<std::string> appearanceName() const = 0;
+
+    // Whether the windows draw dark now: the set appearance, or the system's while none is set.
+    virtual bool isDark() const = 0;
+    // Called on the main loop each time isDark() changes.
+    virtual Subscription onDarkChanged(std::function<void(bool dark)> callback) = 0;
 };
 
 }  // namespace platform

@@ -25,6 +25,8 @@ std::shared_ptr<Mac> Mac::create(rt::MainLoop& loop, const std::filesystem::path
     mac->userDefaults = std::make_shared<UserDefaults>();
     mac->application = std::make_shared<ThisApplication>();
     mac->fileManager = std::make_shared<FileManager>(home);
+    mac->appearance = std::make_shared<SystemAppearance>(loop);
+    mac->applicationAppearance = std::make_shared<ApplicationAppearance>(loop, mac->appearance);
     return mac;
 }
 

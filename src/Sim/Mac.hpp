@@ -6,6 +6,7 @@
 
 #include "Runtime/MainLoop.hpp"
 #include "Sim/AppleEvents.hpp"
+#include "Sim/ApplicationAppearance.hpp"
 #include "Sim/Cloud.hpp"
 #include "Sim/CloudKeyValueStore.hpp"
 #include "Sim/DistributedNotificationCenter.hpp"
@@ -20,6 +21,7 @@
 #include "Sim/PowerSources.hpp"
 #include "Sim/ProcessLauncher.hpp"
 #include "Sim/Scenario.hpp"
+#include "Sim/SystemAppearance.hpp"
 #include "Sim/SystemLog.hpp"
 #include "Sim/ThisApplication.hpp"
 #include "Sim/UserDefaults.hpp"
@@ -66,6 +68,9 @@ struct Mac {
     std::shared_ptr<UserDefaults> userDefaults;
     std::shared_ptr<ThisApplication> application;
     std::shared_ptr<FileManager> fileManager;
+    // Light or Dark, as the person picks it; the app's windows follow it unless the app sets its own.
+    std::shared_ptr<SystemAppearance> appearance;
+    std::shared_ptr<ApplicationAppearance> applicationAppearance;
 };
 
 }  // namespace sim

@@ -42,6 +42,8 @@ public:
     AppWindows& operator=(const AppWindows&) = delete;
 
     const DesignTokens& tokens() const { return *tokens_; }
+    // The one QML engine of these windows.
+    zorvel::QmlViews& views() { return views_; }
     void setPlacement(Placement placement) { placement_ = std::move(placement); }
     // Where the windows other than the menu open: the middle of the main display.
     void setWindowCentre(std::function<platform::Point()> centre) { centre_ = std::move(centre); }

@@ -5,7 +5,6 @@
 
 #include <unistd.h>
 
-#include "Sim/ApplicationAppearance.hpp"
 #include "Sim/ApplicationPreferences.hpp"
 #include "Sim/Coordinates.hpp"
 #include "Sim/DefaultScenario.hpp"
@@ -54,6 +53,8 @@ DesktopApp::DesktopApp(rt::MainLoop& loop, DesktopOptions options, std::shared_p
     std::filesystem::create_directories(options_.home);
     mac_ = sim::Mac::create(loop_, options_.home, defaultMac(options_.arguments));
     windows_ = std::make_unique<AppWindows>(std::move(tokens), mac_->application);
+    // Zorvel's windows draw light or dark as the app's appearance says: its theme setting, or the Mac's.
+    windows_->views().theme().follow(mac_->applicationAppearance);
     auto& world = *mac_->world;
     rememberZorvelsPlaces(world.menuBar());
     bundle_ = std::make_shared<sim::ThisBundle>(world.mainBundle(), options_.home);
@@ -196,7 +197,7 @@ std::shared_ptr<zorvel::ShellModel> DesktopApp::makeModel(std::shared_ptr<zorvel
         .accessibility = world.accessibilityService(),
         .userDefaults = mac_->userDefaults,
         .loginItems = mac_->loginItems,
-        .applicationAppearance = std::make_shared<sim::ApplicationAppearance>(),
+        .applicationAppearance = mac_->applicationAppearance,
         .mainBundle = bundle_,
         .cloudStore = mac_->cloudStore,
         .host = std::make_shared<sim::HostIdentity>("Simulated Mac", "SIMULATED-MAC"),

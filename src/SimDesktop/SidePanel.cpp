@@ -158,7 +158,7 @@ void SidePanel::buildNetworkAndFocus(QVBoxLayout* column) {
 }
 
 void SidePanel::buildDisplays(QVBoxLayout* column) {
-    auto* layout = card(column, "Displays and menu bar");
+    auto* layout = card(column, "Displays and appearance");
     displaysLabel_ = new QLabel(this);
     displaysLabel_->setObjectName("secondary");
     layout->addWidget(displaysLabel_);
@@ -184,6 +184,10 @@ void SidePanel::buildDisplays(QVBoxLayout* column) {
     autoHide_->setObjectName("autoHide");
     connect(autoHide_, &QCheckBox::toggled, this, [this](bool on) { mac_->world->displays().setMenuBarAutoHide(on); });
     layout->addWidget(autoHide_);
+    darkAppearance_ = new QCheckBox("Dark appearance", this);
+    darkAppearance_->setObjectName("darkAppearance");
+    connect(darkAppearance_, &QCheckBox::toggled, this, [this](bool on) { mac_->appearance->setDark(on); });
+    layout->addWidget(darkAppearance_);
 }
 
 void SidePanel::buildAddress(QVBoxLayout* column) {
@@ -219,6 +223,8 @@ void SidePanel::refresh() {
     trusted_->setChecked(!world.faults().accessibilityUntrusted);
     QSignalBlocker blockAutoHide(autoHide_);
     autoHide_->setChecked(world.displays().menuBarAutoHide());
+    QSignalBlocker blockDark(darkAppearance_);
+    darkAppearance_->setChecked(mac_->appearance->isDark());
     batteryLabel_->setText(QString::number(battery_->value()) + " %");
     auto count = world.displays().blueprints().size();
     displaysLabel_->setText(count == 1 ? "One display: the built-in laptop display."

@@ -22,7 +22,7 @@ class DesignTokens;
 
 // The controls that drive the simulated Mac: applications launched and quit (double-click brings one to the
 // front), Accessibility trust, battery and power source, the Wi-Fi network, Focus, a second display, the menu
-// bar hiding automatically, and an address field that hands a URL to the running copy of Zorvel.
+// bar hiding automatically, the Mac's Dark appearance, and an address field that hands a URL to the running copy of Zorvel.
 class SidePanel final : public QWidget {
     Q_OBJECT
 
@@ -56,6 +56,7 @@ private:
     QCheckBox* onBattery_ = nullptr;
     QCheckBox* charging_ = nullptr;
     QCheckBox* autoHide_ = nullptr;
+    QCheckBox* darkAppearance_ = nullptr;
     QLabel* displaysLabel_ = nullptr;
     QLineEdit* address_ = nullptr;
     QLabel* readout_ = nullptr;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "ZorvelUI/Design/KeyCapDrawing.hpp"
+
 namespace zorvel {
 
 namespace {
@@ -77,7 +79,7 @@ std::vector<double> MenuRows::capWidths(const std::vector<std::string>& keys) co
     std::vector<double> widths;
     for (const auto& key : keys) {
         const auto& font = style_.glyphs.contains(key) ? style_.glyphFont : style_.nameFont;
-        widths.push_back(std::max(std::ceil(measure_->width(key, font)) + 8, style_.capHeight));
+        widths.push_back(KeyCapDrawing::capWidth(measure_->width(key, font), style_.capHeight, KeyCapDrawing::Weight::menu));
     }
     return widths;
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Platform/Menu.hpp"
-#include "Zorvel/TextMeasure.hpp"
+#include "ZorvelUI/Design/TextMeasure.hpp"
 
 namespace zorvel {
 

@@ -4,7 +4,12 @@
 
 namespace zorvel {
 
-QmlViews::QmlViews() { engine_.addImportPath("qrc:/zorvel/qml"); }
+QmlViews::QmlViews() {
+    DesignSystemQml::registerTypes();
+    engine_.addImportPath("qrc:/zorvel/qml");
+}
+
+ThemeTokens& QmlViews::theme() { return *ThemeTokens::of(engine_); }
 
 std::unique_ptr<QQuickView> QmlViews::make(const QString& view, const QVariantMap& properties) {
     auto window = std::make_unique<QQuickView>(&engine_, nullptr);

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "Zorvel/DesignSystemQml.hpp"
+
 class QQuickView;
 
 namespace zorvel {
@@ -17,6 +19,8 @@ public:
     QmlViews();
 
     QQmlEngine& engine() { return engine_; }
+    // The palette's appearance for every view of this engine.
+    ThemeTokens& theme();
     // A window showing one view of the shell's module ("StatusMenuView") with its first properties.
     std::unique_ptr<QQuickView> make(const QString& view, const QVariantMap& properties = {});
 

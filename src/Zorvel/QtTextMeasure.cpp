@@ -1,7 +1,12 @@
 #include "Zorvel/QtTextMeasure.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QFontMetricsF>
 #include <QString>
+
+#include "ZorvelUI/Design/Typography.hpp"
 
 namespace zorvel {
 
@@ -12,8 +17,9 @@ QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), stat
 }  // namespace
 
 QFont QtTextMeasure::qtFont(const FontSpec& font) {
-    QFont qt(font.monospaced ? "JetBrains Mono" : "Inter");
-    qt.setPointSizeF(font.pointSize);
+    QFont qt(text(font.monospaced ? design::typography::mono : design::typography::sans));
+    // A Mac point is one logical pixel; Qt's points are larger on most screens.
+    qt.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pointSize))));
     switch (font.weight) {
         case FontSpec::Weight::regular: qt.setWeight(QFont::Normal); break;
         case FontSpec::Weight::medium: qt.setWeight(QFont::Medium); break;

@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-#include "Zorvel/TextMeasure.hpp"
+#include "ZorvelUI/Design/TextMeasure.hpp"
 
 namespace zorvel {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Zorvel/KeyCapDrawing.hpp"
+#include "ZorvelUI/Design/KeyCapDrawing.hpp"
 
 namespace zorvel::ZorvelMenuRows {
 

@@ -4,6 +4,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
+#include <QQuickItem>
+#include <QQuickView>
 
 #include "DesktopFixture.hpp"
 #include "SimDesktop/SidePanel.hpp"
@@ -79,6 +81,25 @@ TEST_F(SidePanelTest, TheAddressFieldHandsTheUrlToTheRunningCopy) {
     EXPECT_NE(windows->visibleWindow("Zorvel Settings"), nullptr);
     // "layout" is another name of the arrange pane.
     EXPECT_EQ(app.model()->pendingSettingsPane(), "arrange");
+}
+
+TEST_F(SidePanelTest, TheDarkAppearanceSwitchTurnsAnOpenWindowDarkWhileTheThemeMatchesTheMac) {
+    control<QLineEdit>("address").setText("zorvel://settings/general");
+    emit control<QLineEdit>("address").returnPressed();
+    loop.advance(rt::seconds(0.1));
+    auto* settings = qobject_cast<QQuickView*>(windows->visibleWindow("Zorvel Settings"));
+    ASSERT_NE(settings, nullptr);
+    auto ground = [&] { return settings->rootObject()->property("color").value<QColor>(); };
+    EXPECT_EQ(ground(), QColor("#F7F3EC"));
+
+    control<QCheckBox>("darkAppearance").setChecked(true);
+    loop.advance(rt::seconds(0.1));
+    EXPECT_EQ(ground(), QColor("#211810"));
+
+    // A theme of its own wins over the Mac's.
+    app.model()->setWindowTheme(zorvel::WindowTheme::light);
+    loop.advance(rt::seconds(0.1));
+    EXPECT_EQ(ground(), QColor("#F7F3EC"));
 }
 
 }  // namespace

@@ -9,10 +9,22 @@
 #include "Zorvel/QmlMovePromptWindow.hpp"
 #include "Zorvel/QmlViews.hpp"
 #include "Zorvel/StatusMenuWindow.hpp"
+#include "Runtime/VirtualLoop.hpp"
+#include "Sim/ApplicationAppearance.hpp"
+#include "ZorvelUI/Design/Palette.hpp"
+#include "ZorvelUI/Design/SymbolTable.hpp"
 
 namespace {
 
 using namespace shelltest;
+
+std::unique_ptr<QObject> createQml(QmlViews& views, const QByteArray& source) {
+    QQmlComponent component(&views.engine());
+    component.setData(source, QUrl("qrc:/test.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    EXPECT_TRUE(object) << component.errorString().toStdString();
+    return object;
+}
 
 TEST(DesignSystem, EveryPieceLoadsAndUnknownSymbolsFallBackToANeutralGlyph) {
     testsupport::qtApp();
@@ -20,24 +32,77 @@ TEST(DesignSystem, EveryPieceLoadsAndUnknownSymbolsFallBackToANeutralGlyph) {
     for (const char* type : {"ZorvelMenuHeader", "KeyCaps", "ZorvelWindowFrame", "ZorvelTaskWindow", "ZorvelPathLine",
                              "ZorvelAccentButton", "ZorvelOutlineButton", "SymbolIcon"}) {
         SCOPED_TRACE(type);
-        QQmlComponent component(&views.engine());
-        component.setData(QByteArray("import ZorvelDesign\n") + type + " {}\n", QUrl("qrc:/test.qml"));
-        std::unique_ptr<QObject> object(component.create());
-        EXPECT_TRUE(object) << component.errorString().toStdString();
+        createQml(views, QByteArray("import ZorvelDesign\n") + type + " {}\n");
     }
-    QQmlComponent symbols(&views.engine());
-    symbols.setData("import QtQuick\nimport ZorvelDesign\nQtObject {\n"
-                    "  property string known: Symbols.glyph(\"gearshape\")\n"
-                    "  property string unknown: Symbols.glyph(\"no.such.symbol\")\n"
-                    "  property string none: Symbols.glyph(\"\")\n"
-                    "  property color accent: Zorvel.token(\"onHoney\")\n}\n",
-                    QUrl("qrc:/symbols.qml"));
-    std::unique_ptr<QObject> object(symbols.create());
-    ASSERT_TRUE(object) << symbols.errorString().toStdString();
+    auto object = createQml(views, "import QtQuick\nimport ZorvelDesign\nQtObject {\n"
+                                   "  property string known: Symbols.glyph(\"gearshape\")\n"
+                                   "  property string unknown: Symbols.glyph(\"no.such.symbol\")\n"
+                                   "  property string none: Symbols.glyph(\"\")\n}\n");
+    ASSERT_TRUE(object);
     EXPECT_EQ(object->property("known").toString(), QString::fromUtf8("\uF493"));
     EXPECT_EQ(object->property("unknown").toString(), QString::fromUtf8("\uF130"));
     EXPECT_EQ(object->property("none").toString(), "");
-    EXPECT_EQ(object->property("accent").value<QColor>(), QColor("#2B1A06"));
+    EXPECT_TRUE(design::SymbolTable::missingNames().contains("no.such.symbol"));
+}
+
+TEST(DesignSystem, TheQmlPaletteIsTheCppPaletteInBothAppearances) {
+    testsupport::qtApp();
+    QmlViews views;
+    auto object = createQml(views, "import QtQuick\nimport ZorvelDesign\nQtObject {\n"
+                                   "  function tokenColor(name) { return Zorvel.token(name); }\n"
+                                   "  function byProperty(name) { return Zorvel[name]; }\n}\n");
+    ASSERT_TRUE(object);
+    for (bool dark : {false, true}) {
+        views.theme().setDark(dark);
+        for (const auto& token : design::palette()) {
+            SCOPED_TRACE(std::string(token.name) + (dark ? " dark" : " light"));
+            auto hex = dark ? token.dark : token.light;
+            QColor expected(QString::fromUtf8(hex.data(), static_cast<qsizetype>(hex.size())));
+            QVariant byToken;
+            QMetaObject::invokeMethod(object.get(), "tokenColor", Q_RETURN_ARG(QVariant, byToken),
+                                      Q_ARG(QVariant, QString::fromStdString(std::string(token.name))));
+            EXPECT_EQ(QColor(byToken.toString()), expected);
+            // The "on…" tokens are spelled ink…On as properties.
+            std::string property(token.name);
+            if (property.starts_with("on")) property = "inkOn" + property.substr(2);
+            QVariant byProperty;
+            QMetaObject::invokeMethod(object.get(), "byProperty", Q_RETURN_ARG(QVariant, byProperty),
+                                      Q_ARG(QVariant, QString::fromStdString(property)));
+            EXPECT_EQ(byProperty.value<QColor>(), expected);
+        }
+    }
+}
+
+TEST(DesignSystem, OpenViewsFollowTheAppearanceTheAppSetsOrElseTheMacs) {
+    testsupport::qtApp();
+    rt::VirtualLoop loop;
+    auto mac = std::make_shared<sim::SystemAppearance>(loop);
+    auto appearance = std::make_shared<sim::ApplicationAppearance>(loop, mac);
+    QmlViews views;
+    views.theme().follow(appearance);
+    auto view = createQml(views, "import QtQuick\nimport ZorvelDesign\nRectangle { color: Zorvel.paper }\n");
+    ASSERT_TRUE(view);
+    auto ground = [&] { return view->property("color").value<QColor>(); };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* paper;
+    };
+    const Step steps[] = {
+        {"the Mac turns dark", [&] { mac->setDark(true); }, "#211810"},
+        {"the app asks for light", [&] { appearance->setAppearanceName(platform::ApplicationAppearance::aqua); },
+         "#F7F3EC"},
+        {"the Mac turning light again changes nothing", [&] { mac->setDark(false); }, "#F7F3EC"},
+        {"the app asks for dark", [&] { appearance->setAppearanceName(platform::ApplicationAppearance::darkAqua); },
+         "#211810"},
+        {"the app matches the Mac again", [&] { appearance->setAppearanceName(std::nullopt); }, "#F7F3EC"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        loop.advance(rt::seconds(0.1));
+        EXPECT_EQ(ground(), QColor(step.paper));
+    }
 }
 
 TEST(StatusMenuWindow, DrawsTheComposedRowsAndRunsTheChosenAction) {

@@ -108,7 +108,7 @@ public:
     std::shared_ptr<sim::HostIdentity> host;
     std::shared_ptr<sim::ProcessTable> processTable = std::make_shared<sim::ProcessTable>();
     std::shared_ptr<sim::LoginItemService> loginItems = mac->loginItems;
-    std::shared_ptr<sim::ApplicationAppearance> appearance = std::make_shared<sim::ApplicationAppearance>();
+    std::shared_ptr<sim::ApplicationAppearance> appearance = mac->applicationAppearance;
     std::shared_ptr<zorvel::testing::TestBundle> bundle =
         std::make_shared<zorvel::testing::TestBundle>(zorvel::testing::TestBundle::application());
     std::shared_ptr<zorvel::TriggerLog> triggerLog;

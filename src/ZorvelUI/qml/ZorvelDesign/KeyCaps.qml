@@ -1,6 +1,8 @@
 import QtQuick
+import ZorvelDesign
 
-// A row of key caps, left to right: rounded outlines with the key's glyph or name.
+// A row of key caps, left to right: rounded outlines with the key's glyph or name, sized by the design
+// system's key-cap rules at one of three weights ("menu", "prose" or "field").
 Row {
     id: caps
     property var keys: []
@@ -8,9 +10,8 @@ Row {
     property real pointSize: 13
     property bool highlighted: false
     property bool enabled: true
-    property real capHeight: Math.ceil(pointSize * 1.25) + 2
-    property real radius: weight === "menu" ? 3.5 : Zorvel.keyCapRadius
-    spacing: weight === "menu" ? 2 : 3
+    property real capHeight: KeyCapDrawing.capHeight(keys, pointSize, weight)
+    spacing: KeyCapDrawing.capGap(weight)
 
     Accessible.role: Accessible.StaticText
     Accessible.name: keys.join(" ")
@@ -19,23 +20,19 @@ Row {
         model: caps.keys
         Rectangle {
             required property string modelData
-            readonly property bool symbol: KeyCapDrawing.isSymbolKey(modelData)
             height: caps.capHeight
-            width: Math.max(Math.ceil(label.implicitWidth) + 8, caps.capHeight)
-            radius: caps.radius
-            color: caps.highlighted ? "transparent" : Qt.rgba(Zorvel.ink.r, Zorvel.ink.g, Zorvel.ink.b, 0.06)
+            width: KeyCapDrawing.capWidth(modelData, caps.pointSize, caps.weight, caps.capHeight)
+            radius: KeyCapDrawing.cornerRadius(caps.weight)
+            color: caps.highlighted ? "transparent" : Zorvel.alpha(Zorvel.ink, 0.06)
             border.width: 1
-            border.color: caps.highlighted ? Qt.rgba(1, 1, 1, 0.7)
-                                           : Qt.rgba(Zorvel.ink.r, Zorvel.ink.g, Zorvel.ink.b, 0.5)
+            border.color: caps.highlighted ? Qt.rgba(1, 1, 1, 0.7) : Zorvel.alpha(Zorvel.ink2, 0.55)
             Text {
-                id: label
                 anchors.centerIn: parent
                 text: parent.modelData
                 font.family: Zorvel.sans
                 font.weight: Font.Medium
-                font.pointSize: KeyCapDrawing.fontSize(parent.modelData, caps.pointSize, caps.weight)
-                color: caps.highlighted ? "white"
-                                        : Qt.rgba(Zorvel.ink.r, Zorvel.ink.g, Zorvel.ink.b, caps.enabled ? 0.85 : 0.35)
+                font.pixelSize: KeyCapDrawing.fontSize(parent.modelData, caps.pointSize, caps.weight)
+                color: caps.highlighted ? "white" : Zorvel.alpha(Zorvel.ink2, caps.enabled ? 1 : 0.45)
             }
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import ZorvelDesign
 
 // One symbol of the icon set by its system name.
 Text {

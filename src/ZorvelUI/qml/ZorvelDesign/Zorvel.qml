@@ -1,45 +1,66 @@
 pragma Singleton
 import QtQuick
+import ZorvelDesign
 
-// The palette, type and shapes every view uses. `dark` follows the window theme setting.
+// The palette, type and shapes every view uses; the values come from the design system's C++ tables, which
+// the widget-drawn desktop reads too. `dark` follows the app's window appearance.
 QtObject {
-    property bool dark: false
+    readonly property bool dark: ZorvelTokens.dark
 
-    readonly property color paper: dark ? "#1D1814" : "#F6F1E8"
-    readonly property color paper2: dark ? "#231D18" : "#EFE8DB"
-    readonly property color card: dark ? "#2A231E" : "#FFFDF9"
-    readonly property color ink: dark ? "#F2EADF" : "#2B2119"
-    readonly property color ink2: dark ? "#B4A796" : "#6F6357"
-    readonly property color line: dark ? "#3A3129" : "#E3D9C8"
-    readonly property color cardLine: dark ? "#41372E" : "#E7DECF"
-    readonly property color buttonLine: dark ? "#56493D" : "#CDBFA9"
-    readonly property color honey: dark ? "#F0B24F" : "#E9A53C"
-    readonly property color honeyInk: dark ? "#F5C374" : "#A3640F"
-    // QML keeps "on" + a capital for signal handlers, so the "on…" tokens are named ink…On here;
+    readonly property color paper: ZorvelTokens.color("paper", dark)
+    readonly property color paper2: ZorvelTokens.color("paper2", dark)
+    readonly property color card: ZorvelTokens.color("card", dark)
+    readonly property color ink: ZorvelTokens.color("ink", dark)
+    readonly property color ink2: ZorvelTokens.color("ink2", dark)
+    readonly property color line: ZorvelTokens.color("line", dark)
+    readonly property color line2: ZorvelTokens.color("line2", dark)
+    readonly property color cardLine: ZorvelTokens.color("cardLine", dark)
+    readonly property color buttonLine: ZorvelTokens.color("buttonLine", dark)
+    readonly property color switchOff: ZorvelTokens.color("switchOff", dark)
+    readonly property color honey: ZorvelTokens.color("honey", dark)
+    readonly property color honeyInk: ZorvelTokens.color("honeyInk", dark)
+    // QML reads "on" and a capital as a signal handler, so the "on…" tokens are spelled ink…On here;
     // token("onHoney") and the like still find them.
-    readonly property color inkOnHoney: "#2B1A06"
-    readonly property color espresso: dark ? "#141009" : "#2A1F17"
-    readonly property color inkOnEspresso: "#F3E9DA"
-    readonly property color inkOnEspresso2: dark ? "#A8977F" : "#B9A892"
-    readonly property color danger: dark ? "#E5664F" : "#C2412D"
+    readonly property color inkOnHoney: ZorvelTokens.color("onHoney", dark)
+    readonly property color espresso: ZorvelTokens.color("espresso", dark)
+    readonly property color inkOnEspresso: ZorvelTokens.color("onEspresso", dark)
+    readonly property color inkOnEspresso2: ZorvelTokens.color("onEspresso2", dark)
+    readonly property color danger: ZorvelTokens.color("danger", dark)
     // The amber ink of tinted menu titles and warning symbols.
     readonly property color honeyInkNS: honeyInk
 
-    // Colours by token name, for rows that carry a token rather than a colour.
+    // A colour by token name, for rows that carry a token rather than a colour; the ink for an unknown name.
     function token(name) {
-        const aliases = { onHoney: "inkOnHoney", onEspresso: "inkOnEspresso", onEspresso2: "inkOnEspresso2" };
-        const value = this[aliases[name] || name];
-        return value === undefined ? ink : value;
+        return ZorvelTokens.color(name, dark);
+    }
+    // A colour at an opacity: faint fills and tracks.
+    function alpha(base, opacity) {
+        return Qt.rgba(base.r, base.g, base.b, opacity);
     }
 
-    readonly property string sans: "Inter"
-    readonly property string mono: "JetBrains Mono"
-    readonly property string symbolFont: "Material Design Icons"
+    readonly property string sans: ZorvelTokens.type.sans
+    readonly property string mono: ZorvelTokens.type.mono
+    readonly property string serif: ZorvelTokens.type.serif
+    readonly property string symbolFont: ZorvelTokens.type.symbols
+    // Sizes in the Mac's points, one logical pixel each: views set font.pixelSize, never font.pointSize.
+    readonly property real bodySize: ZorvelTokens.type.body
+    readonly property real noteSize: ZorvelTokens.type.note
+    readonly property real valueSize: ZorvelTokens.type.value
+    readonly property real kickerSize: ZorvelTokens.type.kicker
+    readonly property real kickerTracking: ZorvelTokens.type.kickerTracking
 
-    readonly property real cardRadius: 12
-    readonly property real rowRadius: 8
-    readonly property real buttonRadius: 8
-    readonly property real chipRadius: 7
-    readonly property real keyCapRadius: 4
-    readonly property real grid: 4
+    readonly property real cardRadius: ZorvelTokens.metrics.cardRadius
+    readonly property real rowRadius: ZorvelTokens.metrics.rowRadius
+    readonly property real buttonRadius: ZorvelTokens.metrics.buttonRadius
+    readonly property real chipRadius: ZorvelTokens.metrics.chipRadius
+    readonly property real keyCapRadius: ZorvelTokens.metrics.keyCapRadius
+    readonly property real grid: ZorvelTokens.metrics.grid
+    readonly property real rowControlWidth: ZorvelTokens.metrics.rowControlWidth
+    readonly property real rowFieldWidth: ZorvelTokens.metrics.rowFieldWidth
+    readonly property real rowWideWidth: ZorvelTokens.metrics.rowWideWidth
+    readonly property real rowSliderWidth: ZorvelTokens.metrics.rowSliderWidth
+    readonly property real rowReadoutWidth: ZorvelTokens.metrics.rowReadoutWidth
+    readonly property real buttonColumnWidth: ZorvelTokens.metrics.buttonColumnWidth
+    readonly property real footerUpdateWidth: ZorvelTokens.metrics.footerUpdateWidth
+    readonly property real windowDragThreshold: ZorvelTokens.metrics.windowDragThreshold
 }

@@ -23,7 +23,7 @@ Rectangle {
         anchors.centerIn: parent
         text: button.text
         font.family: Zorvel.sans
-        font.pointSize: button.compact ? 11 : 12
+        font.pixelSize: button.compact ? 11 : 12
         font.weight: Font.Medium
         color: button.labelColor
     }

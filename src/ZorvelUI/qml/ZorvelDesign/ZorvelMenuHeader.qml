@@ -14,7 +14,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: "Zorvel"
         font.family: Zorvel.sans
-        font.pointSize: 13
+        font.pixelSize: 13
         font.weight: Font.DemiBold
         color: Zorvel.ink
     }

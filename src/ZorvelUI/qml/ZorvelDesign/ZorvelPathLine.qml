@@ -29,7 +29,7 @@ Rectangle {
         text: line.path
         elide: Text.ElideMiddle
         font.family: Zorvel.mono
-        font.pointSize: 10
+        font.pixelSize: 10
         color: Zorvel.ink2
     }
     ZorvelOutlineButton {

@@ -18,7 +18,7 @@ Rectangle {
             anchors.centerIn: parent
             text: frame.title
             font.family: Zorvel.sans
-            font.pointSize: 12
+            font.pixelSize: 12
             font.weight: Font.DemiBold
             color: Zorvel.ink2
         }

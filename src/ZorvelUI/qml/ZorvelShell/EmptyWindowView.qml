@@ -9,7 +9,7 @@ Rectangle {
         anchors.centerIn: parent
         text: parent.title
         font.family: Zorvel.sans
-        font.pointSize: 13
+        font.pixelSize: 13
         color: Zorvel.ink2
     }
 }

@@ -48,8 +48,8 @@ ZorvelWindowFrame {
             width: parent.width - 64
             horizontalAlignment: Text.AlignHCenter
             text: "Move Zorvel to your Applications folder?"
-            font.family: "serif"
-            font.pointSize: 20
+            font.family: Zorvel.serif
+            font.pixelSize: 20
             font.weight: Font.DemiBold
             color: Zorvel.ink
             wrapMode: Text.WordWrap
@@ -59,7 +59,7 @@ ZorvelWindowFrame {
             horizontalAlignment: Text.AlignHCenter
             text: prompt.message
             font.family: Zorvel.sans
-            font.pointSize: 12
+            font.pixelSize: 12
             color: Zorvel.ink2
             wrapMode: Text.WordWrap
         }
@@ -69,7 +69,7 @@ ZorvelWindowFrame {
             horizontalAlignment: Text.AlignHCenter
             text: prompt.error
             font.family: Zorvel.sans
-            font.pointSize: 12
+            font.pixelSize: 12
             color: Zorvel.danger
             wrapMode: Text.WordWrap
         }

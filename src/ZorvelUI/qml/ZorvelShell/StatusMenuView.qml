@@ -95,7 +95,7 @@ Rectangle {
                         y: entry.modelData.subtitle ? 4 : (parent.height - height) / 2
                         text: entry.modelData.title || ""
                         font.family: Zorvel.sans
-                        font.pointSize: 13
+                        font.pixelSize: 13
                         font.bold: entry.modelData.bold === true
                         color: menu.inkColor(entry.modelData.ink || "label")
                     }
@@ -105,7 +105,7 @@ Rectangle {
                         anchors.top: titleText.bottom
                         text: entry.modelData.subtitle || ""
                         font.family: Zorvel.sans
-                        font.pointSize: 11
+                        font.pixelSize: 11
                         color: entry.modelData.highlighted ? "white" : Zorvel.ink2
                     }
                     KeyCaps {
@@ -123,7 +123,7 @@ Rectangle {
                         anchors.verticalCenter: titleText.verticalCenter
                         text: entry.modelData.trailingText || ""
                         font.family: Zorvel.mono
-                        font.pointSize: 12
+                        font.pixelSize: 12
                         color: entry.modelData.highlighted ? "white" : Zorvel.ink2
                     }
                     Text {
@@ -132,7 +132,7 @@ Rectangle {
                         anchors.rightMargin: 14
                         anchors.verticalCenter: titleText.verticalCenter
                         text: "›"
-                        font.pointSize: 14
+                        font.pixelSize: 14
                         color: menu.inkColor(entry.modelData.ink || "label")
                     }
                 }

@@ -1,0 +1,143 @@
+#include "Zorvel/DesignSystemQml.hpp"
+
+#include <mutex>
+
+#include <QQmlEngine>
+
+#include "Zorvel/QtTextMeasure.hpp"
+#include "ZorvelUI/Design/KeyCapDrawing.hpp"
+#include "ZorvelUI/Design/Metrics.hpp"
+#include "ZorvelUI/Design/Palette.hpp"
+#include "ZorvelUI/Design/SymbolTable.hpp"
+#include "ZorvelUI/Design/Typography.hpp"
+
+namespace zorvel {
+
+namespace {
+
+constexpr const char* moduleUri = "ZorvelDesign";
+int themeTokensType = -1;
+
+QString qstring(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+std::string utf8(const QString& text) { return text.toStdString(); }
+
+std::vector<std::string> utf8(const QStringList& list) {
+    std::vector<std::string> result;
+    for (const auto& text : list) result.push_back(text.toStdString());
+    return result;
+}
+
+KeyCapDrawing::Weight weightOf(const QString& name) {
+    if (name == "prose") return KeyCapDrawing::Weight::prose;
+    if (name == "field") return KeyCapDrawing::Weight::field;
+    return KeyCapDrawing::Weight::menu;
+}
+
+const QtTextMeasure& measure() {
+    static const QtTextMeasure instance;
+    return instance;
+}
+
+}  // namespace
+
+void DesignSystemQml::registerTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        themeTokensType = qmlRegisterSingletonType<ThemeTokens>(
+            moduleUri, 1, 0, "ZorvelTokens", [](QQmlEngine*, QJSEngine*) -> QObject* { return new ThemeTokens; });
+        qmlRegisterSingletonType<SymbolGlyphs>(moduleUri, 1, 0, "Symbols",
+                                               [](QQmlEngine*, QJSEngine*) -> QObject* { return new SymbolGlyphs; });
+        qmlRegisterSingletonType<KeyCapRules>(moduleUri, 1, 0, "KeyCapDrawing",
+                                              [](QQmlEngine*, QJSEngine*) -> QObject* { return new KeyCapRules; });
+    });
+}
+
+ThemeTokens::~ThemeTokens() = default;
+
+ThemeTokens* ThemeTokens::of(QQmlEngine& engine) {
+    DesignSystemQml::registerTypes();
+    return engine.singletonInstance<ThemeTokens*>(themeTokensType);
+}
+
+void ThemeTokens::setDark(bool dark) {
+    if (dark == dark_) return;
+    dark_ = dark;
+    emit darkChanged();
+}
+
+void ThemeTokens::follow(std::shared_ptr<platform::ApplicationAppearance> appearance) {
+    changes_.reset();
+    appearance_ = std::move(appearance);
+    if (!appearance_) return;
+    changes_ = appearance_->onDarkChanged([this](bool) { setDark(appearance_->isDark()); });
+    setDark(appearance_->isDark());
+}
+
+QString ThemeTokens::color(const QString& token, bool dark) const {
+    auto hex = design::colorHex(utf8(token), dark);
+    return qstring(hex ? *hex : *design::colorHex("ink", dark));
+}
+
+QStringList ThemeTokens::colorNames() const {
+    QStringList names;
+    for (const auto& token : design::palette()) names << qstring(token.name);
+    return names;
+}
+
+QVariantMap ThemeTokens::type() const {
+    namespace type = design::typography;
+    return {{"sans", qstring(type::sans)},   {"mono", qstring(type::mono)},       {"serif", qstring(type::serif)},
+            {"symbols", qstring(type::symbols)}, {"body", type::body},             {"note", type::note},
+            {"value", type::value},          {"kicker", type::kicker},           {"kickerTracking", type::kickerTracking}};
+}
+
+QVariantMap ThemeTokens::metrics() const {
+    namespace m = design::metrics;
+    return {{"cardRadius", m::cardRadius},
+            {"rowRadius", m::rowRadius},
+            {"buttonRadius", m::buttonRadius},
+            {"chipRadius", m::chipRadius},
+            {"keyCapRadius", m::keyCapRadius},
+            {"grid", m::grid},
+            {"rowControlWidth", m::rowControlWidth},
+            {"rowFieldWidth", m::rowFieldWidth},
+            {"rowWideWidth", m::rowWideWidth},
+            {"rowSliderWidth", m::rowSliderWidth},
+            {"rowReadoutWidth", m::rowReadoutWidth},
+            {"buttonColumnWidth", m::buttonColumnWidth},
+            {"footerUpdateWidth", m::footerUpdateWidth},
+            {"windowDragThreshold", m::windowDragThreshold}};
+}
+
+QString SymbolGlyphs::glyph(const QString& name) const {
+    return QString::fromStdString(design::SymbolTable::glyph(utf8(name)));
+}
+
+QStringList KeyCapRules::symbolKeys() const {
+    QStringList keys;
+    for (const auto& key : KeyCapDrawing::symbolKeys()) keys << QString::fromStdString(key);
+    return keys;
+}
+
+bool KeyCapRules::isSymbolKey(const QString& key) const { return KeyCapDrawing::symbolKeys().contains(utf8(key)); }
+
+qreal KeyCapRules::fontSize(const QString& key, qreal pointSize, const QString& weight) const {
+    return KeyCapDrawing::fontSize(utf8(key), pointSize, weightOf(weight));
+}
+
+qreal KeyCapRules::capHeight(const QStringList& keys, qreal pointSize, const QString& weight) const {
+    return KeyCapDrawing::capHeight(utf8(keys), pointSize, weightOf(weight), measure());
+}
+
+qreal KeyCapRules::capWidth(const QString& key, qreal pointSize, const QString& weight, qreal height) const {
+    auto w = weightOf(weight);
+    auto text = utf8(key);
+    return KeyCapDrawing::capWidth(measure().width(text, KeyCapDrawing::font(text, pointSize, w)), height, w);
+}
+
+qreal KeyCapRules::capGap(const QString& weight) const { return KeyCapDrawing::capGap(weightOf(weight)); }
+
+qreal KeyCapRules::cornerRadius(const QString& weight) const { return KeyCapDrawing::cornerRadius(weightOf(weight)); }
+
+}  // namespace zorvel

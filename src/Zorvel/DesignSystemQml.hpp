@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <memory>
+
+#include "Platform/ApplicationAppearance.hpp"
+
+class QQmlEngine;
+
+namespace zorvel {
+
+// The design system's C++ rules as the QML module ZorvelDesign sees them: the palette, type and metrics
+// (ZorvelTokens, read by the Zorvel singleton), the symbol table (Symbols) and the key-cap rules
+// (KeyCapDrawing). One set per QML engine.
+namespace DesignSystemQml {
+
+// Makes the three singletons known to every QML engine of the process; safe to call more than once.
+void registerTypes();
+
+}  // namespace DesignSystemQml
+
+// The palette's appearance and the tokens by name. `dark` follows the app's window appearance once
+// `follow` is given one; before that the palette is light.
+class ThemeTokens final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool dark READ dark NOTIFY darkChanged)
+    Q_PROPERTY(QStringList colorNames READ colorNames CONSTANT)
+    Q_PROPERTY(QVariantMap type READ type CONSTANT)
+    Q_PROPERTY(QVariantMap metrics READ metrics CONSTANT)
+
+public:
+    using QObject::QObject;
+    ~ThemeTokens() override;
+
+    // The per-engine instance.
+    static ThemeTokens* of(QQmlEngine& engine);
+
+    bool dark() const { return dark_; }
+    void setDark(bool dark);
+    // Keeps `dark` equal to the appearance's from now on; every window of the engine repaints at once.
+    void follow(std::shared_ptr<platform::ApplicationAppearance> appearance);
+
+    // "#RRGGBB" of a token in the given appearance; the ink's for a name the palette lacks.
+    Q_INVOKABLE QString color(const QString& token, bool dark) const;
+    QStringList colorNames() const;
+    QVariantMap type() const;
+    QVariantMap metrics() const;
+
+signals:
+    void darkChanged();
+
+private:
+    bool dark_ = false;
+    std::shared_ptr<platform::ApplicationAppearance> appearance_;
+    platform::Subscription changes_;
+};
+
+// The symbol table: the icon-set glyph of a system symbol name.
+class SymbolGlyphs final : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    // Empty for an empty name; the neutral glyph, reported once, for a name the table lacks.
+    Q_INVOKABLE QString glyph(const QString& name) const;
+};
+
+// The key-cap rules, measured in the design system's fonts. `weight` is "menu", "prose" or "field".
+class KeyCapRules final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QStringList symbolKeys READ symbolKeys CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    QStringList symbolKeys() const;
+    Q_INVOKABLE bool isSymbolKey(const QString& key) const;
+    Q_INVOKABLE qreal fontSize(const QString& key, qreal pointSize, const QString& weight) const;
+    Q_INVOKABLE qreal capHeight(const QStringList& keys, qreal pointSize, const QString& weight) const;
+    // One cap's width for `key` in a row of caps `height` high.
+    Q_INVOKABLE qreal capWidth(const QString& key, qreal pointSize, const QString& weight, qreal height) const;
+    Q_INVOKABLE qreal capGap(const QString& weight) const;
+    Q_INVOKABLE qreal cornerRadius(const QString& weight) const;
+};
+
+}  // namespace zorvel
