@@ -1,4 +1,9 @@
+// One refresh of the Classic engine on bars of 10 to 320 items: the cost per item, and how much more an item
+// costs on the largest bar than on the smallest (1 when a refresh grows linearly with the bar).
 #include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <map>
 
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 #include "Runtime/VirtualLoop.hpp"
@@ -6,6 +11,15 @@
 #include "Support/TemporaryFolder.hpp"
 
 namespace {
+
+// CPU microseconds per item of one refresh, by bar size, for the scaling row that runs after the sizes.
+std::map<std::int64_t, double> perItemCost;
+
+double threadCpuMicros() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
 
 // A bar of `count` third-party items of 22 points, one application each.
 sim::Scenario barOf(std::int64_t count) {
@@ -45,10 +59,13 @@ void ClassicRefresh(benchmark::State& state) {
         auto consumer = rt::spawn(loop, consume(engine->itemsStream()));
         loop.run(engine->start());
         loop.advance(rt::seconds(1));
+        const double begun = threadCpuMicros();
         for (auto _ : state) {
             loop.run(engine->refresh());
             loop.runUntilIdle();
         }
+        perItemCost[count] = (threadCpuMicros() - begun) / static_cast<double>(state.iterations()) /
+                             static_cast<double>(count);
         consumer.cancel();
         loop.runUntilIdle();
         engine.reset();
@@ -62,9 +79,28 @@ void ClassicRefresh(benchmark::State& state) {
 
 BENCHMARK(ClassicRefresh)
     ->Arg(10)
+    ->Arg(20)
     ->Arg(40)
+    ->Arg(80)
     ->Arg(160)
+    ->Arg(320)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oN);
+
+void ClassicRefreshScaling(benchmark::State& state) {
+    for (auto _ : state) {
+    }
+    const auto smallest = perItemCost.find(10);
+    const auto largest = perItemCost.find(320);
+    if (smallest == perItemCost.end() || largest == perItemCost.end()) {
+        state.SkipWithError("needs the ClassicRefresh runs of 10 and 320 items first");
+        return;
+    }
+    state.counters["perItem10us"] = smallest->second;
+    state.counters["perItem320us"] = largest->second;
+    state.counters["ratio320to10"] = largest->second / smallest->second;
+}
+
+BENCHMARK(ClassicRefreshScaling)->Iterations(1);
 
 }  // namespace
