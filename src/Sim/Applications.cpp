@@ -44,6 +44,7 @@ platform::ProcessId Applications::start(Application& app, bool seatItemsNow) {
     app.pid = nextPid_++;
     app.launchOrder = nextLaunch_++;
     app.blueprint.running = true;
+    running_[*app.pid] = &app;
     for (const auto& item : app.blueprint.items) world_.menuBar().addItem(*app.pid, item, seatItemsNow);
     return *app.pid;
 }
@@ -65,6 +66,7 @@ void Applications::quit(const std::string& key) {
     auto gone = snapshot(app);
     world_.menuBar().removeItemsOf(*app.pid);
     if (frontmost_ == app.pid) frontmost_.reset();
+    running_.erase(*app.pid);
     app.pid.reset();
     app.blueprint.running = false;
     terminated_.post(gone);
@@ -183,10 +185,8 @@ Applications::Application& Applications::find(const std::string& key) {
 }
 
 const Applications::Application* Applications::findByPid(platform::ProcessId pid) const {
-    for (const auto& [key, app] : apps_) {
-        if (app.pid == pid) return &app;
-    }
-    return nullptr;
+    auto found = running_.find(pid);
+    return found == running_.end() ? nullptr : found->second;
 }
 
 platform::RunningApplication Applications::snapshot(const Application& app) const {

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Platform/Workspace.hpp"
@@ -69,6 +70,7 @@ private:
 
     World& world_;
     std::map<std::string, Application> apps_;
+    std::unordered_map<platform::ProcessId, Application*> running_;  // into apps_, whose nodes stay put
     std::optional<platform::ProcessId> thisProcess_;
     std::optional<platform::ProcessId> frontmost_;
     platform::ProcessId nextPid_ = 301;

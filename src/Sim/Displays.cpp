@@ -138,7 +138,13 @@ platform::Subscription Displays::onScreenParametersChanged(std::function<void()>
     return parametersChanged_.subscribe(std::move(callback));
 }
 
+std::uint64_t Displays::revision() const {
+    auto guard = world_.lock();
+    return revision_;
+}
+
 void Displays::changed() {
+    ++revision_;
     int burst = std::max(1, world_.faults().screenChangeBurst);
     for (int i = 0; i < burst; ++i) {
         parametersChanged_.postAfter(burstSpacing * i);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     platform::Screen screenOf(const DisplaySpec& display) const;
     // The notch gap of a display in global x, when it has one.
     static std::optional<std::pair<double, double>> notchGap(const DisplaySpec& display);
+    // Moves on with every change of the displays, so that what is laid out on them can tell it is stale.
+    std::uint64_t revision() const;
 
     // platform::Screens
     std::vector<platform::Screen> screens() const override;
@@ -47,6 +50,7 @@ private:
     std::vector<DisplaySpec> displays_;  // the primary first
     std::optional<platform::DisplayId> main_;
     bool autoHide_ = false;
+    std::uint64_t revision_ = 0;
     Notifier<> parametersChanged_;
 };
 

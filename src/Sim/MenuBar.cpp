@@ -59,6 +59,7 @@ ItemId MenuBar::addItem(platform::ProcessId owner, const StatusItemSpec& bluepri
     item.blueprint = blueprint;
     auto id = item.id;
     items_.emplace(id, std::move(item));
+    itemsByOwner_[owner].push_back(id);
     changed();
     if (seatNow) {
         auto& stored = items_.at(id);
@@ -113,7 +114,13 @@ void MenuBar::seat(ItemId id) {
 
 void MenuBar::removeItem(ItemId id) {
     auto guard = world_.lock();
-    items_.erase(id);
+    auto it = items_.find(id);
+    if (it == items_.end()) return;
+    if (auto owned = itemsByOwner_.find(it->second.owner); owned != itemsByOwner_.end()) {
+        std::erase(owned->second, id);
+        if (owned->second.empty()) itemsByOwner_.erase(owned);
+    }
+    items_.erase(it);
     std::erase(order_, id);
     std::erase(systemOrder_, id);
     changed();
@@ -155,11 +162,8 @@ const BarItem* MenuBar::findItem(ItemId id) const {
 
 std::vector<ItemId> MenuBar::itemsOf(platform::ProcessId owner) const {
     auto guard = world_.lock();
-    std::vector<ItemId> result;
-    for (const auto& [id, item] : items_) {
-        if (item.owner == owner) result.push_back(id);
-    }
-    return result;
+    auto owned = itemsByOwner_.find(owner);
+    return owned == itemsByOwner_.end() ? std::vector<ItemId>{} : owned->second;
 }
 
 double MenuBar::thickness() const {
@@ -222,8 +226,7 @@ double MenuBar::menusEndX() const {
 }
 
 const MenuBar::Layout& MenuBar::layout() const {
-    LayoutKey key{world_.displays().mainDisplay(), world_.applications().frontmost(),
-                  world_.displays().primaryDisplayHeight()};
+    LayoutKey key{world_.displays().revision(), world_.applications().frontmost()};
     if (!layout_ || !(layout_->key == key)) {
         Layout fresh{std::move(key), computePlacedItems(), {}};
         for (std::size_t i = 0; i < fresh.items.size(); ++i) fresh.index.emplace(fresh.items[i].id, i);

@@ -79,9 +79,8 @@ public:
 private:
     // What the layout depends on outside the bar's own state.
     struct LayoutKey {
-        std::optional<DisplaySpec> mainDisplay;
+        std::uint64_t displays = 0;  // their revision
         std::optional<platform::ProcessId> frontmost;
-        double primaryHeight = 0;
         friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
     };
     // Accessibility asks for one frame at a time, so the layout is kept until the bar changes (every mutator
@@ -111,6 +110,7 @@ private:
     World& world_;
     MenuBarSettings settings_;
     std::map<ItemId, BarItem> items_;
+    std::map<platform::ProcessId, std::vector<ItemId>> itemsByOwner_;  // ascending ids, as in items_
     std::vector<ItemId> order_;        // seated items of applications, left to right
     std::vector<ItemId> systemOrder_;  // seated system items, left to right
     std::map<std::string, std::map<std::string, double>> remembered_;
