@@ -36,6 +36,7 @@ using AXAttributeValue =
 namespace axAttribute {
 inline constexpr std::string_view extrasMenuBar = "AXExtrasMenuBar";
 inline constexpr std::string_view menuBar = "AXMenuBar";
+inline constexpr std::string_view windows = "AXWindows";
 inline constexpr std::string_view children = "AXChildren";
 inline constexpr std::string_view position = "AXPosition";
 inline constexpr std::string_view size = "AXSize";

@@ -98,7 +98,7 @@ void BarInteraction::finishDrag(const Press& press, const platform::Event& up) {
             record.outcome = DragRecord::Outcome::snappedBack;
         } else {
             record.outcome = DragRecord::Outcome::moved;
-            world_.menuBar().moveItem(press.hit->id, up.location.x);
+            world_.menuBar().moveItem(press.hit->id, up.location);
         }
     }
     drags_.push_back(record);

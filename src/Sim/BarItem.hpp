@@ -34,8 +34,9 @@ struct BarItem {
     std::uint32_t windowNumber() const { return static_cast<std::uint32_t>(1000 + id); }
 };
 
-// Where the bar shows an item right now.
-enum class ItemVisibility { visible, offScreen, inNotch, underMenus, noWidth };
+// Where the bar shows an item right now. From OS 27 on an item is also folded behind the overflow chevron,
+// cut off left of the menus' cut line, or not drawn at all for being wider than half the display.
+enum class ItemVisibility { visible, offScreen, inNotch, underMenus, noWidth, folded, cut, tooWide };
 
 // A seated item with its place on the bar.
 struct PlacedItem {

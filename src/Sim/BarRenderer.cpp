@@ -12,6 +12,7 @@ namespace {
 
 constexpr double glyphHeight = 16;  // points
 constexpr double glyphInset = 4;    // points on each side
+constexpr double chevronMarkWidth = 8;
 
 int px(double points) { return static_cast<int>(std::lround(points * BarRenderer::pixelsPerPoint)); }
 
@@ -28,6 +29,11 @@ platform::ImageRef BarRenderer::glyphOf(const BarItem& item, double width) const
     return platform::Image::filled(w, px(glyphHeight), item.blueprint.glyphColor);
 }
 
+double BarRenderer::contentWidth(double drawnWidth) const {
+    if (!world_.barDrawnByAgent()) return drawnWidth;
+    return std::max(0.0, drawnWidth - world_.menuBar().settings().itemPadding);
+}
+
 platform::ImageRef BarRenderer::itemWindow(ItemId id) const {
     auto guard = world_.lock();
     auto item = world_.menuBar().item(id);
@@ -36,7 +42,7 @@ platform::ImageRef BarRenderer::itemWindow(ItemId id) const {
     int width = px(placed->frame.width());
     int height = px(placed->frame.height());
     Canvas canvas(width, height, barColor);
-    if (auto glyph = glyphOf(*item, placed->frame.width()))
+    if (auto glyph = glyphOf(*item, contentWidth(placed->frame.width())))
         canvas.drawCentred(*glyph, 0, 0, width, height, textColor);
     return canvas.image();
 }
@@ -51,16 +57,28 @@ platform::ImageRef BarRenderer::display(platform::DisplayId id) const {
     if (display->notch) {
         canvas.fill(px(display->notch->minX), 0, px(display->notch->maxX - display->notch->minX), band, notchColor);
     }
-    auto main = world_.displays().mainDisplay();
-    if (!main || main->id != id || !world_.menuBar().isShown()) return canvas.image();
-    for (const auto& placed : world_.menuBar().placedItems()) {
-        if (placed.visibility != ItemVisibility::visible) continue;
-        auto item = world_.menuBar().item(placed.id);
-        auto glyph = item ? glyphOf(*item, placed.frame.width()) : nullptr;
-        if (!glyph) continue;
-        canvas.drawCentred(*glyph, px(placed.frame.minX() - display->frame.minX()), 0, px(placed.frame.width()), band,
-                           textColor);
+    if (!world_.menuBar().isShown()) return canvas.image();
+    auto drawGlyph = [&](ItemId item, const platform::Rect& frame) {
+        auto blueprint = world_.menuBar().item(item);
+        auto glyph = blueprint ? glyphOf(*blueprint, contentWidth(frame.width())) : nullptr;
+        if (glyph)
+            canvas.drawCentred(*glyph, px(frame.minX() - display->frame.minX()), 0, px(frame.width()), band, textColor);
+    };
+    if (world_.barDrawnByAgent()) {
+        const auto* bar = world_.menuBarAgent().bar(id);
+        for (const auto& cell : bar->cells)
+            if (cell.visibility == ItemVisibility::visible) drawGlyph(cell.item, cell.frame);
+        if (bar->chevron) {
+            auto mark = platform::Image::filled(px(chevronMarkWidth), px(glyphHeight / 2), textColor);
+            canvas.drawCentred(*mark, px(bar->chevron->minX() - display->frame.minX()), 0, px(bar->chevron->width()), band,
+                               textColor);
+        }
+        return canvas.image();
     }
+    auto main = world_.displays().mainDisplay();
+    if (!main || main->id != id) return canvas.image();
+    for (const auto& placed : world_.menuBar().placedItems())
+        if (placed.visibility == ItemVisibility::visible) drawGlyph(placed.id, placed.frame);
     return canvas.image();
 }
 

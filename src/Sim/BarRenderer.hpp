@@ -11,7 +11,8 @@ namespace sim {
 class World;
 
 // Draws what capture sees, two pixels a point: a status item's window (its glyph on the flat bar colour) and
-// whole displays with the bar composed from the visible items.
+// whole displays with the bar composed from the visible items; from OS 27 on every display's bar as the
+// menu-bar agent draws it, the overflow chevron included.
 class BarRenderer {
 public:
     static constexpr std::uint32_t barColor = 0xE6E6E6FF;
@@ -30,6 +31,9 @@ public:
     platform::ImageRef glyphOf(const BarItem& item, double width) const;
 
 private:
+    // The part of an item's drawn width its glyph may use: from OS 27 on the padding is around it.
+    double contentWidth(double drawnWidth) const;
+
     const World& world_;
 };
 

@@ -172,6 +172,36 @@ double MenuBar::thickness() const {
     return display ? display->menuBarThickness : 24;
 }
 
+bool MenuBar::drawnByAgent() const { return world_.barDrawnByAgent(); }
+
+double MenuBar::drawnWidthOf(const BarItem& item) const {
+    constexpr double squareLength = 22;
+    double length = item.length == platform::squareStatusItemLength ? squareLength : widthOf(item);
+    return length + settings_.itemPadding;
+}
+
+std::vector<MenuBar::RowSlot> MenuBar::rowOn(const DisplaySpec& display) const {
+    auto guard = world_.lock();
+    std::vector<RowSlot> row;
+    double x = display.frame.maxX();
+    double half = display.frame.width() / 2;
+    auto ids = drawOrder();
+    for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
+        const auto& item = items_.at(*it);
+        double width = drawnWidthOf(item);
+        RowSlot slot{item.id, item.owner, item.system, x - width, width, width <= half};
+        if (slot.takesRoom) x -= width;
+        row.push_back(slot);
+    }
+    std::ranges::reverse(row);
+    return row;
+}
+
+std::uint64_t MenuBar::revision() const {
+    auto guard = world_.lock();
+    return revision_;
+}
+
 double MenuBar::widthOf(const BarItem& item) const {
     if (item.length >= 0) return item.length;
     if (item.length == platform::squareStatusItemLength) return thickness();
@@ -199,11 +229,15 @@ std::vector<ItemId> MenuBar::drawOrder() const {
 
 std::vector<MenuBar::MenuTitle> MenuBar::menuTitles() const {
     auto guard = world_.lock();
-    std::vector<MenuTitle> titles;
     auto display = world_.displays().mainDisplay();
-    if (!display) return titles;
-    double x = display->frame.minX() + appleMenuWidth;
-    auto gap = Displays::notchGap(*display);
+    return display ? menuTitlesOn(*display) : std::vector<MenuTitle>{};
+}
+
+std::vector<MenuBar::MenuTitle> MenuBar::menuTitlesOn(const DisplaySpec& display) const {
+    auto guard = world_.lock();
+    std::vector<MenuTitle> titles;
+    double x = display.frame.minX() + appleMenuWidth;
+    auto gap = Displays::notchGap(display);
     std::vector<double> widths;
     if (auto pid = world_.applications().frontmost()) {
         if (auto app = world_.applications().byPid(*pid)) widths = app->blueprint.menuWidths;
@@ -245,6 +279,13 @@ std::vector<PlacedItem> MenuBar::computePlacedItems() const {
     auto bar = area();
     if (!bar) return placed;
     auto display = *world_.displays().mainDisplay();
+    if (drawnByAgent()) {
+        for (const auto& cell : world_.menuBarAgent().bar(display.id)->cells) {
+            auto frame = platform::Rect::make(cell.frame.minX(), bar->top, cell.frame.width(), cell.frame.height());
+            placed.push_back({cell.item, cell.owner, cell.system, frame, cell.frame, cell.visibility});
+        }
+        return placed;
+    }
     auto gap = Displays::notchGap(display);
     double menusEnd = menusEndX();
     double height = display.menuBarThickness;
@@ -343,21 +384,38 @@ void MenuBar::pointerMoved(platform::Point global) {
 std::optional<PlacedItem> MenuBar::hitTest(platform::Point global) const {
     auto guard = world_.lock();
     if (!isShown()) return std::nullopt;
+    if (drawnByAgent()) {
+        auto cell = world_.menuBarAgent().hit(global);
+        if (!cell) return std::nullopt;
+        auto frame = cell->frame;
+        frame.origin.y = world_.displays().primaryDisplayHeight() - cell->frame.maxY();
+        return PlacedItem{cell->item, cell->owner, cell->system, frame, cell->frame, cell->visibility};
+    }
     for (const auto& p : placedItems()) {
         if (p.visibility == ItemVisibility::visible && p.globalFrame.contains(global)) return p;
     }
     return std::nullopt;
 }
 
-void MenuBar::moveItem(ItemId id, double releaseX) {
+void MenuBar::moveItem(ItemId id, platform::Point release) {
     auto guard = world_.lock();
     auto it = items_.find(id);
     if (it == items_.end() || it->second.system || !it->second.seated) return;
-    auto before = placedItems();
+    // Where each other item sits on the bar the item was dropped on; one that takes no room there stands
+    // where it would start.
+    std::vector<std::pair<ItemId, double>> middles;
+    auto dropped = drawnByAgent() ? world_.menuBarAgent().displayAt(release.x) : std::nullopt;
+    if (dropped) {
+        for (const auto& slot : rowOn(*dropped))
+            if (!slot.system) middles.emplace_back(slot.id, slot.takesRoom ? slot.minX + slot.width / 2 : slot.minX + slot.width);
+    } else {
+        for (const auto& p : placedItems())
+            if (!p.system) middles.emplace_back(p.id, p.frame.midX());
+    }
     std::erase(order_, id);
     std::size_t index = 0;
-    for (const auto& p : before) {
-        if (p.id != id && !p.system && p.frame.midX() < releaseX) ++index;
+    for (const auto& [other, middle] : middles) {
+        if (other != id && middle < release.x) ++index;
     }
     order_.insert(order_.begin() + static_cast<std::ptrdiff_t>(index), id);
     changed();

@@ -20,6 +20,10 @@ class World;
 // neighbours. A length change keeps the item's right edge and shifts everything on its left; items pushed
 // past the left edge keep their order and get negative x. New items are seated after a delay, at their
 // remembered position when their autosave name has one, else at the left end.
+//
+// From OS 27 on the menu-bar agent draws the bar on every display (MenuBarAgent); the items' windows and
+// Accessibility frames follow the agent's layout of the main display, each item as wide as its length plus
+// the item padding, and whether an item shows is what the agent draws there.
 class MenuBar {
 public:
     explicit MenuBar(World& world);
@@ -50,6 +54,25 @@ public:
     std::optional<platform::StatusItemWindow> window(ItemId id) const;
     double thickness() const;
     double widthOf(const BarItem& item) const;
+
+    // Whether the menu-bar agent draws the bar (OS 27 and later).
+    bool drawnByAgent() const;
+    // How wide the agent draws an item: its length (a square item counts 22) plus the item padding.
+    double drawnWidthOf(const BarItem& item) const;
+    // One seated item as the agent lays it out on one display (global x).
+    struct RowSlot {
+        ItemId id = 0;
+        platform::ProcessId owner = 0;
+        bool system = false;
+        double minX = 0;
+        double width = 0;
+        bool takesRoom = true;  // false: wider than half the display, so not drawn there
+    };
+    // The agent's row on a display, left to right: every display shows the same items in the same order,
+    // right-aligned from its right end; an item wider than half the display takes no room there.
+    std::vector<RowSlot> rowOn(const DisplaySpec& display) const;
+    // Grows with every change of the items, their order or their lengths.
+    std::uint64_t revision() const;
     // The Apple menu at the left end of the bar, before the frontmost application's menus.
     static constexpr double appleMenuWidth = 44;
     struct MenuTitle {
@@ -59,6 +82,8 @@ public:
     };
     // The frontmost application's menu titles on the main display, left to right.
     std::vector<MenuTitle> menuTitles() const;
+    // The same titles as a display's bar draws them, after its Apple menu and around its notch.
+    std::vector<MenuTitle> menuTitlesOn(const DisplaySpec& display) const;
     // Where the frontmost application's menus end (global x).
     double menusEndX() const;
 
@@ -69,8 +94,9 @@ public:
 
     // The item under a point, when it is visible there.
     std::optional<PlacedItem> hitTest(platform::Point global) const;
-    // Inserts the item in the order at the release x: after every other item whose middle lies left of it.
-    void moveItem(ItemId id, double releaseX);
+    // Inserts the item in the order at the release point: after every other item whose middle lies left of
+    // it on the bar it was released on.
+    void moveItem(ItemId id, platform::Point release);
 
     // Remembered positions per application key and autosave name: the distance of the item's right edge from
     // the right end of the status area.
@@ -92,7 +118,11 @@ private:
     };
     const Layout& layout() const;
     std::vector<PlacedItem> computePlacedItems() const;
-    void changed() { layout_.reset(); }
+    void changed() {
+        layout_.reset();
+        ++revision_;
+    }
+    ItemVisibility agentVisibility(ItemId id, const RowSlot& slot, const DisplaySpec& display) const;
 
     struct Area {
         double right = 0;
@@ -115,6 +145,7 @@ private:
     std::vector<ItemId> systemOrder_;  // seated system items, left to right
     std::map<std::string, std::map<std::string, double>> remembered_;
     ItemId nextId_ = 1;
+    std::uint64_t revision_ = 0;
     mutable std::optional<Layout> layout_;
     mutable std::optional<rt::MonoTime> atTopSince_;
     mutable bool revealed_ = false;

@@ -10,6 +10,8 @@ namespace sim {
 struct MenuBarSettings {
     bool autoHide = false;
     double itemSpacing = 0;  // points between neighbouring items, the value in effect
+    // From OS 27 on: how much wider than its length the agent draws an item.
+    double itemPadding = 16;
     // How long a new status item takes until its window is seated on the bar; absent: never.
     std::optional<rt::Duration> seatingDelay = rt::milliseconds(100);
     // A Command-drag released closer than this to where it went down leaves the item where it was.

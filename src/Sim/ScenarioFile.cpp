@@ -193,10 +193,11 @@ ApplicationSpec application(const Reader& r) {
 }
 
 MenuBarSettings menuBar(const Reader& r) {
-    onlyKeys(r, {"autoHide", "itemSpacing", "seatingDelay", "minimumDragTravel", "autoHideRevealDelay"});
+    onlyKeys(r, {"autoHide", "itemSpacing", "itemPadding", "seatingDelay", "minimumDragTravel", "autoHideRevealDelay"});
     MenuBarSettings m;
     readOptional(r, "autoHide", m.autoHide, boolean);
     readOptional(r, "itemSpacing", m.itemSpacing, nonNegative);
+    readOptional(r, "itemPadding", m.itemPadding, nonNegative);
     readOptional(r, "seatingDelay", m.seatingDelay, [](const Reader& d) -> std::optional<rt::Duration> {
         if (d.value().is_string()) {
             if (d.asString() != "never") d.fail("expected a number of seconds or \"never\"");
@@ -439,6 +440,7 @@ Value menuBarJson(const MenuBarSettings& m) {
     Value v = Value::object();
     put(v, "autoHide", m.autoHide, defaults.autoHide);
     put(v, "itemSpacing", m.itemSpacing, defaults.itemSpacing);
+    put(v, "itemPadding", m.itemPadding, defaults.itemPadding);
     if (m.seatingDelay != defaults.seatingDelay) {
         v["seatingDelay"] = m.seatingDelay ? Value(rt::toSeconds(*m.seatingDelay)) : Value("never");
     }

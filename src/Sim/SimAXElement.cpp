@@ -1,8 +1,10 @@
 #include "Sim/SimAXElement.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
+#include "Sim/Coordinates.hpp"
 #include "Sim/World.hpp"
 
 namespace sim {
@@ -17,8 +19,9 @@ std::expected<platform::AXAttributeValue, AXError> text(const std::optional<std:
 }
 }  // namespace
 
-SimAXElement::SimAXElement(std::weak_ptr<World> world, Kind kind, platform::ProcessId pid, ItemId item)
-    : world_(std::move(world)), kind_(kind), pid_(pid), item_(item) {}
+SimAXElement::SimAXElement(std::weak_ptr<World> world, Kind kind, platform::ProcessId pid, ItemId item,
+                           platform::DisplayId display)
+    : world_(std::move(world)), kind_(kind), pid_(pid), item_(item), display_(display) {}
 
 std::expected<platform::AXAttributeValue, AXError> SimAXElement::attributeValue(std::string_view attribute) const {
     auto world = world_.lock();
@@ -58,25 +61,15 @@ AXError SimAXElement::setMessagingTimeout(double seconds) {
 
 std::expected<platform::AXAttributeValue, AXError> SimAXElement::answer(World& world,
                                                                        std::string_view attribute) const {
-    auto seated = [&](ItemId id) { return world.menuBar().placed(id).has_value(); };
     switch (kind_) {
-        case Kind::application: {
-            if (attribute == attr::role) return platform::AXAttributeValue{std::string("AXApplication")};
-            if (attribute == attr::title) return text(world.applications().findByPid(pid_)->blueprint.name);
-            if (attribute == attr::children) return platform::AXAttributeValue{std::vector<platform::AXElementRef>{}};
-            if (attribute == attr::extrasMenuBar) {
-                if (std::ranges::none_of(world.menuBar().itemsOf(pid_), seated))
-                    return std::unexpected(AXError::noValue);
-                return platform::AXAttributeValue{child(Kind::extrasMenuBar)};
-            }
-            return std::unexpected(AXError::attributeUnsupported);
-        }
+        case Kind::application:
+            return applicationAnswer(world, attribute);
         case Kind::extrasMenuBar: {
             if (attribute == attr::role) return platform::AXAttributeValue{std::string("AXMenuBar")};
             if (attribute == attr::children) {
                 std::vector<platform::AXElementRef> children;
                 for (auto id : world.menuBar().itemsOf(pid_)) {
-                    if (seated(id)) children.push_back(child(Kind::menuBarItem, id));
+                    if (world.menuBar().placed(id)) children.push_back(child(Kind::menuBarItem, id));
                 }
                 return platform::AXAttributeValue{children};
             }
@@ -84,8 +77,112 @@ std::expected<platform::AXAttributeValue, AXError> SimAXElement::answer(World& w
         }
         case Kind::menuBarItem:
             return itemAnswer(world, attribute);
+        case Kind::menuBar:
+        case Kind::menuTitle:
+            return menuAnswer(world, attribute);
+        case Kind::barWindow:
+        case Kind::barCell:
+        case Kind::cellContent:
+            return barAnswer(world, attribute);
         case Kind::systemWide:
             break;
+    }
+    return std::unexpected(AXError::attributeUnsupported);
+}
+
+std::expected<platform::AXAttributeValue, AXError> SimAXElement::applicationAnswer(World& world,
+                                                                                  std::string_view attribute) const {
+    if (attribute == attr::role) return platform::AXAttributeValue{std::string("AXApplication")};
+    if (attribute == attr::title) return text(world.applications().findByPid(pid_)->blueprint.name);
+    if (attribute == attr::children) return platform::AXAttributeValue{std::vector<platform::AXElementRef>{}};
+    if (attribute == attr::extrasMenuBar) {
+        auto seated = [&](ItemId id) { return world.menuBar().placed(id).has_value(); };
+        if (std::ranges::none_of(world.menuBar().itemsOf(pid_), seated)) return std::unexpected(AXError::noValue);
+        return platform::AXAttributeValue{child(Kind::extrasMenuBar)};
+    }
+    if (attribute == attr::windows) {
+        // Applications show no windows here, but for the agent's bars.
+        std::vector<platform::AXElementRef> windows;
+        if (world.barDrawnByAgent() && world.menuBarAgent().pid() == pid_) {
+            for (const auto& bar : world.menuBarAgent().bars()) windows.push_back(child(Kind::barWindow, 0, bar.display.id));
+        }
+        return platform::AXAttributeValue{windows};
+    }
+    if (attribute == attr::menuBar) {
+        if (world.applications().frontmost() != pid_) return std::unexpected(AXError::noValue);
+        return platform::AXAttributeValue{child(Kind::menuBar)};
+    }
+    return std::unexpected(AXError::attributeUnsupported);
+}
+
+std::expected<platform::AXAttributeValue, AXError> SimAXElement::menuAnswer(World& world,
+                                                                           std::string_view attribute) const {
+    // The menus of an application that is no longer frontmost are no longer on the bar.
+    auto display = world.displays().mainDisplay();
+    if (world.applications().frontmost() != pid_ || !display) return std::unexpected(AXError::invalidUIElement);
+    std::vector<MenuBar::MenuTitle> titles{{display->frame.minX(), MenuBar::appleMenuWidth}};
+    std::ranges::copy(world.menuBar().menuTitles(), std::back_inserter(titles));
+    if (kind_ == Kind::menuBar) {
+        if (attribute == attr::role) return platform::AXAttributeValue{std::string("AXMenuBar")};
+        if (attribute != attr::children) return std::unexpected(AXError::attributeUnsupported);
+        std::vector<platform::AXElementRef> children;
+        for (std::size_t i = 0; i < titles.size(); ++i) children.push_back(child(Kind::menuTitle, i));
+        return platform::AXAttributeValue{children};
+    }
+    if (item_ >= titles.size()) return std::unexpected(AXError::invalidUIElement);
+    const auto& title = titles[item_];
+    double top = toGlobal(display->frame, world.displays().primaryDisplayHeight()).minY();
+    if (attribute == attr::role) return platform::AXAttributeValue{std::string("AXMenuBarItem")};
+    if (attribute == attr::position) return platform::AXAttributeValue{platform::Point{title.x, top}};
+    if (attribute == attr::size) return platform::AXAttributeValue{platform::Size{title.width, display->menuBarThickness}};
+    if (attribute == attr::title) {
+        if (item_ == 0) return platform::AXAttributeValue{std::string("Apple")};
+        if (item_ == 1) return text(world.applications().findByPid(pid_)->blueprint.displayName());
+        return std::unexpected(AXError::noValue);
+    }
+    return std::unexpected(AXError::attributeUnsupported);
+}
+
+std::expected<platform::AXAttributeValue, AXError> SimAXElement::barAnswer(World& world,
+                                                                          std::string_view attribute) const {
+    const auto* bar = world.barDrawnByAgent() ? world.menuBarAgent().bar(display_) : nullptr;
+    if (!bar) return std::unexpected(AXError::invalidUIElement);
+    auto frameAnswer = [&](const platform::Rect& frame) -> std::expected<platform::AXAttributeValue, AXError> {
+        if (attribute == attr::position) return platform::AXAttributeValue{frame.origin};
+        return platform::AXAttributeValue{frame.size};
+    };
+    if (kind_ == Kind::barWindow) {
+        if (attribute == attr::role) return platform::AXAttributeValue{std::string("AXWindow")};
+        if (attribute == attr::position || attribute == attr::size) return frameAnswer(bar->frame);
+        if (attribute != attr::children) return std::unexpected(AXError::attributeUnsupported);
+        std::vector<std::pair<double, ItemId>> listed;
+        if (bar->chevron) listed.emplace_back(bar->chevron->minX(), 0);
+        for (const auto& cell : bar->cells)
+            if (cell.listed()) listed.emplace_back(cell.frame.minX(), cell.item);
+        std::ranges::stable_sort(listed, {}, &std::pair<double, ItemId>::first);
+        std::vector<platform::AXElementRef> children;
+        for (const auto& [x, item] : listed) children.push_back(child(Kind::barCell, item, display_));
+        return platform::AXAttributeValue{children};
+    }
+    const MenuBarAgent::Cell* cell = nullptr;
+    for (const auto& candidate : bar->cells)
+        if (candidate.item == item_ && candidate.listed()) cell = &candidate;
+    bool chevron = item_ == 0;
+    if (chevron ? !bar->chevron : !cell) return std::unexpected(AXError::invalidUIElement);
+    if (kind_ == Kind::cellContent) {
+        if (attribute == attr::role) return platform::AXAttributeValue{std::string("AXImage")};
+        return std::unexpected(AXError::attributeUnsupported);
+    }
+    if (attribute == attr::role) return platform::AXAttributeValue{std::string("AXMenuBarItem")};
+    if (attribute == attr::position || attribute == attr::size) return frameAnswer(chevron ? *bar->chevron : cell->frame);
+    if (attribute == attr::description) {
+        if (chevron) return platform::AXAttributeValue{std::string(MenuBarAgent::chevronDescription)};
+        return text(world.menuBar().findItem(item_)->blueprint.description);
+    }
+    if (attribute == attr::children) {
+        std::vector<platform::AXElementRef> children;
+        if (!chevron) children.push_back(std::make_shared<SimAXElement>(world_, Kind::cellContent, cell->owner, item_, display_));
+        return platform::AXAttributeValue{children};
     }
     return std::unexpected(AXError::attributeUnsupported);
 }
@@ -108,8 +205,8 @@ std::expected<platform::AXAttributeValue, AXError> SimAXElement::itemAnswer(Worl
     return std::unexpected(AXError::attributeUnsupported);
 }
 
-platform::AXElementRef SimAXElement::child(Kind kind, ItemId item) const {
-    return std::make_shared<SimAXElement>(world_, kind, pid_, item);
+platform::AXElementRef SimAXElement::child(Kind kind, ItemId item, platform::DisplayId display) const {
+    return std::make_shared<SimAXElement>(world_, kind, pid_, item, display);
 }
 
 }  // namespace sim

@@ -30,7 +30,9 @@ platform::ShareableContent currentContent(const World& world, bool onScreenWindo
         bool onSomeDisplay = std::ranges::any_of(displays, [&](const DisplaySpec& d) {
             return placed.frame.maxX() > d.frame.minX() && placed.frame.minX() < d.frame.maxX();
         });
-        bool onScreen = barShown && placed.frame.width() > 0 && onSomeDisplay;
+        // The agent draws no window for an item it folds or cuts off.
+        bool drawn = !world.barDrawnByAgent() || placed.visibility == ItemVisibility::visible;
+        bool onScreen = barShown && placed.frame.width() > 0 && onSomeDisplay && drawn;
         if (onScreenWindowsOnly && !onScreen) continue;
         platform::ShareableWindow window;
         window.windowID = item->windowNumber();

@@ -14,6 +14,7 @@ World::World(rt::MainLoop& loop, std::filesystem::path fileRoot, const Scenario&
       displays_(*this),
       applications_(*this),
       menuBar_(*this),
+      menuBarAgent_(*this),
       input_(*this),
       interaction_(*this),
       person_(*this),
@@ -41,6 +42,14 @@ void World::build(const Scenario& scenario) {
     if (scenario.mainDisplay) displays_.setMain(*scenario.mainDisplay);
     menuBar_.configure(scenario.menuBar);
     for (const auto& app : scenario.applications) applications_.add(app, true);
+    if (barDrawnByAgent() && !applications_.application(std::string(MenuBarAgent::bundleIdentifier))) {
+        ApplicationSpec agent;
+        agent.bundleIdentifier = std::string(MenuBarAgent::bundleIdentifier);
+        agent.name = "MenuBarAgent";
+        agent.system = true;
+        agent.activationPolicy = platform::ActivationPolicy::prohibited;
+        applications_.add(agent, true);
+    }
 
     const auto& self = scenario.thisProcess;
     ApplicationSpec thisApp;

@@ -22,6 +22,7 @@
 #include "Sim/Faults.hpp"
 #include "Sim/InputState.hpp"
 #include "Sim/MenuBar.hpp"
+#include "Sim/MenuBarAgent.hpp"
 #include "Sim/Person.hpp"
 #include "Sim/Scenario.hpp"
 #include "Sim/SimAccessibility.hpp"
@@ -60,6 +61,9 @@ public:
     const Applications& applications() const { return applications_; }
     MenuBar& menuBar() { return menuBar_; }
     const MenuBar& menuBar() const { return menuBar_; }
+    const MenuBarAgent& menuBarAgent() const { return menuBarAgent_; }
+    // From OS 27 on the menu-bar agent draws the bar, one per display.
+    bool barDrawnByAgent() const { return thisProcess_.blueprint().osVersion.majorVersion >= 27; }
     InputState& input() { return input_; }
     const InputState& input() const { return input_; }
     BarInteraction& interaction() { return interaction_; }
@@ -98,6 +102,7 @@ private:
     Displays displays_;
     Applications applications_;
     MenuBar menuBar_;
+    MenuBarAgent menuBarAgent_;
     InputState input_;
     BarInteraction interaction_;
     Person person_;

@@ -155,7 +155,8 @@ void BarView::drawDisplay(QPainter& painter, QPointF offset, const sim::DisplayS
     } else {
         painter.fillRect(bar, barGround);
         painter.fillRect(QRectF(bar.left(), bar.bottom() - 1, bar.width(), 1), QColor(0, 0, 0, 28));
-        if (main) drawMenus(painter, offset, display);
+        // From OS 27 on every display's bar shows the frontmost application's menus.
+        if (main || world_->barDrawnByAgent()) drawMenus(painter, offset, display);
     }
     if (display.notch) {
         QPainterPath notch;
@@ -177,7 +178,7 @@ void BarView::drawMenus(QPainter& painter, QPointF offset, const sim::DisplaySpe
     std::string appName;
     if (auto pid = world_->applications().frontmost())
         if (auto app = world_->applications().byPid(*pid)) appName = app->blueprint.displayName();
-    auto titles = world_->menuBar().menuTitles();
+    auto titles = world_->menuBar().menuTitlesOn(display);
     for (std::size_t i = 0; i < titles.size(); ++i) {
         bool first = i == 0;
         auto name = first ? QString::fromStdString(appName) : QString(menuNames[(i - 1) % std::size(menuNames)]);
@@ -190,10 +191,40 @@ void BarView::drawMenus(QPainter& painter, QPointF offset, const sim::DisplaySpe
 }
 
 void BarView::drawItems(QPainter& painter, QPointF offset) const {
-    for (const auto& placed : world_->menuBar().placedItems()) {
-        if (placed.visibility != sim::ItemVisibility::visible) continue;
-        if (auto item = world_->menuBar().item(placed.id)) drawItem(painter, offset, placed, *item);
+    if (!world_->barDrawnByAgent()) {
+        for (const auto& placed : world_->menuBar().placedItems()) {
+            if (placed.visibility != sim::ItemVisibility::visible) continue;
+            if (auto item = world_->menuBar().item(placed.id)) drawItem(painter, offset, placed, *item);
+        }
+        return;
     }
+    // The agent draws each item's content in the middle of its cell, the padding around it.
+    double inset = world_->menuBar().settings().itemPadding / 2;
+    for (const auto& bar : world_->menuBarAgent().bars()) {
+        for (const auto& cell : bar.cells) {
+            if (cell.visibility != sim::ItemVisibility::visible) continue;
+            auto content = platform::Rect::make(cell.frame.minX() + inset, cell.frame.minY(),
+                                                std::max(0.0, cell.frame.width() - 2 * inset), cell.frame.height());
+            sim::PlacedItem placed{cell.item, cell.owner, cell.system, content, content, cell.visibility};
+            if (auto item = world_->menuBar().item(cell.item)) drawItem(painter, offset, placed, *item);
+        }
+        if (bar.chevron) {
+            painter.setFont(tokens_.sans(15, QFont::Bold));
+            painter.setPen(barInk);
+            painter.drawText(qt(*bar.chevron, offset), Qt::AlignCenter, QString::fromUtf8("\u00BB"));
+        }
+    }
+}
+
+std::optional<platform::Rect> BarView::openMenuAnchor(sim::ItemId item) const {
+    if (!world_->barDrawnByAgent()) {
+        auto placed = world_->menuBar().placed(item);
+        return placed ? std::optional(placed->globalFrame) : std::nullopt;
+    }
+    for (const auto& bar : world_->menuBarAgent().bars())
+        for (const auto& cell : bar.cells)
+            if (cell.item == item && cell.visibility == sim::ItemVisibility::visible) return cell.frame;
+    return std::nullopt;
 }
 
 void BarView::drawItem(QPainter& painter, QPointF offset, const sim::PlacedItem& placed,
@@ -239,12 +270,13 @@ void BarView::drawItem(QPainter& painter, QPointF offset, const sim::PlacedItem&
 
 void BarView::drawOpenMenu(QPainter& painter, QPointF offset) const {
     auto open = world_->interaction().openMenu();
-    auto placed = open ? world_->menuBar().placed(*open) : std::nullopt;
-    auto app = placed ? world_->applications().byPid(placed->owner) : std::nullopt;
-    if (!placed || !app) return;
+    auto anchor = open ? openMenuAnchor(*open) : std::nullopt;
+    auto owner = open ? world_->menuBar().item(*open) : std::nullopt;
+    auto app = owner ? world_->applications().byPid(owner->owner) : std::nullopt;
+    if (!anchor || !app) return;
     auto name = QString::fromStdString(app->blueprint.displayName());
     const QStringList rows = {name, "", "About " + name, "Settings\u2026", "", "Quit " + name};
-    auto item = qt(placed->globalFrame, offset);
+    auto item = qt(*anchor, offset);
     QRectF card(std::min(item.left(), double(width()) - 230), item.bottom() + 4, 220, 16);
     for (const auto& row : rows) card.setHeight(card.height() + (row.isEmpty() ? 9 : 24));
     QPainterPath frame;

@@ -15,7 +15,8 @@ class DesignTokens;
 // The simulated displays at their real size, arranged as the Mac arranges them: the desktop, the menu bar
 // with the frontmost application's menus on the left and the status area on the right (every application's
 // item glyph, Zorvel's icon and separators), the notch, the bar away while it hides automatically, and the
-// menu of another application's item while it is open. The mouse here is the simulated person's mouse.
+// menu of another application's item while it is open. From OS 27 on every display's bar is drawn as the
+// menu-bar agent draws it, with its overflow chevron. The mouse here is the simulated person's mouse.
 class BarView final : public QWidget {
     Q_OBJECT
 
@@ -45,6 +46,8 @@ private:
     void drawItems(QPainter& painter, QPointF offset) const;
     void drawItem(QPainter& painter, QPointF offset, const sim::PlacedItem& placed, const sim::BarItem& item) const;
     void drawOpenMenu(QPainter& painter, QPointF offset) const;
+    // Where an open item menu hangs from: the item as the bar draws it.
+    std::optional<platform::Rect> openMenuAnchor(sim::ItemId item) const;
 
     std::shared_ptr<sim::World> world_;
     const DesignTokens& tokens_;

@@ -160,7 +160,7 @@ TEST_F(BarLayoutTest, FramesReadOneByOneFollowEveryChangeOfTheBarTheDisplayAndTh
     EXPECT_EQ(world->menuBar().placed(itemOf("com.a"))->visibility, V::visible);
     world->applications().activate("com.front");
     EXPECT_EQ(world->menuBar().placed(itemOf("com.a"))->visibility, V::underMenus);
-    world->menuBar().moveItem(itemOf("com.a"), 1180);
+    world->menuBar().moveItem(itemOf("com.a"), {1180, 0});
     EXPECT_EQ(frameOf("com.a"), Rect::make(1130, 576, 20, 24));
 }
 

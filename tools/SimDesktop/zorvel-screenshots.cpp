@@ -1,5 +1,6 @@
 // Writes PNG screenshots of the desktop window and of the open status menu, from the default simulated Mac
-// on a virtual clock (offscreen platform): the same pictures every run.
+// on a virtual clock (offscreen platform): the same pictures every run. A last one shows the bare simulated
+// Mac from OS 27 on, with a second display, as its menu-bar agent draws each display's bar.
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -13,6 +14,7 @@
 
 #include "Runtime/VirtualLoop.hpp"
 #include "Sim/Coordinates.hpp"
+#include "Sim/DefaultScenario.hpp"
 #include "SimDesktop/BarView.hpp"
 #include "SimDesktop/DesignTokens.hpp"
 #include "SimDesktop/DesktopApp.hpp"
@@ -29,6 +31,35 @@ bool write(const auto& picture, const std::filesystem::path& file) {
 
 bool save(QWidget& widget, const std::filesystem::path& file, QRect part = QRect(QPoint(0, 0), QSize(-1, -1))) {
     return write(widget.grab(part), file);
+}
+
+// The default Mac on OS 27 with a display on the laptop's right, and a long item that reaches into the laptop's
+// menus, so that its bar folds it and the items left of it behind the overflow chevron.
+bool saveAgentBars(const std::filesystem::path& home, const std::filesystem::path& file) {
+    rt::VirtualLoop loop;
+    auto scenario = sim::defaultScenario();
+    scenario.thisProcess.osVersion = {27, 0, 0};
+    sim::DisplaySpec side;
+    side.id = 2;
+    side.name = "Studio Display";
+    side.frame = platform::Rect::make(1512, 182, 1400, 800);
+    scenario.displays.push_back(side);
+    std::filesystem::create_directories(home);
+    auto world = sim::World::create(loop, home, scenario);
+    auto pid = world->applications().pidOf("com.docker.docker");
+    if (pid) world->menuBar().setLength(world->menuBar().itemsOf(*pid).at(0), 300);
+    simdesktop::DesignTokens tokens;
+    simdesktop::BarView bar(world, tokens);
+    bar.refreshIfChanged();
+    // One picture per display's bar: "menu-bar-os27-1.png" and so on.
+    bool ok = true;
+    int n = 0;
+    for (const auto& display : world->displays().blueprints()) {
+        auto top = bar.toWidget({display.frame.minX(), 0}).toPoint();
+        auto name = file.stem().string() + "-" + std::to_string(++n) + file.extension().string();
+        ok &= save(bar, file.parent_path() / name, QRect(top.x(), 0, int(display.frame.width()), 40));
+    }
+    return ok;
 }
 
 }  // namespace
@@ -83,6 +114,7 @@ int main(int argc, char** argv) {
         window.refresh();
         ok &= save(bar, folder / "menu-bar-revealed.png", statusArea);
     }
+    ok &= saveAgentBars(home / "os27", folder / "menu-bar-os27.png");
     std::filesystem::remove_all(home);
     return ok ? 0 : 1;
 }
