@@ -34,6 +34,7 @@ ClassicEngine::ClassicEngine(ClassicEngineServices services, SectionLayout layou
       captures_(std::make_shared<CaptureService>(services_.screenCapture)),
       storedLayout_(layout.normalized()),
       lastRevealChange_(now()),
+      appIcons_(services_.workspace),
       dragTestHarness_(dragTestHarnessEnabled(*services_.processInfo)) {}
 
 rt::Task<void> ClassicEngine::tuckAsSoonAsTheBarIsLaidOut() {

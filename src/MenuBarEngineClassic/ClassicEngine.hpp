@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "MenuBarEngine/ApplicationIconCache.hpp"
 #include "MenuBarEngine/CursorBorrow.hpp"
 #include "MenuBarEngine/HostEngine.hpp"
 #include "MenuBarEngine/MenuBarEngine.hpp"
@@ -263,6 +264,8 @@ private:
 
     // When a drag last posted its own Command key-down: the key-press check after a drag leaves it out.
     std::optional<rt::MonoTime> lastOwnKeyDown_;
+    // The icons that published items carry; a cache, so filled in from const readers too.
+    mutable ApplicationIconCache appIcons_;
     // One synthesized input sequence at a time (drags, clicks, nudges).
     rt::Semaphore inputGate_{1};
 

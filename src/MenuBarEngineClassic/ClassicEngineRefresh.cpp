@@ -39,7 +39,7 @@ MenuBarItem ClassicEngine::itemFrom(const DiscoveredItem& scanned, const DivideP
     item.pid = scanned.pid;
     item.appName = scanned.appName;
     item.frame = scanned.frame;
-    if (auto app = services_.workspace->runningApplication(scanned.pid)) item.appIcon = app->icon;
+    item.appIcon = appIcons_.iconOf(scanned.pid);
     item.section = storedLayout_.section(item.id).value_or(laneOf(scanned.frame, divides));
     const double middle = scanned.frame.midX();
     item.isNotchObscured = scanned.frame.width() > 0 && std::ranges::any_of(gaps, [&](const auto& gap) {

@@ -152,6 +152,19 @@ std::optional<platform::RunningApplication> Applications::runningApplication(pla
     return std::nullopt;
 }
 
+platform::ImageRef Applications::iconOfApplication(platform::ProcessId pid) const {
+    auto guard = world_.lock();
+    const auto* app = findByPid(pid);
+    if (!app || !app->icon) return nullptr;
+    ++iconsDrawn_;
+    return std::make_shared<platform::Image>(*app->icon);
+}
+
+int Applications::iconsDrawn() const {
+    auto guard = world_.lock();
+    return iconsDrawn_;
+}
+
 std::optional<platform::RunningApplication> Applications::frontmostApplication() const {
     auto guard = world_.lock();
     if (!frontmost_) return std::nullopt;
@@ -194,7 +207,6 @@ platform::RunningApplication Applications::snapshot(const Application& app) cons
     running.processIdentifier = app.pid.value_or(0);
     running.bundleIdentifier = app.blueprint.bundleIdentifier;
     running.localizedName = app.blueprint.name;
-    running.icon = app.icon;
     running.bundleURL = app.bundlePath;
     running.activationPolicy = app.blueprint.activationPolicy;
     running.isActive = app.pid && frontmost_ == app.pid;

@@ -17,7 +17,8 @@ namespace sim {
 class World;
 
 // The application registry: installed applications, running processes (this one included), the frontmost
-// one, and the workspace notifications their launches, quits and activations post. Applications are named by
+// one, and the workspace notifications their launches, quits and activations post. Listings come in launch
+// order. Applications are named by
 // their key (bundle identifier, or name without one).
 class Applications final : public platform::Workspace {
 public:
@@ -52,10 +53,13 @@ public:
     // For a caller that holds the world's lock: the application running as pid, without a copy; valid while
     // the lock is held.
     const Application* findByPid(platform::ProcessId pid) const;
+    // How many application icons the workspace has drawn: listings draw none.
+    int iconsDrawn() const;
 
     // platform::Workspace
     std::vector<platform::RunningApplication> runningApplications() const override;
     std::optional<platform::RunningApplication> runningApplication(platform::ProcessId pid) const override;
+    platform::ImageRef iconOfApplication(platform::ProcessId pid) const override;
     std::optional<platform::RunningApplication> frontmostApplication() const override;
     std::optional<std::filesystem::path> urlForApplication(const std::string& bundleIdentifier) const override;
     platform::Subscription onDidLaunchApplication(ApplicationCallback callback) override;
@@ -75,6 +79,7 @@ private:
     std::optional<platform::ProcessId> frontmost_;
     platform::ProcessId nextPid_ = 301;
     std::uint64_t nextLaunch_ = 1;
+    mutable int iconsDrawn_ = 0;
     Notifier<platform::RunningApplication> launched_;
     Notifier<platform::RunningApplication> terminated_;
     Notifier<platform::RunningApplication> activated_;

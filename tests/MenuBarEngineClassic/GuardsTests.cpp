@@ -32,6 +32,7 @@ public:
     std::optional<platform::RunningApplication> runningApplication(platform::ProcessId) const override {
         return {};
     }
+    platform::ImageRef iconOfApplication(platform::ProcessId) const override { return nullptr; }
     std::optional<platform::RunningApplication> frontmostApplication() const override { return {}; }
     std::optional<std::filesystem::path> urlForApplication(const std::string&) const override { return {}; }
     platform::Subscription onDidLaunchApplication(ApplicationCallback) override { return {}; }

@@ -56,6 +56,21 @@ TEST(ClassicRefresh, StoredLanesWinAndStoppedAppsBecomePlaceholders) {
     EXPECT_EQ(bar.published.back()[6].section, Section::hidden);
 }
 
+TEST(ClassicRefresh, EachApplicationsIconIsDrawnOnceAndKeptAcrossRefreshes) {
+    SimulatedBar bar;
+    bar.start();
+    bar.advance(65);  // two polls
+    ASSERT_GE(bar.published.size(), 3u);
+    const auto& first = bar.published.front();
+    const auto& last = bar.published.back();
+    ASSERT_EQ(first.size(), last.size());
+    for (std::size_t i = 0; i < last.size(); ++i) {
+        ASSERT_TRUE(last[i].appIcon) << last[i].id.bundleID;
+        EXPECT_EQ(last[i].appIcon, first[i].appIcon) << "the same image object every refresh";
+    }
+    EXPECT_EQ(bar.world->applications().iconsDrawn(), static_cast<int>(last.size()));  // one item per app
+}
+
 TEST(ClassicRefresh, TheCompetingManagersItemsLeaveTheLayout) {
     SectionLayout layout;
     layout.sections[Section::hidden] = {idOf("com.surteesstudios.Bartender.helper", "B4"),

@@ -104,8 +104,13 @@ TEST_F(DisplaysTest, WorkspaceReportsApplicationsAndPostsLaunchQuitAndActivation
     ASSERT_EQ(running.size(), 5u);  // four of the scenario and this process, last
     EXPECT_EQ(running.back().bundleIdentifier, "app.zorvel.Zorvel");
     EXPECT_EQ(running.back().processIdentifier, world->processInfo()->processIdentifier());
-    auto a = workspace->runningApplication(running[0].processIdentifier);
-    EXPECT_EQ(a->icon, running[0].icon);  // the same image object every time
+    const auto first = running[0].processIdentifier;
+    EXPECT_EQ(workspace->runningApplication(first), running[0]);
+    EXPECT_EQ(world->applications().iconsDrawn(), 0) << "listings draw no icons";
+    auto icon = workspace->iconOfApplication(first);
+    ASSERT_TRUE(icon);
+    EXPECT_NE(workspace->iconOfApplication(first), icon) << "every ask draws the icon anew";
+    EXPECT_EQ(world->applications().iconsDrawn(), 2);
     EXPECT_TRUE(workspace->urlForApplication("com.stopped"));
     EXPECT_TRUE(std::filesystem::is_directory(*workspace->urlForApplication("com.stopped")));
     EXPECT_FALSE(workspace->urlForApplication("com.gone"));

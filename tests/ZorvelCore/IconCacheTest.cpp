@@ -20,6 +20,7 @@ struct Workspace : platform::Workspace {
     std::optional<platform::RunningApplication> runningApplication(platform::ProcessId) const override {
         return {};
     }
+    platform::ImageRef iconOfApplication(platform::ProcessId) const override { return nullptr; }
     std::optional<platform::RunningApplication> frontmostApplication() const override { return {}; }
     std::optional<fs::path> urlForApplication(const std::string& bundleID) const override {
         auto it = installed.find(bundleID);
