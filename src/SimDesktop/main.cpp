@@ -15,6 +15,7 @@
 #include "SimDesktop/DesignTokens.hpp"
 #include "SimDesktop/DesktopApp.hpp"
 #include "SimDesktop/DesktopWindow.hpp"
+#include "SimDesktop/FirstFrameReport.hpp"
 #include "SimDesktop/HeadlessSession.hpp"
 #include "SimDesktop/QuitOnSignals.hpp"
 #include "Zorvel/QtMainLoop.hpp"
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
         }
         app.mac().application->setOnTerminate([] { QApplication::quit(); });
         window.show();
+        simdesktop::FirstFrameReport::watch(window.windowHandle());
         std::optional<rt::TaskHandle<void>> session;
         if (options->headless) {
             session = rt::spawn(loop, [](simdesktop::DesktopApp* app) -> rt::Task<void> {
