@@ -6,6 +6,7 @@
 
 #include "Zorvel/QtTextMeasure.hpp"
 #include "ZorvelUI/Design/KeyCapDrawing.hpp"
+#include "ZorvelUI/Design/KeyText.hpp"
 #include "ZorvelUI/Design/Metrics.hpp"
 #include "ZorvelUI/Design/Palette.hpp"
 #include "ZorvelUI/Design/SymbolTable.hpp"
@@ -21,6 +22,12 @@ int themeTokensType = -1;
 QString qstring(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 std::string utf8(const QString& text) { return text.toStdString(); }
+
+QStringList strings(const std::vector<std::string>& list) {
+    QStringList result;
+    for (const auto& text : list) result << QString::fromStdString(text);
+    return result;
+}
 
 std::vector<std::string> utf8(const QStringList& list) {
     std::vector<std::string> result;
@@ -115,9 +122,7 @@ QString SymbolGlyphs::glyph(const QString& name) const {
 }
 
 QStringList KeyCapRules::symbolKeys() const {
-    QStringList keys;
-    for (const auto& key : KeyCapDrawing::symbolKeys()) keys << QString::fromStdString(key);
-    return keys;
+    return strings({KeyCapDrawing::symbolKeys().begin(), KeyCapDrawing::symbolKeys().end()});
 }
 
 bool KeyCapRules::isSymbolKey(const QString& key) const { return KeyCapDrawing::symbolKeys().contains(utf8(key)); }
@@ -139,5 +144,19 @@ qreal KeyCapRules::capWidth(const QString& key, qreal pointSize, const QString& 
 qreal KeyCapRules::capGap(const QString& weight) const { return KeyCapDrawing::capGap(weightOf(weight)); }
 
 qreal KeyCapRules::cornerRadius(const QString& weight) const { return KeyCapDrawing::cornerRadius(weightOf(weight)); }
+
+QVariantList KeyCapRules::textParts(const QString& text) const {
+    QVariantList parts;
+    for (const auto& part : design::KeyText::split(utf8(text))) {
+        QVariantMap entry{{"text", QString::fromStdString(part.text)}};
+        if (part.isKeys()) entry["keys"] = strings(part.keys);
+        parts << entry;
+    }
+    return parts;
+}
+
+QString KeyCapRules::spoken(const QString& text) const {
+    return QString::fromStdString(design::KeyText::spoken(utf8(text)));
+}
 
 }  // namespace zorvel

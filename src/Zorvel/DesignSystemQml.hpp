@@ -85,6 +85,10 @@ public:
     Q_INVOKABLE qreal capWidth(const QString& key, qreal pointSize, const QString& weight, qreal height) const;
     Q_INVOKABLE qreal capGap(const QString& weight) const;
     Q_INVOKABLE qreal cornerRadius(const QString& weight) const;
+    // A text with brace groups as parts: {text} for plain text, {text, keys} for a group's caps.
+    Q_INVOKABLE QVariantList textParts(const QString& text) const;
+    // The text as a screen reader says it: braces gone, caps spelled out.
+    Q_INVOKABLE QString spoken(const QString& text) const;
 };
 
 }  // namespace zorvel

@@ -12,10 +12,14 @@ QmlViews::QmlViews() {
 ThemeTokens& QmlViews::theme() { return *ThemeTokens::of(engine_); }
 
 std::unique_ptr<QQuickView> QmlViews::make(const QString& view, const QVariantMap& properties) {
+    return makeFrom(QUrl("qrc:/zorvel/qml/ZorvelShell/" + view + ".qml"), properties);
+}
+
+std::unique_ptr<QQuickView> QmlViews::makeFrom(const QUrl& source, const QVariantMap& properties) {
     auto window = std::make_unique<QQuickView>(&engine_, nullptr);
     window->setResizeMode(QQuickView::SizeRootObjectToView);
     window->setInitialProperties(properties);
-    window->setSource(QUrl("qrc:/zorvel/qml/ZorvelShell/" + view + ".qml"));
+    window->setSource(source);
     return window;
 }
 

@@ -23,6 +23,8 @@ public:
     ThemeTokens& theme();
     // A window showing one view of the shell's module ("StatusMenuView") with its first properties.
     std::unique_ptr<QQuickView> make(const QString& view, const QVariantMap& properties = {});
+    // A window showing the QML file at `source` ("qrc:/zorvel/qml/ZorvelGallery/PanePage.qml").
+    std::unique_ptr<QQuickView> makeFrom(const QUrl& source, const QVariantMap& properties = {});
 
 private:
     QQmlEngine engine_;

@@ -1,6 +1,7 @@
 // Writes PNG screenshots of the desktop window and of the open status menu, from the default simulated Mac
-// on a virtual clock (offscreen platform): the same pictures every run. A last one shows the bare simulated
-// Mac from OS 27 on, with a second display, as its menu-bar agent draws each display's bar.
+// on a virtual clock (offscreen platform), and the design system's gallery: the same pictures every run. A
+// last one shows the bare simulated Mac from OS 27 on, with a second display, as its menu-bar agent draws
+// each display's bar.
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include <QPixmap>
 #include <QQuickView>
 
+#include "Gallery.hpp"
 #include "Runtime/VirtualLoop.hpp"
 #include "Sim/Coordinates.hpp"
 #include "Sim/DefaultScenario.hpp"
@@ -116,5 +118,6 @@ int main(int argc, char** argv) {
     }
     ok &= saveAgentBars(home / "os27", folder / "menu-bar-os27.png");
     std::filesystem::remove_all(home);
+    ok &= writeGallery(folder);
     return ok ? 0 : 1;
 }

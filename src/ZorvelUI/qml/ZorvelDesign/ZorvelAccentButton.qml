@@ -1,7 +1,9 @@
 import QtQuick
+import ZorvelDesign
 
-// The filled honey button of a view's primary action; dimmed while disabled.
+// The filled honey button of a view's main action; dimmed while disabled.
 ZorvelButton {
-    color: Zorvel.honey
+    fillColor: Zorvel.honey
     labelColor: Zorvel.inkOnHoney
+    font.weight: Font.DemiBold
 }

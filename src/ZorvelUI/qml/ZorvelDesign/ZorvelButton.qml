@@ -1,35 +1,74 @@
 import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import ZorvelDesign
 
-// What the accent and outline buttons share: a label in a rounded rectangle that answers clicks.
-Rectangle {
+// What the accent and outline buttons share: a label in a rounded rectangle that Tab reaches, that Space
+// and Return press, and that reads as disabled while it is. `fill` stretches it across a layout, `column`
+// gives its label the width of a row's control column, `compact` smaller type and padding. A default
+// button answers Return anywhere in its window, a cancel button Escape.
+T.Button {
     id: button
-    property string text
     property real minWidth: 0
     property bool compact: false
     property bool fill: false
+    property bool column: false
+    property bool isDefault: false
+    property bool isCancel: false
     property color labelColor: Zorvel.ink
-    signal clicked()
-    implicitHeight: compact ? 26 : 32
-    implicitWidth: fill ? 0 : Math.max(minWidth, label.implicitWidth + 28)
-    radius: Zorvel.buttonRadius
-    opacity: enabled ? 1 : 0.5
+    property color fillColor: "transparent"
+    property color outlineColor: "transparent"
 
-    Accessible.role: Accessible.Button
+    readonly property real labelWidth: Math.max(label.implicitWidth, column ? Zorvel.buttonColumnWidth : 0)
+    implicitWidth: Math.ceil(Math.max(minWidth, labelWidth + leftPadding + rightPadding))
+    implicitHeight: compact ? 24 : 30
+    Layout.fillWidth: fill
+    leftPadding: compact ? 10 : 14
+    rightPadding: leftPadding
+    focusPolicy: Qt.StrongFocus
+    font.family: Zorvel.sans
+    font.pixelSize: compact ? 11 : 13
+    font.weight: Font.Medium
+    hoverEnabled: true
+    opacity: enabled ? 1 : 0.45
+
     Accessible.name: text
-    Accessible.onPressAction: if (enabled) clicked()
+    Keys.onReturnPressed: if (enabled) clicked()
+    Keys.onEnterPressed: if (enabled) clicked()
 
-    Text {
-        id: label
-        anchors.centerIn: parent
-        text: button.text
-        font.family: Zorvel.sans
-        font.pixelSize: button.compact ? 11 : 12
-        font.weight: Font.Medium
-        color: button.labelColor
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: button.isDefault && button.enabled && button.visible
+        onActivated: button.clicked()
     }
-    MouseArea {
-        anchors.fill: parent
-        enabled: button.enabled
-        onClicked: button.clicked()
+    Shortcut {
+        sequence: "Escape"
+        enabled: button.isCancel && button.enabled && button.visible
+        onActivated: button.clicked()
+    }
+
+    contentItem: Text {
+        id: label
+        text: button.text
+        font: button.font
+        color: button.labelColor
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+    background: Rectangle {
+        radius: Zorvel.buttonRadius
+        color: button.fillColor
+        border.width: button.outlineColor.a > 0 ? 1 : 0
+        border.color: button.outlineColor
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: Zorvel.ink
+            opacity: button.down ? 0.12 : button.hovered ? 0.05 : 0
+        }
+        ZorvelFocusRing {
+            visible: button.visualFocus
+        }
     }
 }

@@ -1,10 +1,9 @@
 import QtQuick
+import ZorvelDesign
 
-// The outline button of secondary actions; `destructive` draws it in the danger colour.
+// The outlined button of every other action; `destructive` draws it in the danger colour.
 ZorvelButton {
     property bool destructive: false
-    color: "transparent"
-    border.width: 1
-    border.color: destructive ? Zorvel.danger : Zorvel.buttonLine
+    outlineColor: destructive ? Zorvel.danger : Zorvel.buttonLine
     labelColor: destructive ? Zorvel.danger : Zorvel.ink
 }
