@@ -1,10 +1,47 @@
 #include "Sim/CloudKeyValueStore.hpp"
 
+#include "Runtime/Files.hpp"
+#include "Runtime/Json.hpp"
+
 namespace sim {
 
+namespace {
+
+// Values are bytes; the file keeps them as hexadecimal text so that any bytes survive.
+std::string toHex(std::string_view bytes) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned char c : bytes) {
+        hex.push_back(digits[c >> 4]);
+        hex.push_back(digits[c & 15]);
+    }
+    return hex;
+}
+
+std::optional<std::string> fromHex(std::string_view hex) {
+    auto nibble = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        return -1;
+    };
+    if (hex.size() % 2) return std::nullopt;
+    std::string bytes;
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        const int high = nibble(hex[i]), low = nibble(hex[i + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        bytes.push_back(static_cast<char>(high * 16 + low));
+    }
+    return bytes;
+}
+
+}  // namespace
+
 std::shared_ptr<CloudKeyValueStore> CloudKeyValueStore::create(std::shared_ptr<Cloud> cloud,
-                                                               std::string identityToken) {
-    auto store = std::shared_ptr<CloudKeyValueStore>(new CloudKeyValueStore(cloud, std::move(identityToken)));
+                                                               std::string identityToken,
+                                                               std::optional<std::filesystem::path> localCopy) {
+    auto store = std::shared_ptr<CloudKeyValueStore>(
+        new CloudKeyValueStore(cloud, std::move(identityToken), std::move(localCopy)));
+    store->loadLocalCopy();
     store->id_ = cloud->attach(store);
     // A Mac that joins the account gets what the cloud holds, as after any sign-in.
     if (!cloud->contents_.empty()) cloud->scheduleDelivery(std::nullopt, cloud->keys());
@@ -68,6 +105,31 @@ void CloudKeyValueStore::receive(const std::string& key, const std::optional<Clo
     }
     auto handlers = observers_;
     for (const auto& [id, handler] : handlers) handler();
+}
+
+void CloudKeyValueStore::loadLocalCopy() {
+    if (!localCopyFile_) return;
+    auto text = rt::files::read(*localCopyFile_);
+    if (!text) return;
+    auto json = rt::json::Value::parse(*text, nullptr, false);
+    if (!json.is_object()) return;  // a damaged copy starts empty, as after a reset of the account's data
+    for (const auto& [key, entry] : json.items()) {
+        if (!entry.is_object() || !entry["hex"].is_string() || !entry["isData"].is_boolean()) continue;
+        if (auto bytes = fromHex(entry["hex"].get<std::string>()))
+            local_.insert_or_assign(key, CloudValue{std::move(*bytes), entry["isData"].get<bool>()});
+    }
+}
+
+CloudKeyValueStore::~CloudKeyValueStore() {
+    if (!localCopyFile_) return;
+    rt::json::Value json = rt::json::Value::object();
+    for (const auto& [key, value] : local_) json[key] = {{"hex", toHex(value.bytes)}, {"isData", value.isData}};
+    try {
+        std::filesystem::create_directories(localCopyFile_->parent_path());
+        rt::files::writeAtomically(*localCopyFile_, json.dump());
+    } catch (const std::exception&) {
+        // The next store on this file starts from an older copy, and the cloud brings it in step.
+    }
 }
 
 }  // namespace sim

@@ -7,7 +7,9 @@ std::shared_ptr<Mac> Mac::create(rt::MainLoop& loop, const std::filesystem::path
     auto mac = std::make_shared<Mac>();
     mac->world = World::create(loop, home, scenario);
     mac->cloud = options.cloud ? options.cloud : Cloud::create(loop);
-    mac->cloudStore = CloudKeyValueStore::create(mac->cloud, options.iCloudAccount);
+    // Kept in the home, so a relaunch on it finds what the last run's store held.
+    mac->cloudStore = CloudKeyValueStore::create(mac->cloud, options.iCloudAccount,
+                                                 home / "Library" / "SyncedPreferences" / "key-value-store.json");
     mac->globalPreferences = std::make_shared<GlobalPreferences>();
     mac->systemLog = std::make_shared<SystemLog>();
     mac->workspaceIcons = std::make_shared<WorkspaceIcons>();

@@ -22,10 +22,10 @@ std::optional<std::int64_t> SpacingController::number(std::string_view key) cons
 
 void SpacingController::setSpacing(std::optional<std::int64_t> value) {
     if (value) {
-        const std::int64_t held = std::clamp<std::int64_t>(*value, 1, 40);
-        if (currentSpacing() == held && currentPadding() == held) return;
+        const std::int64_t spacing = held(*value);
+        if (currentSpacing() == spacing && currentPadding() == spacing) return;
         for (std::string_view key : {spacingKey, paddingKey}) {
-            preferences_->setValue(key, rt::json::Value(held));
+            preferences_->setValue(key, rt::json::Value(spacing));
             preferences_->synchronize();
         }
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -14,6 +16,13 @@ class SpacingController {
 public:
     static constexpr std::string_view spacingKey = "NSStatusItemSpacing";
     static constexpr std::string_view paddingKey = "NSStatusItemSelectionPadding";
+    // The spacing the system uses when neither key is set.
+    static constexpr std::int64_t systemDefault = 16;
+    // The one range a spacing is held to, in the settings, in a synced setup and in the system alike, so a
+    // value means the same on every Mac.
+    static constexpr std::int64_t minimum = 2;
+    static constexpr std::int64_t maximum = 30;
+    static constexpr std::int64_t held(std::int64_t value) { return std::clamp(value, minimum, maximum); }
 
     explicit SpacingController(std::shared_ptr<platform::GlobalPreferences> preferences)
         : preferences_(std::move(preferences)) {}
@@ -22,7 +31,7 @@ public:
     std::optional<std::int64_t> currentPadding() const { return number(paddingKey); }
     bool isOverridden() const { return currentSpacing() || currentPadding(); }
 
-    // A value is held to 1...40 and written to both keys (nothing is written when both already hold it);
+    // A value is held to the range and written to both keys (nothing is written when both already hold it);
     // none removes both keys (nothing happens when neither is set).
     void setSpacing(std::optional<std::int64_t> value);
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "ZorvelCore/JsonLists.hpp"
+#include "ZorvelCore/Spacing.hpp"
 
 namespace zorvel {
 
@@ -45,7 +46,7 @@ SyncedSettings::SyncedSettings(const Settings& settings) {
 Settings SyncedSettings::applied(Settings settings) const {
     copySyncedFields(*this, settings);
     settings.autoRehideSeconds = heldRehideDelay(autoRehideSeconds);
-    if (iconSpacing) settings.iconSpacing = std::clamp<std::int64_t>(*iconSpacing, 2, 30);
+    if (iconSpacing) settings.iconSpacing = SpacingController::held(*iconSpacing);
     return settings;
 }
 

@@ -35,7 +35,7 @@ struct SyncedSettings {
     explicit SyncedSettings(const Settings& settings);
 
     // `settings` with the synced fields taken in: the rehide delay held to 0...3600 (0 for anything not
-    // finite or not above 0) and a present spacing to 2...30.
+    // finite or not above 0) and a present spacing to the spacing range.
     Settings applied(Settings settings) const;
 
     friend bool operator==(const SyncedSettings&, const SyncedSettings&) = default;

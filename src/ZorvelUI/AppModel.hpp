@@ -463,7 +463,7 @@ private:
     // Import.
     void setIsImporting(bool importing) { assign(isImporting_, importing, &AppModel::isImportingChanged); }
     // Hands a setup just taken in to the engine, the gestures, the look, the spacing and the hot keys.
-    void applySetupToSystem(std::optional<std::int64_t> spacing) override;
+    void applySetupToSystem() override;
     SettingsBundle currentSetup() const;
 
     // Store state.

@@ -13,9 +13,9 @@ const std::string& AppModel::deviceID() { return sync_->deviceID(); }
 void AppModel::setCloudSync(bool on) {
     changeSettings([&](Settings& settings) { settings.cloudSyncEnabled = on; });
     persistSettings();
+    // Turning it on reads the store before anything is pushed.
     if (on) {
         sync_->start();
-        sync_->reconcile();
     } else {
         sync_->stop();
     }

@@ -148,9 +148,11 @@ void AppModel::carryLoginItemOver() {
 }
 
 void AppModel::setIconSpacing(std::optional<std::int64_t> spacing) {
-    changeSettings([&](Settings& settings) { settings.iconSpacing = spacing; });
+    // Held here as everywhere else, so the value saved is the one the system and the other Macs get.
+    const auto held = spacing.transform(SpacingController::held);
+    changeSettings([&](Settings& settings) { settings.iconSpacing = held; });
     persistSettings();
-    spacing_.setSpacing(spacing);
+    spacing_.setSpacing(held);
 }
 
 void AppModel::rebaselineSpacingIfNewLoginSession() {

@@ -34,11 +34,12 @@ bool replaced(Store& store, const Value& value) {
 
 }  // namespace
 
-void AppModel::applySetupToSystem(std::optional<std::int64_t> spacing) {
+void AppModel::applySetupToSystem() {
     applySettingsToEngine();
     updateRevealGestures();
     applyAppearance();
-    spacing_.setSpacing(spacing);
+    // The saved value, so the system holds what the settings say.
+    spacing_.setSpacing(settings_.iconSpacing);
     shortcutsChanged();
 }
 
@@ -112,10 +113,12 @@ rt::Task<std::filesystem::path> AppModel::commitImportedSetup(SettingsBundle bun
     self->assign(self->lastSavedAt_, OptionalDate(self->currentDate()), &AppModel::lastSavedAtChanged);
     // The window theme is this Mac's own: an import sets it, a synced setup does not.
     self->applyWindowTheme();
-    self->applySetupToSystem(self->settings_.iconSpacing);
+    self->applySetupToSystem();
     self->evaluateRules();
     if (underOverride) self->override_->personLayoutChanged();
     self->setIsImporting(false);
+    // A change made here like any other: the other Macs take it, and it outlives their older changes.
+    self->sync_->localChange();
     co_return copy;
 }
 

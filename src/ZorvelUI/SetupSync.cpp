@@ -1,5 +1,7 @@
 #include "ZorvelUI/SetupSync.hpp"
 
+#include <cmath>
+
 #include "Runtime/Spawn.hpp"
 #include "ZorvelCore/DeviceIdentity.hpp"
 #include "ZorvelCore/UbiquitousStore.hpp"
@@ -39,6 +41,11 @@ SyncedBundle SetupSync::localBundle(rt::Date stamp) {
                         std::move(setup.layout), std::move(setup.profiles), std::move(setup.triggers));
 }
 
+rt::Date SetupSync::wholeSecondNow() const {
+    // Bundles carry whole seconds; a stamp kept finer here would compare differently on the two Macs.
+    return rt::Date{std::floor(now().sinceReference)};
+}
+
 void SetupSync::start() {
     auto host = host_.lock();
     if (!host || !isOn(*host)) return;
@@ -49,43 +56,80 @@ void SetupSync::start() {
         if (auto self = weak.lock()) self->setNote(std::string(CloudSync::newerNote));
     };
     cloudSync_->start();
-    reconcile();
+    if (!started_) {
+        started_ = true;
+        known_ = host->syncedSetup();
+    }
+    readStore_ = false;
+    rt::spawn(services_.stores.loop, mergeRemoteThenPush(shared_from_this()));
 }
 
-void SetupSync::reconcile() { rt::spawn(services_.stores.loop, mergeRemoteThenPush(shared_from_this())); }
+void SetupSync::stop() {
+    cloudSync_->stop();
+    started_ = false;
+    readStore_ = false;
+}
 
 rt::Task<void> SetupSync::mergeRemoteThenPush(std::shared_ptr<SetupSync> self) {
     auto remote = self->cloudSync_->read();
     switch (remote.kind) {
-        case CloudSync::Remote::Kind::bundle: co_await self->adopt(std::move(*remote.bundle)); break;
-        case CloudSync::Remote::Kind::absent: self->push(); break;
+        case CloudSync::Remote::Kind::bundle: {
+            auto& bundle = *remote.bundle;
+            if (bundle.deviceID == self->deviceID()) {
+                // This Mac's own last push: when nothing changed since, the setup is as old as that bundle.
+                auto host = self->host_.lock();
+                if (host && self->known_ == host->syncedSetup() && self->stamp_ < bundle.updatedAt)
+                    self->stamp_ = bundle.updatedAt;
+            } else {
+                co_await self->adopt(std::move(bundle));
+            }
+            break;
+        }
+        case CloudSync::Remote::Kind::absent: break;
         case CloudSync::Remote::Kind::newer:
             self->setNote(std::string(CloudSync::newerNote));
             self->services_.stores.health->events().record("sync-newer-remote");
             break;
     }
+    self->readStore_ = true;
+    // What this Mac holds now goes up, unless the store already has it.
+    self->push();
 }
 
 rt::Task<void> SetupSync::adoptTask(std::shared_ptr<SetupSync> self, SyncedBundle remote) {
     co_await self->adopt(std::move(remote));
 }
 
+bool SetupSync::noteChangeIfAny(const Host& host) {
+    Setup current = host.syncedSetup();
+    if (current == known_) return false;
+    known_ = std::move(current);
+    stamp_ = wholeSecondNow();
+    return true;
+}
+
 void SetupSync::localChange() {
-    // While a synced setup is taken in, its writes are no change of this Mac's own; it pushes once at the end.
-    if (adopting_) return;
-    localChangeAt_ = now();
-    push();
+    auto host = host_.lock();
+    // Changes made while a bundle is taken in are looked at when it has been.
+    if (!host || !started_ || adopting_) return;
+    if (noteChangeIfAny(*host)) push();
 }
 
 void SetupSync::push() {
     auto host = host_.lock();
-    if (!host || !isOn(*host)) return;
+    if (!host || !isOn(*host) || !readStore_) return;
     rt::spawn(services_.stores.loop, [](std::shared_ptr<SetupSync> self) -> rt::Task<void> {
-        // The bundle as it is when the push runs, so quick changes in a row push the last of them.
-        auto result = self->cloudSync_->push(self->localBundle(self->now()));
+        // The setup as it is when the push runs, stamped with when it came to be here.
+        const rt::Date stamp = self->stamp_ == rt::Date::distantPast() ? self->wholeSecondNow() : self->stamp_;
+        auto result = self->cloudSync_->push(self->localBundle(stamp));
         if (result == CloudSync::PushResult::refusedNewer) self->setNote(std::string(CloudSync::newerNote));
         co_return;
     }(shared_from_this()));
+}
+
+bool SetupSync::remoteIsNewer(const SyncedBundle& remote) {
+    if (remote.updatedAt != stamp_) return remote.updatedAt > stamp_;
+    return remote.deviceID > deviceID();
 }
 
 rt::Task<void> SetupSync::adopt(SyncedBundle remote) {
@@ -93,11 +137,12 @@ rt::Task<void> SetupSync::adopt(SyncedBundle remote) {
     auto host = self->host_.lock();
     if (!host) co_return;
     if (remote.deviceID == self->deviceID()) co_return;  // this Mac's own write, reported back
-    if (host->isImporting()) co_return;
+    if (host->isImporting()) co_return;                   // the import is the newer change
 
-    // This Mac's side carries the time of its last change here, not the time of the merge, so a setup changed
-    // on another Mac since then is taken; taking it is no change of this Mac's own.
-    const SyncedBundle merged = self->localBundle(self->localChangeAt_).merging(remote);
+    const SyncedBundle local = self->localBundle(self->stamp_);
+    const SyncedBundle merged = self->remoteIsNewer(remote) ? remote.merging(local) : local.merging(remote);
+    self->known_ = Setup{merged.settings, merged.layout, merged.profiles, merged.triggers};
+    self->stamp_ = merged.updatedAt;
     self->adopting_ = true;
     const bool layoutTaken = co_await host->takeSyncedSetup(merged);
     self->adopting_ = false;
@@ -106,7 +151,9 @@ rt::Task<void> SetupSync::adopt(SyncedBundle remote) {
         self->setNote("Updated from " + remote.deviceName + ", but the menu bar did not follow.");
     }
 
-    host->applySetupToSystem(merged.settings.iconSpacing);
+    host->applySetupToSystem();
+    // A change made here while the bundle was taken in is newer than both.
+    if (self->started_) self->noteChangeIfAny(*host);
     // One push of the whole merged setup, once the layout store holds the merged layout too.
     self->push();
     if (layoutTaken) self->setNote("Updated from " + remote.deviceName + ".");

@@ -2,6 +2,7 @@
 
 #include "Runtime/VirtualLoop.hpp"
 #include "Sim/CloudKeyValueStore.hpp"
+#include "Support/TemporaryFolder.hpp"
 
 namespace {
 
@@ -74,6 +75,24 @@ TEST_F(TwoMacs, AValueOfAnotherKindIsNotReadAsBytes) {
     EXPECT_EQ(a->data("k"), std::nullopt);
     EXPECT_EQ(changesOnA, 1);
     EXPECT_EQ(changesOnB, 1);
+}
+
+TEST_F(TwoMacs, ARelaunchStartsFromTheLastLocalCopyAndThenCatchesUp) {
+    testsupport::TemporaryFolder folder;
+    const auto file = folder.path() / "Library" / "SyncedPreferences" / "key-value-store.json";
+    auto first = CloudKeyValueStore::create(cloud, "icloud-account", file);
+    first->setData("k", std::string("mine\0\xff", 6));
+    loop.advance(rt::seconds(5));
+    first.reset();  // the app quits
+
+    a->setData("k", "newer from a");
+    auto relaunched = CloudKeyValueStore::create(cloud, "icloud-account", file);
+    int changes = 0;
+    relaunched->addExternalChangeObserver([&] { ++changes; });
+    EXPECT_EQ(relaunched->data("k"), std::string("mine\0\xff", 6));  // what the store held when the app quit
+    loop.advance(rt::seconds(3));
+    EXPECT_EQ(relaunched->data("k"), "newer from a");
+    EXPECT_EQ(changes, 1);
 }
 
 }  // namespace

@@ -18,11 +18,11 @@ struct SpacingTest : ::testing::Test {
 
 TEST_F(SpacingTest, WritesBothKeysHeldToTheirRange) {
     spacing.setSpacing(0);
-    EXPECT_EQ(preferences->operations(), (Ops{"set NSStatusItemSpacing 1", "synchronize",
-                                              "set NSStatusItemSelectionPadding 1", "synchronize"}));
+    EXPECT_EQ(preferences->operations(), (Ops{"set NSStatusItemSpacing 2", "synchronize",
+                                              "set NSStatusItemSelectionPadding 2", "synchronize"}));
     spacing.setSpacing(99);
-    EXPECT_EQ(spacing.currentSpacing(), 40);
-    EXPECT_EQ(spacing.currentPadding(), 40);
+    EXPECT_EQ(spacing.currentSpacing(), 30);
+    EXPECT_EQ(spacing.currentPadding(), 30);
 }
 
 TEST_F(SpacingTest, WritesNothingThatIsAlreadyThere) {
