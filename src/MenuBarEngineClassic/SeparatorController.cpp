@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "MenuBarEngine/StatusItemGeometry.hpp"
 #include "Runtime/Sleep.hpp"
 
 namespace zorvel::classic {
@@ -17,13 +18,6 @@ rt::json::Value itemRecord(const platform::StatusItem& item) {
             {"minY", frame->minY()},
             {"height", frame->height()},
             {"length", item.length()}};
-}
-
-std::string screenString(const platform::Screen& screen) {
-    auto whole = [](double v) { return std::to_string(static_cast<long long>(std::trunc(v))); };
-    const auto& f = screen.frame;
-    return whole(f.minX()) + "," + whole(f.minY()) + " " + whole(f.width()) + "x" + whole(f.height()) + " " +
-           screen.localizedName;
 }
 
 }  // namespace
@@ -49,33 +43,20 @@ SeparatorController::SeparatorController(std::shared_ptr<platform::StatusBar> st
 }
 
 std::optional<platform::Rect> SeparatorController::frameOf(const platform::StatusItem& item) {
-    auto button = item.button();
-    if (!button) return std::nullopt;
-    auto window = button->window();
-    if (!window) return std::nullopt;
-    return window->frame;
+    return StatusItemGeometry::windowFrame(item);
 }
 
 std::optional<platform::Screen> SeparatorController::screenOf(const platform::StatusItem& item) const {
-    auto button = item.button();
-    if (!button) return std::nullopt;
-    auto window = button->window();
-    if (!window) return std::nullopt;
-    return window->screen;
+    return StatusItemGeometry::windowScreen(item);
 }
 
 std::vector<platform::Rect> SeparatorController::screenFrames() const {
-    std::vector<platform::Rect> frames;
-    for (const auto& screen : screens_->screens()) frames.push_back(screen.frame);
-    return frames;
+    return StatusItemGeometry::screenFrames(*screens_);
 }
 
 bool SeparatorController::isOnAMenuBar(const platform::Rect& frame,
                                        const std::vector<platform::Rect>& screens, double slack) {
-    return std::ranges::any_of(screens, [&](const platform::Rect& s) {
-        return frame.maxX() > s.minX() && frame.minX() < s.maxX() &&
-               std::abs(frame.maxY() - s.maxY()) <= slack;
-    });
+    return StatusItemGeometry::isOnAMenuBar(frame, screens, slack);
 }
 
 void SeparatorController::setIconHidden(bool hidden) {
@@ -134,7 +115,7 @@ std::optional<double> SeparatorController::barScreenMinX() const {
 
 rt::json::Value SeparatorController::geometry() const {
     auto screens = rt::json::Value::array();
-    for (const auto& screen : screens_->screens()) screens.push_back(screenString(screen));
+    for (const auto& screen : screens_->screens()) screens.push_back(StatusItemGeometry::screenDescription(screen));
     return {{"hiddenSep", itemRecord(*hiddenSep_)},
             {"alwaysHiddenSep", itemRecord(*alwaysHiddenSep_)},
             {"icon", itemRecord(*icon_)},
