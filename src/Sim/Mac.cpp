@@ -29,6 +29,7 @@ std::shared_ptr<Mac> Mac::create(rt::MainLoop& loop, const std::filesystem::path
     mac->fileManager = std::make_shared<FileManager>(home);
     mac->appearance = std::make_shared<SystemAppearance>(loop);
     mac->applicationAppearance = std::make_shared<ApplicationAppearance>(loop, mac->appearance);
+    mac->fileViewer = std::make_shared<FileViewer>();
     return mac;
 }
 

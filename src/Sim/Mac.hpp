@@ -11,6 +11,7 @@
 #include "Sim/CloudKeyValueStore.hpp"
 #include "Sim/DistributedNotificationCenter.hpp"
 #include "Sim/FileManager.hpp"
+#include "Sim/FileViewer.hpp"
 #include "Sim/Focus.hpp"
 #include "Sim/GlobalPreferences.hpp"
 #include "Sim/HotKeyRegistry.hpp"
@@ -71,6 +72,8 @@ struct Mac {
     // Light or Dark, as the person picks it; the app's windows follow it unless the app sets its own.
     std::shared_ptr<SystemAppearance> appearance;
     std::shared_ptr<ApplicationAppearance> applicationAppearance;
+    // The Finder: which files it was asked to show.
+    std::shared_ptr<FileViewer> fileViewer;
 };
 
 }  // namespace sim

@@ -7,7 +7,7 @@
 #include "Sim/BarReport.hpp"
 #include "Sim/Coordinates.hpp"
 #include "SimDesktop/DesignTokens.hpp"
-#include "SimDesktop/KeyTranslation.hpp"
+#include "ZorvelUI/Design/KeyTranslation.hpp"
 
 namespace simdesktop {
 
@@ -101,7 +101,7 @@ void BarView::refreshIfChanged() {
 }
 
 void BarView::sendMouse(platform::EventType type, QMouseEvent* event) {
-    world_->person().mouse(type, toGlobal(event->position()), KeyTranslation::flagsOf(event->modifiers()));
+    world_->person().mouse(type, toGlobal(event->position()), zorvel::design::KeyTranslation::flagsOf(event->modifiers()));
     refreshIfChanged();
 }
 

@@ -55,6 +55,7 @@ DesktopApp::DesktopApp(rt::MainLoop& loop, DesktopOptions options, std::shared_p
     windows_ = std::make_unique<AppWindows>(std::move(tokens), mac_->application);
     // Zorvel's windows draw light or dark as the app's appearance says: its theme setting, or the Mac's.
     windows_->views().theme().follow(mac_->applicationAppearance);
+    windows_->views().setWorkspace(mac_->openedUrls, mac_->fileViewer);
     auto& world = *mac_->world;
     rememberZorvelsPlaces(world.menuBar());
     bundle_ = std::make_shared<sim::ThisBundle>(world.mainBundle(), options_.home);
@@ -176,7 +177,7 @@ zorvel::AppDelegateServices DesktopApp::delegateServices() {
     s.makeMover = [this](std::shared_ptr<zorvel::ShellModel> model) {
         zorvel::MoveToApplicationsServices move{
             mac_->application, bundle_, mac_->fileManager, mac_->processLauncher, {},
-            [urls = mac_->openedUrls](const std::filesystem::path& path) { urls->open("file://" + path.string()); },
+            [finder = mac_->fileViewer](const std::filesystem::path& path) { finder->selectFiles({path}); },
             [this](zorvel::MoveView view) { return windows_->makeMovePrompt(std::move(view)); }};
         return std::make_shared<zorvel::MoveToApplicationsController>(move, model);
     };

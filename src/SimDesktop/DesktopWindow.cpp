@@ -8,7 +8,7 @@
 #include "SimDesktop/BarView.hpp"
 #include "SimDesktop/DesignTokens.hpp"
 #include "SimDesktop/DesktopApp.hpp"
-#include "SimDesktop/KeyTranslation.hpp"
+#include "ZorvelUI/Design/KeyTranslation.hpp"
 #include "SimDesktop/SidePanel.hpp"
 #include "SimDesktop/Styles.hpp"
 #include "Platform/HotKeys.hpp"
@@ -86,8 +86,8 @@ QString DesktopWindow::readout() const {
 
 void DesktopWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Control) app_.world().input().setCommandKeyDown(true);
-    auto flags = KeyTranslation::flagsOf(event->modifiers());
-    auto code = KeyTranslation::keyCodeOf(event->key());
+    auto flags = zorvel::design::KeyTranslation::flagsOf(event->modifiers());
+    auto code = zorvel::design::KeyTranslation::keyCodeOf(event->key());
     if (!code || flags == 0) {
         QWidget::keyPressEvent(event);
         return;

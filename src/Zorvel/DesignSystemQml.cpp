@@ -7,6 +7,8 @@
 #include "Zorvel/QtTextMeasure.hpp"
 #include "ZorvelUI/Design/KeyCapDrawing.hpp"
 #include "ZorvelUI/Design/KeyText.hpp"
+#include "ZorvelUI/Design/KeyTranslation.hpp"
+#include "ZorvelUI/Design/ShortcutRecording.hpp"
 #include "ZorvelUI/Design/Metrics.hpp"
 #include "ZorvelUI/Design/Palette.hpp"
 #include "ZorvelUI/Design/SymbolTable.hpp"
@@ -18,6 +20,7 @@ namespace {
 
 constexpr const char* moduleUri = "ZorvelDesign";
 int themeTokensType = -1;
+int workspaceType = -1;
 
 QString qstring(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -57,6 +60,10 @@ void DesignSystemQml::registerTypes() {
                                                [](QQmlEngine*, QJSEngine*) -> QObject* { return new SymbolGlyphs; });
         qmlRegisterSingletonType<KeyCapRules>(moduleUri, 1, 0, "KeyCapDrawing",
                                               [](QQmlEngine*, QJSEngine*) -> QObject* { return new KeyCapRules; });
+        qmlRegisterSingletonType<ShortcutRules>(moduleUri, 1, 0, "ShortcutRules",
+                                                [](QQmlEngine*, QJSEngine*) -> QObject* { return new ShortcutRules; });
+        workspaceType = qmlRegisterSingletonType<ZorvelWorkspace>(
+            moduleUri, 1, 0, "ZorvelWorkspace", [](QQmlEngine*, QJSEngine*) -> QObject* { return new ZorvelWorkspace; });
     });
 }
 
@@ -157,6 +164,51 @@ QVariantList KeyCapRules::textParts(const QString& text) const {
 
 QString KeyCapRules::spoken(const QString& text) const {
     return QString::fromStdString(design::KeyText::spoken(utf8(text)));
+}
+
+QVariantMap ShortcutRules::decide(int qtKey, int qtModifiers) const {
+    static const char* const steps[] = {"cancel", "passOn", "clear", "ignore", "take"};
+    auto code = design::KeyTranslation::keyCodeOf(qtKey);
+    if (!code) return {{"step", "ignore"}};
+    auto flags = design::KeyTranslation::flagsOf(Qt::KeyboardModifiers(qtModifiers));
+    auto decision = design::ShortcutRecording::decide(*code, flags);
+    QVariantMap result{{"step", steps[static_cast<int>(decision.step)]}};
+    if (decision.shortcut) {
+        result["keyCode"] = decision.shortcut->keyCode;
+        result["modifiers"] = static_cast<double>(decision.shortcut->modifiers);
+    }
+    return result;
+}
+
+QStringList ShortcutRules::caps(int keyCode, double modifiers) const {
+    return strings(KeyShortcut{static_cast<std::uint16_t>(keyCode), static_cast<std::uint64_t>(modifiers)}.caps());
+}
+
+QString ShortcutRules::display(int keyCode, double modifiers) const {
+    return QString::fromStdString(
+        KeyShortcut{static_cast<std::uint16_t>(keyCode), static_cast<std::uint64_t>(modifiers)}.display());
+}
+
+ZorvelWorkspace* ZorvelWorkspace::of(QQmlEngine& engine) {
+    DesignSystemQml::registerTypes();
+    return engine.singletonInstance<ZorvelWorkspace*>(workspaceType);
+}
+
+void ZorvelWorkspace::setServices(std::shared_ptr<platform::UrlOpener> urls,
+                                  std::shared_ptr<platform::FileViewer> files) {
+    urls_ = std::move(urls);
+    files_ = std::move(files);
+}
+
+void ZorvelWorkspace::open(const QString& url) const {
+    if (urls_ && !url.isEmpty()) urls_->open(url.toStdString());
+}
+
+void ZorvelWorkspace::selectFiles(const QStringList& paths) const {
+    std::vector<std::filesystem::path> files;
+    for (const auto& path : paths)
+        if (!path.isEmpty()) files.emplace_back(path.toStdString());
+    if (files_ && !files.empty()) files_->selectFiles(files);
 }
 
 }  // namespace zorvel

@@ -5,9 +5,12 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 
 #include "Platform/ApplicationAppearance.hpp"
+#include "Platform/FileViewer.hpp"
+#include "Platform/UrlOpener.hpp"
 
 class QQmlEngine;
 
@@ -89,6 +92,37 @@ public:
     Q_INVOKABLE QVariantList textParts(const QString& text) const;
     // The text as a screen reader says it: braces gone, caps spelled out.
     Q_INVOKABLE QString spoken(const QString& text) const;
+};
+
+// What the shortcut recorder does with a Qt key event, and how a shortcut shows.
+class ShortcutRules final : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    // {step: "cancel" | "passOn" | "clear" | "ignore" | "take", keyCode, modifiers} for a key pressed while
+    // recording; `modifiers` are the platform's flag bits.
+    Q_INVOKABLE QVariantMap decide(int qtKey, int qtModifiers) const;
+    Q_INVOKABLE QStringList caps(int keyCode, double modifiers) const;
+    Q_INVOKABLE QString display(int keyCode, double modifiers) const;
+};
+
+// The workspace as views use it: opening an address in the default browser, showing files in the Finder.
+// The composition root gives it the platform's services (QmlViews::setWorkspace); until then it does nothing.
+class ZorvelWorkspace final : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    static ZorvelWorkspace* of(QQmlEngine& engine);
+    void setServices(std::shared_ptr<platform::UrlOpener> urls, std::shared_ptr<platform::FileViewer> files);
+
+    Q_INVOKABLE void open(const QString& url) const;
+    Q_INVOKABLE void selectFiles(const QStringList& paths) const;
+
+private:
+    std::shared_ptr<platform::UrlOpener> urls_;
+    std::shared_ptr<platform::FileViewer> files_;
 };
 
 }  // namespace zorvel

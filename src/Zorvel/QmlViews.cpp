@@ -11,6 +11,10 @@ QmlViews::QmlViews() {
 
 ThemeTokens& QmlViews::theme() { return *ThemeTokens::of(engine_); }
 
+void QmlViews::setWorkspace(std::shared_ptr<platform::UrlOpener> urls, std::shared_ptr<platform::FileViewer> files) {
+    ZorvelWorkspace::of(engine_)->setServices(std::move(urls), std::move(files));
+}
+
 std::unique_ptr<QQuickView> QmlViews::make(const QString& view, const QVariantMap& properties) {
     return makeFrom(QUrl("qrc:/zorvel/qml/ZorvelShell/" + view + ".qml"), properties);
 }

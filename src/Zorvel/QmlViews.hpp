@@ -21,6 +21,8 @@ public:
     QQmlEngine& engine() { return engine_; }
     // The palette's appearance for every view of this engine.
     ThemeTokens& theme();
+    // Where the views' links and "Show in Finder" buttons go.
+    void setWorkspace(std::shared_ptr<platform::UrlOpener> urls, std::shared_ptr<platform::FileViewer> files);
     // A window showing one view of the shell's module ("StatusMenuView") with its first properties.
     std::unique_ptr<QQuickView> make(const QString& view, const QVariantMap& properties = {});
     // A window showing the QML file at `source` ("qrc:/zorvel/qml/ZorvelGallery/PanePage.qml").

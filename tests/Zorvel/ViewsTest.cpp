@@ -30,7 +30,8 @@ TEST(DesignSystem, EveryPieceLoadsAndUnknownSymbolsFallBackToANeutralGlyph) {
     testsupport::qtApp();
     QmlViews views;
     for (const char* type : {"ZorvelMenuHeader", "KeyCaps", "ZorvelWindowFrame", "ZorvelTaskWindow", "ZorvelPathLine",
-                             "ZorvelAccentButton", "ZorvelOutlineButton", "SymbolIcon"}) {
+                             "ZorvelAccentButton", "ZorvelOutlineButton", "SymbolIcon", "ZorvelSegmented", "ZorvelPicker",
+                             "ZorvelLink", "ZorvelProse", "ZorvelPathRow", "ShortcutRecorder"}) {
         SCOPED_TRACE(type);
         createQml(views, QByteArray("import ZorvelDesign\n") + type + " {}\n");
     }

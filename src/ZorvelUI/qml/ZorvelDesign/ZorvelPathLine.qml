@@ -1,16 +1,25 @@
 import QtQuick
+import ZorvelDesign
 
-// One line with a file's path, its icon, and a "Show in Finder" button.
+// One line with a file's path, its icon, and a "Show in Finder" button. The button runs `reveal` when one is
+// given, and otherwise selects the path in the Finder.
 Rectangle {
     id: line
     property string path
     property real buttonWidth: 128
-    signal reveal()
-    implicitHeight: 34
+    property var reveal: null
+    implicitHeight: 36
     implicitWidth: 360
     radius: Zorvel.rowRadius
-    color: Zorvel.card
-    border.color: Zorvel.cardLine
+    color: Zorvel.paper2
+    border.color: Zorvel.line2
+
+    function showInFinder() {
+        if (typeof reveal === "function")
+            reveal();
+        else
+            ZorvelWorkspace.selectFiles([path]);
+    }
 
     SymbolIcon {
         id: icon
@@ -27,10 +36,13 @@ Rectangle {
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         text: line.path
+        textFormat: Text.PlainText
         elide: Text.ElideMiddle
         font.family: Zorvel.mono
-        font.pixelSize: 10
+        font.pixelSize: 11
         color: Zorvel.ink2
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
     ZorvelOutlineButton {
         id: button
@@ -40,6 +52,6 @@ Rectangle {
         compact: true
         minWidth: line.buttonWidth
         text: "Show in Finder"
-        onClicked: line.reveal()
+        onClicked: line.showInFinder()
     }
 }

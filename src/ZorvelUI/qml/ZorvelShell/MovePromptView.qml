@@ -77,7 +77,7 @@ ZorvelWindowFrame {
             visible: prompt.error !== ""
             width: parent.width - 64
             path: prompt.sourcePath
-            onReveal: prompt.reveal()
+            reveal: () => prompt.reveal()
         }
     }
 

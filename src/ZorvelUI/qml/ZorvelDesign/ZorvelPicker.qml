@@ -1,0 +1,198 @@
+import QtQuick
+import QtQuick.Templates as T
+import ZorvelDesign
+
+// A popup chooser: `options` is a list of {value, label, icon (an image url, optional)}; it shows the option
+// whose value equals `selection`, or `placeholder` when none does. `extraLabel` adds one more entry below a
+// divider that sends `extraChosen` instead of choosing. Space, Return and a click open the list; Up and Down
+// change the choice while it is closed.
+FocusScope {
+    id: picker
+    property string title
+    property var options: []
+    property var selection
+    property string placeholder: "Choose…"
+    property string extraLabel
+    signal activated(var value)
+    signal extraChosen()
+    readonly property int selectedIndex: {
+        for (let i = 0; i < options.length; ++i)
+            if (options[i].value === selection) return i;
+        return -1;
+    }
+    readonly property var current: selectedIndex >= 0 ? options[selectedIndex] : null
+
+    implicitWidth: 220
+    implicitHeight: 28
+    activeFocusOnTab: true
+    opacity: enabled ? 1 : 0.45
+    Accessible.role: Accessible.ComboBox
+    Accessible.name: title
+    Accessible.description: current ? current.label : placeholder
+
+    function choose(index) {
+        if (index < 0 || index >= options.length)
+            return;
+        selection = options[index].value;
+        activated(selection);
+    }
+    function open() {
+        if (enabled)
+            list.open();
+    }
+    Keys.onSpacePressed: open()
+    Keys.onReturnPressed: open()
+    Keys.onEnterPressed: open()
+    Keys.onUpPressed: choose(Math.max(0, selectedIndex - 1))
+    Keys.onDownPressed: choose(Math.min(options.length - 1, selectedIndex + 1))
+
+    Rectangle {
+        id: well
+        anchors.fill: parent
+        radius: 7
+        color: Zorvel.card
+        border.width: 1
+        border.color: Zorvel.buttonLine
+        ZorvelFocusRing {
+            controlRadius: 7
+            visible: picker.activeFocus
+        }
+        Image {
+            id: icon
+            visible: !!picker.current && !!picker.current.icon
+            source: picker.current && picker.current.icon ? picker.current.icon : ""
+            x: 8
+            width: 16
+            height: 16
+            anchors.verticalCenter: parent.verticalCenter
+            fillMode: Image.PreserveAspectFit
+        }
+        Text {
+            x: icon.visible ? 30 : 10
+            width: parent.width - x - 28
+            anchors.verticalCenter: parent.verticalCenter
+            text: picker.current ? picker.current.label : picker.placeholder
+            textFormat: Text.PlainText
+            font.family: Zorvel.sans
+            font.pixelSize: 13
+            color: picker.current ? Zorvel.ink : Zorvel.ink2
+            elide: Text.ElideRight
+        }
+        SymbolIcon {
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            name: "chevron.up.chevron.down"
+            size: 13
+            color: Zorvel.ink2
+        }
+        MouseArea {
+            anchors.fill: parent
+            enabled: picker.enabled
+            onClicked: {
+                picker.forceActiveFocus(Qt.MouseFocusReason);
+                picker.open();
+            }
+        }
+    }
+
+    T.Popup {
+        id: list
+        y: picker.height + 4
+        width: Math.max(picker.width, 180)
+        padding: 5
+        focus: true
+        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+        onClosed: picker.forceActiveFocus()
+        background: Rectangle {
+            radius: 10
+            color: Zorvel.card
+            border.width: 1
+            border.color: Zorvel.cardLine
+        }
+        contentItem: Column {
+            Repeater {
+                model: picker.options
+                Rectangle {
+                    id: entry
+                    required property var modelData
+                    required property int index
+                    width: list.availableWidth
+                    height: 26
+                    radius: 6
+                    color: hover.containsMouse ? Zorvel.honey : "transparent"
+                    Accessible.role: Accessible.MenuItem
+                    Accessible.name: modelData.label
+                    Accessible.checked: index === picker.selectedIndex
+                    SymbolIcon {
+                        x: 6
+                        width: 14
+                        visible: entry.index === picker.selectedIndex
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "checkmark"
+                        size: 12
+                        color: hover.containsMouse ? Zorvel.inkOnHoney : Zorvel.ink
+                    }
+                    Text {
+                        x: 24
+                        width: parent.width - 30
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: entry.modelData.label
+                        textFormat: Text.PlainText
+                        font.family: Zorvel.sans
+                        font.pixelSize: 13
+                        color: hover.containsMouse ? Zorvel.inkOnHoney : Zorvel.ink
+                        elide: Text.ElideRight
+                    }
+                    MouseArea {
+                        id: hover
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: {
+                            picker.choose(entry.index);
+                            list.close();
+                        }
+                    }
+                }
+            }
+            Rectangle {
+                visible: picker.extraLabel !== ""
+                width: list.availableWidth
+                height: 9
+                color: "transparent"
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: parent.width - 12
+                    height: 1
+                    color: Zorvel.line
+                }
+            }
+            Rectangle {
+                visible: picker.extraLabel !== ""
+                width: list.availableWidth
+                height: 26
+                radius: 6
+                color: extraHover.containsMouse ? Zorvel.honey : "transparent"
+                Accessible.role: Accessible.MenuItem
+                Accessible.name: picker.extraLabel
+                Text {
+                    x: 24
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: picker.extraLabel
+                    font.family: Zorvel.sans
+                    font.pixelSize: 13
+                    color: extraHover.containsMouse ? Zorvel.inkOnHoney : Zorvel.ink
+                }
+                MouseArea {
+                    id: extraHover
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: {
+                        list.close();
+                        picker.extraChosen();
+                    }
+                }
+            }
+        }
+    }
+}
