@@ -4,10 +4,11 @@
 
 namespace platform {
 
-std::shared_ptr<const Image> Image::filled(int width, int height, std::uint32_t rgbaColor) {
+std::shared_ptr<const Image> Image::filled(int width, int height, std::uint32_t rgbaColor, double scale) {
     auto image = std::make_shared<Image>();
     image->width = width;
     image->height = height;
+    image->scale = scale;
     image->rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     for (std::size_t i = 0; i < image->rgba.size(); i += 4) {
         image->rgba[i] = static_cast<std::uint8_t>(rgbaColor >> 24);
@@ -33,6 +34,7 @@ std::shared_ptr<const Image> Image::cropped(int x, int y, int cropWidth, int cro
     auto image = std::make_shared<Image>();
     image->width = right - left;
     image->height = bottom - top;
+    image->scale = scale;
     image->rgba.reserve(static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height) * 4);
     for (int row = top; row < bottom; ++row) {
         auto begin = rgba.begin() + (static_cast<std::ptrdiff_t>(row) * width + left) * 4;

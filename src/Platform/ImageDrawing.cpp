@@ -13,6 +13,7 @@ ImageRef drawnScaled(const Image& source, int width, int height) {
     auto target = std::make_shared<Image>();
     target->width = width;
     target->height = height;
+    target->scale = source.scale * width / source.width;
     target->rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     const double sx = static_cast<double>(source.width) / width;
     const double sy = static_cast<double>(source.height) / height;

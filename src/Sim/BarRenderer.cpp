@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/ImageDrawing.hpp"
 #include "Sim/Canvas.hpp"
 #include "Sim/World.hpp"
 
@@ -16,17 +17,30 @@ constexpr double chevronMarkWidth = 8;
 
 int px(double points) { return static_cast<int>(std::lround(points * BarRenderer::pixelsPerPoint)); }
 
+platform::ImageRef atDisplayScale(const platform::ImageRef& image) {
+    if (!image || image->scale == BarRenderer::pixelsPerPoint) return image;
+    auto drawn = platform::drawnScaled(*image, px(image->pointWidth()), px(image->pointHeight()));
+    if (!drawn) return nullptr;
+    auto tinted = std::make_shared<platform::Image>(*drawn);
+    tinted->isTemplate = image->isTemplate;
+    return tinted;
+}
+
+platform::ImageRef filled(double width, double height, std::uint32_t color) {
+    return platform::Image::filled(px(width), px(height), color, BarRenderer::pixelsPerPoint);
+}
+
 }  // namespace
 
 BarRenderer::BarRenderer(const World& world) : world_(world) {}
 
 platform::ImageRef BarRenderer::glyphOf(const BarItem& item, double width) const {
     if (item.button.hidden) return nullptr;
-    if (item.owner == world_.applications().thisProcess()) return item.button.image;
+    if (item.owner == world_.applications().thisProcess()) return atDisplayScale(item.button.image);
     if (item.blueprint.glyphColor == 0) return nullptr;
-    int w = px(std::max(0.0, width - 2 * glyphInset));
-    if (w == 0) return nullptr;
-    return platform::Image::filled(w, px(glyphHeight), item.blueprint.glyphColor);
+    const double glyphWidth = std::max(0.0, width - 2 * glyphInset);
+    if (px(glyphWidth) == 0) return nullptr;
+    return filled(glyphWidth, glyphHeight, item.blueprint.glyphColor);
 }
 
 double BarRenderer::contentWidth(double drawnWidth) const {
@@ -41,7 +55,7 @@ platform::ImageRef BarRenderer::itemWindow(ItemId id) const {
     if (!item || !placed || placed->frame.isEmpty()) return nullptr;
     int width = px(placed->frame.width());
     int height = px(placed->frame.height());
-    Canvas canvas(width, height, barColor);
+    Canvas canvas(width, height, barColor, pixelsPerPoint);
     if (auto glyph = glyphOf(*item, contentWidth(placed->frame.width())))
         canvas.drawCentred(*glyph, 0, 0, width, height, textColor);
     return canvas.image();
@@ -51,7 +65,7 @@ platform::ImageRef BarRenderer::display(platform::DisplayId id) const {
     auto guard = world_.lock();
     auto display = world_.displays().display(id);
     if (!display) return nullptr;
-    Canvas canvas(px(display->frame.width()), px(display->frame.height()), desktopColor);
+    Canvas canvas(px(display->frame.width()), px(display->frame.height()), desktopColor, pixelsPerPoint);
     int band = px(display->menuBarThickness);
     canvas.fill(0, 0, px(display->frame.width()), band, barColor);
     if (display->notch) {
@@ -69,7 +83,7 @@ platform::ImageRef BarRenderer::display(platform::DisplayId id) const {
         for (const auto& cell : bar->cells)
             if (cell.visibility == ItemVisibility::visible) drawGlyph(cell.item, cell.frame);
         if (bar->chevron) {
-            auto mark = platform::Image::filled(px(chevronMarkWidth), px(glyphHeight / 2), textColor);
+            auto mark = filled(chevronMarkWidth, glyphHeight / 2, textColor);
             canvas.drawCentred(*mark, px(bar->chevron->minX() - display->frame.minX()), 0, px(bar->chevron->width()), band,
                                textColor);
         }

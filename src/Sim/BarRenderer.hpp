@@ -5,12 +5,13 @@
 #include "Platform/Image.hpp"
 #include "Platform/Screen.hpp"
 #include "Sim/BarItem.hpp"
+#include "Sim/DisplaySpec.hpp"
 
 namespace sim {
 
 class World;
 
-// Draws what capture sees, two pixels a point: a status item's window (its glyph on the flat bar colour) and
+// Draws what capture sees at the displays' scale: a status item's window (its glyph on the flat bar colour) and
 // whole displays with the bar composed from the visible items; from OS 27 on every display's bar as the
 // menu-bar agent draws it, the overflow chevron included.
 class BarRenderer {
@@ -19,7 +20,7 @@ public:
     static constexpr std::uint32_t desktopColor = 0x2E4A6BFF;
     static constexpr std::uint32_t notchColor = 0x000000FF;
     static constexpr std::uint32_t textColor = 0x1A1A1AFF;
-    static constexpr int pixelsPerPoint = 2;
+    static constexpr int pixelsPerPoint = displayScale;
 
     explicit BarRenderer(const World& world);
 
@@ -27,7 +28,8 @@ public:
     platform::ImageRef itemWindow(ItemId id) const;
     // Null when there is no such display.
     platform::ImageRef display(platform::DisplayId id) const;
-    // What the item draws: its button's image for this process's items, else a block of its glyph colour.
+    // What the item draws, at the displays' scale: its button's image (drawn at its size in points) for this
+    // process's items, else a block of its glyph colour.
     platform::ImageRef glyphOf(const BarItem& item, double width) const;
 
 private:

@@ -4,8 +4,8 @@
 
 namespace sim {
 
-Canvas::Canvas(int width, int height, std::uint32_t color)
-    : image_(std::make_shared<platform::Image>(*platform::Image::filled(width, height, color))) {}
+Canvas::Canvas(int width, int height, std::uint32_t color, double scale)
+    : image_(std::make_shared<platform::Image>(*platform::Image::filled(width, height, color, scale))) {}
 
 void Canvas::fill(int x, int y, int width, int height, std::uint32_t color) {
     for (int row = std::max(y, 0); row < std::min(y + height, image_->height); ++row) {

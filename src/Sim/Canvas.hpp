@@ -7,10 +7,11 @@
 
 namespace sim {
 
-// A picture the simulator paints into: starts filled with one colour; everything drawn is clipped to it.
+// A picture the simulator paints into, in pixels: starts filled with one colour; everything drawn is clipped to
+// it, and drawn pixel for pixel whatever the picture's scale.
 class Canvas {
 public:
-    Canvas(int width, int height, std::uint32_t color);
+    Canvas(int width, int height, std::uint32_t color, double scale = 1);
 
     void fill(int x, int y, int width, int height, std::uint32_t color);
     // Draws the picture with its top left at (x, y); fully transparent pixels leave the canvas alone, and a

@@ -8,6 +8,9 @@
 
 namespace sim {
 
+// Every display of the simulated Mac is a Retina one: two pixels a point.
+inline constexpr int displayScale = 2;
+
 // A display of the simulated Mac. The frame is in screen space (the primary display's frame starts at 0, 0).
 struct DisplaySpec {
     platform::DisplayId id = 1;

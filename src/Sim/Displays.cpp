@@ -99,7 +99,7 @@ platform::Screen Displays::screenOf(const DisplaySpec& display) const {
     screen.frame = display.frame;
     screen.visibleFrame = display.frame;
     if (!autoHide_) screen.visibleFrame.size.height -= display.menuBarThickness;
-    screen.backingScaleFactor = 2;
+    screen.backingScaleFactor = displayScale;
     if (auto gap = notchGap(display)) {
         double top = display.frame.maxY() - display.menuBarThickness;
         screen.auxiliaryTopLeftArea =

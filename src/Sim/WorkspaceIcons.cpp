@@ -48,7 +48,17 @@ platform::ImageRef WorkspaceIcons::iconForContentType(std::string_view typeIdent
 
 platform::ImageRef WorkspaceIcons::imageAt(const std::filesystem::path& file) const {
     auto bytes = rt::files::read(file);
-    return bytes ? platform::decodePng(*bytes) : nullptr;
+    auto decoded = bytes ? platform::decodePng(*bytes) : nullptr;
+    if (!decoded) return nullptr;
+    // As the system's loader does: a file named "…@2x" holds two pixels a point.
+    const std::string stem = file.stem().string();
+    for (int scale : {2, 3}) {
+        if (!stem.ends_with("@" + std::to_string(scale) + "x")) continue;
+        auto image = std::make_shared<platform::Image>(*decoded);
+        image->scale = scale;
+        return image;
+    }
+    return decoded;
 }
 
 }  // namespace sim

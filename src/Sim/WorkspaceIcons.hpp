@@ -7,7 +7,8 @@
 namespace sim {
 
 // The icons of a simulated Mac's workspace: per-path Finder icons and the system's generic placeholders.
-// Image files load from real files under the world's root (any extension holding PNG bytes).
+// Image files load from real files under the world's root (any extension holding PNG bytes); a name ending in
+// "@2x" or "@3x" gives that many pixels a point.
 class WorkspaceIcons final : public platform::WorkspaceIcons {
 public:
     // The Finder icon of this path; a path without one shows a generic icon.

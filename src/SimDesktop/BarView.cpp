@@ -27,7 +27,7 @@ QColor rgba(std::uint32_t color) {
     return QColor(int(color >> 24 & 0xFF), int(color >> 16 & 0xFF), int(color >> 8 & 0xFF), int(color & 0xFF));
 }
 
-// Two pixels a point; a template picture takes the bar's ink.
+// A template picture takes the bar's ink.
 QImage imageOf(const platform::Image& picture) {
     QImage image(picture.rgba.data(), picture.width, picture.height, picture.width * 4, QImage::Format_RGBA8888);
     image = image.copy();
@@ -239,7 +239,7 @@ void BarView::drawItem(QPainter& painter, QPointF offset, const sim::PlacedItem&
         if (item.button.hidden) return;
         if (item.button.image) {
             auto image = imageOf(*item.button.image);
-            QSizeF size(image.width() / 2.0, image.height() / 2.0);
+            QSizeF size(item.button.image->pointWidth(), item.button.image->pointHeight());
             painter.drawImage(QRectF(rect.center() - QPointF(size.width() / 2, size.height() / 2), size), image);
         } else if (rect.width() >= 1 && rect.width() < 40) {
             // A separator: a short honey rule, so the lanes can be seen.

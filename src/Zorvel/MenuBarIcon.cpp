@@ -3,11 +3,11 @@
 namespace zorvel {
 
 platform::ImageRef menuBarIcon() {
-    // 16 x 16 points at two pixels a point.
-    constexpr int size = 32;
+    constexpr int size = 32;  // pixels: 16 points
     auto image = std::make_shared<platform::Image>();
     image->width = size;
     image->height = size;
+    image->scale = 2;
     image->rgba.assign(size * size * 4, 0);
     image->isTemplate = true;
     struct Bar {

@@ -34,6 +34,7 @@ TEST(ImageDrawing, AveragesCoveredPixelsWeightedByAlpha) {
 
     auto grown = platform::drawnScaled(source, 4, 2);
     ASSERT_TRUE(grown);
+    EXPECT_EQ(grown->scale, 2) << "the same points in twice the pixels";
     EXPECT_EQ(grown->pixel(0, 1), 0xFF0000FFu);
     EXPECT_EQ(grown->pixel(3, 0) & 0xFF, 0u);
     EXPECT_EQ(platform::drawnScaled(source, 0, 4), nullptr);

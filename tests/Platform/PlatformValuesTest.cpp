@@ -40,12 +40,14 @@ TEST(Image, CroppedClipsToThePictureAndIsNullWhenNothingIsLeft) {
     auto image = std::make_shared<platform::Image>();
     image->width = 3;
     image->height = 2;
+    image->scale = 2;
     for (std::uint8_t i = 0; i < 6; ++i) image->rgba.insert(image->rgba.end(), {i, 0, 0, 255});
 
     auto cut = image->cropped(1, -1, 5, 2);
     ASSERT_TRUE(cut);
     EXPECT_EQ(cut->width, 2);
     EXPECT_EQ(cut->height, 1);
+    EXPECT_EQ(cut->scale, 2);
     EXPECT_EQ(cut->pixel(0, 0), 0x010000FFu);
     EXPECT_EQ(cut->pixel(1, 0), 0x020000FFu);
 

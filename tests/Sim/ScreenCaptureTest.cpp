@@ -55,6 +55,8 @@ TEST_F(ScreenCaptureTest, AWindowCaptureShowsTheGlyphOnTheFlatBarColourAtTheAske
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width, 60);
     EXPECT_EQ(image->height, 48);
+    EXPECT_EQ(image->scale, 2);  // the display's
+    EXPECT_EQ(capture(ContentFilter::window(b), 30, 24)->scale, 1) << "a capture asked at one pixel a point";
     EXPECT_EQ(image->pixel(30, 24), glyphB);
     EXPECT_EQ(image->pixel(0, 0), sim::BarRenderer::barColor);
 }
@@ -69,8 +71,18 @@ TEST_F(ScreenCaptureTest, OurOwnItemShowsItsButtonImageAndATemplateImageInTheBar
     auto window = *windowAt(content(), icon->button()->window()->frame.midX());
     auto picture = capture(ContentFilter::window(window));
     EXPECT_EQ(picture->width, 48);
+    EXPECT_EQ(picture->scale, 2);
     EXPECT_EQ(picture->pixel(24, 24), sim::BarRenderer::textColor);
     EXPECT_EQ(picture->pixel(2, 2), sim::BarRenderer::barColor);
+    EXPECT_EQ(picture->pixel(6, 24), sim::BarRenderer::textColor) << "20 points wide, so 40 pixels";
+
+    // The same pixels at two a point are 10 points wide.
+    image = std::make_shared<platform::Image>(*image);
+    image->scale = 2;
+    icon->button()->setImage(image);
+    picture = capture(ContentFilter::window(window));
+    EXPECT_EQ(picture->pixel(24, 24), sim::BarRenderer::textColor);
+    EXPECT_EQ(picture->pixel(12, 24), sim::BarRenderer::barColor);
     icon->button()->setHidden(true);
     EXPECT_EQ(capture(ContentFilter::window(window))->pixel(24, 24), sim::BarRenderer::barColor);
 }

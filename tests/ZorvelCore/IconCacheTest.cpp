@@ -85,8 +85,15 @@ TEST_F(IconCacheTest, TheMenuBarGlyphComesFirstInItsFixedOrderAsATemplate) {
     EXPECT_EQ(best->width, 18);
     EXPECT_TRUE(best->isTemplate);
 
+    // A "@2x" file holds two pixels a point.
+    putGlyph(app, "MenuBarIcon@2x.png", *platform::Image::filled(36, 36, 0x000000FF));
+    best = cache.bestIcon("com.example", red);
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->scale, 2);
+    EXPECT_EQ(best->pointWidth(), 18);
+
     // A glyph that does not load is passed over for the installed icon.
-    rt::files::writeAtomically(app / "Contents/Resources/MenuBarIcon.tiff", "");
+    rt::files::writeAtomically(app / "Contents/Resources/MenuBarIcon@2x.png", "");
     EXPECT_EQ(cache.bestIcon("com.example", red), blue);
 }
 
