@@ -22,7 +22,7 @@
 #include "MenuBarEngineClassic/Guards.hpp"
 #include "MenuBarEngineClassic/MoveCoordinator.hpp"
 #include "MenuBarEngineClassic/ReconcileRecords.hpp"
-#include "MenuBarEngineClassic/ItemDiscovery.hpp"
+#include "MenuBarEngine/ItemDiscovery.hpp"
 #include "MenuBarEngineClassic/LaneSighting.hpp"
 #include "MenuBarEngineClassic/SeparatorController.hpp"
 #include "Platform/Subscription.hpp"

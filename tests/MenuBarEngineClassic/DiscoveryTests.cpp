@@ -1,11 +1,11 @@
-#include "MenuBarEngineClassic/ItemDiscovery.hpp"
+#include "MenuBarEngine/ItemDiscovery.hpp"
 #include "SimulatedBar.hpp"
 
 namespace {
 
 using namespace classictest;
-using zorvel::classic::DiscoveredItem;
-using zorvel::classic::ItemDiscovery;
+using zorvel::DiscoveredItem;
+using zorvel::ItemDiscovery;
 using Identifiers = std::vector<std::optional<std::string>>;
 
 TEST(ItemDiscovery, KeepsOnlyIdentifiersThatAreUniqueAndNotEmpty) {

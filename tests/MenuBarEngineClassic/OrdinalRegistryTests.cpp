@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "MenuBarEngineClassic/OrdinalRegistry.hpp"
+#include "MenuBarEngine/OrdinalRegistry.hpp"
 
 namespace {
 
-using zorvel::classic::OrdinalRegistry;
+using zorvel::OrdinalRegistry;
 using Sighting = OrdinalRegistry::Sighting;
 using Slots = std::vector<std::int64_t>;
 

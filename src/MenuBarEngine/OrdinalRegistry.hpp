@@ -9,7 +9,7 @@
 
 #include "Platform/RunningApplication.hpp"
 
-namespace zorvel::classic {
+namespace zorvel {
 
 // Gives every item of an application a slot number that survives from scan to scan, by pairing the new scan's
 // items with what each remembered slot looked like: first by identifier, then by title, then by rounded
@@ -52,4 +52,4 @@ private:
     std::int64_t freshAssignments_ = 0;
 };
 
-}  // namespace zorvel::classic
+}  // namespace zorvel

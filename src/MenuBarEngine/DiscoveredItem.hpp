@@ -8,7 +8,7 @@
 #include "Platform/Geometry.hpp"
 #include "Platform/RunningApplication.hpp"
 
-namespace zorvel::classic {
+namespace zorvel {
 
 // One status item as a scan read it.
 struct DiscoveredItem {
@@ -23,4 +23,4 @@ struct DiscoveredItem {
     MenuBarItemID id() const { return MenuBarItemID{bundleID, axIdentifier, title, ordinal}; }
 };
 
-}  // namespace zorvel::classic
+}  // namespace zorvel

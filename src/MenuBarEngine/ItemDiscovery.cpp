@@ -1,12 +1,12 @@
-#include "MenuBarEngineClassic/ItemDiscovery.hpp"
+#include "MenuBarEngine/ItemDiscovery.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 
-#include "MenuBarEngineClassic/AXHelpers.hpp"
+#include "MenuBarEngine/AXHelpers.hpp"
 
-namespace zorvel::classic {
+namespace zorvel {
 
 namespace {
 
@@ -100,4 +100,4 @@ std::int64_t ItemDiscovery::freshAssignments() const {
     return registry_.freshAssignments();
 }
 
-}  // namespace zorvel::classic
+}  // namespace zorvel

@@ -6,13 +6,13 @@
 #include <set>
 #include <vector>
 
-#include "MenuBarEngineClassic/DiscoveredItem.hpp"
-#include "MenuBarEngineClassic/OrdinalRegistry.hpp"
+#include "MenuBarEngine/DiscoveredItem.hpp"
+#include "MenuBarEngine/OrdinalRegistry.hpp"
 #include "Platform/Accessibility.hpp"
 #include "Platform/ProcessInfo.hpp"
 #include "Platform/Workspace.hpp"
 
-namespace zorvel::classic {
+namespace zorvel {
 
 // Reads every other application's menu extras through Accessibility and gives each a stable ordinal. Scans
 // run on a background thread; the registry is guarded by the lock, which is never held during Accessibility
@@ -43,4 +43,4 @@ private:
     OrdinalRegistry registry_;
 };
 
-}  // namespace zorvel::classic
+}  // namespace zorvel

@@ -1,6 +1,6 @@
-#include "MenuBarEngineClassic/AXHelpers.hpp"
+#include "MenuBarEngine/AXHelpers.hpp"
 
-namespace zorvel::classic::AX {
+namespace zorvel::AX {
 
 namespace {
 
@@ -49,4 +49,4 @@ std::optional<std::string> title(const platform::AXUIElement& element) {
     return std::nullopt;
 }
 
-}  // namespace zorvel::classic::AX
+}  // namespace zorvel::AX

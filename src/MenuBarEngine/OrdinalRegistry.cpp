@@ -1,9 +1,9 @@
-#include "MenuBarEngineClassic/OrdinalRegistry.hpp"
+#include "MenuBarEngine/OrdinalRegistry.hpp"
 
 #include <algorithm>
 #include <limits>
 
-namespace zorvel::classic {
+namespace zorvel {
 
 std::optional<std::string> OrdinalRegistry::read(Signal signal, const Sighting& sighting) {
     switch (signal) {
@@ -146,4 +146,4 @@ void OrdinalRegistry::alignByOrder(Assigned& assigned, std::vector<std::size_t>&
     std::erase_if(unmatched, [&](std::size_t i) { return assigned[i].has_value(); });
 }
 
-}  // namespace zorvel::classic
+}  // namespace zorvel

@@ -8,7 +8,7 @@
 #include "Platform/AXUIElement.hpp"
 #include "Platform/Accessibility.hpp"
 
-namespace zorvel::classic {
+namespace zorvel {
 
 // Small stateless reads around the Accessibility interface; callable from any thread.
 namespace AX {
@@ -31,4 +31,4 @@ std::optional<std::string> title(const platform::AXUIElement& element);
 
 }  // namespace AX
 
-}  // namespace zorvel::classic
+}  // namespace zorvel
