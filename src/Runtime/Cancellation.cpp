@@ -2,6 +2,21 @@
 
 namespace rt {
 
+CancelRegistration& CancelRegistration::operator=(CancelRegistration&& other) noexcept {
+    if (this != &other) {
+        reset();
+        state_ = std::exchange(other.state_, nullptr);
+        id_ = std::exchange(other.id_, 0);
+    }
+    return *this;
+}
+
+void CancelRegistration::reset() {
+    if (state_ && id_) state_->remove(id_);
+    state_ = nullptr;
+    id_ = 0;
+}
+
 void CancelState::cancel() {
     if (cancelled_) return;
     cancelled_ = true;
@@ -10,13 +25,11 @@ void CancelState::cancel() {
     for (auto& [id, fn] : pending) fn();
 }
 
-CancelState::CallbackId CancelState::onCancel(std::function<void()> fn) {
-    if (cancelled_) return 0;
-    CallbackId id = nextId_++;
+CancelRegistration CancelState::onCancel(std::function<void()> fn) {
+    if (cancelled_) return {};
+    const std::uint64_t id = nextId_++;
     callbacks_.emplace(id, std::move(fn));
-    return id;
+    return CancelRegistration(this, id);
 }
-
-void CancelState::removeCallback(CallbackId id) { callbacks_.erase(id); }
 
 }  // namespace rt

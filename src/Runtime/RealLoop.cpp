@@ -13,10 +13,10 @@ RealLoop::~RealLoop() {
     destroyRemainingRoots();
 }
 
-MainLoop::TimerId RealLoop::schedule(Duration delay, std::function<void()> fn) {
+MainLoop::TimerId RealLoop::enqueue(Duration delay, std::function<void()> fn, std::source_location where) {
     std::lock_guard lock(mutex_);
     if (shuttingDown()) return 0;
-    TimerId id = timers_.add(now() + std::max(delay, Duration::zero()), std::move(fn));
+    TimerId id = timers_.add(now() + std::max(delay, Duration::zero()), std::move(fn), where);
     wake_.notify_one();
     return id;
 }

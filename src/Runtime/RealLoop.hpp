@@ -15,11 +15,13 @@ public:
     explicit RealLoop(unsigned workerThreads = 4);
     ~RealLoop() override;
 
-    TimerId schedule(Duration delay, std::function<void()> fn) override;
     void cancelTimer(TimerId id) override;
 
     void run();
     void quit();
+
+protected:
+    TimerId enqueue(Duration delay, std::function<void()> fn, std::source_location where) override;
 
 private:
     std::mutex mutex_;

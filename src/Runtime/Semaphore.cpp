@@ -10,25 +10,26 @@ bool Semaphore::tryTake() {
 }
 
 void Semaphore::signal() {
-    AcquireAwaiter* handedTo = nullptr;
+    detail::WakeupPtr wakeup;
+    MainLoop* loop = nullptr;
     {
         std::lock_guard lock(mutex_);
-        if (!waiters_.empty()) {
-            handedTo = waiters_.begin()->second;
-            waiters_.erase(waiters_.begin());
-        } else {
+        if (waiters_.empty()) {
             ++count_;
+        } else {
+            AcquireAwaiter* handedTo = waiters_.begin()->second;
+            waiters_.erase(waiters_.begin());
+            handedTo->acquired_ = true;
+            wakeup = handedTo->wakeup_;
+            loop = handedTo->context_->loop;
         }
     }
-    if (!handedTo) {
+    if (!wakeup) {
         available_.notify_one();
         return;
     }
-    handedTo->acquired_ = true;
-    MainLoop* loop = handedTo->context_->loop;
-    loop->cancelTimer(handedTo->timer_);
-    auto wakeup = handedTo->wakeup_;
-    handedTo->timer_ = loop->post([wakeup] { wakeup->fire(); });
+    // The waiter's time-out and cancellation live on the main thread; it drops them itself once it resumes.
+    loop->post([wakeup] { wakeup->fire(); });
 }
 
 bool Semaphore::wait(Duration timeout) {
@@ -46,6 +47,7 @@ bool Semaphore::wait(Duration timeout) {
 
 bool Semaphore::AcquireAwaiter::suspend(TaskContext* context, std::coroutine_handle<> h) {
     context_ = context;
+    if (context->cancel.isCancelled()) return false;
     wakeup_ = std::make_shared<detail::Wakeup>(detail::Wakeup{h});
     {
         std::lock_guard lock(semaphore_.mutex_);
@@ -57,21 +59,26 @@ bool Semaphore::AcquireAwaiter::suspend(TaskContext* context, std::coroutine_han
         waiterId_ = semaphore_.nextWaiter_++;
         semaphore_.waiters_.emplace(waiterId_, this);
     }
-    suspended_ = true;
-    auto wakeup = wakeup_;
-    timer_ = context->loop->schedule(timeout_, [this, wakeup] {
-        {
-            std::lock_guard lock(semaphore_.mutex_);
-            semaphore_.waiters_.erase(waiterId_);
-        }
+    timer_ = context->loop->schedule(timeout_, [this] {
         timer_ = 0;
-        wakeup->fire();
+        auto wakeup = wakeup_;
+        if (stopWaiting()) wakeup->fire();
+    });
+    // Cancellation runs inside someone else's call: the waiter resumes at the loop's next turn.
+    onCancel_ = context->cancel.onCancel([this] {
+        if (!stopWaiting()) return;
+        context_->loop->post([wakeup = wakeup_] { wakeup->fire(); });
     });
     return true;
 }
 
+bool Semaphore::AcquireAwaiter::stopWaiting() {
+    std::lock_guard lock(semaphore_.mutex_);
+    return semaphore_.waiters_.erase(waiterId_) > 0;
+}
+
 Semaphore::AcquireAwaiter::~AcquireAwaiter() {
-    if (!suspended_) return;
+    if (!wakeup_) return;
     wakeup_->armed = false;
     if (timer_) context_->loop->cancelTimer(timer_);
     std::lock_guard lock(semaphore_.mutex_);

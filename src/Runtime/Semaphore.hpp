@@ -16,6 +16,7 @@ class Semaphore {
 public:
     explicit Semaphore(int initial = 0) : count_(initial) {}
 
+    // Any thread.
     void signal();
 
     // Blocks the calling thread until a signal or the time-out. On a loop that runs background work inline
@@ -27,16 +28,19 @@ public:
         AcquireAwaiter(Semaphore& semaphore, Duration timeout) : semaphore_(semaphore), timeout_(timeout) {}
         AcquireAwaiter(AcquireAwaiter&&) = default;
         ~AcquireAwaiter();
-        bool await_ready() { return semaphore_.tryTake(); }
+        bool await_ready() { return acquired_ = semaphore_.tryTake(); }
         template <typename P>
         bool await_suspend(std::coroutine_handle<P> h) {
             return suspend(detail::contextOf(h), h);
         }
-        bool await_resume() const { return acquired_ || (!suspended_); }
+        bool await_resume() const { return acquired_; }
 
     private:
         friend class Semaphore;
         bool suspend(TaskContext* context, std::coroutine_handle<> h);
+        // The time-out or the cancellation: gives up the place in the queue and says so, unless a signal took
+        // it first (whose wake-up is then on its way).
+        bool stopWaiting();
 
         Semaphore& semaphore_;
         Duration timeout_;
@@ -44,11 +48,12 @@ public:
         detail::WakeupPtr wakeup_;
         std::uint64_t waiterId_ = 0;
         MainLoop::TimerId timer_ = 0;
-        bool suspended_ = false;
-        bool acquired_ = false;
+        CancelRegistration onCancel_;
+        bool acquired_ = false;  // written under the semaphore's lock
     };
 
-    // `co_await semaphore.acquire(timeout)`: true when acquired, false on time-out.
+    // `co_await semaphore.acquire(timeout)`: true when acquired; false on time-out, or at once when the task
+    // is cancelled.
     AcquireAwaiter acquire(Duration timeout) { return AcquireAwaiter(*this, timeout); }
 
 private:

@@ -49,7 +49,6 @@ public:
         ~NextAwaiter() {
             if (!wakeup_) return;
             wakeup_->armed = false;
-            if (cancelCallback_) context_->cancel.removeCallback(cancelCallback_);
             std::lock_guard lock(state_->mutex);
             if (state_->waiter == wakeup_) state_->waiter.reset();
         }
@@ -71,10 +70,7 @@ public:
             }
             auto wakeup = wakeup_;
             MainLoop* loop = context_->loop;
-            cancelCallback_ = context_->cancel.onCancel([this, wakeup, loop] {
-                cancelCallback_ = 0;
-                loop->post([wakeup] { wakeup->fire(); });
-            });
+            onCancel_ = context_->cancel.onCancel([wakeup, loop] { loop->post([wakeup] { wakeup->fire(); }); });
             return true;
         }
         std::optional<T> await_resume() {
@@ -90,7 +86,7 @@ public:
         std::shared_ptr<State> state_;
         TaskContext* context_ = nullptr;
         detail::WakeupPtr wakeup_;
-        CancelState::CallbackId cancelCallback_ = 0;
+        CancelRegistration onCancel_;
     };
 
     NextAwaiter next() const { return NextAwaiter(state_); }

@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 
@@ -106,9 +107,11 @@ public:
 
     bool valid() const { return static_cast<bool>(handle_); }
 
+    // Awaiting an empty task (default-made or moved from) throws std::logic_error into the awaiting
+    // coroutine rather than resuming nothing.
     struct Awaiter {
         Handle handle;
-        bool await_ready() const noexcept { return false; }
+        bool await_ready() const noexcept { return !handle; }
         template <typename P>
         bool await_suspend(std::coroutine_handle<P> awaiting) noexcept {
             auto& promise = handle.promise();
@@ -119,7 +122,10 @@ public:
             promise.runningInsideAwaiter = false;
             return !promise.done;
         }
-        T await_resume() { return handle.promise().take(); }
+        T await_resume() {
+            if (!handle) throw std::logic_error("awaited an empty rt::Task");
+            return handle.promise().take();
+        }
     };
     Awaiter operator co_await() && noexcept { return Awaiter{handle_}; }
 

@@ -2,9 +2,9 @@
 
 namespace rt::detail {
 
-TimerQueue::TimerId TimerQueue::add(MonoTime due, std::function<void()> fn) {
+TimerQueue::TimerId TimerQueue::add(MonoTime due, std::function<void()> fn, std::source_location where) {
     TimerId id = nextId_++;
-    queue_.emplace(std::pair{due, id}, std::move(fn));
+    queue_.emplace(std::pair{due, id}, Entry{std::move(fn), where});
     index_.emplace(id, due);
     return id;
 }
@@ -23,7 +23,7 @@ std::optional<MonoTime> TimerQueue::nextDue() const {
 
 std::function<void()> TimerQueue::popFirst() {
     auto it = queue_.begin();
-    auto fn = std::move(it->second);
+    auto fn = std::move(it->second.fn);
     index_.erase(it->first.second);
     queue_.erase(it);
     return fn;
@@ -32,6 +32,13 @@ std::function<void()> TimerQueue::popFirst() {
 void TimerQueue::clear() {
     queue_.clear();
     index_.clear();
+}
+
+std::vector<TimerQueue::Pending> TimerQueue::pending() const {
+    std::vector<Pending> out;
+    out.reserve(queue_.size());
+    for (const auto& [key, entry] : queue_) out.push_back({key.first, entry.where});
+    return out;
 }
 
 }  // namespace rt::detail

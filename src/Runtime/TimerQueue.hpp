@@ -3,8 +3,10 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <source_location>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "Runtime/MainLoop.hpp"
 
@@ -15,16 +17,26 @@ namespace rt::detail {
 class TimerQueue {
 public:
     using TimerId = MainLoop::TimerId;
+    struct Pending {
+        MonoTime due;
+        std::source_location where;
+    };
 
-    TimerId add(MonoTime due, std::function<void()> fn);
+    TimerId add(MonoTime due, std::function<void()> fn, std::source_location where = {});
     void cancel(TimerId id);
     std::optional<MonoTime> nextDue() const;
     // Removes the earliest timer and hands back its work; the queue must not be empty.
     std::function<void()> popFirst();
     void clear();
+    // Every timer still to run, earliest first, with the place that scheduled it.
+    std::vector<Pending> pending() const;
 
 private:
-    std::map<std::pair<MonoTime, TimerId>, std::function<void()>> queue_;
+    struct Entry {
+        std::function<void()> fn;
+        std::source_location where;
+    };
+    std::map<std::pair<MonoTime, TimerId>, Entry> queue_;
     std::unordered_map<TimerId, MonoTime> index_;
     TimerId nextId_ = 1;
 };

@@ -1,6 +1,10 @@
 #include "Runtime/Uuid.hpp"
 
 #include <cctype>
+#include <random>
+
+#include "Runtime/MainLoop.hpp"
+#include "Runtime/Random.hpp"
 
 namespace rt {
 
@@ -14,15 +18,16 @@ int hexValue(char c) {
 }  // namespace
 
 Uuid Uuid::random() {
+    if (MainLoop* loop = MainLoop::current(); loop && loop->random()) return random(*loop->random());
     std::random_device device;
-    std::mt19937_64 engine((static_cast<std::uint64_t>(device()) << 32) ^ device());
-    return random(engine);
+    Random entropy((static_cast<std::uint64_t>(device()) << 32) ^ device());
+    return random(entropy);
 }
 
-Uuid Uuid::random(std::mt19937_64& engine) {
+Uuid Uuid::random(Random& random) {
     std::array<std::uint8_t, 16> bytes;
     for (std::size_t i = 0; i < 16; i += 8) {
-        std::uint64_t r = engine();
+        std::uint64_t r = random.next();
         for (std::size_t j = 0; j < 8; ++j) bytes[i + j] = static_cast<std::uint8_t>(r >> (j * 8));
     }
     bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);

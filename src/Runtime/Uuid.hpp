@@ -4,11 +4,12 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 
 namespace rt {
+
+class Random;
 
 // A version-4 UUID: written upper-case with hyphens, read in either case.
 class Uuid {
@@ -16,8 +17,10 @@ public:
     Uuid() = default;
     explicit Uuid(std::array<std::uint8_t, 16> bytes) : bytes_(bytes) {}
 
-    static Uuid random();                        // from the system's entropy
-    static Uuid random(std::mt19937_64& engine);  // reproducible, for tests and simulations
+    // From the current loop's generator when it has one (a virtual loop: runs repeat), else from the
+    // system's entropy.
+    static Uuid random();
+    static Uuid random(Random& random);
     static std::optional<Uuid> parse(std::string_view text);
 
     std::string string() const;

@@ -1,5 +1,7 @@
 #include "Runtime/VirtualLoop.hpp"
 
+#include <sstream>
+
 namespace rt {
 
 WallTime VirtualLoop::defaultStart() {
@@ -26,10 +28,10 @@ MonoTime VirtualLoop::now() const {
 
 WallTime VirtualLoop::wallNow() const { return wallStart_ + now().time_since_epoch(); }
 
-MainLoop::TimerId VirtualLoop::schedule(Duration delay, std::function<void()> fn) {
+MainLoop::TimerId VirtualLoop::enqueue(Duration delay, std::function<void()> fn, std::source_location where) {
     std::lock_guard lock(mutex_);
     if (shuttingDown()) return 0;
-    return timers_.add(now_ + std::max(delay, Duration::zero()), std::move(fn));
+    return timers_.add(now_ + std::max(delay, Duration::zero()), std::move(fn), where);
 }
 
 void VirtualLoop::cancelTimer(TimerId id) {
@@ -89,6 +91,25 @@ bool VirtualLoop::runUntil(const std::function<bool()>& pred, Duration limit) {
 std::optional<MonoTime> VirtualLoop::nextDueTime() const {
     std::lock_guard lock(mutex_);
     return timers_.nextDue();
+}
+
+std::string VirtualLoop::pendingReport() const {
+    std::ostringstream out;
+    const auto tasks = unfinishedTasks();
+    out << tasks.size() << " task(s) not finished:\n";
+    for (const auto& where : tasks) out << "  spawned at " << describe(where) << "\n";
+    std::vector<detail::TimerQueue::Pending> timers;
+    MonoTime at;
+    {
+        std::lock_guard lock(mutex_);
+        timers = timers_.pending();
+        at = now_;
+    }
+    out << timers.size() << " timer(s) pending at " << toSeconds(at.time_since_epoch()) << " s:\n";
+    for (const auto& timer : timers)
+        out << "  due at " << toSeconds(timer.due.time_since_epoch()) << " s, set at " << describe(timer.where)
+            << "\n";
+    return out.str();
 }
 
 }  // namespace rt

@@ -15,7 +15,7 @@ QtMainLoop::~QtMainLoop() {
     context_.reset();  // deletes the pending timers
 }
 
-rt::MainLoop::TimerId QtMainLoop::schedule(rt::Duration delay, std::function<void()> fn) {
+rt::MainLoop::TimerId QtMainLoop::enqueue(rt::Duration delay, std::function<void()> fn, std::source_location) {
     if (shuttingDown()) return 0;
     TimerId id = nextId_++;
     if (isMainThread()) {

@@ -19,8 +19,10 @@ public:
     explicit QtMainLoop(unsigned workerThreads = 4);
     ~QtMainLoop() override;
 
-    TimerId schedule(rt::Duration delay, std::function<void()> fn) override;
     void cancelTimer(TimerId id) override;
+
+protected:
+    TimerId enqueue(rt::Duration delay, std::function<void()> fn, std::source_location where) override;
 
 private:
     void arm(TimerId id, rt::Duration delay, std::function<void()> fn);

@@ -19,6 +19,7 @@
 #include "Runtime/Date.hpp"
 #include "Runtime/MainLoop.hpp"
 #include "Runtime/Spawn.hpp"
+#include "Runtime/TaskSlot.hpp"
 #include "Platform/MainBundle.hpp"
 #include "Platform/ProcessLauncher.hpp"
 #include "Platform/UrlOpener.hpp"

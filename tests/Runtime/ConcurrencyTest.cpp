@@ -128,6 +128,25 @@ TEST(Semaphore, AcquireWaitsForASignalOrTimesOut) {
     EXPECT_EQ(loop.now() - before, rt::seconds(1));
 }
 
+TEST(Semaphore, ACancelledAcquireStopsWaitingAtOnceAndLeavesTheCountForOthers) {
+    rt::VirtualLoop loop;
+    rt::Semaphore semaphore(0);
+    auto acquire = [](rt::Semaphore* s) -> rt::Task<bool> { co_return co_await s->acquire(rt::seconds(30)); };
+    auto cancelled = rt::spawn(loop, acquire(&semaphore));
+    loop.advance(rt::seconds(1));
+    cancelled.cancel();
+    loop.runUntilIdle();
+    ASSERT_TRUE(cancelled.isFinished());
+    EXPECT_FALSE(cancelled.get());
+    EXPECT_EQ(loop.now().time_since_epoch(), rt::seconds(1));
+
+    semaphore.signal();
+    auto next = rt::spawn(loop, acquire(&semaphore));
+    loop.runUntilIdle();
+    ASSERT_TRUE(next.isFinished());
+    EXPECT_TRUE(next.get()) << "the cancelled waiter took no count with it";
+}
+
 TEST(Semaphore, BlockingWaitSeesASignalFromAnotherThread) {
     rt::RealLoop loop(1);
     rt::Semaphore semaphore(0);

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "Runtime/Date.hpp"
+#include "Runtime/Random.hpp"
 #include "Runtime/Uuid.hpp"
 
 namespace {
@@ -36,8 +35,8 @@ TEST(Date, ParsesIsoFormsBackAndRejectsOthers) {
 }
 
 TEST(Uuid, WritesUpperCaseAndReadsEitherCase) {
-    std::mt19937_64 engine(1);
-    auto id = rt::Uuid::random(engine);
+    rt::Random random(1);
+    auto id = rt::Uuid::random(random);
     std::string text = id.string();
     EXPECT_EQ(text.size(), 36u);
     EXPECT_EQ(text[14], '4');

@@ -111,28 +111,25 @@ TEST(Loop, WallClockMovesWithTheMonotonicClock) {
     EXPECT_EQ(loop.wallNow() - start, rt::seconds(30));
 }
 
-TEST(Cancellation, ACancelledSleepReturnsEarlyWithoutThrowing) {
+TEST(Cancellation, ASleepSaysWhetherItRanOutOrWasCutShort) {
     rt::VirtualLoop loop;
     struct Probe {
-        bool woke = false;
-        bool sawCancel = false;
+        std::vector<rt::Slept> outcomes;
         rt::MonoTime wokeAt{};
     } probe;
     auto sleeper = [](Probe* p, rt::MainLoop* loop) -> rt::Task<void> {
-        co_await rt::sleep(rt::seconds(300));
-        p->woke = true;
+        p->outcomes.push_back(co_await rt::sleep(rt::seconds(5)));
+        p->outcomes.push_back(co_await rt::sleep(rt::seconds(300)));
         p->wokeAt = loop->now();
-        p->sawCancel = co_await rt::isCancelled();
-        // Once cancelled, every later sleep returns at once.
-        co_await rt::sleep(rt::seconds(300));
+        // Once cancelled, every later sleep returns at once, cancelled.
+        p->outcomes.push_back(co_await rt::sleep(rt::seconds(300)));
     };
     auto handle = rt::spawn(loop, sleeper(&probe, &loop));
     loop.advance(rt::seconds(10));
-    EXPECT_FALSE(probe.woke);
+    EXPECT_EQ(probe.outcomes, std::vector<rt::Slept>{rt::Slept::ranOut});
     handle.cancel();
     loop.runUntilIdle();
-    EXPECT_TRUE(probe.woke);
-    EXPECT_TRUE(probe.sawCancel);
+    EXPECT_EQ(probe.outcomes, (std::vector<rt::Slept>{rt::Slept::ranOut, rt::Slept::cancelled, rt::Slept::cancelled}));
     EXPECT_EQ(probe.wokeAt.time_since_epoch(), rt::seconds(10));
     EXPECT_TRUE(handle.isFinished());
 }
@@ -141,8 +138,7 @@ TEST(Cancellation, ADebounceRestartedTenTimesWithinItsIntervalRunsOnce) {
     rt::VirtualLoop loop;
     int runs = 0;
     auto debounced = [](int* counter) -> rt::Task<void> {
-        co_await rt::sleep(rt::seconds(0.4));
-        if (co_await rt::isCancelled()) co_return;
+        if (co_await rt::sleep(rt::seconds(0.4)) == rt::Slept::cancelled) co_return;
         ++*counter;
     };
     rt::TaskSlot slot;
@@ -157,30 +153,6 @@ TEST(Cancellation, ADebounceRestartedTenTimesWithinItsIntervalRunsOnce) {
     EXPECT_EQ(runs, 1);
 }
 
-TEST(Cancellation, ATaskHoldingItsOwnerWeaklyStopsWhenTheOwnerIsGone) {
-    struct Owner {
-        int polls = 0;
-    };
-    rt::VirtualLoop loop;
-    auto owner = std::make_shared<Owner>();
-    bool exited = false;
-    auto poll = [](std::weak_ptr<Owner> weak, bool* exitedFlag) -> rt::Task<void> {
-        for (;;) {
-            co_await rt::sleep(rt::seconds(30));
-            auto self = weak.lock();
-            if (!self) break;
-            ++self->polls;
-        }
-        *exitedFlag = true;
-    };
-    rt::spawn(loop, poll(owner, &exited));
-    loop.advance(rt::seconds(65));
-    EXPECT_EQ(owner->polls, 2);
-    owner.reset();
-    loop.advance(rt::seconds(30));
-    EXPECT_TRUE(exited);
-}
-
 TEST(Handle, AwaitingAHandleGivesTheResultToEveryWaiter) {
     rt::VirtualLoop loop;
     auto producer = rt::spawn(loop, addLater(20, 22));
@@ -190,6 +162,17 @@ TEST(Handle, AwaitingAHandleGivesTheResultToEveryWaiter) {
     loop.advance(rt::seconds(2));
     EXPECT_EQ(first.get(), 42);
     EXPECT_EQ(second.get(), 42);
+}
+
+TEST(Handle, AwaitingAnEmptyTaskOrHandleIsAnErrorInTheAwaiter) {
+    rt::VirtualLoop loop;
+    auto awaitEmptyTask = []() -> rt::Task<void> {
+        rt::Task<int> empty;
+        co_await std::move(empty);
+    };
+    auto awaitEmptyHandle = []() -> rt::Task<void> { co_await rt::TaskHandle<int>{}; };
+    EXPECT_THROW(loop.run(awaitEmptyTask()), std::logic_error);
+    EXPECT_THROW(loop.run(awaitEmptyHandle()), std::logic_error);
 }
 
 TEST(Shutdown, SuspendedTasksAreDestroyedWithTheLoop) {

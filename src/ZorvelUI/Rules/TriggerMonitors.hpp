@@ -11,6 +11,7 @@
 #include "Platform/Workspace.hpp"
 #include "Runtime/MainLoop.hpp"
 #include "Runtime/Spawn.hpp"
+#include "Runtime/TaskSlot.hpp"
 #include "ZorvelCore/Rules/TriggerContext.hpp"
 #include "ZorvelUI/Rules/FocusGate.hpp"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Runtime/Random.hpp"
 #include "ZorvelCore/Rules/TriggerSet.hpp"
 
 namespace zorvel {
@@ -66,7 +67,7 @@ TEST(TriggerSet, WorkedExampleEncodesAsStored) {
 }
 
 TEST(TriggerSet, RoundTripsEveryActionInOrder) {
-    std::mt19937_64 random(7);
+    rt::Random random(7);
     std::vector<A> actions = {A::revealHidden(),
                               A::hideHidden(),
                               A::switchProfile(profileID),

@@ -1,0 +1,194 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+#include "Runtime/Runtime.hpp"
+#include "Runtime/VirtualLoop.hpp"
+
+namespace {
+
+// An owner of the kind the engines are: made shared, polling every 30 s through a slot it owns, and counting
+// what the loop hands it.
+struct Owner : std::enable_shared_from_this<Owner> {
+    explicit Owner(rt::MainLoop& loop) : loop(loop) {}
+    rt::MainLoop& loop;
+    int polls = 0;
+    std::vector<std::string> calls;
+    rt::TaskSlot poll;
+    rt::TaskScope followUps;
+    bool* pollEnded = nullptr;
+
+    static rt::Task<void> pollLoop(std::weak_ptr<Owner> weak, bool* ended) {
+        while (co_await rt::sleep(rt::seconds(30)) == rt::Slept::ranOut) {
+            if (auto self = weak.lock()) ++self->polls;
+        }
+        *ended = true;
+    }
+    rt::Task<void> note(std::string what) {
+        calls.push_back(what);
+        co_return;
+    }
+};
+
+TEST(OwnedTasks, AnOwnersTasksStopTheMomentItGoes) {
+    rt::VirtualLoop loop;
+    auto owner = std::make_shared<Owner>(loop);
+    bool pollEnded = false, followUpEnded = false;
+    owner->poll.replace(rt::spawn(loop, Owner::pollLoop(owner, &pollEnded)));
+    auto longFollowUp = [](bool* ended) -> rt::Task<void> {
+        co_await rt::sleep(std::chrono::hours(1));
+        *ended = true;
+    };
+    owner->followUps.add(rt::spawn(loop, longFollowUp(&followUpEnded)));
+    loop.advance(rt::seconds(65));
+    EXPECT_EQ(owner->polls, 2);
+    EXPECT_TRUE(owner->poll.isActive());
+    EXPECT_FALSE(owner->followUps.isEmpty());
+
+    owner.reset();
+    loop.runUntilIdle();
+    EXPECT_TRUE(pollEnded);
+    EXPECT_TRUE(followUpEnded);
+    EXPECT_EQ(loop.now().time_since_epoch(), rt::seconds(65));
+}
+
+TEST(OwnedTasks, WorkForAnOwnerRunsWhileItLivesAndIsDroppedOnceItIsGone) {
+    struct Row {
+        const char* name;
+        // Starts the work for the owner; the owner is dropped right after unless `keepOwner`.
+        std::function<void(rt::MainLoop&, std::weak_ptr<Owner>)> start;
+    };
+    const std::vector<Row> rows = {
+        {"postFor", [](rt::MainLoop& loop, std::weak_ptr<Owner> weak) {
+             rt::postFor(loop, weak, [](Owner& o) { o.calls.push_back("posted"); });
+         }},
+        {"scheduleFor", [](rt::MainLoop& loop, std::weak_ptr<Owner> weak) {
+             rt::scheduleFor(loop, rt::seconds(2), weak, [](Owner& o) { o.calls.push_back("scheduled"); });
+         }},
+        {"spawnFor", [](rt::MainLoop& loop, std::weak_ptr<Owner> weak) {
+             rt::spawnFor(loop, weak, [](Owner& o) { return o.note("spawned"); });
+         }},
+        {"spawnFor after a delay", [](rt::MainLoop& loop, std::weak_ptr<Owner> weak) {
+             rt::spawnFor(loop, rt::seconds(2), weak, [](Owner& o) { return o.note("debounced"); });
+         }},
+        {"spawnFor with work that awaits nothing", [](rt::MainLoop& loop, std::weak_ptr<Owner> weak) {
+             rt::spawnFor(loop, rt::seconds(2), weak, [](Owner& o) { o.calls.push_back("at once"); });
+         }},
+    };
+    for (const auto& row : rows) {
+        for (bool keepOwner : {true, false}) {
+            rt::VirtualLoop loop;
+            auto owner = std::make_shared<Owner>(loop);
+            std::weak_ptr<Owner> watch = owner;
+            row.start(loop, owner);
+            auto kept = keepOwner ? owner : nullptr;
+            owner.reset();
+            loop.advance(rt::seconds(5));
+            EXPECT_EQ(watch.expired(), !keepOwner) << row.name;
+            if (keepOwner) {
+                EXPECT_EQ(kept->calls.size(), 1u) << row.name;
+            }
+        }
+    }
+}
+
+TEST(OwnedTasks, ACallbackForAnOwnerForwardsItsArgumentsOnlyWhileTheOwnerLives) {
+    rt::VirtualLoop loop;
+    auto owner = std::make_shared<Owner>(loop);
+    auto callback = rt::callbackFor(std::weak_ptr<Owner>(owner),
+                                    [](Owner& o, const std::string& what, int n) {
+                                        o.calls.push_back(what + std::to_string(n));
+                                    });
+    callback("launched ", 1);
+    std::weak_ptr<Owner> watch = owner;
+    auto calls = owner->calls;
+    owner.reset();
+    callback("launched ", 2);
+    EXPECT_EQ(calls, std::vector<std::string>{"launched 1"});
+    EXPECT_TRUE(watch.expired());
+}
+
+TEST(OwnedTasks, CancellingADebounceWhileItWaitsDropsTheWorkAndTheOwnerIsHeldOnlyWhileItRuns) {
+    rt::VirtualLoop loop;
+    auto owner = std::make_shared<Owner>(loop);
+    rt::TaskSlot debounce;
+    for (int i = 0; i < 5; ++i) {
+        debounce.replace(rt::spawnFor(loop, rt::seconds(0.3), std::weak_ptr<Owner>(owner),
+                                      [i](Owner& o) { return o.note("run " + std::to_string(i)); }));
+        loop.advance(rt::seconds(0.1));
+    }
+    EXPECT_EQ(owner.use_count(), 1) << "a waiting debounce holds its owner weakly";
+    loop.advance(rt::seconds(1));
+    EXPECT_EQ(owner->calls, std::vector<std::string>{"run 4"});
+}
+
+TEST(OwnedTasks, OnlyTheSpawningCodeHoldsTheKeyToALoopsRoots) {
+    static_assert(!std::is_default_constructible_v<rt::RootKey>);
+}
+
+TEST(Cancellation, ARegistrationThatGoesAwayTakesItsCallbackWithIt) {
+    rt::CancelState state;
+    int called = 0;
+    {
+        auto dropped = state.onCancel([&] { called += 10; });
+    }
+    auto kept = state.onCancel([&] { ++called; });
+    EXPECT_TRUE(kept);
+    state.cancel();
+    EXPECT_EQ(called, 1);
+    EXPECT_FALSE(state.onCancel([&] { called += 100; })) << "a cancelled state keeps no new callback";
+    EXPECT_EQ(called, 1);
+}
+
+int lineOfHangingSleep = 0;
+rt::Task<void> hangs() {
+    lineOfHangingSleep = __LINE__ + 1;
+    co_await rt::sleep(std::chrono::hours(10));
+}
+
+TEST(Diagnosis, ARunThatHangsListsTheTasksAndTimersStillPendingAndWhereEachCameFrom) {
+    rt::VirtualLoop loop;
+    const int spawnLine = __LINE__ + 1;
+    auto stuck = rt::spawn(loop, hangs());
+    std::string report;
+    try {
+        loop.run(hangs(), rt::seconds(5));
+    } catch (const std::runtime_error& e) {
+        report = e.what();
+    }
+    using testing::HasSubstr;
+    EXPECT_THAT(report, HasSubstr("did not finish within the limit"));
+    EXPECT_THAT(report, HasSubstr("2 task(s) not finished"));
+    EXPECT_THAT(report, HasSubstr("spawned at OwnedTasksTest.cpp:" + std::to_string(spawnLine)));
+    EXPECT_THAT(report, HasSubstr("due at 36000 s, set at OwnedTasksTest.cpp:" + std::to_string(lineOfHangingSleep)));
+}
+
+TEST(Diagnosis, AnUnexpectedExceptionIsDescribedWithWhereItWasCaught) {
+    std::string line;
+    try {
+        throw std::runtime_error("the scan failed");
+    } catch (...) {
+        line = rt::describeUnexpected(std::current_exception(), std::source_location::current());
+    }
+    using testing::HasSubstr;
+    EXPECT_THAT(line, HasSubstr("OwnedTasksTest.cpp:"));
+    EXPECT_THAT(line, HasSubstr("AnUnexpectedExceptionIsDescribedWithWhereItWasCaught"));
+    EXPECT_THAT(line, HasSubstr("the scan failed"));
+    EXPECT_THAT(rt::describeUnexpected(std::make_exception_ptr(42), std::source_location::current()),
+                HasSubstr("unknown type"));
+}
+
+#ifndef NDEBUG
+TEST(MainThreadDeathTest, AMainLoopOnlyMemberCalledFromAnotherThreadStopsTheProgramNamingTheCaller) {
+    rt::VirtualLoop loop;
+    RT_ASSERT_MAIN_THREAD(loop);
+    EXPECT_DEATH(std::thread([&] { RT_ASSERT_MAIN_THREAD(loop); }).join(), "main loop only");
+}
+#endif
+
+}  // namespace
