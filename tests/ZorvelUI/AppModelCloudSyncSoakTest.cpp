@@ -1,5 +1,4 @@
-#include <random>
-
+#include "Runtime/Random.hpp"
 #include "ZorvelCore/Rules/TriggerCondition.hpp"
 #include "ZorvelUI/Support/ModelFixture.hpp"
 
@@ -56,8 +55,8 @@ public:
 
 private:
     double elapsed() const { return rt::toSeconds(loop_.now() - start_); }
-    double chance(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random_); }
-    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
+    double chance(double low, double high) { return random_.uniform(low, high); }
+    int pick(int count) { return static_cast<int>(random_.below(static_cast<std::uint64_t>(count))); }
 
     SimulatedModel& launch(int mac) {
         macs_[mac] = std::make_unique<SimulatedModel>(loop_, folder_.path() / (mac == 0 ? "studio" : "laptop"),
@@ -108,7 +107,7 @@ private:
     testsupport::TemporaryFolder folder_;
     std::shared_ptr<sim::Cloud> cloud_ = sim::Cloud::create(loop_, rt::seconds(3));
     std::unique_ptr<SimulatedModel> macs_[2];
-    std::mt19937_64 random_;
+    rt::Random random_;
     std::optional<SyncedBundle> newest_;
 };
 
