@@ -1,5 +1,7 @@
 #include "Zorvel/LegacyIdentity.hpp"
 
+#include <set>
+
 #include "Runtime/Utf8.hpp"
 #include "Zorvel/AsciiCase.hpp"
 
@@ -22,7 +24,8 @@ std::string LegacyIdentity::currentIdentity() const {
 
 bool LegacyIdentity::flag(const char* name) const {
     auto value = services_.preferences->value(currentIdentity(), name);
-    return value && value->is_boolean() && value->get<bool>();
+    const bool* set = value ? value->as<bool>() : nullptr;
+    return set && *set;
 }
 
 void LegacyIdentity::adopt(const std::vector<std::string>& identifiers, Record record) {
@@ -43,11 +46,11 @@ void LegacyIdentity::carryOverDefaults(const std::string& identifier) {
     auto keys = services_.preferences->keys(identifier);
     if (!keys) return;
     auto current = currentIdentity();
-    for (const auto& key : *keys) {
-        if (services_.preferences->value(current, key)) continue;
-        if (auto value = services_.preferences->value(identifier, key))
-            services_.preferences->setValue(current, key, *value);
-    }
+    auto held = services_.preferences->keys(current).value_or(std::vector<std::string>{});
+    const std::set<std::string> kept(held.begin(), held.end());
+    // Copied natively: data, dates and the kind of every number survive as they are stored.
+    for (const auto& key : *keys)
+        if (!kept.contains(key)) services_.preferences->copyValue(key, identifier, current);
 }
 
 void LegacyIdentity::clearPermissions(const std::string& identifier, const Record& record) {

@@ -77,6 +77,25 @@ TEST(LegacyIdentity, CopiesPreferencesOnceKeepsCurrentValuesAndResetsPermissions
     EXPECT_EQ(c.records.size(), 2u);
 }
 
+TEST(LegacyIdentity, CarriesEveryKindOfValueOverAsItIsStored) {
+    using Value = platform::PreferenceValue;
+    const std::map<std::string, Value> earlier = {
+        {"flag", true},
+        {"count", 3},
+        {"ratio", 3.0},
+        {"name", "Zorvel"},
+        {"token", Value::Data{0x00, 0xFF, 0x10}},
+        {"seen", rt::Date{123456.5}},
+        {"list", Value::Array{1, "two", 2.5}},
+        {"window", Value::Dictionary{{"frame", Value::Array{0, 0, 640.5, 480}}, {"at", rt::Date{-1}}}},
+    };
+    CarryOver c;
+    for (const auto& [key, value] : earlier) c.preferences->setValue("app.zorvel.Zorvel", key, value);
+    c.adopt();
+    for (const auto& [key, value] : earlier) EXPECT_EQ(c.preferences->value("com.tamblewick.zorvel", key), value) << key;
+    EXPECT_TRUE(c.preferences->value("com.tamblewick.zorvel", "ratio")->as<double>()) << "3.0 stays a real";
+}
+
 TEST(LegacyIdentity, RecordsTheResetToolsOutcomes) {
     struct Case {
         const char* name;
