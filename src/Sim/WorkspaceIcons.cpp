@@ -31,6 +31,9 @@ platform::ImageRef WorkspaceIcons::genericDocumentIcon() {
 
 void WorkspaceIcons::setFileIcon(const std::filesystem::path& path, platform::ImageRef icon) {
     fileIcons_.insert_or_assign(path, std::move(icon));
+    std::error_code absent;
+    const auto written = std::filesystem::last_write_time(path, absent);
+    if (!absent) std::filesystem::last_write_time(path, written + std::chrono::seconds(1), absent);
 }
 
 platform::ImageRef WorkspaceIcons::iconForFile(const std::filesystem::path& path) const {

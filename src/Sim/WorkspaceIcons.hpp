@@ -11,7 +11,8 @@ namespace sim {
 // "@2x" or "@3x" gives that many pixels a point.
 class WorkspaceIcons final : public platform::WorkspaceIcons {
 public:
-    // The Finder icon of this path; a path without one shows a generic icon.
+    // The Finder icon of this path; a path without one shows a generic icon. Setting one writes into the file or
+    // bundle, as on a real Mac: its modification time moves on.
     void setFileIcon(const std::filesystem::path& path, platform::ImageRef icon);
 
     // The generic pictures the system shows for an application bundle and for any other item. Every lookup

@@ -1,6 +1,7 @@
 #include "ZorvelCore/IconCache.hpp"
 
 #include <algorithm>
+#include <functional>
 
 #include "Platform/ImageDrawing.hpp"
 #include "Platform/PngCodec.hpp"
@@ -37,6 +38,17 @@ std::map<std::string, std::string> readNames(const fs::path& file) {
     return names;
 }
 
+// The image made from this version of a file: made once, and again when the file changes, when the image of the
+// earlier version goes.
+platform::ImageRef keptFor(std::map<platform::FileIdentity, platform::ImageRef>& kept, platform::FileIdentity identity,
+                           const std::function<platform::ImageRef()>& make) {
+    if (auto known = kept.find(identity); known != kept.end()) return known->second;
+    std::erase_if(kept, [&](const auto& entry) { return entry.first.path == identity.path; });
+    auto image = make();
+    kept.emplace(std::move(identity), image);
+    return image;
+}
+
 }  // namespace
 
 IconCache::IconCache(ZorvelPaths paths, std::shared_ptr<const platform::Workspace> workspace,
@@ -49,7 +61,9 @@ std::optional<std::string> IconCache::normalizedPNG(const platform::Image& image
     return platform::encodePng(*drawn);
 }
 
-bool IconCache::isGeneric(const platform::Image& image) {
+bool IconCache::isGeneric(const platform::ImageRef& image) {
+    if (auto known = verdicts_.find(image.get()); known != verdicts_.end() && !known->second.image.expired())
+        return known->second.generic;
     if (!genericPlaceholders_) {
         genericPlaceholders_.emplace();
         const platform::ImageRef placeholders[] = {
@@ -61,10 +75,18 @@ bool IconCache::isGeneric(const platform::Image& image) {
         };
         for (const auto& placeholder : placeholders)
             if (placeholder)
-                if (auto png = normalizedPNG(*placeholder)) genericPlaceholders_->insert(std::move(*png));
+                if (auto drawn = platform::drawnScaled(*placeholder, normalizedSide, normalizedSide))
+                    genericPlaceholders_->insert(drawn->rgba);
     }
-    auto png = normalizedPNG(image);
-    return png && genericPlaceholders_->contains(*png);
+    auto drawn = platform::drawnScaled(*image, normalizedSide, normalizedSide);
+    const bool generic = drawn && genericPlaceholders_->contains(drawn->rgba);
+    // Verdicts on images that are gone are dropped now and then, so the map stays the size of what is in use.
+    if (verdicts_.size() >= 2 * verdictsAfterSweep_ + 64) {
+        std::erase_if(verdicts_, [](const auto& entry) { return entry.second.image.expired(); });
+        verdictsAfterSweep_ = verdicts_.size();
+    }
+    verdicts_.insert_or_assign(image.get(), Verdict{image, generic});
+    return generic;
 }
 
 std::map<std::string, std::string>& IconCache::names() {
@@ -101,8 +123,8 @@ void IconCache::remember(const std::string& bundleID, const std::string& name,
     if (!image) return;
     // A good cached icon is never replaced within a run; a generic one is. Checked before the new icon, so
     // that a good cached icon spares redrawing it.
-    if (auto it = memory_.find(bundleID); it != memory_.end() && !isGeneric(*it->second)) return;
-    if (isGeneric(*image)) return;
+    if (auto it = memory_.find(bundleID); it != memory_.end() && !isGeneric(it->second)) return;
+    if (isGeneric(image)) return;
     memory_[bundleID] = image;
     auto stored = platform::drawnScaled(*image, storedSide, storedSide);
     auto png = stored ? platform::encodePng(*stored) : std::nullopt;
@@ -161,23 +183,34 @@ std::optional<fs::path> IconCache::menuBarGlyphURL(const fs::path& app) {
     return std::nullopt;
 }
 
-platform::ImageRef IconCache::menuBarGlyph(const fs::path& app) const {
+platform::ImageRef IconCache::menuBarGlyph(const fs::path& app) {
     auto url = menuBarGlyphURL(app);
     if (!url) return nullptr;
-    auto loaded = icons_->imageAt(*url);
-    if (!loaded || loaded->width <= 0) return nullptr;
-    auto glyph = std::make_shared<platform::Image>(*loaded);
-    glyph->isTemplate = true;
-    return glyph;
+    auto identity = platform::FileIdentity::of(*url);
+    if (!identity) return nullptr;
+    // A file that does not load is not tried again until it changes.
+    return keptFor(glyphs_, std::move(*identity), [&]() -> platform::ImageRef {
+        auto loaded = icons_->imageAt(*url);
+        if (!loaded || loaded->width <= 0) return nullptr;
+        auto glyph = std::make_shared<platform::Image>(*loaded);
+        glyph->isTemplate = true;
+        return glyph;
+    });
+}
+
+platform::ImageRef IconCache::installedIcon(const fs::path& app) {
+    auto identity = platform::FileIdentity::of(app);
+    if (!identity) return icons_->iconForFile(app);
+    return keptFor(installedIcons_, std::move(*identity), [&] { return icons_->iconForFile(app); });
 }
 
 platform::ImageRef IconCache::bestIcon(const std::string& bundleID, const platform::ImageRef& running) {
     if (auto app = outermostAppURL(bundleID)) {
         if (auto glyph = menuBarGlyph(*app)) return glyph;
-        if (auto installed = icons_->iconForFile(*app); installed && !isGeneric(*installed)) return installed;
+        if (auto installed = installedIcon(*app); installed && !isGeneric(installed)) return installed;
     }
-    if (running && !isGeneric(*running)) return running;
-    if (auto cached = icon(bundleID); cached && !isGeneric(*cached)) return cached;
+    if (running && !isGeneric(running)) return running;
+    if (auto cached = icon(bundleID); cached && !isGeneric(cached)) return cached;
     return nullptr;
 }
 

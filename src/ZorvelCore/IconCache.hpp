@@ -6,7 +6,9 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "Platform/FileIdentity.hpp"
 #include "Platform/Workspace.hpp"
 #include "Platform/WorkspaceIcons.hpp"
 #include "ZorvelCore/ZorvelPaths.hpp"
@@ -15,7 +17,9 @@ namespace zorvel {
 
 // Each application's best icon and last known name, kept across launches so that items of applications that
 // are not running keep them: the names in "icon-names.json", one PNG per application in "icons". The system's
-// generic placeholder icons are never taken. Main thread.
+// generic placeholder icons are never taken. What it decides about an icon is decided once: pictures loaded
+// from files are kept by the file's identity, and whether a picture is a generic placeholder is kept per image
+// object (images never change once made). Main thread.
 class IconCache {
 public:
     IconCache(ZorvelPaths paths, std::shared_ptr<const platform::Workspace> workspace,
@@ -37,7 +41,7 @@ public:
 
     static std::optional<std::filesystem::path> menuBarGlyphURL(const std::filesystem::path& app);
     // The glyph as a template image.
-    platform::ImageRef menuBarGlyph(const std::filesystem::path& app) const;
+    platform::ImageRef menuBarGlyph(const std::filesystem::path& app);
 
     // The icon redrawn into 32 x 32 pixels as PNG: two icons are the same when these bytes are.
     static std::optional<std::string> normalizedPNG(const platform::Image& image);
@@ -45,7 +49,14 @@ public:
     std::filesystem::path iconFile(const std::string& bundleID) const;
 
 private:
-    bool isGeneric(const platform::Image& image);
+    struct Verdict {
+        std::weak_ptr<const platform::Image> image;  // expired once the address may hold another image
+        bool generic = false;
+    };
+
+    bool isGeneric(const platform::ImageRef& image);
+    // The Finder icon of the application bundle, asked for again only when the bundle changes.
+    platform::ImageRef installedIcon(const std::filesystem::path& app);
     std::map<std::string, std::string>& names();
     void writeNames();
 
@@ -54,7 +65,12 @@ private:
     std::shared_ptr<const platform::WorkspaceIcons> icons_;
     std::optional<std::map<std::string, std::string>> names_;
     std::map<std::string, platform::ImageRef> memory_;
-    std::optional<std::set<std::string>> genericPlaceholders_;
+    // The placeholders redrawn into 32 x 32 pixels: two icons are the same when these pixels are.
+    std::optional<std::set<std::vector<std::uint8_t>>> genericPlaceholders_;
+    std::map<const platform::Image*, Verdict> verdicts_;
+    std::size_t verdictsAfterSweep_ = 0;
+    std::map<platform::FileIdentity, platform::ImageRef> glyphs_;
+    std::map<platform::FileIdentity, platform::ImageRef> installedIcons_;
 };
 
 }  // namespace zorvel

@@ -84,6 +84,7 @@ TEST_F(IconCacheTest, TheMenuBarGlyphComesFirstInItsFixedOrderAsATemplate) {
     ASSERT_TRUE(best);
     EXPECT_EQ(best->width, 18);
     EXPECT_TRUE(best->isTemplate);
+    EXPECT_EQ(cache.bestIcon("com.example", red), best) << "an unchanged glyph file is loaded once";
 
     // A "@2x" file holds two pixels a point.
     putGlyph(app, "MenuBarIcon@2x.png", *platform::Image::filled(36, 36, 0x000000FF));
@@ -92,9 +93,11 @@ TEST_F(IconCacheTest, TheMenuBarGlyphComesFirstInItsFixedOrderAsATemplate) {
     EXPECT_EQ(best->scale, 2);
     EXPECT_EQ(best->pointWidth(), 18);
 
-    // A glyph that does not load is passed over for the installed icon.
+    // A glyph that does not load is passed over for the installed icon, which follows the bundle's changes.
     rt::files::writeAtomically(app / "Contents/Resources/MenuBarIcon@2x.png", "");
     EXPECT_EQ(cache.bestIcon("com.example", red), blue);
+    icons->setFileIcon(app, red);
+    EXPECT_EQ(cache.bestIcon("com.example", blue), red);
 }
 
 TEST_F(IconCacheTest, GenericIconsNeverCountAndTheCacheIsTheLastResort) {
