@@ -1,5 +1,5 @@
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
-#include "MenuBarEngineClassic/ClickForwarder.hpp"
+#include "MenuBarEngine/ClickForwarder.hpp"
 #include "Runtime/Sleep.hpp"
 
 namespace zorvel::classic {

@@ -9,7 +9,7 @@
 #include "MenuBarEngineClassic/BarGeometry.hpp"
 #include "MenuBarEngineClassic/DragPlan.hpp"
 #include "MenuBarEngineClassic/DragPlanner.hpp"
-#include "MenuBarEngineClassic/MoveCoordinator.hpp"
+#include "MenuBarEngine/MoveCoordinator.hpp"
 #include "Runtime/Date.hpp"
 #include "Runtime/Json.hpp"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "MenuBarEngineClassic/MoveCoordinator.hpp"
+#include "MenuBarEngine/MoveCoordinator.hpp"
 #include "Runtime/Json.hpp"
 
 namespace zorvel::classic {

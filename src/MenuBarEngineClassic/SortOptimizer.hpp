@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "MenuBarEngineClassic/MoveCoordinator.hpp"
+#include "MenuBarEngine/MoveCoordinator.hpp"
 
 namespace zorvel::classic::SortOptimizer {
 

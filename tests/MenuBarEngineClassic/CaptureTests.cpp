@@ -1,11 +1,11 @@
-#include "MenuBarEngineClassic/CaptureService.hpp"
+#include "MenuBarEngine/CaptureService.hpp"
 #include "SimulatedBar.hpp"
 
 namespace {
 
 using namespace classictest;
 using zorvel::EngineCapabilities;
-using zorvel::classic::CaptureService;
+using zorvel::CaptureService;
 
 // A picture of one background colour with a block of another colour.
 platform::ImageRef picture(int width, int height, std::uint32_t background, int x0, int y0, int x1, int y1,

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "MenuBarEngineClassic/MoveCoordinator.hpp"
+#include "MenuBarEngine/MoveCoordinator.hpp"
 #include "SimBar.hpp"
 
-namespace zorvel::classic::MoveCoordinator {
+namespace zorvel::MoveCoordinator {
 namespace {
 
-using testing::SimBar;
+using classic::testing::SimBar;
 using Strings = std::vector<std::string>;
 
 DragReport dragOnBar(SimBar& bar, const std::string& bundle, double toX, const Gesture& gesture) {
@@ -51,4 +51,4 @@ TEST(CommandDragOnSim, OwnCommandKeyCountsAsKeyInput) {
 }
 
 }  // namespace
-}  // namespace zorvel::classic::MoveCoordinator
+}  // namespace zorvel::MoveCoordinator

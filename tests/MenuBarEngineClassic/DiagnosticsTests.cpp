@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "MenuBarEngineClassic/Diagnostics.hpp"
+#include "MenuBarEngine/Diagnostics.hpp"
 #include "Runtime/Files.hpp"
 #include "Runtime/VirtualLoop.hpp"
 #include "Support/TemporaryFolder.hpp"
@@ -11,7 +11,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using zorvel::classic::Diagnostics;
+using zorvel::Diagnostics;
 
 struct Locations : platform::FileLocations {
     fs::path home;

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "MenuBarEngineClassic/MoveCoordinator.hpp"
+#include "MenuBarEngine/MoveCoordinator.hpp"
 #include "MenuBarEngineClassic/RecordingInput.hpp"
 #include "Runtime/VirtualLoop.hpp"
 
-namespace zorvel::classic::MoveCoordinator {
+namespace zorvel::MoveCoordinator {
 namespace {
 
 using platform::EventType;
 using platform::Point;
-using testing::RecordingInput;
+using classic::testing::RecordingInput;
 
 struct DragFixture : ::testing::Test {
     rt::VirtualLoop loop;
@@ -102,4 +102,4 @@ TEST_F(DragFixture, EventsThatCannotBeMadeAreSkippedButPausesStay) {
 }
 
 }  // namespace
-}  // namespace zorvel::classic::MoveCoordinator
+}  // namespace zorvel::MoveCoordinator

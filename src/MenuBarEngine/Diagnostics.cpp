@@ -1,4 +1,4 @@
-#include "MenuBarEngineClassic/Diagnostics.hpp"
+#include "MenuBarEngine/Diagnostics.hpp"
 
 #include <fstream>
 
@@ -6,7 +6,7 @@
 #include "Runtime/Files.hpp"
 #include "Runtime/Utf8.hpp"
 
-namespace zorvel::classic {
+namespace zorvel {
 
 Diagnostics::Diagnostics(std::shared_ptr<const platform::FileLocations> locations, const rt::MainLoop& loop)
     : locations_(std::move(locations)), loop_(loop) {}
@@ -40,4 +40,4 @@ void Diagnostics::write(std::string_view file, rt::json::Value record) const noe
     }
 }
 
-}  // namespace zorvel::classic
+}  // namespace zorvel

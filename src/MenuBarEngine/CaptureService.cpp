@@ -1,4 +1,4 @@
-#include "MenuBarEngineClassic/CaptureService.hpp"
+#include "MenuBarEngine/CaptureService.hpp"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <limits>
 #include <optional>
 
-namespace zorvel::classic {
+namespace zorvel {
 
 namespace {
 
@@ -182,4 +182,4 @@ bool CaptureService::looksBlank(const platform::Image& image) {
     return true;
 }
 
-}  // namespace zorvel::classic
+}  // namespace zorvel

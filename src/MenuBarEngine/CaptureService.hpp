@@ -8,7 +8,7 @@
 #include "Platform/ScreenCapture.hpp"
 #include "Runtime/Task.hpp"
 
-namespace zorvel::classic {
+namespace zorvel {
 
 // Pictures of single menu bar items, newest per item, trimmed to the glyph they show. An item is taken from
 // its own status-item window where one lies at its position; an item with no such picture and none cached is
@@ -37,4 +37,4 @@ private:
     std::map<MenuBarItemID, platform::ImageRef> cache_;
 };
 
-}  // namespace zorvel::classic
+}  // namespace zorvel

@@ -9,7 +9,7 @@
 #include "Runtime/Json.hpp"
 #include "Runtime/MainLoop.hpp"
 
-namespace zorvel::classic {
+namespace zorvel {
 
 // The engine's own writer of its files in the data folder: JSON-line logs cut to their newest lines, and
 // snapshot files replaced on every write. Every record is stamped with "at". Never fails towards its caller.
@@ -36,4 +36,4 @@ private:
     const rt::MainLoop& loop_;
 };
 
-}  // namespace zorvel::classic
+}  // namespace zorvel

@@ -1,4 +1,4 @@
-#include "MenuBarEngineClassic/MoveCoordinator.hpp"
+#include "MenuBarEngine/MoveCoordinator.hpp"
 
 #include <cmath>
 #include <limits>
@@ -6,7 +6,7 @@
 #include "Runtime/MainLoop.hpp"
 #include "Runtime/Sleep.hpp"
 
-namespace zorvel::classic::MoveCoordinator {
+namespace zorvel::MoveCoordinator {
 
 namespace {
 
@@ -84,4 +84,4 @@ DragReport commandDrag(platform::Events& events, platform::Cursor& cursor, Point
     return report;
 }
 
-}  // namespace zorvel::classic::MoveCoordinator
+}  // namespace zorvel::MoveCoordinator

@@ -1,8 +1,8 @@
-#include "MenuBarEngineClassic/ClickForwarder.hpp"
+#include "MenuBarEngine/ClickForwarder.hpp"
 
 #include "Runtime/Sleep.hpp"
 
-namespace zorvel::classic::ClickForwarder {
+namespace zorvel::ClickForwarder {
 
 namespace {
 
@@ -66,4 +66,4 @@ void click(platform::Events& events, platform::Cursor& cursor, platform::Point a
     post(events, make(up));
 }
 
-}  // namespace zorvel::classic::ClickForwarder
+}  // namespace zorvel::ClickForwarder

@@ -10,7 +10,7 @@
 #include "Platform/Geometry.hpp"
 #include "Runtime/Time.hpp"
 
-namespace zorvel::classic::MoveCoordinator {
+namespace zorvel::MoveCoordinator {
 
 // The shape and pace of one synthesized Command-drag. Durations are microseconds, each spent as one sleep of
 // the thread that posts the events.
@@ -65,4 +65,4 @@ struct DragReport {
 DragReport commandDrag(platform::Events& events, platform::Cursor& cursor, platform::Point from,
                        platform::Point to, const Gesture& gesture);
 
-}  // namespace zorvel::classic::MoveCoordinator
+}  // namespace zorvel::MoveCoordinator

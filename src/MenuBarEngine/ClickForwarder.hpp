@@ -4,7 +4,7 @@
 #include "Platform/Cursor.hpp"
 #include "Platform/Events.hpp"
 
-namespace zorvel::classic {
+namespace zorvel {
 
 // Synthesized clicks on menu bar items and the pointer nudges that bring back a menu bar the system hides
 // automatically. Both block their thread with fixed sleeps and run off the main thread.
@@ -22,4 +22,4 @@ void click(platform::Events& events, platform::Cursor& cursor, platform::Point a
 
 }  // namespace ClickForwarder
 
-}  // namespace zorvel::classic
+}  // namespace zorvel
