@@ -19,6 +19,12 @@ std::optional<std::vector<platform::AXElementRef>> elements(const platform::AXUI
     return valueOf<std::vector<platform::AXElementRef>>(element, attribute);
 }
 
+std::optional<platform::AXElementRef> element(const platform::AXUIElement& element, std::string_view attribute) {
+    auto value = valueOf<platform::AXElementRef>(element, attribute);
+    if (!value || !*value) return std::nullopt;
+    return value;
+}
+
 std::optional<std::string> string(const platform::AXUIElement& element, std::string_view attribute) {
     return valueOf<std::string>(element, attribute);
 }
@@ -36,8 +42,8 @@ std::vector<platform::AXElementRef> extrasItems(platform::Accessibility& accessi
     auto app = accessibility.applicationElement(pid);
     if (!app) return {};
     app->setMessagingTimeout(messagingTimeout);
-    auto bar = valueOf<platform::AXElementRef>(*app, platform::axAttribute::extrasMenuBar);
-    if (!bar || !*bar) return {};
+    auto bar = element(*app, platform::axAttribute::extrasMenuBar);
+    if (!bar) return {};
     return elements(**bar, platform::axAttribute::children).value_or(std::vector<platform::AXElementRef>{});
 }
 

@@ -19,6 +19,8 @@ inline constexpr double messagingTimeout = 0.25;
 // The attribute as a list of elements; absent on an error or a value of another kind.
 std::optional<std::vector<platform::AXElementRef>> elements(const platform::AXUIElement& element,
                                                             std::string_view attribute);
+// The attribute as one element; absent on an error or a value of another kind.
+std::optional<platform::AXElementRef> element(const platform::AXUIElement& element, std::string_view attribute);
 // The attribute as text; absent on an error or a value of another kind.
 std::optional<std::string> string(const platform::AXUIElement& element, std::string_view attribute);
 // Position and size; a part that cannot be read stays zero.
