@@ -25,7 +25,10 @@ public:
 
     virtual bool isHidden() const = 0;
     virtual void unhide() = 0;
-    virtual void activate(bool ignoringOtherApps) = 0;
+    // Asks to make this app the active one. Only a request: the system may refuse it (the person is busy in
+    // another app), so look at isActive() afterwards instead of assuming it.
+    virtual void activate() = 0;
+    virtual bool isActive() const = 0;
     // Asks the app to quit; the owner of the event loop ends it.
     virtual void terminate() = 0;
 

@@ -43,7 +43,7 @@ struct StreamConfiguration {
 };
 
 // Screen capture. Both operations complete later on the main loop and throw CaptureError on failure; neither
-// asks for permission, they just fail without it.
+// asks for permission, they just fail without it. Main loop for the access calls.
 class ScreenCapture {
 public:
     virtual ~ScreenCapture() = default;
@@ -52,9 +52,11 @@ public:
     // One 32-bit picture of configuration.width x configuration.height pixels.
     virtual rt::Task<ImageRef> captureImage(ContentFilter filter, StreamConfiguration configuration) = 0;
 
-    // Whether capture is allowed, without asking; and asking the person (true when allowed afterwards).
+    // Whether capture is allowed for this process, without asking.
     virtual bool preflightAccess() const = 0;
-    virtual bool requestAccess() = 0;
+    // Asks the person to allow capture (the system prompts once); answers nothing. A grant takes effect only
+    // when the app next launches, so a caller checks preflightAccess() again at a later start.
+    virtual void requestAccess() = 0;
 };
 
 }  // namespace platform

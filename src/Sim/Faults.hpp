@@ -12,6 +12,8 @@ struct Faults {
     bool accessibilityUntrusted = false;
     bool accessibilityGrantedOnPrompt = false;  // the person grants trust as soon as the prompt is shown
     bool captureDenied = false;
+    bool captureGrantedOnRequest = false;  // the person allows capture when asked; it holds from the next launch
+    bool activationRefused = false;        // this app's requests to become active are refused
     bool shareableContentFails = false;
     bool displayCaptureFails = false;
     rt::Duration captureLatency{};

@@ -26,6 +26,7 @@ std::shared_ptr<Mac> Mac::create(rt::MainLoop& loop, const std::filesystem::path
     mac->loginItems = std::make_shared<LoginItemService>();
     mac->userDefaults = std::make_shared<UserDefaults>();
     mac->application = std::make_shared<ThisApplication>();
+    mac->application->setRefusesActivation(scenario.faults.activationRefused);
     mac->fileManager = std::make_shared<FileManager>(home);
     mac->appearance = std::make_shared<SystemAppearance>(loop);
     mac->applicationAppearance = std::make_shared<ApplicationAppearance>(loop, mac->appearance);

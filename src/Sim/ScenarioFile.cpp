@@ -225,13 +225,15 @@ ThisProcessSpec thisProcess(const Reader& r) {
 }
 
 Faults faults(const Reader& r) {
-    onlyKeys(r, {"accessibilityUntrusted", "accessibilityGrantedOnPrompt", "captureDenied", "shareableContentFails",
-                 "displayCaptureFails", "captureLatency", "eventsUnavailable", "cursorLocationUnreadable",
-                 "screenChangeBurst"});
+    onlyKeys(r, {"accessibilityUntrusted", "accessibilityGrantedOnPrompt", "captureDenied",
+                 "captureGrantedOnRequest", "activationRefused", "shareableContentFails", "displayCaptureFails",
+                 "captureLatency", "eventsUnavailable", "cursorLocationUnreadable", "screenChangeBurst"});
     Faults f;
     readOptional(r, "accessibilityUntrusted", f.accessibilityUntrusted, boolean);
     readOptional(r, "accessibilityGrantedOnPrompt", f.accessibilityGrantedOnPrompt, boolean);
     readOptional(r, "captureDenied", f.captureDenied, boolean);
+    readOptional(r, "captureGrantedOnRequest", f.captureGrantedOnRequest, boolean);
+    readOptional(r, "activationRefused", f.activationRefused, boolean);
     readOptional(r, "shareableContentFails", f.shareableContentFails, boolean);
     readOptional(r, "displayCaptureFails", f.displayCaptureFails, boolean);
     readOptional(r, "captureLatency", f.captureLatency, [](const Reader& d) { return rt::seconds(nonNegative(d)); });
@@ -472,6 +474,8 @@ Value faultsJson(const Faults& f) {
     put(v, "accessibilityUntrusted", f.accessibilityUntrusted, false);
     put(v, "accessibilityGrantedOnPrompt", f.accessibilityGrantedOnPrompt, false);
     put(v, "captureDenied", f.captureDenied, false);
+    put(v, "captureGrantedOnRequest", f.captureGrantedOnRequest, false);
+    put(v, "activationRefused", f.activationRefused, false);
     put(v, "shareableContentFails", f.shareableContentFails, false);
     put(v, "displayCaptureFails", f.displayCaptureFails, false);
     if (f.captureLatency != rt::Duration::zero()) v["captureLatency"] = rt::toSeconds(f.captureLatency);

@@ -112,9 +112,21 @@ bool SimScreenCapture::preflightAccess() const {
     return !world_.faults().captureDenied;
 }
 
-bool SimScreenCapture::requestAccess() {
+void SimScreenCapture::requestAccess() {
     auto guard = world_.lock();
-    return !world_.faults().captureDenied;
+    if (!world_.faults().captureDenied || accessPrompts_ > 0) return;
+    ++accessPrompts_;
+    grantedForNextLaunch_ = world_.faults().captureGrantedOnRequest;
+}
+
+int SimScreenCapture::accessPrompts() const {
+    auto guard = world_.lock();
+    return accessPrompts_;
+}
+
+bool SimScreenCapture::allowedAtNextLaunch() const {
+    auto guard = world_.lock();
+    return !world_.faults().captureDenied || grantedForNextLaunch_;
 }
 
 }  // namespace sim

@@ -17,10 +17,17 @@ public:
     rt::Task<platform::ImageRef> captureImage(platform::ContentFilter filter,
                                               platform::StreamConfiguration configuration) override;
     bool preflightAccess() const override;
-    bool requestAccess() override;
+    void requestAccess() override;
+
+    // How often the system prompted for access (once at most, while capture is not allowed), and whether the
+    // person's answer allows capture from the next launch on.
+    int accessPrompts() const;
+    bool allowedAtNextLaunch() const;
 
 private:
     World& world_;
+    int accessPrompts_ = 0;
+    bool grantedForNextLaunch_ = false;
 };
 
 }  // namespace sim

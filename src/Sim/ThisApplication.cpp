@@ -2,9 +2,9 @@
 
 namespace sim {
 
-void ThisApplication::activate(bool) {
-    active_ = true;
+void ThisApplication::activate() {
     ++activations_;
+    if (!refusesActivation_) active_ = true;
 }
 
 void ThisApplication::terminate() {

@@ -21,7 +21,8 @@ public:
     void setMainMenu(std::optional<platform::Menu> menu) override { mainMenu_ = std::move(menu); }
     bool isHidden() const override { return hidden_; }
     void unhide() override { hidden_ = false; }
-    void activate(bool ignoringOtherApps) override;
+    void activate() override;
+    bool isActive() const override { return active_; }
     void terminate() override;
     std::vector<std::shared_ptr<platform::Window>> windows() const override;
 
@@ -30,8 +31,10 @@ public:
     // Who ends the event loop when the app is asked to quit.
     void setOnTerminate(std::function<void()> callback) { onTerminate_ = std::move(callback); }
 
+    // Activation requests, refused ones included.
     int activations() const { return activations_; }
-    bool isActive() const { return active_; }
+    // Another application keeps the front: every request to come forward is refused.
+    void setRefusesActivation(bool refuses) { refusesActivation_ = refuses; }
     int terminationRequests() const { return terminationRequests_; }
 
 private:
@@ -39,6 +42,7 @@ private:
     std::optional<platform::Menu> mainMenu_;
     bool hidden_ = false;
     bool active_ = false;
+    bool refusesActivation_ = false;
     int activations_ = 0;
     int terminationRequests_ = 0;
     std::function<void()> onTerminate_;

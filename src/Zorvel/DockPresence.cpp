@@ -42,7 +42,9 @@ void DockPresence::restore(const Windows& windows, bool activating) {
     if (application_->isHidden()) application_->unhide();
     for (const auto& window : windows) window->orderFrontRegardless();
     if (!activating) return;
-    application_->activate(true);
+    // Only a request: when it is refused the windows are in front all the same, and a click on one of them
+    // activates the app. Asking again later could pull the person back from the app they went to.
+    application_->activate();
     if (!windows.empty()) windows.back()->makeKeyAndOrderFront();
 }
 

@@ -59,7 +59,8 @@ void MoveToApplicationsController::show() {
         };
         window_ = services_.makeWindow(std::move(view));
     }
-    services_.application->activate(true);
+    // A refused activation still shows the prompt: it stays in front, and a click on it makes the app active.
+    services_.application->activate();
     window_->present();
 }
 

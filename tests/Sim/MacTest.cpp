@@ -19,4 +19,19 @@ TEST(Mac, TwoMacsOnOneAccountShareItsCloudAndKeepTheirOwnHomes) {
     EXPECT_FALSE(first->world->applications().all().empty());
 }
 
+TEST(Mac, AScenarioCanRefuseThisAppsActivation) {
+    rt::VirtualLoop loop;
+    testsupport::TemporaryFolder home;
+    auto scenario = sim::defaultScenario();
+    scenario.faults.activationRefused = true;
+    auto mac = sim::Mac::create(loop, home.path(), scenario);
+    mac->application->activate();
+    EXPECT_EQ(mac->application->activations(), 1);
+    EXPECT_FALSE(mac->application->isActive());
+
+    auto willing = sim::Mac::create(loop, home.path(), sim::defaultScenario());
+    willing->application->activate();
+    EXPECT_TRUE(willing->application->isActive());
+}
+
 }  // namespace

@@ -31,6 +31,8 @@ TEST_F(ScenarioFileTest, TheDefaultScenarioSurvivesARoundTripThroughItsFile) {
     auto scenario = sim::defaultScenario();
     scenario.menuBar.seatingDelay = std::nullopt;
     scenario.faults.captureLatency = rt::seconds(0.5);
+    scenario.faults.captureGrantedOnRequest = true;
+    scenario.faults.activationRefused = true;
     scenario.applications[1].items[0].policy = sim::DragPolicy{sim::DragPolicy::Kind::slowGesture, rt::seconds(0.25)};
     scenario.applications[2].items[0].length = platform::squareStatusItemLength;
     scenario.thisProcess.osVersion = {14, 7, 2};

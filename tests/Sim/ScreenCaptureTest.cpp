@@ -156,6 +156,28 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"displayFails", [](sim::Scenario& s) { s.faults.displayCaptureFails = true; }, false, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ScreenCaptureTest, ARequestPromptsOnceAndAGrantHoldsOnlyFromTheNextLaunch) {
+    struct Case {
+        const char* name;
+        bool denied, grants;
+        int prompts;
+        bool allowedNow, allowedNextLaunch;
+    };
+    for (const auto& c : {Case{"allowed", false, false, 0, true, true}, Case{"granted", true, true, 1, false, true},
+                          Case{"refused", true, false, 1, false, false}}) {
+        auto scenario = smallMac();
+        scenario.faults.captureDenied = c.denied;
+        scenario.faults.captureGrantedOnRequest = c.grants;
+        start(scenario);
+        auto capture = world->screenCapture();
+        capture->requestAccess();
+        capture->requestAccess();
+        EXPECT_EQ(world->capture().accessPrompts(), c.prompts) << c.name;
+        EXPECT_EQ(capture->preflightAccess(), c.allowedNow) << c.name;
+        EXPECT_EQ(world->capture().allowedAtNextLaunch(), c.allowedNextLaunch) << c.name;
+    }
+}
+
 TEST_F(ScreenCaptureTest, AMissingWindowIsLeftOutAndCaptureLatencyRunsOnTheClock) {
     auto scenario = smallMac();
     scenario.applications[1].items[0].captureWindowMissing = true;

@@ -44,6 +44,15 @@ TEST(MoveToApplications, NamesTheFolderItRunsFromAndShowsOneWindowAgain) {
     EXPECT_EQ(m.shell.revealed, std::vector<fs::path>{"/Downloads/Zorvel.app"});
 }
 
+TEST(MoveToApplications, ThePromptShowsEvenWhenTheAppMayNotComeForward) {
+    Move m;
+    m.shell.application->setRefusesActivation(true);
+    m.mover->show();
+    EXPECT_EQ(m.shell.prompt->presented, 1);
+    EXPECT_EQ(m.shell.application->activations(), 1);
+    EXPECT_FALSE(m.shell.application->isActive());
+}
+
 TEST(MoveToApplications, ReplacesAnOlderCopyClearsQuarantineTrashesTheSourceAndRelaunches) {
     Move m;
     m.existing("/Applications/Zorvel.app/Contents", "old");

@@ -75,6 +75,22 @@ TEST(DockPresence, SwitchingKeepsVisibleWindowsInFrontNowAndAQuarterSecondLater)
     EXPECT_TRUE(log.empty()) << "a switch that does not change the policy restores nothing";
 }
 
+TEST(DockPresence, ARefusedActivationStillLeavesTheWindowsInFrontAndIsNotAskedAgain) {
+    rt::VirtualLoop loop;
+    auto app = std::make_shared<sim::ThisApplication>(platform::ActivationPolicy::regular);
+    app->setRefusesActivation(true);
+    std::vector<std::string> log;
+    auto settings = std::make_shared<FakeWindow>("Settings", log);
+    app->addWindow(settings);
+    DockPresence presence(app, loop);
+
+    presence.apply(false);
+    loop.advance(rt::seconds(0.25));
+    EXPECT_FALSE(app->isActive());
+    EXPECT_EQ(app->activations(), 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"front Settings", "key Settings", "front Settings"}));
+}
+
 TEST(DockPresence, BuildsTheMainMenuOnceThereIsATargetAndDropsItForTheAgent) {
     rt::VirtualLoop loop;
     auto app = std::make_shared<sim::ThisApplication>(platform::ActivationPolicy::accessory);
