@@ -8,6 +8,7 @@
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 #include "Runtime/VirtualLoop.hpp"
 #include "Sim/World.hpp"
+#include "Support/EngineServicesOnSim.hpp"
 #include "Support/TemporaryFolder.hpp"
 
 namespace {
@@ -51,11 +52,7 @@ void ClassicRefresh(benchmark::State& state) {
     {
         rt::VirtualLoop loop;
         auto world = sim::World::create(loop, home.path(), barOf(count));
-        auto engine = zorvel::classic::ClassicEngine::make(
-            {loop, world->screens(), world->workspace(), world->statusBar(), world->accessibilityService(),
-             world->events(), world->cursor(), world->inputActivity(), world->screenCapture(),
-             world->processInfo(), world->fileLocations()},
-            {});
+        auto engine = zorvel::classic::ClassicEngine::make(testsupport::engineServices(loop, *world), {});
         auto consumer = rt::spawn(loop, consume(engine->itemsStream()));
         loop.run(engine->start());
         loop.advance(rt::seconds(1));

@@ -14,7 +14,7 @@ constexpr double notInstalledConfirmation = 60.0;
 
 }  // namespace
 
-std::shared_ptr<ClassicEngine> ClassicEngine::make(ClassicEngineServices services, SectionLayout layout) {
+std::shared_ptr<ClassicEngine> ClassicEngine::make(EngineServices services, SectionLayout layout) {
     auto engine = std::shared_ptr<ClassicEngine>(new ClassicEngine(std::move(services), std::move(layout)));
     std::weak_ptr<ClassicEngine> weak = engine;
     engine->spawnDetached([](std::weak_ptr<ClassicEngine> weak) -> rt::Task<void> {
@@ -23,7 +23,7 @@ std::shared_ptr<ClassicEngine> ClassicEngine::make(ClassicEngineServices service
     return engine;
 }
 
-ClassicEngine::ClassicEngine(ClassicEngineServices services, SectionLayout layout)
+ClassicEngine::ClassicEngine(EngineServices services, SectionLayout layout)
     : services_(std::move(services)),
       loop_(services_.loop),
       diagnostics_(services_.fileLocations, services_.loop),

@@ -14,7 +14,7 @@
 #include "MenuBarEngine/HostEngine.hpp"
 #include "MenuBarEngine/MenuBarEngine.hpp"
 #include "MenuBarEngine/CaptureService.hpp"
-#include "MenuBarEngineClassic/ClassicEngineServices.hpp"
+#include "MenuBarEngine/EngineServices.hpp"
 #include "MenuBarEngine/Diagnostics.hpp"
 #include "MenuBarEngineClassic/BarGeometry.hpp"
 #include "MenuBarEngineClassic/DragPhase.hpp"
@@ -23,7 +23,7 @@
 #include "MenuBarEngine/MoveCoordinator.hpp"
 #include "MenuBarEngineClassic/ReconcileRecords.hpp"
 #include "MenuBarEngine/ItemDiscovery.hpp"
-#include "MenuBarEngineClassic/LaneSighting.hpp"
+#include "MenuBarEngine/LaneSighting.hpp"
 #include "MenuBarEngineClassic/SeparatorController.hpp"
 #include "Platform/Subscription.hpp"
 #include "Runtime/Date.hpp"
@@ -54,7 +54,7 @@ public:
     };
 
     // Puts the three status items into the bar and starts the launch tuck.
-    static std::shared_ptr<ClassicEngine> make(ClassicEngineServices services, SectionLayout layout);
+    static std::shared_ptr<ClassicEngine> make(EngineServices services, SectionLayout layout);
 
     // MenuBarEngine
     EngineCapabilities capabilities() const override { return capabilities_; }
@@ -109,7 +109,7 @@ public:
     LaunchTuck launchTuck() const { return launchTuck_; }
 
 private:
-    explicit ClassicEngine(ClassicEngineServices services, SectionLayout layout);
+    explicit ClassicEngine(EngineServices services, SectionLayout layout);
 
     using OptionalTask = std::optional<rt::TaskHandle<void>>;
     // never published / published with this value (absent: no block)
@@ -199,7 +199,7 @@ private:
     rt::Task<void> runDragTest(rt::json::Value request);
     rt::json::Value reflowSnapshot() const;
 
-    ClassicEngineServices services_;
+    EngineServices services_;
     rt::MainLoop& loop_;
     Diagnostics diagnostics_;
 

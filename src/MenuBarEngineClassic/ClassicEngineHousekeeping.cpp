@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "MenuBarEngineClassic/Adoption.hpp"
+#include "MenuBarEngine/Adoption.hpp"
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 
 namespace zorvel::classic {

@@ -1,3 +1,4 @@
+#include "MenuBarEngine/CompetingManager.hpp"
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 #include "MenuBarEngineClassic/DragPlanner.hpp"
 #include "MenuBarEngineClassic/Reconciler.hpp"
@@ -24,7 +25,7 @@ rt::Task<void> ClassicEngine::reconcileMenuBar(std::string trigger) {
         queuedTrigger_ = std::move(trigger);
         co_return;
     }
-    if (competingManagerRunning(*services_.workspace)) {
+    if (CompetingManager::isRunning(*services_.workspace)) {
         diagnostics_.write("last-reconcile.json", ReconcileRecords::skipRecord());
         diagnostics_.append(reconcileLog, ReconcileRecords::skipLine(trigger));
         co_return;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "MenuBarEngine/CompetingManager.hpp"
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 #include "MenuBarEngineClassic/Drift.hpp"
 #include "MenuBarEngineClassic/Guards.hpp"
@@ -53,7 +54,7 @@ void ClassicEngine::forgetCompetingManagersItems() {
     std::size_t removed = 0;
     for (auto& [lane, ids] : storedLayout_.sections)
         removed +=
-            std::erase_if(ids, [](const MenuBarItemID& id) { return isCompetingManager(id.bundleID); });
+            std::erase_if(ids, [](const MenuBarItemID& id) { return CompetingManager::owns(id.bundleID); });
     if (removed == 0) return;
     storedLayout_ = storedLayout_.normalized();
     if (onLayoutChanged_) onLayoutChanged_(storedLayout_);

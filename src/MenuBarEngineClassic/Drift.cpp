@@ -6,13 +6,6 @@
 
 namespace zorvel::classic {
 
-bool isCountable(const MenuBarItem& item) {
-    // A process without a bundle and the other manager never stay in a layout: adopting them would only be
-    // undone by the next scan's normalising.
-    return !item.isDormant && item.frame.width() > 0 && !item.id.isSystemPinned() && !item.id.isEphemeral() &&
-           !isCompetingManager(item.id.bundleID);
-}
-
 std::set<MenuBarItemID> driftedItems(const std::vector<MenuBarItem>& items, const SectionLayout& layout,
                                      std::optional<double> hiddenSepX) {
     std::set<MenuBarItemID> drifted;

@@ -5,15 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "MenuBarEngine/Adoption.hpp"
 #include "MenuBarEngine/MenuBarItem.hpp"
 #include "MenuBarEngine/SectionLayout.hpp"
 #include "MenuBarEngineClassic/DriftVerdict.hpp"
 
 namespace zorvel::classic {
-
-// Not dormant, of some width, and of an application a layout can keep (not the system's, not a bare process,
-// not the other manager's): the items drift and adoption look at.
-bool isCountable(const MenuBarItem& item);
 
 // Laid-out items on the wrong side of the divide between the shown lane and the hidden lanes. Without a
 // divide, x 0 stands in for it; an item right on the divide is on the hidden side.

@@ -15,17 +15,6 @@ constexpr auto settlePollInterval = rt::milliseconds(50);
 
 }  // namespace
 
-bool isCompetingManager(std::string_view bundleID) {
-    return bundleID.starts_with("com.surteesstudios.Bartender");
-}
-
-bool competingManagerRunning(const platform::Workspace& workspace) {
-    const auto apps = workspace.runningApplications();
-    return std::any_of(apps.begin(), apps.end(), [](const platform::RunningApplication& app) {
-        return isCompetingManager(app.bundleIdentifier.value_or(""));
-    });
-}
-
 double secondsSincePersonalInput(const platform::InputActivity& input) {
     using platform::EventType;
     static constexpr std::array<EventType, 6> watched{EventType::mouseMoved,       EventType::leftMouseDown,

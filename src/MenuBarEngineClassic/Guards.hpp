@@ -11,11 +11,6 @@
 
 namespace zorvel::classic {
 
-// Whether another firm's menu-bar manager runs; reconcile runs stand back while it does.
-bool competingManagerRunning(const platform::Workspace& workspace);
-// Whether the bundle identifier belongs to that manager; its items also never stay in the stored layout.
-bool isCompetingManager(std::string_view bundleID);
-
 // The smallest idle time over mouse moves, left and right presses, left drags, scrolls and key presses.
 double secondsSincePersonalInput(const platform::InputActivity& input);
 

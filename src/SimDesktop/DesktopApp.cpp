@@ -161,7 +161,7 @@ zorvel::AppDelegateServices DesktopApp::delegateServices() {
         engine_ = zorvel::classic::ClassicEngine::make(
             {loop_, world.screens(), world.workspace(), world.statusBar(), world.accessibilityService(),
              world.events(), world.cursor(), world.inputActivity(), world.screenCapture(), world.processInfo(),
-             world.fileLocations()},
+             world.fileLocations(), mac_->processLauncher, bundle_, mac_->systemLog},
             zorvel::SectionLayout{});
         return std::shared_ptr<zorvel::HostEngine>(engine_);
     };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ItemFixture.hpp"
-#include "MenuBarEngineClassic/Adoption.hpp"
+#include "MenuBarEngine/Adoption.hpp"
 #include "MenuBarEngineClassic/Drift.hpp"
 
 namespace zorvel::classic {

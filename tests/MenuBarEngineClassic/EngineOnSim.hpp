@@ -38,7 +38,7 @@ struct EngineOnSim {
         world->menuBar().setRememberedPosition(self, "zorvel-hidden-separator-v2", pitch * shown);
         world->menuBar().setRememberedPosition(self, "zorvel-always-hidden-separator-v2",
                                                pitch * (shown + hidden));
-        engine = ClassicEngine::make(classictest::classicServices(loop, *world), SectionLayout{});
+        engine = ClassicEngine::make(testsupport::engineServices(loop, *world), SectionLayout{});
         loop.advance(rt::seconds(0.5));
     }
 

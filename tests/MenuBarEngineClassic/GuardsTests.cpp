@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "MenuBarEngine/CompetingManager.hpp"
 #include "MenuBarEngineClassic/Guards.hpp"
 #include "Runtime/Spawn.hpp"
 #include "Runtime/VirtualLoop.hpp"
@@ -48,9 +49,9 @@ TEST(CompetingManager, RecognisedByBundlePrefix) {
         return a;
     };
     workspace.apps = {app(std::nullopt), app("com.example.Bartender"), app("com.surteesstudios.Bartende")};
-    EXPECT_FALSE(competingManagerRunning(workspace));
+    EXPECT_FALSE(CompetingManager::isRunning(workspace));
     workspace.apps.push_back(app("com.surteesstudios.Bartender-setapp"));
-    EXPECT_TRUE(competingManagerRunning(workspace));
+    EXPECT_TRUE(CompetingManager::isRunning(workspace));
 }
 
 struct IdleFixture : ::testing::Test {

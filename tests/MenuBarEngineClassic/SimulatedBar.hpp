@@ -89,7 +89,7 @@ struct SimulatedBar {
                           bool remembered = true, double iconOffset = 100) {
         world = sim::World::create(loop, home.path(), scenario);
         if (remembered) rememberOwnItems(*world, iconOffset);
-        engine = ClassicEngine::make(classicServices(loop, *world), {});
+        engine = ClassicEngine::make(testsupport::engineServices(loop, *world), {});
         engine->setOnLayoutChanged([this](const zorvel::SectionLayout& l) { reportedLayouts.push_back(l); });
         engine->setOnHidingBlockedChanged([this](auto reason) { blocks.push_back(reason); });
         engine->setOnTuckRefused([this] { ++tuckRefusals; });

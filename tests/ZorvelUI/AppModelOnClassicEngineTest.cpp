@@ -20,7 +20,7 @@ constexpr const char* rememberedLayout = R"([
 void startOnClassicEngine(SimulatedModel& mac, const std::string& settings = "{}") {
     auto& world = *mac.mac->world;
     classictest::rememberOwnItems(world);
-    mac.realEngine = classic::ClassicEngine::make(classictest::classicServices(mac.loop, world), {});
+    mac.realEngine = classic::ClassicEngine::make(testsupport::engineServices(mac.loop, world), {});
     mac.writeDataFile("layout.json", rememberedLayout);
     mac.writeDataFile("settings.json", settings);
     mac.start();

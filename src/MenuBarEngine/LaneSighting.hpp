@@ -4,7 +4,7 @@
 
 #include "MenuBarEngine/Section.hpp"
 
-namespace zorvel::classic {
+namespace zorvel {
 
 // The lane a never-assigned item was seen in, and for how many adoption passes in a row.
 struct LaneSighting {
@@ -13,4 +13,4 @@ struct LaneSighting {
     friend bool operator==(const LaneSighting&, const LaneSighting&) = default;
 };
 
-}  // namespace zorvel::classic
+}  // namespace zorvel

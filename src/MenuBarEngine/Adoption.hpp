@@ -9,9 +9,14 @@
 
 #include "MenuBarEngine/MenuBarItem.hpp"
 #include "MenuBarEngine/SectionLayout.hpp"
-#include "MenuBarEngineClassic/LaneSighting.hpp"
+#include "MenuBarEngine/LaneSighting.hpp"
+#include "Runtime/Json.hpp"
 
-namespace zorvel::classic {
+namespace zorvel {
+
+// Not dormant, of some width, and of an application a layout can keep (not the system's, not a bare process,
+// not the other manager's): the items drift and adoption look at.
+bool isCountable(const MenuBarItem& item);
 
 // Never-placed items that have stood in one lane for stableScans passes in a row, with that lane. Updates the
 // sightings in place: after the call they hold exactly this pass's never-placed countable items.
@@ -21,4 +26,7 @@ std::vector<std::pair<MenuBarItemID, Section>> adoptions(const std::vector<MenuB
                                                          std::map<MenuBarItemID, LaneSighting>& seen,
                                                          std::int64_t stableScans);
 
-}  // namespace zorvel::classic
+// The reconcile log's record of an adoption.
+rt::json::Value adoptionRecord(const MenuBarItemID& id, Section lane);
+
+}  // namespace zorvel

@@ -7,17 +7,20 @@
 #include "Platform/Events.hpp"
 #include "Platform/FileLocations.hpp"
 #include "Platform/InputActivity.hpp"
+#include "Platform/MainBundle.hpp"
 #include "Platform/ProcessInfo.hpp"
+#include "Platform/ProcessLauncher.hpp"
 #include "Platform/ScreenCapture.hpp"
 #include "Platform/Screens.hpp"
 #include "Platform/StatusBar.hpp"
+#include "Platform/SystemLog.hpp"
 #include "Platform/Workspace.hpp"
 #include "Runtime/MainLoop.hpp"
 
-namespace zorvel::classic {
+namespace zorvel {
 
-// The platform services the Classic engine runs on, and the main loop it runs in.
-struct ClassicEngineServices {
+// The platform services an engine runs on, and the main loop it runs in.
+struct EngineServices {
     rt::MainLoop& loop;
     std::shared_ptr<platform::Screens> screens;
     std::shared_ptr<platform::Workspace> workspace;
@@ -29,6 +32,10 @@ struct ClassicEngineServices {
     std::shared_ptr<platform::ScreenCapture> screenCapture;
     std::shared_ptr<platform::ProcessInfo> processInfo;
     std::shared_ptr<platform::FileLocations> fileLocations;
+    std::shared_ptr<platform::ProcessLauncher> processLauncher;
+    std::shared_ptr<platform::MainBundle> mainBundle;
+    // Where long-lived loops write what they did not expect.
+    std::shared_ptr<platform::SystemLog> systemLog;
 };
 
-}  // namespace zorvel::classic
+}  // namespace zorvel

@@ -1,10 +1,17 @@
-#include "MenuBarEngineClassic/Adoption.hpp"
+#include "MenuBarEngine/Adoption.hpp"
 
 #include <algorithm>
 
-#include "MenuBarEngineClassic/Drift.hpp"
+#include "MenuBarEngine/CompetingManager.hpp"
 
-namespace zorvel::classic {
+namespace zorvel {
+
+bool isCountable(const MenuBarItem& item) {
+    // A process without a bundle and the other manager never stay in a layout: adopting them would only be
+    // undone by the next scan's normalising.
+    return !item.isDormant && item.frame.width() > 0 && !item.id.isSystemPinned() && !item.id.isEphemeral() &&
+           !CompetingManager::owns(item.id.bundleID);
+}
 
 std::vector<std::pair<MenuBarItemID, Section>> adoptions(const std::vector<MenuBarItem>& items,
                                                          const SectionLayout& layout,
@@ -27,4 +34,11 @@ std::vector<std::pair<MenuBarItemID, Section>> adoptions(const std::vector<MenuB
     return result;
 }
 
-}  // namespace zorvel::classic
+rt::json::Value adoptionRecord(const MenuBarItemID& id, Section lane) {
+    return {{"kind", "adopt"},
+            {"item", id.bundleID},
+            {"lane", rawValue(lane)},
+            {"reason", "never assigned; recorded where macOS put it"}};
+}
+
+}  // namespace zorvel
