@@ -27,7 +27,10 @@ void Applications::add(ApplicationSpec blueprint, bool seatItemsNow) {
     bool frontmost = stored.blueprint.frontmost;
     stored.blueprint.running = false;
     if (running) start(stored, seatItemsNow);
-    if (frontmost) frontmost_ = stored.pid;
+    if (frontmost) {
+        frontmost_ = stored.pid;
+        world_.changes().changed();
+    }
 }
 
 platform::ProcessId Applications::addThisProcess(ApplicationSpec blueprint) {
@@ -45,6 +48,7 @@ platform::ProcessId Applications::start(Application& app, bool seatItemsNow) {
     app.launchOrder = nextLaunch_++;
     app.blueprint.running = true;
     running_[*app.pid] = &app;
+    world_.changes().changed();
     for (const auto& item : app.blueprint.items) world_.menuBar().addItem(*app.pid, item, seatItemsNow);
     return *app.pid;
 }
@@ -69,6 +73,7 @@ void Applications::quit(const std::string& key) {
     running_.erase(*app.pid);
     app.pid.reset();
     app.blueprint.running = false;
+    world_.changes().changed();
     terminated_.post(gone);
 }
 
@@ -77,6 +82,7 @@ void Applications::activate(const std::string& key) {
     auto& app = find(key);
     if (!app.pid || frontmost_ == app.pid) return;
     frontmost_ = app.pid;
+    world_.changes().changed();
     activated_.post(snapshot(app));
 }
 

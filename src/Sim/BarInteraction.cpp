@@ -116,19 +116,25 @@ void BarInteraction::finishClick(const Press& press, const platform::Event& up) 
     }
     clicks_.push_back(record);
     if (!press.hit) {
-        openMenu_.reset();
+        setOpenMenu(std::nullopt);
         return;
     }
     if (press.hit->owner != world_.applications().thisProcess()) {
-        openMenu_ = press.hit->id;
+        setOpenMenu(press.hit->id);
         return;
     }
-    openMenu_.reset();
+    setOpenMenu(std::nullopt);
     auto item = world_.menuBar().item(press.hit->id);
     if (!item || !item->button.action) return;
     auto event = up;
     event.button = press.button;
     world_.loop().post([action = item->button.action, event] { action(event); });
+}
+
+void BarInteraction::setOpenMenu(std::optional<ItemId> item) {
+    if (openMenu_ == item) return;
+    openMenu_ = item;
+    world_.changes().changed();
 }
 
 std::vector<ClickRecord> BarInteraction::clicks() const {

@@ -68,6 +68,7 @@ private:
     void decidePendingGrab();
     void finishDrag(const Press& press, const platform::Event& up);
     void finishClick(const Press& press, const platform::Event& up);
+    void setOpenMenu(std::optional<ItemId> item);
 
     World& world_;
     std::optional<Press> press_;

@@ -145,6 +145,7 @@ std::uint64_t Displays::revision() const {
 
 void Displays::changed() {
     ++revision_;
+    world_.changes().changed();
     int burst = std::max(1, world_.faults().screenChangeBurst);
     for (int i = 0; i < burst; ++i) {
         parametersChanged_.postAfter(burstSpacing * i);

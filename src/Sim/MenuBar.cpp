@@ -345,6 +345,12 @@ std::optional<platform::StatusItemWindow> MenuBar::window(ItemId id) const {
     return window;
 }
 
+void MenuBar::changed() {
+    layout_.reset();
+    ++revision_;
+    world_.changes().changed();
+}
+
 bool MenuBar::isShown() const {
     auto guard = world_.lock();
     if (!world_.displays().menuBarAutoHide()) return true;
@@ -361,6 +367,7 @@ void MenuBar::pointerMoved(platform::Point global) {
         revealed_ = false;
         return;
     }
+    const bool wasShown = isShown();
     auto display = world_.displays().mainDisplay();
     if (!display) return;
     auto top = toGlobal(display->frame, world_.displays().primaryDisplayHeight());
@@ -368,17 +375,30 @@ void MenuBar::pointerMoved(platform::Point global) {
     double depth = global.y - top.minY();
     bool atTop = across && depth >= 0 && depth < topEdgeBand;
     bool onBar = across && depth >= 0 && depth < display->menuBarThickness;
-    if (isShown()) {
+    if (wasShown) {
         if (onBar) return;
         revealed_ = false;
         atTopSince_.reset();
+        world_.changes().changed();
         return;
     }
     if (!atTop) {
         atTopSince_.reset();
     } else if (!atTopSince_) {
         atTopSince_ = world_.loop().now();
+        scheduleReveal(*atTopSince_);
     }
+}
+
+void MenuBar::scheduleReveal(rt::MonoTime since) {
+    world_.loop().schedule(settings_.autoHideRevealDelay, [weak = world_.weak(), since] {
+        auto world = weak.lock();
+        if (!world) return;
+        auto guard = world->lock();
+        auto& bar = world->menuBar();
+        if (bar.atTopSince_ != since || bar.revealed_) return;
+        if (bar.isShown()) world->changes().changed();
+    });
 }
 
 std::optional<PlacedItem> MenuBar::hitTest(platform::Point global) const {

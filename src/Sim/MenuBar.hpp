@@ -118,10 +118,9 @@ private:
     };
     const Layout& layout() const;
     std::vector<PlacedItem> computePlacedItems() const;
-    void changed() {
-        layout_.reset();
-        ++revision_;
-    }
+    void changed();
+    // The bar comes down once the pointer has rested at the top since `since`.
+    void scheduleReveal(rt::MonoTime since);
     ItemVisibility agentVisibility(ItemId id, const RowSlot& slot, const DisplaySpec& display) const;
 
     struct Area {

@@ -54,6 +54,7 @@ void ScriptPlayer::perform(World& world, const ScriptStep::Action& action) {
                    [&](const S::SetTrusted& a) {
                        auto guard = world.lock();
                        world.faults().accessibilityUntrusted = !a.trusted;
+                       world.changes().changed();
                    },
                    [&](const S::SetCaptureAllowed& a) {
                        auto guard = world.lock();

@@ -10,6 +10,7 @@ namespace sim {
 World::World(rt::MainLoop& loop, std::filesystem::path fileRoot, const Scenario& scenario)
     : loop_(loop),
       fileRoot_(std::move(fileRoot)),
+      changes_(loop),
       faults_(scenario.faults),
       displays_(*this),
       applications_(*this),

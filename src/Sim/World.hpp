@@ -18,6 +18,7 @@
 #include "Runtime/MainLoop.hpp"
 #include "Sim/Applications.hpp"
 #include "Sim/BarInteraction.hpp"
+#include "Sim/ChangeSignal.hpp"
 #include "Sim/Displays.hpp"
 #include "Sim/Faults.hpp"
 #include "Sim/InputState.hpp"
@@ -53,6 +54,10 @@ public:
     // One lock for all of the world's state: platform calls arrive from worker threads in the running app.
     std::unique_lock<std::recursive_mutex> lock() const { return std::unique_lock(mutex_); }
 
+    // Moves on, and tells its subscribers, when anything the Mac shows changes: its displays, the applications
+    // and which is in front, the bar and its items, an open menu, the bar coming down, Accessibility trust.
+    ChangeSignal& changes() { return changes_; }
+    const ChangeSignal& changes() const { return changes_; }
     Faults& faults() { return faults_; }
     const Faults& faults() const { return faults_; }
     Displays& displays() { return displays_; }
@@ -98,6 +103,7 @@ private:
     rt::MainLoop& loop_;
     std::filesystem::path fileRoot_;
     mutable std::recursive_mutex mutex_;
+    ChangeSignal changes_;
     Faults faults_;
     Displays displays_;
     Applications applications_;

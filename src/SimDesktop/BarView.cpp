@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "Sim/BarReport.hpp"
 #include "Sim/Coordinates.hpp"
 #include "SimDesktop/DesignTokens.hpp"
 #include "ZorvelUI/Design/KeyTranslation.hpp"
@@ -54,6 +53,7 @@ BarView::BarView(std::shared_ptr<sim::World> world, const DesignTokens& tokens, 
     setObjectName("barView");
     auto b = bounds();
     setFixedSize(int(b.width()), int(b.height()));
+    changes_ = world_->changes().subscribe([this] { refreshIfChanged(); });
 }
 
 platform::Rect BarView::bounds() const {
@@ -84,17 +84,10 @@ platform::Point BarView::toGlobal(QPointF local) const {
     return {local.x() + b.minX(), local.y() + b.minY()};
 }
 
-std::string BarView::signature() const {
-    auto guard = world_->lock();
-    auto open = world_->interaction().openMenu();
-    return sim::BarReport::text(*world_) + std::to_string(world_->displays().blueprints().size()) + "/" +
-           std::to_string(open.value_or(0));
-}
-
 void BarView::refreshIfChanged() {
-    auto now = signature();
-    if (now == lastSignature_) return;
-    lastSignature_ = now;
+    auto generation = world_->changes().generation();
+    if (generation == drawnGeneration_) return;
+    drawnGeneration_ = generation;
     auto b = bounds();
     if (size() != QSize(int(b.width()), int(b.height()))) setFixedSize(int(b.width()), int(b.height()));
     update();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QWidget>
@@ -27,7 +29,8 @@ public:
     QPointF toWidget(platform::Point global) const;
     platform::Point toGlobal(QPointF local) const;
 
-    // Repaints when what the bar shows has changed since the last look.
+    // Repaints when the Mac has changed since it was last drawn; the view also does this whenever the Mac
+    // tells of a change.
     void refreshIfChanged();
 
 protected:
@@ -38,7 +41,6 @@ protected:
 
 private:
     platform::Rect bounds() const;  // of every display, global
-    std::string signature() const;
     void sendMouse(platform::EventType type, QMouseEvent* event);
     // `offset` is where the origin of global display space is in this widget.
     void drawDisplay(QPainter& painter, QPointF offset, const sim::DisplaySpec& display, bool main) const;
@@ -51,7 +53,8 @@ private:
 
     std::shared_ptr<sim::World> world_;
     const DesignTokens& tokens_;
-    std::string lastSignature_;
+    std::optional<std::uint64_t> drawnGeneration_;
+    platform::Subscription changes_;
 };
 
 }  // namespace simdesktop

@@ -89,6 +89,8 @@ bool DesktopApp::launchTuckDone() const {
     return engine_ && engine_->launchTuck() == zorvel::classic::ClassicEngine::LaunchTuck::done;
 }
 
+void DesktopApp::setOnAppStateChanged(std::function<void()> callback) { onAppStateChanged_ = std::move(callback); }
+
 bool DesktopApp::reconcileInFlight() const { return engine_ && engine_->reconcileInFlight(); }
 
 zorvel::ZorvelMain::Services DesktopApp::entryServices() const {
@@ -221,6 +223,11 @@ std::shared_ptr<zorvel::ShellModel> DesktopApp::makeModel(std::shared_ptr<zorvel
         },
     };
     model_ = zorvel::AppModel::make(std::move(engine), std::move(environment));
+    auto told = [this] {
+        if (onAppStateChanged_) onAppStateChanged_();
+    };
+    QObject::connect(model_.get(), &zorvel::AppModel::itemsChanged, model_.get(), told);
+    QObject::connect(model_.get(), &zorvel::AppModel::hidingBlockedChanged, model_.get(), told);
     return std::make_shared<zorvel::AppModelShell>(model_);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,8 @@ public:
     // The engine, once the delegate has made it; null before.
     std::shared_ptr<zorvel::MenuBarEngine> engine() const;
     bool launchTuckDone() const;
+    // Runs whenever the model republishes its items or hiding becomes blocked or free; none by default.
+    void setOnAppStateChanged(std::function<void()> callback);
     bool reconcileInFlight() const;
 
 private:
@@ -81,6 +84,7 @@ private:
     std::shared_ptr<zorvel::classic::ClassicEngine> engine_;
     std::shared_ptr<zorvel::AppModel> model_;
     std::shared_ptr<zorvel::AppDelegate> delegate_;
+    std::function<void()> onAppStateChanged_;
 };
 
 }  // namespace simdesktop

@@ -17,8 +17,6 @@ namespace simdesktop {
 
 namespace {
 
-constexpr int repaintMilliseconds = 33;
-constexpr int panelEveryTicks = 15;
 constexpr int panelWidth = 340;
 
 }  // namespace
@@ -54,20 +52,20 @@ DesktopWindow::DesktopWindow(DesktopApp& app, QWidget* parent) : QWidget(parent)
     const QSize whole(barView_->width() + panelWidth + 20, barView_->height() + 4);
     resize(whole.boundedTo(screen()->availableGeometry().size()));
 
-    repaint_.setInterval(repaintMilliseconds);
-    connect(&repaint_, &QTimer::timeout, this, [this] {
-        barView_->refreshIfChanged();
-        if (++ticks_ % panelEveryTicks == 0) {
-            sidePanel_->refresh();
-            sidePanel_->setReadout(readout());
-        }
-    });
-    repaint_.start();
+    // The drawn bar follows the Mac by itself; the panel follows the Mac and what Zorvel publishes.
+    changes_ = app_.world().changes().subscribe([this] { refreshPanel(); });
+    app_.setOnAppStateChanged([this] { sidePanel_->setReadout(readout()); });
     refresh();
 }
 
+DesktopWindow::~DesktopWindow() { app_.setOnAppStateChanged({}); }
+
 void DesktopWindow::refresh() {
     barView_->refreshIfChanged();
+    refreshPanel();
+}
+
+void DesktopWindow::refreshPanel() {
     sidePanel_->refresh();
     sidePanel_->setReadout(readout());
 }

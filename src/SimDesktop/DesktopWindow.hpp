@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
+
+#include "Platform/Subscription.hpp"
 
 namespace simdesktop {
 
@@ -17,10 +18,12 @@ class DesktopWindow final : public QWidget {
 
 public:
     explicit DesktopWindow(DesktopApp& app, QWidget* parent = nullptr);
+    ~DesktopWindow() override;
 
     BarView& barView() const { return *barView_; }
     SidePanel& sidePanel() const { return *sidePanel_; }
-    // Brings the drawing and the panel up to date with the Mac now (the window also does this on a timer).
+    // Brings the drawing and the panel up to date with the Mac now (the window also does this whenever the Mac
+    // or Zorvel tells of a change).
     void refresh();
 
 protected:
@@ -29,12 +32,12 @@ protected:
 
 private:
     QString readout() const;
+    void refreshPanel();
 
     DesktopApp& app_;
     BarView* barView_ = nullptr;
     SidePanel* sidePanel_ = nullptr;
-    QTimer repaint_;
-    int ticks_ = 0;
+    platform::Subscription changes_;
 };
 
 }  // namespace simdesktop

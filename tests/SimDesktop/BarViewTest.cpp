@@ -62,6 +62,30 @@ TEST_F(DesktopTest, AControlDragInTheDrawnBarIsACommandDragThatMovesTheItem) {
     EXPECT_GT(at(after, "com.if.Amphetamine"), at(after, "pl.maketheweb.cleanshotx"));
 }
 
+// Counts the paints of the widget it watches.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST_F(DesktopTest, TheDrawnBarIsRepaintedWhenTheMacChangesAndOnlyThen) {
+    window->show();
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    bar().installEventFilter(&counter);
+    loop.advance(rt::seconds(5));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0) << "a Mac left alone is not drawn again";
+
+    world().applications().quit("com.if.Amphetamine");
+    loop.runUntilIdle();
+    QCoreApplication::processEvents();
+    EXPECT_GT(counter.paints, 0);
+}
+
 // The drawn row of the open status menu with this title, searched through the view's items.
 QQuickItem* menuRow(QQuickItem* item, const QString& title) {
     if (item->property("modelData").toMap().value("title") == title) return item;
