@@ -31,6 +31,16 @@ SectionLayout SectionLayout::normalized() const {
     return result;
 }
 
+SectionLayout SectionLayout::placing(const MenuBarItemID& id, const SectionPlacement& placement) const {
+    SectionLayout result = *this;
+    for (auto& [lane, ids] : result.sections) std::erase(ids, id);
+    auto& lane = result.sections[placement.section];
+    const auto length = static_cast<std::int64_t>(lane.size());
+    const auto at = placement.index ? std::clamp<std::int64_t>(*placement.index, 0, length) : length;
+    lane.insert(lane.begin() + at, id);
+    return result.normalized();
+}
+
 SectionLayout SectionLayout::forgetting(const std::function<bool(const std::string&)>& isStillThere) const {
     SectionLayout result;
     for (Section lane : allSections) {

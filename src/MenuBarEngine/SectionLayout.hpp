@@ -9,6 +9,7 @@
 
 #include "MenuBarEngine/MenuBarItemID.hpp"
 #include "MenuBarEngine/Section.hpp"
+#include "MenuBarEngine/SectionPlacement.hpp"
 #include "Runtime/Json.hpp"
 
 namespace zorvel {
@@ -33,6 +34,10 @@ struct SectionLayout {
     // All three lanes present, no identity twice (the one met first in precedence order stays), and no
     // system-pinned or ephemeral identity.
     SectionLayout normalized() const;
+
+    // What a move does to a stored layout: the identity taken out of every lane and put into the placement's
+    // lane at its index (held to the lane's length; the end when absent), then normalised.
+    SectionLayout placing(const MenuBarItemID& id, const SectionPlacement& placement) const;
 
     // Keeps, in every lane, the identities whose bundle identifier `isStillThere` accepts. All three lanes
     // come back; duplicates stay, since this does not normalise.

@@ -32,9 +32,17 @@ void AppModel::move(const MenuBarItemID& item, Section section, const std::optio
     // An item that already shows in the hidden lane it goes to needs no drag.
     const bool staysHidden = section != Section::shown && isLive && live->section == section;
 
-    // Moves made while a rule lays its own layout over the bar change only that layout.
-    if (!override_->isActive()) snapshotLayout(layoutOrder_);
-    launch(engine_->move(item, SectionPlacement{section, index}));
+    snapshotLayout(layoutOrder_);
+    const SectionPlacement placement{section, index};
+    if (override_->isActive()) {
+        // The engine's reports are not the person's layout now: the move goes into the person's layout, which
+        // the rule's layout is built on and which comes back when the rule lets go.
+        rt::spawn(loop(), [](std::shared_ptr<AppModel> self, SectionLayout moved) -> rt::Task<void> {
+            co_await self->takeUserLayout(std::move(moved));
+        }(shared_from_this(), layoutOrder_.placing(item, placement)));
+    } else {
+        launch(engine_->move(item, placement));
+    }
 
     if (staysHidden) return;
     if (isLive && live->isDormant) return;

@@ -1,5 +1,9 @@
 #include "ZorvelUI/AutomationRunner.hpp"
 
+#include <algorithm>
+#include <cmath>
+
+#include "Runtime/Sleep.hpp"
 #include "ZorvelCore/Rules/TriggerEngine.hpp"
 #include "ZorvelUI/AppModel.hpp"
 
@@ -8,9 +12,34 @@ namespace zorvel {
 void AutomationRunner::evaluate(const std::vector<TriggerRule>& rules, const TriggerContext& context) {
     auto model = model_.lock();
     if (!model) return;
-    TriggerStep step = TriggerEngine::step(rules, context, model->currentDate(), runtime_);
+    const rt::Date now = model->currentDate();
+    TriggerStep step = TriggerEngine::step(rules, context, now, runtime_);
     runtime_ = step.runtime;
+    wakeAtNextPauseEnd(now);
     model->applyTriggerStep(step);
+}
+
+void AutomationRunner::wakeAtNextPauseEnd(rt::Date now) {
+    std::optional<rt::Date> next;
+    for (const auto& [id, end] : runtime_.suspendedUntil)
+        if (end > now && (!next || end < *next)) next = end;
+    if (!next) {
+        pauseEnd_.cancel();
+        return;
+    }
+    // Rounded up to the next millisecond, so the step at the wake-up is at or after the end.
+    const double wait = std::ceil((next->sinceReference - now.sinceReference) * 1000) / 1000;
+    pauseEnd_.replace(rt::spawn(loop_, stepWhenPauseEnds(weak_from_this(), rt::seconds(wait))));
+}
+
+rt::Task<void> AutomationRunner::stepWhenPauseEnds(std::weak_ptr<AutomationRunner> weak, rt::Duration wait) {
+    co_await rt::sleep(wait);
+    if (co_await rt::isCancelled()) co_return;
+    auto runner = weak.lock();
+    if (!runner) co_return;
+    auto model = runner->model_.lock();
+    if (!model) co_return;
+    runner->evaluate(model->triggers().rules, model->automationContext());
 }
 
 }  // namespace zorvel

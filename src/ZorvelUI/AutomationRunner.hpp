@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "Runtime/MainLoop.hpp"
+#include "Runtime/Spawn.hpp"
 #include "ZorvelCore/Rules/TriggerContext.hpp"
 #include "ZorvelCore/Rules/TriggerRule.hpp"
 #include "ZorvelCore/Rules/TriggerRuntime.hpp"
@@ -12,17 +15,25 @@ namespace zorvel {
 class AppModel;
 
 // The app model's one rule runner: keeps the memory one rule step hands to the next and gives each step to
-// the model. Holds the model weakly, so it never keeps it alive. Main thread only.
-class AutomationRunner {
+// the model. Steps run when the context or the rules change, and also when a pause ends, since a steady Mac
+// would otherwise keep the rule paused until something else changed. Holds the model weakly, so it never
+// keeps it alive. Main thread only.
+class AutomationRunner : public std::enable_shared_from_this<AutomationRunner> {
 public:
-    explicit AutomationRunner(std::weak_ptr<AppModel> model) : model_(std::move(model)) {}
+    AutomationRunner(rt::MainLoop& loop, std::weak_ptr<AppModel> model) : loop_(loop), model_(std::move(model)) {}
 
     void evaluate(const std::vector<TriggerRule>& rules, const TriggerContext& context);
     const TriggerRuntime& runtime() const { return runtime_; }
 
 private:
+    // Arms one wake-up at the end of the earliest pause still running at `now`.
+    void wakeAtNextPauseEnd(rt::Date now);
+    static rt::Task<void> stepWhenPauseEnds(std::weak_ptr<AutomationRunner> weak, rt::Duration wait);
+
+    rt::MainLoop& loop_;
     std::weak_ptr<AppModel> model_;
     TriggerRuntime runtime_;
+    rt::TaskSlot pauseEnd_;
 };
 
 }  // namespace zorvel

@@ -118,6 +118,27 @@ TEST_F(AppModelRules, AProfileSwitchDuringAnOverrideBecomesThePersonsLayoutAndSt
     EXPECT_EQ(engine->applied.back(), profileLayout);
 }
 
+TEST_F(AppModelRules, AMoveMadeUnderARulesLayoutStaysThePersonsWhenTheRuleLetsGo) {
+    engine->stored.sections[Section::shown] = {id("com.a"), id("com.b")};
+    engine->onLayoutChanged()(engine->stored);
+    model().addTrigger(whileRunning("com.work", TriggerAction::moveItem(id("com.a"), Section::hidden)));
+    launch("com.work");
+
+    model().move(id("com.b"), Section::alwaysHidden);
+    loop.runUntilIdle();
+    using IDs = std::vector<MenuBarItemID>;
+    EXPECT_EQ(model().layoutOrder().ids(Section::alwaysHidden), IDs{id("com.b")});
+    EXPECT_EQ(model().layoutOrder().ids(Section::shown), IDs{id("com.a")});  // the rule's move is not the person's
+    EXPECT_EQ(engine->stored.ids(Section::hidden), IDs{id("com.a")});         // the bar shows both moves
+    EXPECT_EQ(engine->stored.ids(Section::alwaysHidden), IDs{id("com.b")});
+
+    quit("com.work");
+    loop.advance(rt::seconds(1));
+    EXPECT_EQ(engine->applied.back(), model().layoutOrder());
+    EXPECT_EQ(SectionLayout::fromJson(rt::json::Reader(rt::json::parse(readDataFile("layout.json")))),
+              model().layoutOrder());
+}
+
 TEST_F(AppModelRules, EditsAreEvaluatedAtOnceAndOneShotsFireOnce) {
     launch("com.mail");
     model().addTrigger(whileRunning("com.mail", TriggerAction::revealItem(id("com.item"))));
@@ -147,10 +168,28 @@ TEST_F(AppModelRules, ARuleThatFlapsIsPausedWithANoticeNamingIt) {
     EXPECT_EQ(model().suspendedTriggerRuleIDs().size(), 1u);
 }
 
+TEST_F(AppModelRules, APausedRuleResumesWhenItsPauseEndsOnASteadyMac) {
+    model().addTrigger(whileRunning("com.flap", TriggerAction::revealHidden(), "Flappy"));
+    for (int i = 0; i < 4; ++i) {
+        launch("com.flap");
+        quit("com.flap");
+    }
+    launch("com.flap");  // then it stays running, and nothing else changes
+    ASSERT_EQ(model().suspendedTriggerRuleIDs().size(), 1u);
+    clearCalls();
+
+    loop.advance(rt::seconds(59));
+    EXPECT_EQ(model().suspendedTriggerRuleIDs().size(), 1u);
+    loop.advance(rt::seconds(1));
+    EXPECT_TRUE(model().suspendedTriggerRuleIDs().empty());
+    EXPECT_EQ(model().activeTriggerRuleIDs().size(), 1u);
+    EXPECT_EQ(revealCalls(), std::vector<std::string>{"reveal true held"});
+}
+
 TEST_F(AppModelRules, ARunnerWhoseModelIsGoneDoesNothing) {
-    AutomationRunner runner{std::weak_ptr<AppModel>{}};
-    runner.evaluate({whileRunning("com.x", TriggerAction::revealHidden())}, TriggerContext{});
-    EXPECT_EQ(runner.runtime(), TriggerRuntime{});
+    auto runner = std::make_shared<AutomationRunner>(loop, std::weak_ptr<AppModel>{});
+    runner->evaluate({whileRunning("com.x", TriggerAction::revealHidden())}, TriggerContext{});
+    EXPECT_EQ(runner->runtime(), TriggerRuntime{});
 }
 
 }  // namespace
