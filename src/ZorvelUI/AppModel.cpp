@@ -1,5 +1,6 @@
 #include "ZorvelUI/AppModel.hpp"
 
+#include "Platform/UnexpectedError.hpp"
 #include "Runtime/Sleep.hpp"
 #include "ZorvelCore/LoginSession.hpp"
 #include "ZorvelUI/AutomationRunner.hpp"
@@ -8,11 +9,14 @@ namespace zorvel {
 
 namespace {
 
-rt::Task<void> holding(std::shared_ptr<AppModel> /*self*/, rt::Task<void> work) {
+rt::Task<void> holding(std::shared_ptr<AppModel> /*self*/, rt::Task<void> work,
+                       std::shared_ptr<platform::SystemLog> log, std::source_location where) {
     try {
         co_await std::move(work);
+    } catch (const EngineError&) {
+        // Engine failures reach the person through published state, never through a task.
     } catch (...) {
-        // Engine and store failures reach the person through published state, never through a task.
+        platform::logUnexpected(*log, where);
     }
 }
 
@@ -27,6 +31,7 @@ std::shared_ptr<AppModel> AppModel::make(std::shared_ptr<MenuBarEngine> engine, 
     std::weak_ptr<AppModel> weak = model;
     model->override_ = RuleOverride::make({
         *env.loop,
+        env.systemLog,
         model->engine_,
         [weak] {
             auto self = weak.lock();
@@ -63,7 +68,15 @@ StoreEnvironment AppModel::storeEnvironment() const {
     return StoreEnvironment{environment_.paths, environment_.storeHealth, environment_.systemLog, *environment_.loop};
 }
 
-void AppModel::launch(rt::Task<void> work) { rt::spawn(loop(), holding(shared_from_this(), std::move(work))); }
+void AppModel::launch(rt::Task<void> work, std::source_location where) {
+    rt::spawn(loop(), holding(shared_from_this(), std::move(work), environment_.systemLog, where), where);
+}
+
+rt::TaskHandle<void> AppModel::spawnLogged(rt::Task<void> work, std::source_location where) {
+    return rt::spawn(loop(), platform::loggingUnexpected(std::move(work), environment_.systemLog, where), where);
+}
+
+void AppModel::logUnexpected(std::source_location where) const { platform::logUnexpected(*environment_.systemLog, where); }
 
 void AppModel::changeSettings(const std::function<void(Settings&)>& change) {
     change(settings_);
@@ -102,7 +115,7 @@ rt::Task<void> AppModel::startSequence(std::shared_ptr<AppModel> self) {
 
     self->installEngineCallbacks();
     self->setHidingBlocked(self->engine_->hidingBlocked());
-    self->streamTask_ = rt::spawn(self->loop(), itemStreamLoop(self->weak_from_this(), self->engine_));
+    self->streamTask_ = self->spawnLogged(itemStreamLoop(self->weak_from_this(), self->engine_));
 
     self->setProfiles(self->profilesStore_->value());
     self->setTriggers(self->triggersStore_->value());
@@ -115,7 +128,7 @@ rt::Task<void> AppModel::startSequence(std::shared_ptr<AppModel> self) {
     }
     co_await self->engine_->start();
 
-    rt::spawn(self->loop(), applyAppearanceLater(self->weak_from_this()));
+    self->spawnLogged(applyAppearanceLater(self->weak_from_this()));
     self->startRules();
     self->startCloudSync();
 }
@@ -155,9 +168,14 @@ rt::Task<void> AppModel::itemStreamLoop(std::weak_ptr<AppModel> weak, std::share
         if (!next) break;
         auto self = weak.lock();
         if (!self) continue;
-        self->setItems(self->hydrateIcons(std::move(*next)));
-        self->setHidingBlocked(engine->hidingBlocked());
-        self->refreshSecondaryBar();
+        // One list that cannot be shown does not end the loop: the next refresh brings another.
+        try {
+            self->setItems(self->hydrateIcons(std::move(*next)));
+            self->setHidingBlocked(engine->hidingBlocked());
+            self->refreshSecondaryBar();
+        } catch (...) {
+            self->logUnexpected();
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -396,8 +397,13 @@ private:
     }
     void setAxTrusted(bool trusted) { assign(axTrusted_, trusted, &AppModel::axTrustedChanged); }
 
-    // Runs `work` on the main loop, holding the model until it ends; its error is dropped.
-    void launch(rt::Task<void> work);
+    // Runs `work` on the main loop, holding the model until it ends. An engine error is dropped (the engine
+    // shows its failures through published state); any other goes to the system log with where it was started.
+    void launch(rt::Task<void> work, std::source_location where = std::source_location::current());
+    // Runs `work` on the main loop without holding the model; an error that escapes it goes to the system log.
+    rt::TaskHandle<void> spawnLogged(rt::Task<void> work, std::source_location where = std::source_location::current());
+    // In a catch block: the exception nobody expected goes to the system log.
+    void logUnexpected(std::source_location where = std::source_location::current()) const;
     rt::WallTime now() const { return loop().wallNow(); }
     rt::MainLoop& loop() const { return *environment_.loop; }
     const AppEvents& events() const { return environment_.storeHealth->events(); }
@@ -433,6 +439,7 @@ private:
     // over the bar, the new layout becomes the one the override is built on and is put back afterwards;
     // otherwise the engine takes it. Returns whether the engine took what it was given.
     rt::Task<bool> takeUserLayout(SectionLayout layout);
+    void takeUserLayoutLater(SectionLayout layout, std::source_location where = std::source_location::current());
     static rt::Task<bool> applyToEngine(std::shared_ptr<AppModel> self, SectionLayout layout);
     void storeUserLayout(const SectionLayout& layout);
     // Keep the last few copies of the layout, the profiles and the rules before a change replaces them.
@@ -466,6 +473,8 @@ private:
     // Hands a setup just taken in to the engine, the gestures, the look, the spacing and the hot keys.
     void applySetupToSystem() override;
     SettingsBundle currentSetup() const;
+    // The import's replacement and, when it fails, its rollback; the caller keeps `isImporting`.
+    static rt::Task<std::filesystem::path> replaceSetup(std::shared_ptr<AppModel> self, SettingsBundle bundle);
 
     // Store state.
     void noteStoreWrite(const std::string& fileName, const std::optional<std::string>& failure);

@@ -37,9 +37,7 @@ void AppModel::move(const MenuBarItemID& item, Section section, const std::optio
     if (override_->isActive()) {
         // The engine's reports are not the person's layout now: the move goes into the person's layout, which
         // the rule's layout is built on and which comes back when the rule lets go.
-        rt::spawn(loop(), [](std::shared_ptr<AppModel> self, SectionLayout moved) -> rt::Task<void> {
-            co_await self->takeUserLayout(std::move(moved));
-        }(shared_from_this(), layoutOrder_.placing(item, placement)));
+        takeUserLayoutLater(layoutOrder_.placing(item, placement));
     } else {
         launch(engine_->move(item, placement));
     }
@@ -53,7 +51,7 @@ void AppModel::move(const MenuBarItemID& item, Section section, const std::optio
 void AppModel::scheduleUserMoveReconcile() {
     reconcileTask_.cancel();
     if (settingsOpen_) return;
-    reconcileTask_.replace(rt::spawn(loop(), userMoveReconcile(weak_from_this())));
+    reconcileTask_.replace(spawnLogged(userMoveReconcile(weak_from_this())));
 }
 
 rt::Task<void> AppModel::userMoveReconcile(std::weak_ptr<AppModel> weak) {
@@ -79,7 +77,7 @@ void AppModel::settingsOpenToggled() {
     reconcileTask_.cancel();
     movedSinceReconcile_.clear();
     // Not kept in reconcileTask_: reopening the window does not stop it (reordering is off again then).
-    rt::spawn(loop(), settingsClosedReconcile(weak_from_this()));
+    spawnLogged(settingsClosedReconcile(weak_from_this()));
 }
 
 rt::Task<void> AppModel::settingsClosedReconcile(std::weak_ptr<AppModel> weak) {
@@ -117,7 +115,7 @@ void AppModel::setLiveLayout(bool on) {
 
 bool AppModel::sortMyBar() {
     if (!override_->isActive()) snapshotLayout(layoutOrder_);
-    rt::spawn(loop(), sortTask(shared_from_this()));
+    spawnLogged(sortTask(shared_from_this()));
     return true;
 }
 
@@ -127,6 +125,7 @@ rt::Task<void> AppModel::sortTask(std::shared_ptr<AppModel> self) {
         co_await self->engine_->reconcileMenuBar("sort-my-bar");
     } catch (...) {
         // The switch goes back below whatever the run did.
+        self->logUnexpected();
     }
     self->engine_->setReorderEnabled(self->settings_.liveLayout && !self->settingsOpen_);
 }
@@ -154,8 +153,18 @@ rt::Task<bool> AppModel::applyToEngine(std::shared_ptr<AppModel> self, SectionLa
         co_await self->engine_->apply(std::move(layout));
         co_return true;
     } catch (const EngineError&) {
-        co_return false;
+    } catch (...) {
+        self->logUnexpected();
     }
+    co_return false;
+}
+
+void AppModel::takeUserLayoutLater(SectionLayout layout, std::source_location where) {
+    spawnLogged(
+        [](std::shared_ptr<AppModel> self, SectionLayout layout) -> rt::Task<void> {
+            co_await self->takeUserLayout(std::move(layout));
+        }(shared_from_this(), std::move(layout)),
+        where);
 }
 
 void AppModel::storeUserLayout(const SectionLayout& layout) {

@@ -41,9 +41,7 @@ void AppModel::switchToProfile(const rt::Uuid& id) {
     setProfiles(std::move(profiles));
     persistProfiles();
     if (chosen.appearance && *chosen.appearance != settings_.appearance) setAppearance(*chosen.appearance);
-    rt::spawn(loop(), [](std::shared_ptr<AppModel> self, SectionLayout layout) -> rt::Task<void> {
-        co_await self->takeUserLayout(std::move(layout));
-    }(shared_from_this(), chosen.layout));
+    takeUserLayoutLater(chosen.layout);
 }
 
 bool AppModel::changeProfile(const rt::Uuid& id, const std::function<void(ProfileSet&, Profile&)>& change) {

@@ -22,7 +22,7 @@ void AppModel::startRules() {
     };
     services.locationGate->onChange = rebuild;
     services.monitors.focusGate->onChange = rebuild;
-    runner_ = std::make_shared<AutomationRunner>(loop(), weak_from_this());
+    runner_ = std::make_shared<AutomationRunner>(loop(), environment_.systemLog, weak_from_this());
     monitors_->start();
 }
 

@@ -54,7 +54,7 @@ AppModel::Items AppModel::searchResults(const std::string& query) const {
 }
 
 void AppModel::activate(const MenuBarItemID& id, ClickKind click) {
-    rt::spawn(loop(), activation(shared_from_this(), id, click));
+    spawnLogged(activation(shared_from_this(), id, click));
 }
 
 rt::Task<void> AppModel::activation(std::shared_ptr<AppModel> self, MenuBarItemID id, ClickKind click) {

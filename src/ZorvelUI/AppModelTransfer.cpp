@@ -71,16 +71,24 @@ rt::Task<std::filesystem::path> AppModel::commitImportedSetup(SettingsBundle bun
     if (self->isImporting_)
         throw SetupImportError(SetupImportError::Code::alreadyRunning, "Another import is already running.", std::nullopt);
     self->setIsImporting(true);
-
-    const SettingsBundle previous = self->currentSetup();
-    const auto copy = self->environment_.paths.backups() / ("before-import-" + rt::Uuid::random().string() + ".json");
     try {
-        std::filesystem::create_directories(copy.parent_path());
-        rt::files::writeAtomically(copy, previous.encoded());
+        auto copy = co_await replaceSetup(self, std::move(bundle));
+        self->setIsImporting(false);
+        // A change made here like any other: the other Macs take it, and it outlives their older changes.
+        self->sync_->localChange();
+        co_return copy;
     } catch (...) {
+        // Whichever way it failed, the import is over.
         self->setIsImporting(false);
         throw;
     }
+}
+
+rt::Task<std::filesystem::path> AppModel::replaceSetup(std::shared_ptr<AppModel> self, SettingsBundle bundle) {
+    const SettingsBundle previous = self->currentSetup();
+    const auto copy = self->environment_.paths.backups() / ("before-import-" + rt::Uuid::random().string() + ".json");
+    std::filesystem::create_directories(copy.parent_path());
+    rt::files::writeAtomically(copy, previous.encoded());
 
     const Settings settings = withThisMacsFields(bundle.settings, self->settings_);
     // While a rule lays its own layout over the bar, the imported layout waits under it for the rule to let go.
@@ -102,7 +110,6 @@ rt::Task<std::filesystem::path> AppModel::commitImportedSetup(SettingsBundle bun
                 ? "Import failed. Your previous setup was restored, and a copy of it was kept."
                 : "Import failed. Your previous files were restored, but the menu bar layout could not be reapplied. "
                   "A copy of them was kept.";
-        self->setIsImporting(false);
         throw SetupImportError(SetupImportError::Code::replacementFailed, std::move(description), copy);
     }
 
@@ -116,9 +123,6 @@ rt::Task<std::filesystem::path> AppModel::commitImportedSetup(SettingsBundle bun
     self->applySetupToSystem();
     self->evaluateRules();
     if (underOverride) self->override_->personLayoutChanged();
-    self->setIsImporting(false);
-    // A change made here like any other: the other Macs take it, and it outlives their older changes.
-    self->sync_->localChange();
     co_return copy;
 }
 

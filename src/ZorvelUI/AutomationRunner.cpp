@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Runtime/Sleep.hpp"
+#include "Platform/UnexpectedError.hpp"
+#include "Runtime/SpawnFor.hpp"
 #include "ZorvelCore/Rules/TriggerEngine.hpp"
 #include "ZorvelUI/AppModel.hpp"
 
@@ -29,17 +30,17 @@ void AutomationRunner::wakeAtNextPauseEnd(rt::Date now) {
     }
     // Rounded up to the next millisecond, so the step at the wake-up is at or after the end.
     const double wait = std::ceil((next->sinceReference - now.sinceReference) * 1000) / 1000;
-    pauseEnd_.replace(rt::spawn(loop_, stepWhenPauseEnds(weak_from_this(), rt::seconds(wait))));
+    pauseEnd_.replace(rt::spawnFor(loop_, rt::seconds(wait), weak_from_this(), &AutomationRunner::stepAsPauseEnds));
 }
 
-rt::Task<void> AutomationRunner::stepWhenPauseEnds(std::weak_ptr<AutomationRunner> weak, rt::Duration wait) {
-    co_await rt::sleep(wait);
-    if (co_await rt::isCancelled()) co_return;
-    auto runner = weak.lock();
-    if (!runner) co_return;
-    auto model = runner->model_.lock();
-    if (!model) co_return;
-    runner->evaluate(model->triggers().rules, model->automationContext());
+void AutomationRunner::stepAsPauseEnds() {
+    auto model = model_.lock();
+    if (!model) return;
+    try {
+        evaluate(model->triggers().rules, model->automationContext());
+    } catch (...) {
+        platform::logUnexpected(*log_);
+    }
 }
 
 }  // namespace zorvel

@@ -4,8 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "Platform/SystemLog.hpp"
 #include "Runtime/MainLoop.hpp"
-#include "Runtime/Spawn.hpp"
+#include "Runtime/TaskSlot.hpp"
 #include "ZorvelCore/Rules/TriggerContext.hpp"
 #include "ZorvelCore/Rules/TriggerRule.hpp"
 #include "ZorvelCore/Rules/TriggerRuntime.hpp"
@@ -20,7 +21,8 @@ class AppModel;
 // keeps it alive. Main thread only.
 class AutomationRunner : public std::enable_shared_from_this<AutomationRunner> {
 public:
-    AutomationRunner(rt::MainLoop& loop, std::weak_ptr<AppModel> model) : loop_(loop), model_(std::move(model)) {}
+    AutomationRunner(rt::MainLoop& loop, std::shared_ptr<platform::SystemLog> log, std::weak_ptr<AppModel> model)
+        : loop_(loop), log_(std::move(log)), model_(std::move(model)) {}
 
     void evaluate(const std::vector<TriggerRule>& rules, const TriggerContext& context);
     const TriggerRuntime& runtime() const { return runtime_; }
@@ -28,9 +30,10 @@ public:
 private:
     // Arms one wake-up at the end of the earliest pause still running at `now`.
     void wakeAtNextPauseEnd(rt::Date now);
-    static rt::Task<void> stepWhenPauseEnds(std::weak_ptr<AutomationRunner> weak, rt::Duration wait);
+    void stepAsPauseEnds();
 
     rt::MainLoop& loop_;
+    std::shared_ptr<platform::SystemLog> log_;
     std::weak_ptr<AppModel> model_;
     TriggerRuntime runtime_;
     rt::TaskSlot pauseEnd_;

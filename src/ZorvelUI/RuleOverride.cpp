@@ -2,20 +2,13 @@
 
 #include <algorithm>
 
+#include "Platform/UnexpectedError.hpp"
 #include "Runtime/Spawn.hpp"
 
 namespace zorvel {
 
 namespace {
 constexpr double holdLapseSeconds = 10;
-
-rt::Task<void> droppingEngineErrors(rt::Task<void> work) {
-    try {
-        co_await std::move(work);
-    } catch (const EngineError&) {
-        // What the engine refused shows through its published state; the bookkeeping here stands either way.
-    }
-}
 }  // namespace
 
 RuleOverride::Wants RuleOverride::Wants::of(const std::vector<TriggerRule>& activeOverrides) {
@@ -44,7 +37,20 @@ std::shared_ptr<RuleOverride> RuleOverride::make(Services services) {
     return std::shared_ptr<RuleOverride>(new RuleOverride(std::move(services)));
 }
 
-void RuleOverride::run(rt::Task<void> work) { rt::spawn(services_.loop, droppingEngineErrors(std::move(work))); }
+rt::Task<void> RuleOverride::engineCall(std::shared_ptr<RuleOverride> self, rt::Task<void> work,
+                                        std::source_location where) {
+    try {
+        co_await std::move(work);
+    } catch (const EngineError&) {
+        // What the engine refused shows through its published state.
+    } catch (...) {
+        platform::logUnexpected(*self->services_.systemLog, where);
+    }
+}
+
+void RuleOverride::run(rt::Task<void> work, std::source_location where) {
+    rt::spawn(services_.loop, engineCall(shared_from_this(), std::move(work), where), where);
+}
 
 void RuleOverride::lay(Wants wants) {
     wants_ = std::move(wants);
@@ -71,7 +77,7 @@ void RuleOverride::layLayout() {
     if (applied_ == layout) return;
     applied_ = layout;
     active_ = true;
-    rt::spawn(services_.loop, applyLayout(shared_from_this(), std::move(layout)));
+    run(services_.engine->apply(std::move(layout)));
 }
 
 void RuleOverride::layReveal() {
@@ -81,13 +87,16 @@ void RuleOverride::layReveal() {
     run(services_.engine->setHiddenRevealed(wanted, false, wanted));
 }
 
-rt::Task<void> RuleOverride::applyLayout(std::shared_ptr<RuleOverride> self, SectionLayout layout) {
-    co_await droppingEngineErrors(self->services_.engine->apply(std::move(layout)));
-}
-
 rt::Task<void> RuleOverride::restorePersonLayout(std::shared_ptr<RuleOverride> self) {
-    // The person's layout as it is when the engine gets it, so a layout taken meanwhile is the one put back.
-    co_await droppingEngineErrors(self->services_.engine->apply(self->services_.personLayout()));
+    // The person's layout as it is when the engine gets it; one that changed while the engine took it (a
+    // profile, an import, a synced setup) is handed over again, unless a new rule layout came meanwhile.
+    SectionLayout restored;
+    do {
+        restored = self->services_.personLayout();
+        // Named first: GCC 12 mishandles temporaries that own resources inside a co_await expression.
+        auto call = engineCall(self, self->services_.engine->apply(restored), std::source_location::current());
+        co_await std::move(call);
+    } while (!self->applied_ && self->services_.personLayout() != restored);
     // A new override laid while this ran keeps the engine's reports away from the person's layout.
     if (!self->applied_) self->active_ = false;
 }

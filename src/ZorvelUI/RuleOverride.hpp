@@ -3,10 +3,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <utility>
 #include <vector>
 
 #include "MenuBarEngine/MenuBarEngine.hpp"
+#include "Platform/SystemLog.hpp"
 #include "Runtime/MainLoop.hpp"
 #include "Runtime/Task.hpp"
 #include "Runtime/Uuid.hpp"
@@ -33,6 +35,7 @@ public:
 
     struct Services {
         rt::MainLoop& loop;
+        std::shared_ptr<platform::SystemLog> systemLog;
         std::shared_ptr<MenuBarEngine> engine;
         // The person's layout as it is now.
         std::function<SectionLayout()> personLayout;
@@ -61,8 +64,11 @@ private:
 
     void layLayout();
     void layReveal();
-    void run(rt::Task<void> work);
-    static rt::Task<void> applyLayout(std::shared_ptr<RuleOverride> self, SectionLayout layout);
+    // Runs one engine call: an engine error is dropped (the bookkeeping here stands either way), any other is
+    // logged with where the call was made.
+    static rt::Task<void> engineCall(std::shared_ptr<RuleOverride> self, rt::Task<void> work,
+                                     std::source_location where);
+    void run(rt::Task<void> work, std::source_location where = std::source_location::current());
     static rt::Task<void> restorePersonLayout(std::shared_ptr<RuleOverride> self);
 
     Services services_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Platform/UnexpectedError.hpp"
 #include "Runtime/Spawn.hpp"
 #include "ZorvelCore/DeviceIdentity.hpp"
 #include "ZorvelCore/UbiquitousStore.hpp"
@@ -41,6 +42,11 @@ SyncedBundle SetupSync::localBundle(rt::Date stamp) {
                         std::move(setup.layout), std::move(setup.profiles), std::move(setup.triggers));
 }
 
+void SetupSync::spawnLogged(rt::Task<void> work, std::source_location where) {
+    rt::spawn(services_.stores.loop, platform::loggingUnexpected(std::move(work), services_.stores.systemLog, where),
+              where);
+}
+
 rt::Date SetupSync::wholeSecondNow() const {
     // Bundles carry whole seconds; a stamp kept finer here would compare differently on the two Macs.
     return rt::Date{std::floor(now().sinceReference)};
@@ -50,7 +56,7 @@ void SetupSync::start() {
     auto host = host_.lock();
     if (!host || !isOn(*host)) return;
     cloudSync_->onRemoteChange = [weak = weak_from_this()](const SyncedBundle& bundle) {
-        if (auto self = weak.lock()) rt::spawn(self->services_.stores.loop, adoptTask(self, bundle));
+        if (auto self = weak.lock()) self->spawnLogged(adoptTask(self, bundle));
     };
     cloudSync_->onNewerRemote = [weak = weak_from_this()] {
         if (auto self = weak.lock()) self->setNote(std::string(CloudSync::newerNote));
@@ -61,7 +67,7 @@ void SetupSync::start() {
         known_ = host->syncedSetup();
     }
     readStore_ = false;
-    rt::spawn(services_.stores.loop, mergeRemoteThenPush(shared_from_this()));
+    spawnLogged(mergeRemoteThenPush(shared_from_this()));
 }
 
 void SetupSync::stop() {
@@ -81,7 +87,12 @@ rt::Task<void> SetupSync::mergeRemoteThenPush(std::shared_ptr<SetupSync> self) {
                 if (host && self->known_ == host->syncedSetup() && self->stamp_ < bundle.updatedAt)
                     self->stamp_ = bundle.updatedAt;
             } else {
-                co_await self->adopt(std::move(bundle));
+                try {
+                    co_await self->adopt(std::move(bundle));
+                } catch (...) {
+                    // Logged, and the store counts as read: pushes must not wait for ever.
+                    platform::logUnexpected(*self->services_.stores.systemLog);
+                }
             }
             break;
         }
@@ -118,7 +129,7 @@ void SetupSync::localChange() {
 void SetupSync::push() {
     auto host = host_.lock();
     if (!host || !isOn(*host) || !readStore_) return;
-    rt::spawn(services_.stores.loop, [](std::shared_ptr<SetupSync> self) -> rt::Task<void> {
+    spawnLogged([](std::shared_ptr<SetupSync> self) -> rt::Task<void> {
         // The setup as it is when the push runs, stamped with when it came to be here.
         const rt::Date stamp = self->stamp_ == rt::Date::distantPast() ? self->wholeSecondNow() : self->stamp_;
         auto result = self->cloudSync_->push(self->localBundle(stamp));
@@ -144,7 +155,13 @@ rt::Task<void> SetupSync::adopt(SyncedBundle remote) {
     self->known_ = Setup{merged.settings, merged.layout, merged.profiles, merged.triggers};
     self->stamp_ = merged.updatedAt;
     self->adopting_ = true;
-    const bool layoutTaken = co_await host->takeSyncedSetup(merged);
+    bool layoutTaken = false;
+    try {
+        layoutTaken = co_await host->takeSyncedSetup(merged);
+    } catch (...) {
+        self->adopting_ = false;
+        throw;
+    }
     self->adopting_ = false;
     if (!layoutTaken) {
         self->services_.stores.health->events().record("cloud-adopt-layout-failed");

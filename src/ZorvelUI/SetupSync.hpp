@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <string>
 
 #include "Platform/CloudKeyValueStore.hpp"
@@ -86,6 +87,8 @@ private:
     bool isOn(const Host& host) const { return host.cloudSyncEnabled() && isAvailable(); }
     rt::Date now() const { return rt::Date::fromWallTime(services_.stores.loop.wallNow()); }
     rt::Date wholeSecondNow() const;
+    // Runs `work` on the main loop; an error that escapes it goes to the system log.
+    void spawnLogged(rt::Task<void> work, std::source_location where = std::source_location::current());
     void setNote(std::optional<std::string> note);
     // The host's synced setup, when it differs from the one last known, becomes a change made now.
     bool noteChangeIfAny(const Host& host);

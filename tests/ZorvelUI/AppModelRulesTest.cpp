@@ -139,6 +139,26 @@ TEST_F(AppModelRules, AMoveMadeUnderARulesLayoutStaysThePersonsWhenTheRuleLetsGo
               model().layoutOrder());
 }
 
+TEST_F(AppModelRules, ARuleLayoutLaidWhileThePersonsComesBackKeepsTheEnginesReportsAway) {
+    engine->stored.sections[Section::shown] = {id("com.a"), id("com.b")};
+    engine->onLayoutChanged()(engine->stored);
+    const SectionLayout mine = model().layoutOrder();
+    model().addTrigger(whileRunning("com.work", TriggerAction::moveItem(id("com.a"), Section::hidden)));
+    model().addTrigger(whileRunning("com.home", TriggerAction::moveItem(id("com.b"), Section::hidden)));
+    launch("com.work");
+    engine->applyDelay = rt::seconds(2);
+    quit("com.work");  // the person's layout is on its way back...
+    launch("com.home");  // ...when another rule lays its own
+    loop.advance(rt::seconds(5));
+    EXPECT_EQ(engine->applied.back().ids(Section::hidden), std::vector<MenuBarItemID>{id("com.b")});
+    engine->onLayoutChanged()(engine->stored);
+    EXPECT_EQ(model().layoutOrder(), mine);
+
+    quit("com.home");
+    loop.advance(rt::seconds(5));
+    EXPECT_EQ(engine->applied.back(), mine);
+}
+
 TEST_F(AppModelRules, EditsAreEvaluatedAtOnceAndOneShotsFireOnce) {
     launch("com.mail");
     model().addTrigger(whileRunning("com.mail", TriggerAction::revealItem(id("com.item"))));
@@ -187,7 +207,7 @@ TEST_F(AppModelRules, APausedRuleResumesWhenItsPauseEndsOnASteadyMac) {
 }
 
 TEST_F(AppModelRules, ARunnerWhoseModelIsGoneDoesNothing) {
-    auto runner = std::make_shared<AutomationRunner>(loop, std::weak_ptr<AppModel>{});
+    auto runner = std::make_shared<AutomationRunner>(loop, mac->systemLog, std::weak_ptr<AppModel>{});
     runner->evaluate({whileRunning("com.x", TriggerAction::revealHidden())}, TriggerContext{});
     EXPECT_EQ(runner->runtime(), TriggerRuntime{});
 }

@@ -63,6 +63,7 @@ public:
     rt::Task<void> apply(zorvel::SectionLayout layout) override {
         calls.push_back("apply");
         if (applyDelay > rt::Duration::zero()) co_await rt::sleep(applyDelay);
+        breakIfAsked();
         if (failApply) throw zorvel::EngineError::moveFailed();
         if (refuseNextApplies > 0) {
             --refuseNextApplies;
@@ -93,6 +94,7 @@ public:
     rt::Task<void> setHiddenRevealed(bool reveal, bool includingAlwaysHidden, bool holdOpen) override {
         calls.push_back(std::string("reveal ") + (reveal ? "true" : "false") + (includingAlwaysHidden ? " all" : "") +
                         (holdOpen ? " held" : ""));
+        breakIfAsked();
         revealed = reveal;
         co_return;
     }
@@ -123,6 +125,12 @@ public:
         for (const auto& call : calls)
             if (call.starts_with(prefix)) found.push_back(call);
         return found;
+    }
+
+    // An error no engine operation declares, thrown by apply and setHiddenRevealed while set.
+    std::optional<std::string> breaksWith;
+    void breakIfAsked() const {
+        if (breaksWith) throw std::logic_error(*breaksWith);
     }
 
     std::vector<std::string> calls;
