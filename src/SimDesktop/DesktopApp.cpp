@@ -70,6 +70,8 @@ DesktopApp::DesktopApp(rt::MainLoop& loop, DesktopOptions options, std::shared_p
     dockPresence_ = std::make_shared<zorvel::DockPresence>(mac_->application, loop_);
     events_ = std::make_shared<zorvel::AppEvents>(zorvel::ZorvelPaths(*world.fileLocations()), bundle_->bundlePath(),
                                                   loop_);
+    // One for the process: the start-up read and the model's stores must see the same files set aside.
+    storeHealth_ = std::make_shared<zorvel::StoreHealth>(*events_);
     windows_->setWindowCentre([weak = world.weak()] {
         auto world = weak.lock();
         auto display = world ? world->displays().mainDisplay() : std::nullopt;
@@ -120,8 +122,8 @@ std::optional<int> DesktopApp::launch() {
         [menuTarget](const std::shared_ptr<platform::MenuItem>& item) {
             if (auto delegate = menuTarget.lock()) delegate->willHighlight(item);
         });
-    zorvel::StoreEnvironment stores{zorvel::ZorvelPaths(*mac_->world->fileLocations()),
-                                    std::make_shared<zorvel::StoreHealth>(*events_), mac_->systemLog, loop_};
+    zorvel::StoreEnvironment stores{zorvel::ZorvelPaths(*mac_->world->fileLocations()), storeHealth_, mac_->systemLog,
+                                    loop_};
     zorvel::ZorvelMain::enterDockOrMenuBar(entry, *dockPresence_, stores);
 
     std::weak_ptr<zorvel::AppDelegate> weak = delegate_;
@@ -195,7 +197,7 @@ std::shared_ptr<zorvel::ShellModel> DesktopApp::makeModel(std::shared_ptr<zorvel
     zorvel::AppModelEnvironment environment{
         .loop = &loop_,
         .paths = paths,
-        .storeHealth = std::make_shared<zorvel::StoreHealth>(*events_),
+        .storeHealth = storeHealth_,
         .systemLog = mac_->systemLog,
         .accessibility = world.accessibilityService(),
         .userDefaults = mac_->userDefaults,

@@ -81,6 +81,7 @@ private:
     std::shared_ptr<platform::RunningApplications> runningApplications_;
     std::shared_ptr<zorvel::DockPresence> dockPresence_;
     std::shared_ptr<zorvel::AppEvents> events_;
+    std::shared_ptr<zorvel::StoreHealth> storeHealth_;
     std::shared_ptr<zorvel::classic::ClassicEngine> engine_;
     std::shared_ptr<zorvel::AppModel> model_;
     std::shared_ptr<zorvel::AppDelegate> delegate_;
