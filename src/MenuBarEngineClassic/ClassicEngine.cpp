@@ -1,5 +1,6 @@
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 
+#include "Runtime/MainThread.hpp"
 #include "Runtime/Sleep.hpp"
 
 namespace zorvel::classic {
@@ -16,10 +17,7 @@ constexpr double notInstalledConfirmation = 60.0;
 
 std::shared_ptr<ClassicEngine> ClassicEngine::make(EngineServices services, SectionLayout layout) {
     auto engine = std::shared_ptr<ClassicEngine>(new ClassicEngine(std::move(services), std::move(layout)));
-    std::weak_ptr<ClassicEngine> weak = engine;
-    engine->spawnDetached([](std::weak_ptr<ClassicEngine> weak) -> rt::Task<void> {
-        if (auto self = weak.lock()) co_await self->tuckAsSoonAsTheBarIsLaidOut();
-    }(weak));
+    engine->followUps_.add(engine->spawnGuarded(&ClassicEngine::tuckAsSoonAsTheBarIsLaidOut));
     return engine;
 }
 
@@ -32,9 +30,9 @@ ClassicEngine::ClassicEngine(EngineServices services, SectionLayout layout)
       discovery_(std::make_shared<ItemDiscovery>(services_.accessibility, services_.workspace,
                                                  services_.processInfo)),
       captures_(std::make_shared<CaptureService>(services_.screenCapture)),
-      storedLayout_(layout.normalized()),
-      lastRevealChange_(now()),
       appIcons_(services_.workspace),
+      lastRevealChange_(now()),
+      storedLayout_(layout.normalized()),
       dragTestHarness_(dragTestHarnessEnabled(*services_.processInfo)) {}
 
 rt::Task<void> ClassicEngine::tuckAsSoonAsTheBarIsLaidOut() {
@@ -43,9 +41,8 @@ rt::Task<void> ClassicEngine::tuckAsSoonAsTheBarIsLaidOut() {
     launchTuck_ = LaunchTuck::running;
     const auto deadline = loop_.now() + rt::seconds(3.0);
     while (loop_.now() < deadline && !separatorController_->framesReadable()) {
-        co_await rt::sleep(rt::milliseconds(15));
         // A cancelled wait returns at once; polling on would spin without the clock moving.
-        if (co_await rt::isCancelled()) break;
+        if (co_await rt::sleep(rt::milliseconds(15)) == rt::Slept::cancelled) break;
     }
     launchTuck_ = LaunchTuck::done;
     isRevealed_ = false;
@@ -53,55 +50,36 @@ rt::Task<void> ClassicEngine::tuckAsSoonAsTheBarIsLaidOut() {
 }
 
 rt::Task<void> ClassicEngine::start() {
+    RT_ASSERT_MAIN_THREAD(loop_);
     auto self = shared_from_this();
     co_await tuckAsSoonAsTheBarIsLaidOut();
     co_await refresh();
     installObservers();
-    std::weak_ptr<ClassicEngine> weak = self;
-    pollTask_ = rt::spawn(loop_, pollLoop(weak));
-    watchdogTask_ = rt::spawn(loop_, watchdogLoop(weak));
+    pollTask_.replace(spawnEveryGuarded(rt::seconds(30), &ClassicEngine::refresh));
+    watchdogTask_.replace(spawnEveryGuarded(rt::seconds(0.8), &ClassicEngine::watchdogTurn));
 }
 
-rt::Task<void> ClassicEngine::pollLoop(std::weak_ptr<ClassicEngine> weak) {
-    while (!co_await rt::isCancelled()) {
-        co_await rt::sleep(rt::seconds(30));
-        auto self = weak.lock();
-        if (!self) co_return;
-        co_await self->refresh();
-    }
-}
-
-rt::Task<void> ClassicEngine::watchdogLoop(std::weak_ptr<ClassicEngine> weak) {
-    int misses = 0;
-    while (!co_await rt::isCancelled()) {
-        co_await rt::sleep(rt::seconds(0.8));
-        auto self = weak.lock();
-        if (!self) co_return;
-        self->publishHidingBlockedIfChanged();
-        if (self->now() < self->watchdogStandDownUntil_ ||
-            self->secondsSince(self->lastDisplayChange_) < 3.0) {
-            misses = 0;
-        } else if (self->separatorController_->iconIsOnScreen()) {
-            misses = 0;
-        } else if (++misses >= 2) {
-            misses = 0;
-            self->diagnostics_.append("events.jsonl", {{"kind", "watchdog-miss"},
-                                                       {"geometry", self->separatorController_->geometry()}});
-            co_await self->setHiddenRevealed(true, false, "watchdog: icon off-screen", false);
-        }
+rt::Task<void> ClassicEngine::watchdogTurn() {
+    publishHidingBlockedIfChanged();
+    if (now() < watchdogStandDownUntil_ || secondsSince(lastDisplayChange_) < 3.0 ||
+        separatorController_->iconIsOnScreen()) {
+        watchdogMisses_ = 0;
+    } else if (++watchdogMisses_ >= 2) {
+        watchdogMisses_ = 0;
+        diagnostics_.append("events.jsonl",
+                            {{"kind", "watchdog-miss"}, {"geometry", separatorController_->geometry()}});
+        co_await setHiddenRevealed(true, false, "watchdog: icon off-screen", false);
     }
 }
 
 void ClassicEngine::installObservers() {
-    std::weak_ptr<ClassicEngine> weak = shared_from_this();
-    auto churn = [weak](const platform::RunningApplication&) {
-        if (auto self = weak.lock()) self->applicationsChurned();
-    };
+    auto churn = rt::callbackFor(
+        weak_from_this(),
+        [](ClassicEngine& self, const platform::RunningApplication&) { self.applicationsChurned(); });
     observers_.push_back(services_.workspace->onDidLaunchApplication(churn));
     observers_.push_back(services_.workspace->onDidTerminateApplication(churn));
-    observers_.push_back(services_.screens->onScreenParametersChanged([weak] {
-        if (auto self = weak.lock()) self->displayParametersChanged();
-    }));
+    observers_.push_back(services_.screens->onScreenParametersChanged(
+        rt::callbackFor(weak_from_this(), &ClassicEngine::displayParametersChanged)));
 }
 
 void ClassicEngine::applicationsChurned() {
@@ -111,12 +89,7 @@ void ClassicEngine::applicationsChurned() {
 }
 
 void ClassicEngine::scheduleRefresh() {
-    if (refreshDebounce_) refreshDebounce_->cancel();
-    refreshDebounce_ = rt::spawn(loop_, [](std::weak_ptr<ClassicEngine> weak) -> rt::Task<void> {
-        co_await rt::sleep(rt::seconds(0.3));
-        if (co_await rt::isCancelled()) co_return;
-        if (auto self = weak.lock()) co_await self->refresh();
-    }(weak_from_this()));
+    refreshDebounce_.replace(spawnGuarded(rt::seconds(0.3), &ClassicEngine::refresh));
 }
 
 void ClassicEngine::displayParametersChanged() {
@@ -128,32 +101,30 @@ void ClassicEngine::displayParametersChanged() {
                                          {"revealed", isRevealed_},
                                          {"geometry", separatorController_->geometry()}});
     scheduleRefresh();
-    if (retuckAfterDisplayChange_) retuckAfterDisplayChange_->cancel();
-    retuckAfterDisplayChange_ = rt::spawn(loop_, [](std::weak_ptr<ClassicEngine> weak) -> rt::Task<void> {
-        co_await rt::sleep(rt::seconds(1.0));
-        if (co_await rt::isCancelled()) co_return;
-        if (auto self = weak.lock()) co_await self->reapplyRevealState("display-change", false);
-    }(weak_from_this()));
+    retuckAfterDisplayChange_.replace(spawnGuarded(rt::seconds(1.0), [](ClassicEngine& self) {
+        return self.reapplyRevealState("display-change", false);
+    }));
 }
 
 void ClassicEngine::setIconVisible(bool visible) {
+    RT_ASSERT_MAIN_THREAD(loop_);
     if (visible == !separatorController_->iconHidden()) return;
     separatorController_->setIconHidden(!visible);
     if (!visible) return;
     watchdogStandDownUntil_ = rt::Date{now().sinceReference + 3.0};
-    spawnDetached([](std::weak_ptr<ClassicEngine> weak) -> rt::Task<void> {
-        co_await rt::sleep(rt::seconds(0.4));
-        auto self = weak.lock();
-        if (!self || self->separatorController_->iconHidden() ||
-            self->separatorController_->iconIsSafelyRightmost())
-            co_return;
-        self->diagnostics_.append("events.jsonl", {{"kind", "icon-reseat-needed"},
-                                                   {"geometry", self->separatorController_->geometry()}});
-        co_await self->reconcileMenuBar("icon-unhidden");
-    }(weak_from_this()));
+    // Not cut short by a later toggle: the check looks at the icon as it is then.
+    followUps_.add(spawnGuarded(rt::seconds(0.4), &ClassicEngine::reseatIconIfNeeded));
+}
+
+rt::Task<void> ClassicEngine::reseatIconIfNeeded() {
+    if (separatorController_->iconHidden() || separatorController_->iconIsSafelyRightmost()) co_return;
+    diagnostics_.append("events.jsonl",
+                        {{"kind", "icon-reseat-needed"}, {"geometry", separatorController_->geometry()}});
+    co_await reconcileMenuBar("icon-unhidden");
 }
 
 void ClassicEngine::setCaptureEnabled(bool enabled) {
+    RT_ASSERT_MAIN_THREAD(loop_);
     captureEnabled_ = enabled;
     if (enabled) {
         capabilities_.insert(EngineCapabilities::captureImages);

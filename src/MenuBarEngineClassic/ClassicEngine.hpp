@@ -10,32 +10,38 @@
 #include <vector>
 
 #include "MenuBarEngine/ApplicationIconCache.hpp"
-#include "MenuBarEngine/CursorBorrow.hpp"
-#include "MenuBarEngine/HostEngine.hpp"
-#include "MenuBarEngine/MenuBarEngine.hpp"
 #include "MenuBarEngine/CaptureService.hpp"
-#include "MenuBarEngine/EngineServices.hpp"
+#include "MenuBarEngine/CursorBorrow.hpp"
 #include "MenuBarEngine/Diagnostics.hpp"
+#include "MenuBarEngine/EngineServices.hpp"
+#include "MenuBarEngine/HostEngine.hpp"
+#include "MenuBarEngine/ItemDiscovery.hpp"
+#include "MenuBarEngine/LaneSighting.hpp"
+#include "MenuBarEngine/MenuBarEngine.hpp"
+#include "MenuBarEngine/MoveCoordinator.hpp"
+#include "MenuBarEngine/Unexpected.hpp"
 #include "MenuBarEngineClassic/BarGeometry.hpp"
 #include "MenuBarEngineClassic/DragPhase.hpp"
 #include "MenuBarEngineClassic/DriftVerdict.hpp"
 #include "MenuBarEngineClassic/Guards.hpp"
-#include "MenuBarEngine/MoveCoordinator.hpp"
 #include "MenuBarEngineClassic/ReconcileRecords.hpp"
-#include "MenuBarEngine/ItemDiscovery.hpp"
-#include "MenuBarEngine/LaneSighting.hpp"
 #include "MenuBarEngineClassic/SeparatorController.hpp"
 #include "Platform/Subscription.hpp"
 #include "Runtime/Date.hpp"
+#include "Runtime/MainThread.hpp"
 #include "Runtime/Semaphore.hpp"
 #include "Runtime/Spawn.hpp"
+#include "Runtime/SpawnFor.hpp"
+#include "Runtime/TaskScope.hpp"
+#include "Runtime/TaskSlot.hpp"
 
 namespace zorvel::classic {
 
 // The engine for OS versions before 27. It discovers other applications' status items through
 // Accessibility, keeps the three lanes behind two separator items of its own, hides and reveals them (with
 // recovery when a tuck would hide its icon), clicks and captures items, and makes the drawn bar match the
-// stored layout by synthesized drags. Everything runs on the main loop; tasks it starts hold it weakly.
+// stored layout by synthesized drags. Everything runs on the main loop (its public members assert it); the
+// tasks it starts hold it weakly, are owned by it and end when it goes.
 //
 // The member functions live in one file per concern: ClassicEngine.cpp (state, start-up, loops),
 // ClassicEngineRefresh.cpp, ClassicEngineHousekeeping.cpp (adoption, retirement, churn),
@@ -60,11 +66,18 @@ public:
     EngineCapabilities capabilities() const override { return capabilities_; }
     rt::Stream<ItemList> itemsStream() const override { return itemsStream_; }
     double autoRehideSeconds() const override { return autoRehideSeconds_; }
-    void setAutoRehideSeconds(double seconds) override { autoRehideSeconds_ = seconds; }
+    void setAutoRehideSeconds(double seconds) override {
+        RT_ASSERT_MAIN_THREAD(loop_);
+        autoRehideSeconds_ = seconds;
+    }
     bool reorderEnabled() const override { return reorderEnabled_; }
-    void setReorderEnabled(bool enabled) override { reorderEnabled_ = enabled; }
+    void setReorderEnabled(bool enabled) override {
+        RT_ASSERT_MAIN_THREAD(loop_);
+        reorderEnabled_ = enabled;
+    }
     LayoutChangedCallback onLayoutChanged() const override { return onLayoutChanged_; }
     void setOnLayoutChanged(LayoutChangedCallback callback) override {
+        RT_ASSERT_MAIN_THREAD(loop_);
         onLayoutChanged_ = std::move(callback);
     }
     bool isRevealed() const override { return isRevealed_; }
@@ -73,6 +86,7 @@ public:
     std::optional<HidingBlockedReason> hidingBlocked() const override;
     HidingBlockedChangedCallback onHidingBlockedChanged() const override { return onHidingBlockedChanged_; }
     void setOnHidingBlockedChanged(HidingBlockedChangedCallback callback) override {
+        RT_ASSERT_MAIN_THREAD(loop_);
         onHidingBlockedChanged_ = std::move(callback);
     }
     rt::Task<void> retryHiding() override;
@@ -95,7 +109,10 @@ public:
     // HostEngine
     std::shared_ptr<platform::StatusItem> statusIcon() const override { return separatorController_->icon(); }
     TuckRefusedCallback onTuckRefused() const override { return onTuckRefused_; }
-    void setOnTuckRefused(TuckRefusedCallback callback) override { onTuckRefused_ = std::move(callback); }
+    void setOnTuckRefused(TuckRefusedCallback callback) override {
+        RT_ASSERT_MAIN_THREAD(loop_);
+        onTuckRefused_ = std::move(callback);
+    }
     void forceShowEverything() override;
 
     // Read by tests, the drag-test harness and the reconcile run.
@@ -111,7 +128,6 @@ public:
 private:
     explicit ClassicEngine(EngineServices services, SectionLayout layout);
 
-    using OptionalTask = std::optional<rt::TaskHandle<void>>;
     // never published / published with this value (absent: no block)
     using PublishedBlock = std::optional<std::optional<HidingBlockedReason>>;
 
@@ -123,11 +139,34 @@ private:
     void applicationsChurned();
     void publishHidingBlockedIfChanged();
     bool isInstalled(const std::string& bundleID);
-    static rt::Task<void> pollLoop(std::weak_ptr<ClassicEngine> weak);
-    static rt::Task<void> watchdogLoop(std::weak_ptr<ClassicEngine> weak);
+    rt::Task<void> watchdogTurn();
+    rt::Task<void> reseatIconIfNeeded();
     rt::Date now() const { return rt::Date::fromWallTime(loop_.wallNow()); }
     double secondsSince(rt::Date date) const { return now().sinceReference - date.sinceReference; }
-    void spawnDetached(rt::Task<void> task) { rt::spawn(loop_, std::move(task)); }
+    // Spawns fn(*this) at the loop's next turn (or after `delay`), if the engine still lives then; what the
+    // work lets out is written to the system log with `where` instead of ending it silently.
+    template <typename F>
+    rt::TaskHandle<void> spawnGuarded(F fn, std::source_location where = std::source_location::current()) {
+        return rt::spawnFor(loop_, weak_from_this(), guardedBy(std::move(fn), where), where);
+    }
+    template <typename F>
+    rt::TaskHandle<void> spawnGuarded(rt::Duration delay, F fn,
+                                      std::source_location where = std::source_location::current()) {
+        return rt::spawnFor(loop_, delay, weak_from_this(), guardedBy(std::move(fn), where), where);
+    }
+    // A loop of the engine's: every `interval`, fn(*this), what it lets out logged, until the engine goes.
+    template <typename F>
+    rt::TaskHandle<void> spawnEveryGuarded(rt::Duration interval, F fn,
+                                           std::source_location where = std::source_location::current()) {
+        return rt::spawnEvery(loop_, interval, weak_from_this(), guardedBy(std::move(fn), where), where);
+    }
+    template <typename F>
+    static auto guardedBy(F fn, std::source_location where) {
+        return [fn = std::move(fn), where](ClassicEngine& self) {
+            return guarded(std::invoke(fn, self), self.systemLog(), where);
+        };
+    }
+    platform::SystemLog* systemLog() const { return services_.systemLog.get(); }
 
     // Refresh (ClassicEngineRefresh.cpp).
     struct DividePositions {
@@ -160,6 +199,8 @@ private:
                                      bool holdOpen);
     void startTuckRecovery();
     static rt::Task<void> tuckRecoveryLoop(std::weak_ptr<ClassicEngine> weak, std::int64_t generation);
+    // One look at the icon and, when it stands safely rightmost, one more tuck; says whether that held.
+    rt::Task<void> tuckRecoveryAttempt(int attempt, bool* recovered);
     rt::Task<void> reapplyRevealState(std::string reason, bool forceReflow);
     void showEverythingForRecovery();
     void noteRefusedTuck();
@@ -170,7 +211,21 @@ private:
     // Reconcile run and its drag phase (ClassicEngineReconcile.cpp).
     // How the check for a person's key press after a drag came out.
     enum class InputCheck { quiet, waitedForIdle, gaveUp };
-    void endRun();
+    // What one run holds: the in-flight flag, from the scope's start until released or the run ends, and the
+    // cursor it borrows. However the run ends (done, given up, cancelled, thrown through), the end gives the
+    // cursor back with the button and the Command key up, and clears the flag if the run still holds it.
+    class RunScope {
+    public:
+        explicit RunScope(ClassicEngine& engine);
+        ~RunScope();
+        RunScope(const RunScope&) = delete;
+        RunScope& operator=(const RunScope&) = delete;
+        void releaseFlag();
+
+    private:
+        ClassicEngine& engine_;
+        bool holdsFlag_ = true;
+    };
     void revealForDragging();
     std::optional<BarGeometry> currentBarGeometry() const;
     std::set<MenuBarItemID> stubbornSet() const;
@@ -185,7 +240,7 @@ private:
     // Synthesized drags and the borrowed cursor (ClassicEngineCursor.cpp).
     void beginCursorSessionIfNeeded();
     void endCursorSession();
-    static rt::Task<void> cursorDeadlineTask(std::weak_ptr<ClassicEngine> weak);
+    void cursorDeadlinePassed();
     rt::Task<void> performDrag(platform::Point from, platform::Point to, MoveCoordinator::Gesture gesture);
     rt::Task<InputCheck> checkInputAfterDrag();
     // Runs synthesized input off the main thread, one sequence at a time, so that clicks and drags never
@@ -203,82 +258,95 @@ private:
     rt::MainLoop& loop_;
     Diagnostics diagnostics_;
 
-    // Identity, collaborators and publication.
-    EngineCapabilities capabilities_;                           // 1
-    rt::Stream<ItemList> itemsStream_;                          // 2, 3: copies share its state
-    std::shared_ptr<SeparatorController> separatorController_;  // 4
-    std::shared_ptr<ItemDiscovery> discovery_;                  // 5
-    // Hiding state.
-    bool isRevealed_ = false;                                    // 6
-    std::optional<rt::Date> nothingHiddenSince_;                 // 7
-    rt::Date lastRetuck_ = rt::Date::distantPast();              // 8
-    rt::Date lastDisplayChange_ = rt::Date::distantPast();       // 9
-    bool lastIncludingAlwaysHidden_ = false;                     // 10
-    OptionalTask retuckAfterDisplayChange_;                      // 11
-    rt::Date watchdogStandDownUntil_ = rt::Date::distantPast();  // 12
-    OptionalTask tuckRecovery_;                                  // 13
-    bool hidingRefused_ = false;                                 // 14
-    std::int64_t recoveryGeneration_ = 0;                        // 15
-    PublishedBlock lastPublishedBlock_;                          // 16
-    HidingBlockedChangedCallback onHidingBlockedChanged_;        // 17
-    std::shared_ptr<CaptureService> captures_;                   // 18
-    bool captureEnabled_ = false;                                // 19
-    SectionLayout storedLayout_;                                 // 20
-    std::map<std::string, bool> installedCache_;     // 21: positive answers only (see isInstalled)
-    bool flushedNormalizedLayout_ = false;           // 22
-    Frames lastFrames_;                              // 23
-    ItemList lastItems_;                             // 24
-    OptionalTask pollTask_;                          // 25
-    OptionalTask refreshDebounce_;                   // 26
-    OptionalTask rehideTask_;                        // 27
-    bool revealHeldOpen_ = false;                    // 28
-    OptionalTask watchdogTask_;                      // 29
-    std::vector<platform::Subscription> observers_;  // 30
-    double autoRehideSeconds_ = 10.0;                // 31
-    bool reorderEnabled_ = false;                    // 32
-    bool batchExecutionEnabled_ = false;             // 33
-    LayoutChangedCallback onLayoutChanged_;          // 34
-    TuckRefusedCallback onTuckRefused_;              // 35
-    LaunchTuck launchTuck_ = LaunchTuck::pending;    // 36
-    // Reconcile, drift and identity bookkeeping.
-    std::map<MenuBarItemID, std::int64_t> stubbornOrder_;            // 37
-    std::set<MenuBarItemID> needsSlowGesture_;                       // 38
-    std::map<MenuBarItemID, LaneSighting> seenUnassigned_;           // 39
-    std::map<MenuBarItemID, rt::Date> laneFailed_;                   // 40
-    std::map<MenuBarItemID, std::int64_t> laneFailedRuns_;           // 41
-    std::set<MenuBarItemID> unmovable_;                              // 42
-    rt::Date lastDriftReconcile_ = rt::Date::distantPast();          // 43
-    std::map<std::string, std::int64_t> fruitlessDrift_;             // 44
-    std::set<MenuBarItemID> previousDrift_;                          // 45
-    rt::Date lastAppChurn_ = rt::Date::distantPast();                // 46
-    std::map<std::string, std::set<MenuBarItemID>> identitiesSeen_;  // 47
-    rt::Date lastScanAt_ = rt::Date::distantPast();                  // 48
-    std::int64_t selfHealAttempts_ = 0;                              // 49
-    rt::Date lastRevealChange_;                                      // 50: the engine's creation
-    bool tuckingSuspended_ = false;                                  // 51
-    bool reconcileInFlight_ = false;                                 // 52
-    std::optional<std::string> queuedTrigger_;                       // 53
-    std::optional<CursorSession> cursorSession_;                     // 54
-    OptionalTask cursorDeadline_;                                    // 55
-    std::int64_t cursorBorrowedMicros_ = 0;                          // 56
-
-    // When a drag last posted its own Command key-down: the key-press check after a drag leaves it out.
-    std::optional<rt::MonoTime> lastOwnKeyDown_;
+    // What the engine publishes, and the collaborators it drives.
+    EngineCapabilities capabilities_;
+    rt::Stream<ItemList> itemsStream_;  // copies share its state
+    std::shared_ptr<SeparatorController> separatorController_;
+    std::shared_ptr<ItemDiscovery> discovery_;
+    std::shared_ptr<CaptureService> captures_;
+    bool captureEnabled_ = false;
     // The icons that published items carry; a cache, so filled in from const readers too.
     mutable ApplicationIconCache appIcons_;
-    // One synthesized input sequence at a time (drags, clicks, nudges).
-    rt::Semaphore inputGate_{1};
 
-    // Overlapping refreshes: a scan that finishes after a newer one has been applied is dropped, so an older
-    // bar is never published over a newer one.
-    std::uint64_t scansStarted_ = 0;
-    std::uint64_t newestAppliedScan_ = 0;
+    // What the app model sets, and the callbacks it installs.
+    double autoRehideSeconds_ = 10.0;
+    bool reorderEnabled_ = false;
+    bool batchExecutionEnabled_ = false;
+    bool tuckingSuspended_ = false;
+    LayoutChangedCallback onLayoutChanged_;
+    TuckRefusedCallback onTuckRefused_;
+    HidingBlockedChangedCallback onHidingBlockedChanged_;
+    std::vector<platform::Subscription> observers_;
+
+    // Hiding: the reveal state, when the bar last changed under it, tuck recovery, and what was last
+    // published about a block.
+    LaunchTuck launchTuck_ = LaunchTuck::pending;
+    bool isRevealed_ = false;
+    bool revealHeldOpen_ = false;
+    bool lastIncludingAlwaysHidden_ = false;
+    rt::Date lastRevealChange_;  // the engine's creation at first
+    std::optional<rt::Date> nothingHiddenSince_;
+    rt::Date lastRetuck_ = rt::Date::distantPast();
+    rt::Date lastDisplayChange_ = rt::Date::distantPast();
+    rt::Date watchdogStandDownUntil_ = rt::Date::distantPast();
+    int watchdogMisses_ = 0;
+    bool hidingRefused_ = false;
+    std::int64_t recoveryGeneration_ = 0;
+    std::int64_t selfHealAttempts_ = 0;
+    PublishedBlock lastPublishedBlock_;
+
+    // The stored layout and the last scan.
+    SectionLayout storedLayout_;
+    bool flushedNormalizedLayout_ = false;
+    std::map<std::string, bool> installedCache_;  // positive answers only (see isInstalled)
     // When the workspace first answered "not installed" for an application since its last positive answer
     // or since it was last seen running; one failed look-up must not drop an application's items from the
     // saved layout.
     std::map<std::string, rt::Date> notInstalledSince_;
+    Frames lastFrames_;
+    ItemList lastItems_;
+    rt::Date lastScanAt_ = rt::Date::distantPast();
+    // Overlapping refreshes: a scan that finishes after a newer one has been applied is dropped, so an older
+    // bar is never published over a newer one.
+    std::uint64_t scansStarted_ = 0;
+    std::uint64_t newestAppliedScan_ = 0;
+
+    // Reconcile runs, drift, and what runs learnt about items and identities.
+    bool reconcileInFlight_ = false;
+    std::optional<std::string> queuedTrigger_;
+    std::map<MenuBarItemID, std::int64_t> stubbornOrder_;
+    std::set<MenuBarItemID> needsSlowGesture_;
+    std::map<MenuBarItemID, LaneSighting> seenUnassigned_;
+    std::map<MenuBarItemID, rt::Date> laneFailed_;
+    std::map<MenuBarItemID, std::int64_t> laneFailedRuns_;
+    std::set<MenuBarItemID> unmovable_;
+    rt::Date lastDriftReconcile_ = rt::Date::distantPast();
+    std::map<std::string, std::int64_t> fruitlessDrift_;
+    std::set<MenuBarItemID> previousDrift_;
+    rt::Date lastAppChurn_ = rt::Date::distantPast();
+    std::map<std::string, std::set<MenuBarItemID>> identitiesSeen_;
+
+    // The borrowed cursor and synthesized input.
+    std::optional<CursorSession> cursorSession_;
+    std::int64_t cursorBorrowedMicros_ = 0;
+    // When a drag last posted its own Command key-down: the key-press check after a drag leaves it out.
+    std::optional<rt::MonoTime> lastOwnKeyDown_;
+    // One synthesized input sequence at a time (drags, clicks, nudges).
+    rt::Semaphore inputGate_{1};
+
     // Read once: the arguments and environment do not change while the process runs.
     const bool dragTestHarness_;
+
+    // The engine's tasks, last so that they are cancelled first when it goes.
+    rt::TaskSlot pollTask_;
+    rt::TaskSlot watchdogTask_;
+    rt::TaskSlot refreshDebounce_;
+    rt::TaskSlot retuckAfterDisplayChange_;
+    rt::TaskSlot rehideTask_;
+    rt::TaskSlot tuckRecovery_;
+    rt::TaskSlot cursorDeadline_;
+    // Follow-ups nobody awaits: the launch tuck, drift runs, self-healing, the icon's re-seat check.
+    rt::TaskScope followUps_;
 };
 
 }  // namespace zorvel::classic

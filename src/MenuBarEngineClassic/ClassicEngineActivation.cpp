@@ -1,5 +1,6 @@
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 #include "MenuBarEngine/ClickForwarder.hpp"
+#include "Runtime/MainThread.hpp"
 #include "Runtime/Sleep.hpp"
 
 namespace zorvel::classic {
@@ -11,6 +12,7 @@ constexpr int maximumNudges = 3;
 }  // namespace
 
 rt::Task<void> ClassicEngine::activate(MenuBarItemID id, ClickKind click) {
+    RT_ASSERT_MAIN_THREAD(loop_);
     auto self = shared_from_this();
     if (!lastFrames_.contains(id)) throw EngineError::itemNotFound();
     co_await refresh();

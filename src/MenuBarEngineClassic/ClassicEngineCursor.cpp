@@ -17,25 +17,19 @@ void ClassicEngine::beginCursorSessionIfNeeded() {
         cursorSession_.emplace(services_.cursor->location(), now(), display, CursorBorrow(services_.cursor));
         diagnostics_.append("events.jsonl", {{"kind", "cursor-borrowed"}, {"display", display}});
     }
-    if (cursorDeadline_) cursorDeadline_->cancel();
-    cursorDeadline_ = rt::spawn(loop_, cursorDeadlineTask(weak_from_this()));
+    cursorDeadline_.replace(rt::spawnFor(loop_, rt::seconds(cursorDeadlineSeconds), weak_from_this(),
+                                         &ClassicEngine::cursorDeadlinePassed));
 }
 
-rt::Task<void> ClassicEngine::cursorDeadlineTask(std::weak_ptr<ClassicEngine> weak) {
-    co_await rt::sleep(rt::seconds(cursorDeadlineSeconds));
-    if (co_await rt::isCancelled()) co_return;
-    auto self = weak.lock();
-    if (!self || !self->cursorSession_) co_return;
-    self->diagnostics_.append(
-        "events.jsonl", {{"kind", "cursor-returned-by-deadline"}, {"afterSeconds", cursorDeadlineSeconds}});
-    self->endCursorSession();
+void ClassicEngine::cursorDeadlinePassed() {
+    if (!cursorSession_) return;
+    diagnostics_.append("events.jsonl",
+                        {{"kind", "cursor-returned-by-deadline"}, {"afterSeconds", cursorDeadlineSeconds}});
+    endCursorSession();
 }
 
 void ClassicEngine::endCursorSession() {
-    if (cursorDeadline_) {
-        cursorDeadline_->cancel();
-        cursorDeadline_.reset();
-    }
+    cursorDeadline_.cancel();
     if (!cursorSession_) return;
     CursorSession session = std::move(*cursorSession_);
     cursorSession_.reset();
@@ -92,7 +86,13 @@ rt::Task<ClassicEngine::InputCheck> ClassicEngine::checkInputAfterDrag() {
 
 rt::Task<void> ClassicEngine::synthesizeInput(std::function<void()> work) {
     const bool acquired = co_await inputGate_.acquire(inputGateTimeout);
-    co_await rt::background(work);
+    try {
+        co_await rt::background(work);
+    } catch (...) {
+        // A sequence that failed half-way still hands the gate on.
+        if (acquired) inputGate_.signal();
+        throw;
+    }
     if (acquired) inputGate_.signal();
     // Work that fell due while the input was posted runs now, as it does while the main thread waits for a
     // worker; a loop that posts inline would otherwise hold it back until the run's next sleep.

@@ -128,7 +128,7 @@ rt::Task<void> ClassicEngine::runDragTest(rt::json::Value request) {
     auto self = shared_from_this();
     const auto parsed = DragTestRequest::from(request);
     if (!parsed.bundleID) co_return;
-    reconcileInFlight_ = true;
+    RunScope run(*this);
     rt::json::Value result{{"kind", "drag-test"},
                            {"item", *parsed.bundleID},
                            {"variant", parsed.variant},
@@ -139,7 +139,7 @@ rt::Task<void> ClassicEngine::runDragTest(rt::json::Value request) {
         diagnostics_.write(resultFile, result);
         diagnostics_.append(reconcileLog, result);
     } else {
-        if (rehideTask_) rehideTask_->cancel();
+        rehideTask_.cancel();
         revealForDragging();
         co_await rt::sleep(rt::seconds(0.4));
         co_await refresh();
@@ -171,10 +171,8 @@ rt::Task<void> ClassicEngine::runDragTest(rt::json::Value request) {
         diagnostics_.append(reconcileLog, result);
     }
     co_await rt::sleep(rt::seconds(0.35));
-    reconcileInFlight_ = false;
+    run.releaseFlag();
     co_await setHiddenRevealed(false, false, "drag-test", false);
-    endCursorSession();
-    reconcileInFlight_ = false;
 }
 
 }  // namespace zorvel::classic

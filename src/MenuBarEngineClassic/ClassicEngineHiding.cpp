@@ -2,16 +2,19 @@
 #include <cmath>
 
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
+#include "Runtime/MainThread.hpp"
 #include "Runtime/Sleep.hpp"
 
 namespace zorvel::classic {
 
 rt::Task<void> ClassicEngine::setHiddenRevealed(bool revealed, bool includingAlwaysHidden, bool holdOpen) {
+    RT_ASSERT_MAIN_THREAD(loop_);
     return setHiddenRevealed(revealed, includingAlwaysHidden, holdOpen ? "automation-hold" : "request",
                              holdOpen);
 }
 
 rt::Task<void> ClassicEngine::toggleRevealed(bool includingAlwaysHidden) {
+    RT_ASSERT_MAIN_THREAD(loop_);
     return setHiddenRevealed(!isRevealed_, includingAlwaysHidden, "toggle", false);
 }
 
@@ -38,25 +41,19 @@ rt::Task<void> ClassicEngine::setHiddenRevealed(bool revealed, bool includingAlw
         noteRefusedTuck();
         if (selfHealAttempts_ <= 1) {
             ++selfHealAttempts_;
-            // Holds the engine until its run ends.
-            spawnDetached([](std::shared_ptr<ClassicEngine> engine) -> rt::Task<void> {
-                co_await engine->reconcileMenuBar("tuck-refused-self-heal");
-            }(self));
+            followUps_.add(spawnGuarded(
+                [](ClassicEngine& engine) { return engine.reconcileMenuBar("tuck-refused-self-heal"); }));
         }
     } else if (!revealed) {
         hidingRefused_ = false;
         selfHealAttempts_ = 0;
     }
     publishHidingBlockedIfChanged();
-    if (rehideTask_) rehideTask_->cancel();
+    rehideTask_.cancel();
     if (revealed && autoRehideSeconds_ > 0 && !revealHeldOpen_) {
-        rehideTask_ =
-            rt::spawn(loop_, [](std::weak_ptr<ClassicEngine> weak, double seconds) -> rt::Task<void> {
-                co_await rt::sleep(rt::seconds(seconds));
-                if (co_await rt::isCancelled()) co_return;
-                if (auto self = weak.lock())
-                    co_await self->setHiddenRevealed(false, false, "auto-rehide", false);
-            }(weak_from_this(), autoRehideSeconds_));
+        rehideTask_.replace(spawnGuarded(rt::seconds(autoRehideSeconds_), [](ClassicEngine& engine) {
+            return engine.setHiddenRevealed(false, false, "auto-rehide", false);
+        }));
     }
     co_return;
 }
@@ -68,18 +65,19 @@ void ClassicEngine::noteRefusedTuck() {
 }
 
 void ClassicEngine::setTuckingSuspended(bool suspended) {
+    RT_ASSERT_MAIN_THREAD(loop_);
     const bool turnedOn = suspended && !tuckingSuspended_;
     tuckingSuspended_ = suspended;
     if (!turnedOn) return;
-    spawnDetached([](std::weak_ptr<ClassicEngine> weak) -> rt::Task<void> {
-        if (auto self = weak.lock()) co_await self->setHiddenRevealed(true, true, "tucking-suspended", false);
-    }(weak_from_this()));
+    followUps_.add(spawnGuarded([](ClassicEngine& engine) {
+        return engine.setHiddenRevealed(true, true, "tucking-suspended", false);
+    }));
 }
 
 void ClassicEngine::forceShowEverything() {
-    if (rehideTask_) rehideTask_->cancel();
-    if (tuckRecovery_) tuckRecovery_->cancel();
-    tuckRecovery_.reset();
+    RT_ASSERT_MAIN_THREAD(loop_);
+    rehideTask_.cancel();
+    tuckRecovery_.cancel();
     endCursorSession();
     isRevealed_ = true;
     hidingRefused_ = false;
@@ -94,9 +92,9 @@ void ClassicEngine::showEverythingForRecovery() {
 }
 
 void ClassicEngine::startTuckRecovery() {
-    if (tuckRecovery_) return;
+    if (tuckRecovery_.isActive()) return;
     const std::int64_t generation = ++recoveryGeneration_;
-    tuckRecovery_ = rt::spawn(loop_, tuckRecoveryLoop(weak_from_this(), generation));
+    tuckRecovery_.replace(rt::spawn(loop_, tuckRecoveryLoop(weak_from_this(), generation)));
 }
 
 rt::Task<void> ClassicEngine::tuckRecoveryLoop(std::weak_ptr<ClassicEngine> weak, std::int64_t generation) {
@@ -107,34 +105,37 @@ rt::Task<void> ClassicEngine::tuckRecoveryLoop(std::weak_ptr<ClassicEngine> weak
             if (!self || !self->hidingRefused_) break;
             self->showEverythingForRecovery();
         }
-        co_await rt::sleep(rt::seconds(0.7));
-        if (co_await rt::isCancelled()) break;
+        if (co_await rt::sleep(rt::seconds(0.7)) == rt::Slept::cancelled) break;
         {
             auto self = weak.lock();
             if (!self) break;
-            const bool safe = self->separatorController_->iconIsSafelyRightmost();
-            self->diagnostics_.append("events.jsonl", {{"kind", "tuck-recovery"},
-                                                       {"attempt", attempt},
-                                                       {"iconSafelyRightmost", safe},
-                                                       {"geometry", self->separatorController_->geometry()}});
-            if (safe) {
-                co_await self->setHiddenRevealed(false, false, "tuck-recovery", false);
-                if (!self->hidingRefused_) break;
-            }
+            bool recovered = false;
+            co_await guarded(self->tuckRecoveryAttempt(attempt, &recovered), self->systemLog());
+            if (recovered) break;
         }
         co_await rt::sleep(rt::seconds(std::min(std::pow(2.0, std::min(attempt, 4)), 30.0)));
     }
-    if (auto self = weak.lock(); self && self->recoveryGeneration_ == generation) {
-        self->tuckRecovery_.reset();
+    // A recovery started since (after this one was cancelled) publishes for itself.
+    if (auto self = weak.lock(); self && self->recoveryGeneration_ == generation)
         self->publishHidingBlockedIfChanged();
-    }
+}
+
+rt::Task<void> ClassicEngine::tuckRecoveryAttempt(int attempt, bool* recovered) {
+    const bool safe = separatorController_->iconIsSafelyRightmost();
+    diagnostics_.append("events.jsonl", {{"kind", "tuck-recovery"},
+                                         {"attempt", attempt},
+                                         {"iconSafelyRightmost", safe},
+                                         {"geometry", separatorController_->geometry()}});
+    if (!safe) co_return;
+    co_await setHiddenRevealed(false, false, "tuck-recovery", false);
+    *recovered = !hidingRefused_;
 }
 
 rt::Task<void> ClassicEngine::retryHiding() {
+    RT_ASSERT_MAIN_THREAD(loop_);
     auto self = shared_from_this();
-    if (tuckRecovery_) tuckRecovery_->cancel();
-    tuckRecovery_.reset();
-    if (rehideTask_) rehideTask_->cancel();
+    tuckRecovery_.cancel();
+    rehideTask_.cancel();
     showEverythingForRecovery();
     diagnostics_.append("events.jsonl", {{"kind", "tuck-recovery"},
                                          {"attempt", 0},
@@ -149,8 +150,7 @@ rt::Task<void> ClassicEngine::reapplyRevealState(std::string reason, bool forceR
     auto self = shared_from_this();
     const auto deadline = loop_.now() + rt::seconds(3.0);
     while (!separatorController_->framesReadable() && loop_.now() < deadline) {
-        co_await rt::sleep(rt::seconds(0.1));
-        if (co_await rt::isCancelled()) break;
+        if (co_await rt::sleep(rt::seconds(0.1)) == rt::Slept::cancelled) break;
     }
     if (reconcileInFlight_) co_return;
     lastRetuck_ = now();

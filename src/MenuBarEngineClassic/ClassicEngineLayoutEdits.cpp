@@ -1,10 +1,12 @@
 #include <algorithm>
 
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
+#include "Runtime/MainThread.hpp"
 
 namespace zorvel::classic {
 
 rt::Task<void> ClassicEngine::apply(SectionLayout layout) {
+    RT_ASSERT_MAIN_THREAD(loop_);
     auto self = shared_from_this();
     fruitlessDrift_.clear();
     storedLayout_ = layout.normalized();
@@ -14,6 +16,7 @@ rt::Task<void> ClassicEngine::apply(SectionLayout layout) {
 }
 
 rt::Task<void> ClassicEngine::move(MenuBarItemID id, SectionPlacement placement) {
+    RT_ASSERT_MAIN_THREAD(loop_);
     forgetPlacement(id);
     unmovable_.erase(id);
 

@@ -2,6 +2,7 @@
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 #include "MenuBarEngineClassic/DragPlanner.hpp"
 #include "MenuBarEngineClassic/Reconciler.hpp"
+#include "Runtime/MainThread.hpp"
 #include "Runtime/Sleep.hpp"
 
 namespace zorvel::classic {
@@ -20,6 +21,7 @@ const std::string inputNeverIdle = "input never went idle";
 }  // namespace
 
 rt::Task<void> ClassicEngine::reconcileMenuBar(std::string trigger) {
+    RT_ASSERT_MAIN_THREAD(loop_);
     if (!reorderEnabled_) co_return;
     if (reconcileInFlight_) {
         queuedTrigger_ = std::move(trigger);
@@ -31,24 +33,20 @@ rt::Task<void> ClassicEngine::reconcileMenuBar(std::string trigger) {
         co_return;
     }
     auto self = shared_from_this();
-    reconcileInFlight_ = true;
+    RunScope run(*this);
     const rt::Date started = now();
     cursorBorrowedMicros_ = 0;
 
     const IdleWait idle = co_await waitForInputIdle();
-    if (idle == IdleWait::cancelled) {
-        endRun();
-        co_return;
-    }
+    if (idle == IdleWait::cancelled) co_return;
     if (idle == IdleWait::gaveUp) {
         diagnostics_.append(reconcileLog, ReconcileRecords::abortLine(trigger, inputNeverIdle, nullptr));
-        endRun();
         co_return;
     }
 
     auto sort = Reconciler::sortPlan(lastItems_, storedLayout_);
     if (!sort.record["lanes"].empty()) diagnostics_.append(reconcileLog, sort.record);
-    if (rehideTask_) rehideTask_->cancel();
+    rehideTask_.cancel();
     revealForDragging();
 
     // A named callable: GCC 12 destroys a capturing temporary of a co_await expression twice.
@@ -62,20 +60,16 @@ rt::Task<void> ClassicEngine::reconcileMenuBar(std::string trigger) {
         lastDriftReconcile_ = now();
         co_await rt::sleep(rt::seconds(0.35));
         co_await setHiddenRevealed(false, false, "reconcile aborted", false);
-        endRun();
         co_return;
     }
     co_await rt::sleep(rt::seconds(0.12));
     co_await refresh();
     co_await runDragPhase(trigger, started, sort.microseconds);
-    if (co_await rt::isCancelled()) {
-        endRun();
-        co_return;
-    }
+    if (co_await rt::isCancelled()) co_return;
 
     co_await rt::sleep(rt::seconds(0.35));
     co_await setHiddenRevealed(false, false, "reconcile", false);
-    reconcileInFlight_ = false;
+    run.releaseFlag();
     co_await rt::sleep(rt::seconds(0.25));
     co_await refresh();
     if (queuedTrigger_) {
@@ -83,12 +77,20 @@ rt::Task<void> ClassicEngine::reconcileMenuBar(std::string trigger) {
         queuedTrigger_.reset();
         co_await reconcileMenuBar(std::move(next));
     }
-    endCursorSession();
 }
 
-void ClassicEngine::endRun() {
-    endCursorSession();
-    reconcileInFlight_ = false;
+ClassicEngine::RunScope::RunScope(ClassicEngine& engine) : engine_(engine) {
+    engine_.reconcileInFlight_ = true;
+}
+
+ClassicEngine::RunScope::~RunScope() {
+    engine_.endCursorSession();
+    releaseFlag();
+}
+
+void ClassicEngine::RunScope::releaseFlag() {
+    if (holdsFlag_) engine_.reconcileInFlight_ = false;
+    holdsFlag_ = false;
 }
 
 void ClassicEngine::revealForDragging() {

@@ -5,6 +5,7 @@
 #include "MenuBarEngineClassic/Drift.hpp"
 #include "MenuBarEngineClassic/Guards.hpp"
 #include "Runtime/Background.hpp"
+#include "Runtime/MainThread.hpp"
 
 namespace zorvel::classic {
 
@@ -104,6 +105,7 @@ bool ClassicEngine::isCalm() const {
 }
 
 rt::Task<void> ClassicEngine::refresh() {
+    RT_ASSERT_MAIN_THREAD(loop_);
     auto self = shared_from_this();
     const std::uint64_t scan = ++scansStarted_;
     // Captures stay trivially destructible: GCC 12 may destroy temporaries in a co_await expression twice.
@@ -179,9 +181,8 @@ void ClassicEngine::followUpVerdict(const DriftVerdict& verdict, bool calm) {
                                  {"action", forced ? "retuck, forcing a reflow" : "retuck"},
                                  {"since", since.iso8601()},
                                  {"geometry", separatorController_->geometry()}});
-            spawnDetached([](std::weak_ptr<ClassicEngine> weak, bool forced) -> rt::Task<void> {
-                if (auto self = weak.lock()) co_await self->reapplyRevealState("nothing-hidden", forced);
-            }(weak_from_this(), forced));
+            followUps_.add(spawnGuarded(
+                [forced](ClassicEngine& self) { return self.reapplyRevealState("nothing-hidden", forced); }));
         }
         return;
     }
@@ -196,9 +197,9 @@ void ClassicEngine::followUpVerdict(const DriftVerdict& verdict, bool calm) {
         const std::string signature = driftSignature(drifted);
         if (auto fruitless = fruitlessDrift_.find(signature);
             fruitless == fruitlessDrift_.end() || fruitless->second <= 2) {
-            spawnDetached([](std::weak_ptr<ClassicEngine> weak, std::string trigger) -> rt::Task<void> {
-                if (auto self = weak.lock()) co_await self->reconcileMenuBar(std::move(trigger));
-            }(weak_from_this(), "drift:" + signature));
+            followUps_.add(spawnGuarded([trigger = "drift:" + signature](ClassicEngine& self) {
+                return self.reconcileMenuBar(trigger);
+            }));
         }
     }
     previousDrift_ = drifted;

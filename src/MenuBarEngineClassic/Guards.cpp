@@ -32,12 +32,11 @@ rt::Task<IdleWait> waitForInputIdle(std::shared_ptr<const platform::InputActivit
                                     rt::Duration limit) {
     rt::MainLoop* loop = (co_await rt::currentContext())->loop;
     const auto giveUpAt = loop->now() + limit;
+    if (co_await rt::isCancelled()) co_return IdleWait::cancelled;
     while (true) {
-        const bool cancelled = co_await rt::isCancelled();
-        if (cancelled) co_return IdleWait::cancelled;
         if (secondsSincePersonalInput(*input) >= quiet) co_return IdleWait::idle;
         if (loop->now() >= giveUpAt) co_return IdleWait::gaveUp;
-        co_await rt::sleep(idlePollInterval);
+        if (co_await rt::sleep(idlePollInterval) == rt::Slept::cancelled) co_return IdleWait::cancelled;
     }
 }
 
@@ -47,10 +46,8 @@ rt::Task<bool> waitForRevealToSettle(std::function<bool()> settled, double withi
     while (true) {
         if (settled()) co_return true;
         if (loop->now() >= deadline) co_return false;
-        co_await rt::sleep(settlePollInterval);
         // A cancelled sleep no longer waits: look once more instead of spinning until the deadline.
-        const bool cancelled = co_await rt::isCancelled();
-        if (cancelled) co_return settled();
+        if (co_await rt::sleep(settlePollInterval) == rt::Slept::cancelled) co_return settled();
     }
 }
 

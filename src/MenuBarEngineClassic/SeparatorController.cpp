@@ -5,6 +5,7 @@
 
 #include "MenuBarEngine/StatusItemGeometry.hpp"
 #include "Runtime/Sleep.hpp"
+#include "Runtime/SpawnFor.hpp"
 
 namespace zorvel::classic {
 
@@ -195,10 +196,8 @@ void SeparatorController::expandAlwaysWhenSettled(int attempt) {
             return;
         }
     }
-    std::weak_ptr<SeparatorController> weak = weak_from_this();
-    loop_.schedule(rt::seconds(0.05), [weak, attempt] {
-        if (auto self = weak.lock()) self->expandAlwaysWhenSettled(attempt + 1);
-    });
+    rt::scheduleFor(loop_, rt::seconds(0.05), weak_from_this(),
+                    [attempt](SeparatorController& self) { self.expandAlwaysWhenSettled(attempt + 1); });
 }
 
 void SeparatorController::showEverything() {

@@ -37,6 +37,15 @@ Task<void> runForAfter(Duration delay, std::weak_ptr<Owner> weak, F fn, std::sou
     co_await std::move(work);
 }
 
+template <typename Owner, typename F>
+Task<void> runEvery(Duration interval, std::weak_ptr<Owner> weak, F fn, std::source_location where) {
+    while (co_await sleep(interval, where) == Slept::ranOut) {
+        if (weak.expired()) co_return;
+        auto turn = runFor(weak, fn);
+        co_await std::move(turn);
+    }
+}
+
 }  // namespace detail
 
 // Spawns the task fn(owner) makes, at the loop's next turn, if the owner still lives then.
@@ -51,6 +60,14 @@ template <typename Owner, typename F>
 TaskHandle<void> spawnFor(MainLoop& loop, Duration delay, std::weak_ptr<Owner> owner, F fn,
                           std::source_location where = std::source_location::current()) {
     return spawn(loop, detail::runForAfter(delay, std::move(owner), std::move(fn), where), where);
+}
+
+// A poll: every `interval`, fn(owner) and its task, awaited before the next wait; ends when the task is
+// cancelled or the owner has gone.
+template <typename Owner, typename F>
+TaskHandle<void> spawnEvery(MainLoop& loop, Duration interval, std::weak_ptr<Owner> owner, F fn,
+                            std::source_location where = std::source_location::current()) {
+    return spawn(loop, detail::runEvery(interval, std::move(owner), std::move(fn), where), where);
 }
 
 // Runs fn(owner) on the main thread after `delay`, if the owner still lives then. Any thread.

@@ -12,7 +12,12 @@ std::string describeUnexpected(std::exception_ptr exception, std::source_locatio
         what = e.what();
     } catch (...) {
     }
-    return "unexpected error in " + std::string(where.function_name()) + " (" + describe(where) + "): " + what;
+    // The function's qualified name alone: no return type, and no parameters (a coroutine's spell out its
+    // frame type).
+    std::string_view function = where.function_name();
+    function = function.substr(0, function.find('('));
+    if (auto space = function.rfind(' '); space != std::string_view::npos) function.remove_prefix(space + 1);
+    return "unexpected error in " + std::string(function) + " (" + describe(where) + "): " + what;
 }
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,8 +25,10 @@ struct EngineOnSim {
     // Points between neighbours, about what a real bar leaves.
     static constexpr double spacing = 8;
 
+    // `adjust` may stand a service of its own in for the simulated Mac's before the engine is made.
     EngineOnSim(const std::vector<std::string>& bundles, std::size_t shown, std::size_t hidden,
-                std::vector<std::string> arguments = {}) {
+                std::vector<std::string> arguments = {},
+                const std::function<void(EngineServices&)>& adjust = {}) {
         sim::Scenario scenario;
         scenario.displays.push_back(sim::DisplaySpec{});
         scenario.thisProcess.arguments = std::move(arguments);
@@ -38,7 +41,9 @@ struct EngineOnSim {
         world->menuBar().setRememberedPosition(self, "zorvel-hidden-separator-v2", pitch * shown);
         world->menuBar().setRememberedPosition(self, "zorvel-always-hidden-separator-v2",
                                                pitch * (shown + hidden));
-        engine = ClassicEngine::make(testsupport::engineServices(loop, *world), SectionLayout{});
+        auto services = testsupport::engineServices(loop, *world);
+        if (adjust) adjust(services);
+        engine = ClassicEngine::make(std::move(services), SectionLayout{});
         loop.advance(rt::seconds(0.5));
     }
 

@@ -21,14 +21,8 @@ struct Owner : std::enable_shared_from_this<Owner> {
     std::vector<std::string> calls;
     rt::TaskSlot poll;
     rt::TaskScope followUps;
-    bool* pollEnded = nullptr;
 
-    static rt::Task<void> pollLoop(std::weak_ptr<Owner> weak, bool* ended) {
-        while (co_await rt::sleep(rt::seconds(30)) == rt::Slept::ranOut) {
-            if (auto self = weak.lock()) ++self->polls;
-        }
-        *ended = true;
-    }
+    void pollOnce() { ++polls; }
     rt::Task<void> note(std::string what) {
         calls.push_back(what);
         co_return;
@@ -38,8 +32,9 @@ struct Owner : std::enable_shared_from_this<Owner> {
 TEST(OwnedTasks, AnOwnersTasksStopTheMomentItGoes) {
     rt::VirtualLoop loop;
     auto owner = std::make_shared<Owner>(loop);
-    bool pollEnded = false, followUpEnded = false;
-    owner->poll.replace(rt::spawn(loop, Owner::pollLoop(owner, &pollEnded)));
+    bool followUpEnded = false;
+    owner->poll.replace(rt::spawnEvery(loop, rt::seconds(30), std::weak_ptr<Owner>(owner), &Owner::pollOnce));
+    const auto pollTask = owner->poll.handle();
     auto longFollowUp = [](bool* ended) -> rt::Task<void> {
         co_await rt::sleep(std::chrono::hours(1));
         *ended = true;
@@ -52,7 +47,7 @@ TEST(OwnedTasks, AnOwnersTasksStopTheMomentItGoes) {
 
     owner.reset();
     loop.runUntilIdle();
-    EXPECT_TRUE(pollEnded);
+    EXPECT_TRUE(pollTask.isFinished());
     EXPECT_TRUE(followUpEnded);
     EXPECT_EQ(loop.now().time_since_epoch(), rt::seconds(65));
 }
