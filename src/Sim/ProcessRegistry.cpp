@@ -52,7 +52,7 @@ ProcessRegistry::ProcessRegistry(rt::MainLoop& loop, fs::path folder, platform::
 
 ProcessRegistry::~ProcessRegistry() {
     *alive_ = false;
-    if (pollTimer_) loop_.cancelTimer(pollTimer_);
+    requestWatch_.reset();
     if (!announced_) return;
     std::error_code ignored;
     fs::remove(entryFile(self_.processIdentifier), ignored);
@@ -70,7 +70,15 @@ void ProcessRegistry::announce() {
     fs::remove(requestFile(self_.processIdentifier), ignored);  // left by an earlier process with this id
     rt::files::writeAtomically(entryFile(self_.processIdentifier), rt::json::write(entryJson(self_)));
     announced_ = true;
-    poll();
+    try {
+        requestWatch_ = std::make_unique<FileWatch>(
+            loop_, folder_, requestFile(self_.processIdentifier).filename().string(), [this] { takeRequests(); });
+        // Requests sent before the watch began.
+        takeRequests();
+    } catch (const std::runtime_error&) {
+        // The system's limit on watches is reached: the requests are looked for five times a second instead.
+        pollRequests();
+    }
 }
 
 std::vector<platform::RunningApplication> ProcessRegistry::runningApplications(
@@ -102,7 +110,7 @@ void ProcessRegistry::openUrls(ProcessId pid, const std::vector<std::string>& ur
 
 void ProcessRegistry::terminate(ProcessId pid) { send(pid, {{"request", "terminate"}}); }
 
-void ProcessRegistry::poll() {
+void ProcessRegistry::takeRequests() {
     auto pending = requestFile(self_.processIdentifier);
     auto taken = folder_ / (std::to_string(self_.processIdentifier) + ".taking");
     std::error_code error;
@@ -122,9 +130,12 @@ void ProcessRegistry::poll() {
             start = end + 1;
         }
     }
-    std::weak_ptr<bool> alive = alive_;
-    pollTimer_ = loop_.schedule(rt::seconds(0.2), [this, alive] {
-        if (auto live = alive.lock(); live && *live) poll();
+}
+
+void ProcessRegistry::pollRequests() {
+    takeRequests();
+    loop_.schedule(rt::seconds(0.2), [this, alive = std::weak_ptr<bool>(alive_)] {
+        if (auto live = alive.lock(); live && *live) pollRequests();
     });
 }
 

@@ -3,16 +3,19 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "Platform/RunningApplications.hpp"
 #include "Runtime/Json.hpp"
 #include "Runtime/MainLoop.hpp"
+#include "Sim/FileWatch.hpp"
 
 namespace sim {
 
 // The live copies of apps on one simulated Mac, shared by every process that runs with the same simulated
 // home: each process announces itself in a folder of the home, and requests to another process (come
-// forward, open URLs, quit) are lines in a file it polls. Entries of processes that are gone are ignored.
+// forward, open URLs, quit) are lines in a file that it takes as soon as they are written (a watch on the
+// folder, so an idle process is not woken). Entries of processes that are gone are ignored.
 class ProcessRegistry final : public platform::RunningApplications {
 public:
     using LivenessCheck = std::function<bool(platform::ProcessId)>;
@@ -26,7 +29,7 @@ public:
 
     static std::filesystem::path folderIn(const std::filesystem::path& home) { return home / ".processes"; }
 
-    // Lists this process and starts taking its requests (every 0.2 s).
+    // Lists this process and starts taking its requests.
     void announce();
 
     // The other live copies; this process is listed by its own workspace.
@@ -41,7 +44,8 @@ public:
 
 private:
     void send(platform::ProcessId pid, const rt::json::Value& request);
-    void poll();
+    void takeRequests();
+    void pollRequests();
     void deliver(const rt::json::Value& request);
     std::filesystem::path entryFile(platform::ProcessId pid) const;
     std::filesystem::path requestFile(platform::ProcessId pid) const;
@@ -54,7 +58,7 @@ private:
     platform::RunningApplication self_;
     LivenessCheck isAlive_;
     bool announced_ = false;
-    rt::MainLoop::TimerId pollTimer_ = 0;
+    std::unique_ptr<FileWatch> requestWatch_;
     int nextSubscriber_ = 1;
     std::map<int, std::function<void()>> activateCallbacks_;
     std::map<int, std::function<void(const std::vector<std::string>&)>> openCallbacks_;

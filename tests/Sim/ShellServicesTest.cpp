@@ -4,6 +4,7 @@
 #include "Sim/FileManager.hpp"
 #include "Sim/HotKeyRegistry.hpp"
 #include "Sim/ProcessRegistry.hpp"
+#include "Support/PostedWork.hpp"
 #include "Support/TemporaryFolder.hpp"
 
 namespace {
@@ -61,10 +62,12 @@ TEST(ProcessRegistry, FindsLiveCopiesAndCarriesRequestsBetweenThem) {
     EXPECT_EQ(running[0].processIdentifier, 100);
     EXPECT_TRUE(second.runningApplications("com.other").empty());
 
+    EXPECT_FALSE(loop.nextDueTime()) << "a copy that waits for requests does not poll for them";
     second.openUrls(100, {"zorvel://settings/general"});
     second.activate(100);
-    loop.advance(rt::seconds(0.2));
-    EXPECT_EQ(activations, 1);
+    const auto sent = loop.now();
+    ASSERT_TRUE(testsupport::runUntilPosted(loop, [&] { return activations == 1 && !opened.empty(); }));
+    EXPECT_EQ(loop.now(), sent) << "requests arrive at once";
     EXPECT_EQ(opened, std::vector<std::string>{"zorvel://settings/general"});
 
     alive.erase(100);

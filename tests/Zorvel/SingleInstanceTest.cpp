@@ -3,6 +3,7 @@
 #include "ShellFixture.hpp"
 #include "Sim/MacApplications.hpp"
 #include "Sim/ProcessRegistry.hpp"
+#include "Support/PostedWork.hpp"
 #include "Zorvel/ZorvelMain.hpp"
 
 namespace {
@@ -43,8 +44,7 @@ TEST(SingleInstance, ASecondCopyHandsItsUrlsToTheFirstActivatesItAndExitsZero) {
     auto second = std::make_shared<sim::MacApplications>(secondWorld, mac.registry(2000, "com.tamblewick.zorvel"));
     ZorvelMain::Services services{secondWorld->mainBundle(), secondWorld->processInfo(), second, false};
     EXPECT_EQ(ZorvelMain::handOverToRunningCopy(services), 0);
-    mac.loop.advance(rt::seconds(0.2));
-    EXPECT_EQ(activations, 1);
+    ASSERT_TRUE(testsupport::runUntilPosted(mac.loop, [&] { return activations == 1 && !opened.empty(); }));
     EXPECT_EQ(opened, std::vector<std::string>{"zorvel://settings/spacing"});
 }
 
