@@ -89,7 +89,7 @@ std::vector<std::optional<IdleRun>> measureIdle(const std::vector<Program>& prog
             continue;
         }
         runs.push_back(IdleRun{settled[i]->rssMegabytes, after->cpuSeconds - settled[i]->cpuSeconds,
-                               after->wakeups - settled[i]->wakeups});
+                               after->wakeupsSince(*settled[i])});
     }
     return runs;
 }

@@ -1,5 +1,6 @@
 #include "ProcessStats.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -45,10 +46,20 @@ std::optional<ProcessSample> sampleProcess(pid_t pid) {
     for (const auto& thread : fs::directory_iterator(process / "task", error)) {
         // A thread that ends while it is read counts for nothing.
         ran += ranNanoseconds(thread.path()).value_or(0);
-        sample.wakeups += statusField(thread.path() / "status", "voluntary_ctxt_switches").value_or(0);
+        if (auto switches = statusField(thread.path() / "status", "voluntary_ctxt_switches"))
+            sample.wakeups[static_cast<pid_t>(std::stol(thread.path().filename().string()))] = *switches;
     }
     sample.cpuSeconds = static_cast<double>(ran) / 1e9;
     return sample;
+}
+
+std::uint64_t ProcessSample::wakeupsSince(const ProcessSample& earlier) const {
+    std::uint64_t total = 0;
+    for (const auto& [thread, switches] : wakeups) {
+        auto before = earlier.wakeups.find(thread);
+        total += switches - (before == earlier.wakeups.end() ? 0 : std::min(before->second, switches));
+    }
+    return total;
 }
 
 }  // namespace probe

@@ -166,9 +166,11 @@ int main(int argc, char** argv) {
         if (!zorvelStart || !bareStart) throw std::runtime_error("a program ended before it went idle");
 
         const double minutes = options->idleSeconds / 60.0;
-        // Zorvel's own timers over the idle time: the watchdog (0.8 s), the rule monitors' poll (5 s) and the
-        // engine's poll (30 s).
-        const double ownTimers = options->idleSeconds / 0.8 + options->idleSeconds / 5.0 + options->idleSeconds / 30.0;
+        // What Zorvel's own timers need over the idle time: the watchdog (0.8 s) and the rule monitors' poll
+        // (5 s) wake the main thread, the engine's poll (30 s) also a worker that scans and the main thread again
+        // for its answer.
+        const double ownTimers =
+            options->idleSeconds / 0.8 + options->idleSeconds / 5.0 + 3 * options->idleSeconds / 30.0;
         auto idleValue = [&](std::size_t i, auto field) -> std::optional<double> {
             if (!idle[i]) return std::nullopt;
             return static_cast<double>((*idle[i]).*field);
