@@ -204,6 +204,7 @@ std::shared_ptr<zorvel::ShellModel> DesktopApp::makeModel(std::shared_ptr<zorvel
         .loginItems = mac_->loginItems,
         .applicationAppearance = mac_->applicationAppearance,
         .mainBundle = bundle_,
+        .processInfo = world.processInfo(),
         .cloudStore = mac_->cloudStore,
         .host = std::make_shared<sim::HostIdentity>("Simulated Mac", "SIMULATED-MAC"),
         .globalPreferences = mac_->globalPreferences,

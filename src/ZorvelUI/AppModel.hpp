@@ -22,6 +22,7 @@
 #include "Runtime/Spawn.hpp"
 #include "Runtime/TaskSlot.hpp"
 #include "Platform/MainBundle.hpp"
+#include "Platform/ProcessInfo.hpp"
 #include "Platform/ProcessLauncher.hpp"
 #include "Platform/UrlOpener.hpp"
 #include "Platform/CloudKeyValueStore.hpp"
@@ -84,6 +85,8 @@ struct AppModelEnvironment {
     std::shared_ptr<platform::LoginItemService> loginItems;
     std::shared_ptr<platform::ApplicationAppearance> applicationAppearance;
     std::shared_ptr<platform::MainBundle> mainBundle;
+    // The system's version names the Accessibility permission; none reads as an old system.
+    std::shared_ptr<platform::ProcessInfo> processInfo;
     std::shared_ptr<platform::CloudKeyValueStore> cloudStore;
     std::shared_ptr<platform::HostIdentity> host;
     std::shared_ptr<platform::GlobalPreferences> globalPreferences;
@@ -227,6 +230,15 @@ public:
     bool launchAtLoginNeedsApproval() const;
     void openLoginItemsSettings();
     MenuBarStatus menuStatus() const;
+
+    // What this copy is and where it keeps its setup, as Settings and the welcome window show them.
+    std::filesystem::path dataFolder() const { return environment_.paths.root(); }
+    // The bundle's short version and build number, "0" when the bundle has none.
+    std::string version() const;
+    std::string build() const;
+    // The name and place in System Settings of the Accessibility permission on this system.
+    std::string accessibilityPaneName() const;
+    std::string accessibilityPanePath() const;
 
     // Callbacks the app shell installs before start(); each is called only when installed.
     std::function<void(bool)> onAutomaticUpdateChecksChanged;

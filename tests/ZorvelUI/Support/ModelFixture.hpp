@@ -57,6 +57,7 @@ public:
                 .loginItems = mac->loginItems,
                 .applicationAppearance = appearance,
                 .mainBundle = bundle,
+                .processInfo = mac->world->processInfo(),
                 .cloudStore = mac->cloudStore,
                 .host = host,
                 .globalPreferences = mac->globalPreferences,
