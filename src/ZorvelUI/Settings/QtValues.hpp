@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -8,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "Runtime/Date.hpp"
 #include "ZorvelCore/KeyShortcut.hpp"
 
 // How the Settings presenters hand values to QML and take them back.
@@ -38,6 +40,12 @@ inline std::optional<KeyShortcut> shortcut(const QVariant& value) {
     if (!map.contains("keyCode")) return std::nullopt;
     return KeyShortcut{static_cast<std::uint16_t>(map["keyCode"].toInt()),
                        static_cast<std::uint64_t>(map["modifiers"].toDouble())};
+}
+
+// A moment for a pane's saved badge; undefined for none.
+inline QVariant moment(const std::optional<rt::Date>& date) {
+    if (!date) return {};
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(date->sinceUnix() * 1000), Qt::UTC);
 }
 
 }  // namespace zorvel::qtvalues
