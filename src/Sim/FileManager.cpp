@@ -50,6 +50,7 @@ platform::FileManager::Result FileManager::copyItem(const fs::path& from, const 
 platform::FileManager::Result FileManager::moveItem(const fs::path& from, const fs::path& to) {
     if (!fileExists(from)) return failure("The file “" + from.filename().string() + "” doesn’t exist.");
     if (fileExists(to)) return failure("“" + to.filename().string() + "” already exists.");
+    if (auto failing = failingMoves_.extract(to.lexically_normal())) return failure(failing.mapped());
     std::error_code error;
     fs::rename(real(from), real(to), error);
     return fromError(error);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "Platform/FileManager.hpp"
@@ -18,6 +19,10 @@ public:
     std::filesystem::path trashFolder() const { return root_ / ".Trash"; }
     // A folder the person's account may not write to (an Applications folder of a standard account).
     void makeReadOnly(const std::filesystem::path& path) { readOnly_.insert(path.lexically_normal()); }
+    // The next move onto `path` fails with `description` (a disk that filled up half-way), later ones work.
+    void failNextMoveTo(const std::filesystem::path& path, std::string description) {
+        failingMoves_.insert_or_assign(path.lexically_normal(), std::move(description));
+    }
 
     bool fileExists(const std::filesystem::path& path) const override;
     bool isWritableFile(const std::filesystem::path& path) const override;
@@ -29,6 +34,7 @@ public:
 private:
     std::filesystem::path root_;
     std::set<std::filesystem::path> readOnly_;
+    std::map<std::filesystem::path, std::string> failingMoves_;
 };
 
 }  // namespace sim

@@ -78,14 +78,26 @@ TEST(MoveToApplications, ReplacesAnOlderCopyClearsQuarantineTrashesTheSourceAndR
 TEST(MoveToApplications, AFailedMoveLeavesTheOlderCopyInstalled) {
     Move m;
     m.existing("/Applications/Zorvel.app/Contents", "old");
-    // Something the move cannot copy: the running copy vanished while the prompt was open.
-    fs::remove_all(m.shell.files->real("/Downloads/Zorvel.app"));
+    // The older copy is already set aside when the new one fails to take its place.
+    m.shell.files->failNextMoveTo("/Applications/Zorvel.app", "The volume is full.");
     m.move();
     ASSERT_EQ(m.reports.size(), 1u);
-    EXPECT_TRUE(m.reports[0].starts_with("Zorvel couldn't be moved: "));
+    EXPECT_TRUE(m.reports[0].starts_with("Zorvel couldn't be moved: The volume is full."));
     EXPECT_TRUE(m.reports[0].ends_with(" Show Zorvel in Finder and drag it to Applications."));
     EXPECT_EQ(m.installedVersion(), "old");
+    EXPECT_FALSE(m.shell.files->fileExists("/Applications/Zorvel.app.replaced"));
     EXPECT_FALSE(fs::exists(m.shell.files->trashFolder() / "Zorvel.app"));
+    EXPECT_TRUE(m.shell.files->fileExists("/Downloads/Zorvel.app"));
+    EXPECT_EQ(m.shell.application->terminationRequests(), 0);
+}
+
+TEST(MoveToApplications, AMoveThatCannotCopyTouchesNothingInstalled) {
+    Move m;
+    m.existing("/Applications/Zorvel.app/Contents", "old");
+    fs::remove_all(m.shell.files->real("/Downloads/Zorvel.app"));  // the running copy vanished meanwhile
+    m.move();
+    ASSERT_EQ(m.reports.size(), 1u);
+    EXPECT_EQ(m.installedVersion(), "old");
     EXPECT_EQ(m.shell.application->terminationRequests(), 0);
 }
 

@@ -29,15 +29,16 @@ TEST_F(AppModelSpacing, ANewSessionRecordsTheSpacingInEffectAndTheSameSessionWri
     model().setIconSpacing(10);
     EXPECT_TRUE(model().spacingNeedsLogout());
     loop.advance(rt::seconds(1));
-    const auto saved = readDataFile("settings.json");
+    // The same values in a form the store never writes: any write at the next start would show.
+    const std::string compact = rt::json::parse(readDataFile("settings.json")).dump();
+    writeDataFile("settings.json", compact);
 
     testsupport::SimulatedModel again(loop, folder.path());
     again.processTable = processTable;
     again.start();
     loop.advance(rt::seconds(1));
     EXPECT_EQ(again.model().settings().spacingAppliedAtLogin, 6);
-    EXPECT_EQ(rt::json::parse(readDataFile("settings.json"))["spacingBaselineSession"],
-              rt::json::parse(saved)["spacingBaselineSession"]);
+    EXPECT_EQ(readDataFile("settings.json"), compact);
 }
 
 TEST_F(AppModelSpacing, NoSpacingNowAndNoneAtLoginNeedsNoLogout) {

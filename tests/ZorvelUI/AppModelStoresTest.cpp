@@ -1,3 +1,4 @@
+#include "ZorvelUI/Support/HeldBackgroundLoop.hpp"
 #include "ZorvelUI/Support/ModelFixture.hpp"
 
 namespace zorvel {
@@ -58,6 +59,21 @@ TEST_F(AppModelStores, AnIdleQuitStillRewritesEveryStoreFileInOrder) {
     model().flushStoresForTermination(1.0);
     EXPECT_EQ(written, (std::vector<std::string>{"layout.json", "settings.json", "profiles.json", "triggers.json"}));
     for (const auto& file : written) EXPECT_TRUE(std::filesystem::exists(dataFile(file))) << file;
+}
+
+TEST_F(AppModelStores, AFlushSlowerThanTheTimeOutIsLeftToFinishAfterIt) {
+    auto hangingDisk = std::make_shared<testsupport::HeldBackgroundLoop>(loop);
+    modelLoop = hangingDisk;
+    start();
+    loop.advance(rt::seconds(1));
+    model().setAutoRehide(42);
+
+    const auto before = loop.now();
+    model().flushStoresForTermination(1.0);
+    EXPECT_EQ(loop.now() - before, rt::seconds(1.0));  // the program goes on terminating after the time-out
+    EXPECT_FALSE(std::filesystem::exists(dataFile("settings.json")));
+    hangingDisk->runHeldWork();  // the abandoned flush still ends, with what it owns
+    EXPECT_EQ(rt::json::parse(readDataFile("settings.json"))["autoRehideSeconds"], 42);
 }
 
 TEST_F(AppModelStores, DismissingRecoveredFilesEmptiesTheList) {

@@ -40,7 +40,7 @@ TEST_F(AppModelTransfer, ExportWritesTheStoredLayoutAndTheTimeOfTheCall) {
 }
 
 TEST_F(AppModelTransfer, AnImportTakesTheSetupButKeepsWhatBelongsToThisMac) {
-    const auto before = file("settings.json");
+    const Settings before = model().settings();
     const auto copy = loop.run(model().commitImportedSetup(otherSetup()));
     const auto& settings = model().settings();
     EXPECT_EQ(settings.autoRehideSeconds, 99);
@@ -57,8 +57,7 @@ TEST_F(AppModelTransfer, AnImportTakesTheSetupButKeepsWhatBelongsToThisMac) {
     EXPECT_EQ(rt::json::parse(file("settings.json"))["autoRehideSeconds"], 99);
     EXPECT_EQ(copy.parent_path(), dataFolder() / "backups");
     EXPECT_TRUE(copy.filename().string().starts_with("before-import-"));
-    EXPECT_EQ(SettingsBundle::decode(*rt::files::read(copy)).settings.autoRehideSeconds, 5);
-    (void)before;
+    EXPECT_EQ(SettingsBundle::decode(*rt::files::read(copy)).settings, before);
 }
 
 TEST_F(AppModelTransfer, AReplacementTheEngineRefusesIsRolledBack) {

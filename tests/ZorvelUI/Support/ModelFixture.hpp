@@ -48,7 +48,7 @@ public:
             triggerLog = std::make_shared<zorvel::TriggerLog>(loop, paths, *bundle);
             notifier = zorvel::Notifier::create(loop, mac->notificationCenter, *bundle, mac->openedUrls, triggerLog);
             zorvel::AppModelEnvironment environment{
-                .loop = &loop,
+                .loop = modelLoop ? modelLoop.get() : &loop,
                 .paths = paths,
                 .storeHealth = health,
                 .systemLog = mac->systemLog,
@@ -103,6 +103,9 @@ public:
     std::shared_ptr<FakeEngine> engine = std::make_shared<FakeEngine>();
     // When set before the model is made, the model drives this engine instead of the fake one.
     std::shared_ptr<zorvel::MenuBarEngine> realEngine;
+    // When set before the model is made, the model and its stores run on this loop instead of `loop`; it
+    // outlives the model.
+    std::shared_ptr<rt::MainLoop> modelLoop;
     std::shared_ptr<zorvel::StoreHealth> health;
     std::shared_ptr<FakeAccessibility> accessibility = std::make_shared<FakeAccessibility>();
     std::shared_ptr<sim::UserDefaults> userDefaults = mac->userDefaults;
