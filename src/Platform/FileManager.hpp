@@ -22,6 +22,11 @@ public:
     // Fails when something exists at `to`.
     virtual Result moveItem(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     virtual Result trashItem(const std::filesystem::path& path) = 0;
+    // Swaps two items in one step: each path then holds what the other held, and no reader ever sees
+    // neither. Both must exist on the same volume.
+    virtual Result exchangeItems(const std::filesystem::path& a, const std::filesystem::path& b) = 0;
+    // Where a path of the Mac is for this process's own file calls (the path itself on a Mac).
+    virtual std::filesystem::path fileSystemPath(const std::filesystem::path& path) const = 0;
 };
 
 }  // namespace platform

@@ -142,10 +142,15 @@ std::optional<Date> Date::parseIso8601(std::string_view text) {
         return std::nullopt;
     }
     if (pos != text.size()) return std::nullopt;
-    std::int64_t days = daysFromCalendar(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
-    double unixSeconds =
-        static_cast<double>(days * 86400 + hour * 3600 + minute * 60 + second - offsetSeconds) + fraction;
-    return fromUnix(unixSeconds);
+    auto whole = fromCalendar(year, static_cast<unsigned>(month), static_cast<unsigned>(day), hour, minute, second,
+                              offsetSeconds);
+    return Date{whole.sinceReference + fraction};
+}
+
+Date Date::fromCalendar(int year, unsigned month, unsigned day, int hour, int minute, int second,
+                        int offsetSeconds) {
+    std::int64_t days = daysFromCalendar(year, month, day);
+    return fromUnix(static_cast<double>(days * 86400 + hour * 3600 + minute * 60 + second - offsetSeconds));
 }
 
 }  // namespace rt

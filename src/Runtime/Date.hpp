@@ -30,6 +30,9 @@ struct Date {
     std::string iso8601() const;
     // Reads the form above (a fraction of a second and "+hh:mm" offsets are accepted as well).
     static std::optional<Date> parseIso8601(std::string_view text);
+    // A calendar date and time of day at a UTC offset (seconds east), the calendar as the platform's.
+    static Date fromCalendar(int year, unsigned month, unsigned day, int hour, int minute, int second,
+                             int offsetSeconds = 0);
 
     friend auto operator<=>(const Date&, const Date&) = default;
 };

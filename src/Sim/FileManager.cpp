@@ -1,5 +1,9 @@
 #include "Sim/FileManager.hpp"
 
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
 #include <system_error>
 
 namespace sim {
@@ -67,6 +71,17 @@ platform::FileManager::Result FileManager::trashItem(const fs::path& path) {
         target = trashFolder() / (path.stem().string() + " " + std::to_string(n) + path.extension().string());
     fs::rename(real(path), target, error);
     return fromError(error);
+}
+
+platform::FileManager::Result FileManager::exchangeItems(const fs::path& a, const fs::path& b) {
+    if (!fileExists(a)) return failure("The file “" + a.filename().string() + "” doesn’t exist.");
+    if (!fileExists(b)) return failure("The file “" + b.filename().string() + "” doesn’t exist.");
+    if (!isWritableFile(a.parent_path()) || !isWritableFile(b.parent_path()))
+        return failure("You don’t have permission to replace “" + b.filename().string() + "”.");
+    // The kernel's exchange: both names change at once.
+    if (::renameat2(AT_FDCWD, real(a).c_str(), AT_FDCWD, real(b).c_str(), RENAME_EXCHANGE) != 0)
+        return fromError(std::error_code(errno, std::generic_category()));
+    return {};
 }
 
 }  // namespace sim

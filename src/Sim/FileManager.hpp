@@ -30,6 +30,8 @@ public:
     Result copyItem(const std::filesystem::path& from, const std::filesystem::path& to) override;
     Result moveItem(const std::filesystem::path& from, const std::filesystem::path& to) override;
     Result trashItem(const std::filesystem::path& path) override;
+    Result exchangeItems(const std::filesystem::path& a, const std::filesystem::path& b) override;
+    std::filesystem::path fileSystemPath(const std::filesystem::path& path) const override { return real(path); }
 
 private:
     std::filesystem::path root_;

@@ -1,0 +1,152 @@
+#include "Updater/Transfers.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "Runtime/Completion.hpp"
+
+namespace updater {
+
+namespace {
+
+// Stops the transfer when the awaiting task goes away before it finished.
+struct TransferGuard {
+    std::shared_ptr<HttpTransfer> transfer;
+    ~TransferGuard() {
+        if (transfer) transfer->cancel();
+    }
+};
+
+class DocumentReceiver final : public HttpReceiver {
+public:
+    DocumentReceiver(std::size_t limit, rt::Completion<std::expected<std::string, FetchFailure>> done)
+        : limit_(limit), done_(std::move(done)) {}
+
+    void head(std::optional<std::uint64_t> contentLength) override {
+        if (contentLength && *contentLength > limit_) tooLarge_ = true;
+    }
+    bool body(std::string_view bytes) override {
+        if (tooLarge_ || bytes.size() > limit_ - body_.size()) {
+            tooLarge_ = true;
+            return false;
+        }
+        body_.append(bytes);
+        return true;
+    }
+    void finished(std::optional<HttpFailure> failure) override {
+        if (tooLarge_) {
+            done_.complete(std::unexpected(FetchFailure{true, {HttpFailure::Kind::interrupted, "too large"}}));
+        } else if (failure) {
+            done_.complete(std::unexpected(FetchFailure{false, *failure}));
+        } else {
+            done_.complete(std::move(body_));
+        }
+    }
+
+private:
+    std::size_t limit_;
+    rt::Completion<std::expected<std::string, FetchFailure>> done_;
+    std::string body_;
+    bool tooLarge_ = false;
+};
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+class FileReceiver final : public HttpReceiver {
+public:
+    using Result = std::expected<std::uint64_t, DownloadFailure>;
+
+    FileReceiver(std::unique_ptr<std::FILE, FileCloser> file, std::optional<std::uint64_t> announced,
+                 std::uint64_t maximum, DownloadProgress progress, rt::Completion<Result> done)
+        : file_(std::move(file)), announced_(announced), maximum_(announced.value_or(maximum)),
+          progress_(std::move(progress)), done_(std::move(done)) {}
+
+    void head(std::optional<std::uint64_t> contentLength) override {
+        serverLength_ = contentLength;
+        auto length = announced_ ? announced_ : contentLength;
+        if (length && progress_.lengthKnown) progress_.lengthKnown(*length);
+    }
+    bool body(std::string_view bytes) override {
+        if (bytes.size() > maximum_ - written_) {
+            problem_ = DownloadFailure::Kind::wrongLength;
+            return false;
+        }
+        if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size()) {
+            problem_ = DownloadFailure::Kind::notWritten;
+            writeError_ = errno;
+            return false;
+        }
+        written_ += bytes.size();
+        if (progress_.received) progress_.received(bytes.size());
+        return true;
+    }
+    void finished(std::optional<HttpFailure> failure) override {
+        if (!problem_ && !failure && std::fflush(file_.get()) != 0) {
+            problem_ = DownloadFailure::Kind::notWritten;
+            writeError_ = errno;
+        }
+        file_.reset();
+        if (problem_ == DownloadFailure::Kind::notWritten) {
+            done_.complete(std::unexpected(DownloadFailure{*problem_, {}, std::strerror(writeError_)}));
+        } else if (problem_) {
+            done_.complete(std::unexpected(DownloadFailure{*problem_, {}, "more bytes than announced"}));
+        } else if (failure) {
+            auto kind = failure->kind == HttpFailure::Kind::cancelled ? DownloadFailure::Kind::cancelled
+                                                                      : DownloadFailure::Kind::transfer;
+            done_.complete(std::unexpected(DownloadFailure{kind, *failure, failure->description}));
+        } else if ((announced_ && written_ != *announced_) || (serverLength_ && written_ != *serverLength_)) {
+            done_.complete(std::unexpected(DownloadFailure{DownloadFailure::Kind::wrongLength, {},
+                                                           "fewer bytes than announced"}));
+        } else {
+            done_.complete(written_);
+        }
+    }
+
+private:
+    std::unique_ptr<std::FILE, FileCloser> file_;
+    std::optional<std::uint64_t> announced_;
+    std::optional<std::uint64_t> serverLength_;
+    std::uint64_t maximum_;
+    DownloadProgress progress_;
+    rt::Completion<Result> done_;
+    std::uint64_t written_ = 0;
+    std::optional<DownloadFailure::Kind> problem_;
+    int writeError_ = 0;
+};
+
+}  // namespace
+
+rt::Task<std::expected<std::string, FetchFailure>> fetchDocument(std::shared_ptr<HttpClient> http, std::string url,
+                                                                 std::size_t limit) {
+    rt::Completion<std::expected<std::string, FetchFailure>> done;
+    TransferGuard guard{http->get(url, std::make_shared<DocumentReceiver>(limit, done))};
+    auto result = co_await done.value();
+    if (!result)
+        co_return std::unexpected(FetchFailure{false, {HttpFailure::Kind::cancelled, "The transfer was cancelled."}});
+    guard.transfer.reset();
+    co_return std::move(*result);
+}
+
+rt::Task<std::expected<std::uint64_t, DownloadFailure>> downloadToFile(std::shared_ptr<HttpClient> http,
+                                                                       std::string url, std::filesystem::path file,
+                                                                       std::optional<std::uint64_t> announced,
+                                                                       std::uint64_t maximumBytes,
+                                                                       DownloadProgress progress) {
+    std::unique_ptr<std::FILE, FileCloser> out(std::fopen(file.c_str(), "wb"));
+    if (!out)
+        co_return std::unexpected(DownloadFailure{DownloadFailure::Kind::notWritten, {}, std::strerror(errno)});
+    rt::Completion<FileReceiver::Result> done;
+    auto receiver = std::make_shared<FileReceiver>(std::move(out), announced, maximumBytes, std::move(progress), done);
+    TransferGuard guard{http->get(url, receiver)};
+    auto result = co_await done.value();
+    if (!result)
+        co_return std::unexpected(
+            DownloadFailure{DownloadFailure::Kind::cancelled, {HttpFailure::Kind::cancelled, {}}, "cancelled"});
+    guard.transfer.reset();
+    co_return std::move(*result);
+}
+
+}  // namespace updater

@@ -1,0 +1,132 @@
+#include "Updater/Updater.hpp"
+
+#include <chrono>
+
+#include "Runtime/Sleep.hpp"
+
+namespace updater {
+
+namespace {
+
+constexpr double day = 24 * 60 * 60;
+// When the schedule finds a session running, it looks again this much later.
+constexpr auto busyRetry = std::chrono::seconds(60);
+
+}  // namespace
+
+std::shared_ptr<Updater> Updater::make(UpdaterConfiguration configuration, std::shared_ptr<UserDriver> driver,
+                                       std::weak_ptr<UpdaterDelegate> delegate) {
+    return std::shared_ptr<Updater>(new Updater(std::move(configuration), std::move(driver), std::move(delegate)));
+}
+
+Updater::Updater(UpdaterConfiguration configuration, std::shared_ptr<UserDriver> driver,
+                 std::weak_ptr<UpdaterDelegate> delegate)
+    : config_(std::move(configuration)), driver_(std::move(driver)), delegate_(std::move(delegate)) {}
+
+Updater::~Updater() = default;
+
+rt::Date Updater::now() const { return rt::Date::fromWallTime(config_.loop->wallNow()); }
+
+void Updater::log(const std::string& line) const {
+    if (config_.log) config_.log->write("Zorvel updater: " + line);
+}
+
+std::expected<void, UpdateError> Updater::start() {
+    if (auto key = config_.bundle->infoValue(InfoKeys::publicKey)) key_ = PublicKey::fromBase64(*key);
+    if (!key_)
+        return std::unexpected(UpdateError::make(UpdateError::invalidConfiguration,
+                                                 "The app carries no valid public key for its updates."));
+    startedAt_ = now();
+    removeStaging(stagingFolder());
+    if (!config_.defaults->hasValue(DefaultsKeys::automaticChecks)) {
+        std::weak_ptr<Updater> weak = weak_from_this();
+        driver_->askPermissionForAutomaticChecks([weak](PermissionReply reply) {
+            if (auto self = weak.lock()) self->setAutomaticallyChecksForUpdates(reply.automaticChecks);
+        });
+    }
+    if (automaticallyChecksForUpdates()) scheduleTask_.replace(rt::spawn(*config_.loop, runSchedule(weak_from_this())));
+    return {};
+}
+
+std::optional<rt::Date> Updater::lastUpdateCheckDate() const {
+    auto seconds = config_.defaults->doubleValue(DefaultsKeys::lastCheck);
+    if (!seconds) return std::nullopt;
+    return rt::Date{*seconds};
+}
+
+bool Updater::automaticallyChecksForUpdates() const {
+    return config_.defaults->boolValue(DefaultsKeys::automaticChecks);
+}
+
+void Updater::setAutomaticallyChecksForUpdates(bool on) {
+    config_.defaults->setBool(DefaultsKeys::automaticChecks, on);
+    if (!startedAt_) return;
+    if (on) {
+        if (!scheduleTask_.isActive()) scheduleTask_.replace(rt::spawn(*config_.loop, runSchedule(weak_from_this())));
+    } else {
+        scheduleTask_.cancel();
+    }
+}
+
+bool Updater::canCheckForUpdates() const { return startedAt_ && phase_ == Phase::idle; }
+
+void Updater::checkForUpdates() {
+    if (!startedAt_) return;
+    if (!canCheckForUpdates()) {
+        driver_->focusUpdate();
+        return;
+    }
+    beginSession(CheckKind::person);
+}
+
+void Updater::checkForUpdateInformation() {
+    if (!startedAt_ || informationTask_.isActive()) return;
+    informationTask_.replace(rt::spawn(*config_.loop, runInformationCheck(weak_from_this())));
+}
+
+void Updater::beginSession(CheckKind kind) {
+    notesTask_.cancel();
+    ++session_;
+    sessionKind_ = kind;
+    phase_ = Phase::checking;
+    sessionTask_.replace(rt::spawn(*config_.loop, runSession(weak_from_this(), kind, session_)));
+}
+
+void Updater::endSession() {
+    phase_ = Phase::idle;
+    notesTask_.cancel();
+}
+
+rt::Task<void> Updater::runSchedule(std::weak_ptr<Updater> weak) {
+    while (true) {
+        rt::Duration delay{};
+        {
+            auto self = weak.lock();
+            if (!self) co_return;
+            double interval = self->config_.defaults->doubleValue(DefaultsKeys::checkInterval).value_or(day);
+            if (interval < 60) interval = 60;
+            auto earliest = self->startedAt_->sinceReference +
+                            std::chrono::duration<double>(self->config_.firstScheduledCheckDelay).count();
+            double due = earliest;
+            if (auto last = self->lastUpdateCheckDate()) due = std::max(due, last->sinceReference + interval);
+            if (self->lastScheduledAttempt_)
+                due = std::max(due, self->lastScheduledAttempt_->sinceReference + interval);
+            auto wait = std::max(0.0, due - self->now().sinceReference);
+            delay = std::chrono::duration_cast<rt::Duration>(std::chrono::duration<double>(wait));
+        }
+        co_await rt::sleep(delay);
+        if (co_await rt::isCancelled()) co_return;
+        auto self = weak.lock();
+        if (!self) co_return;
+        if (self->phase_ != Phase::idle) {
+            self.reset();
+            co_await rt::sleep(busyRetry);
+            if (co_await rt::isCancelled()) co_return;
+            continue;
+        }
+        self->lastScheduledAttempt_ = self->now();
+        self->beginSession(CheckKind::scheduled);
+    }
+}
+
+}  // namespace updater

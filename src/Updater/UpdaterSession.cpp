@@ -1,0 +1,262 @@
+// The update session: finding the update, offering it, and the person's answers.
+#include "Runtime/Completion.hpp"
+#include "Updater/BestUpdate.hpp"
+#include "Updater/FeedReader.hpp"
+#include "Updater/Transfers.hpp"
+#include "Updater/Updater.hpp"
+
+namespace updater {
+
+namespace {
+
+UpdateError feedFailure(const FetchFailure& failure) {
+    if (failure.tooLarge) return UpdateError::make(UpdateError::feedUnreadable, "The update feed is larger than 1 MB.");
+    return UpdateError::make(UpdateError::feedUnreachable,
+                             "The update feed could not be loaded (" + failure.failure.description + ").");
+}
+
+UpdateError noUpdateReason() {
+    return UpdateError::make(UpdateError::noUpdate, "You already have the newest version.");
+}
+
+}  // namespace
+
+// The driver's answers end the session as they arrive (but for a choice to install), before the session's
+// task runs again, so that the person can start the next check at once.
+std::function<void(UpdateChoice)> Updater::choiceReply(std::weak_ptr<Updater> weak, std::uint64_t session,
+                                                       rt::Completion<UpdateChoice> arrived) {
+    return [weak, session, arrived](UpdateChoice choice) {
+        if (arrived.isComplete()) return;
+        arrived.complete(choice);
+        auto self = weak.lock();
+        if (choice != UpdateChoice::install && self && self->isCurrent(session)) self->endSession();
+    };
+}
+
+std::function<void()> Updater::acknowledgement(std::weak_ptr<Updater> weak, std::uint64_t session,
+                                               rt::Completion<bool> arrived) {
+    return [weak, session, arrived] {
+        if (arrived.isComplete()) return;
+        arrived.complete(true);
+        if (auto self = weak.lock(); self && self->isCurrent(session)) self->endSession();
+    };
+}
+
+rt::Task<Updater::Outcome<std::optional<FeedItem>>> Updater::findUpdate(std::weak_ptr<Updater> weak, CheckKind kind) {
+    std::shared_ptr<HttpClient> http;
+    std::string url;
+    {
+        auto self = weak.lock();
+        if (!self) co_return std::unexpected(std::nullopt);
+        auto delegate = self->delegate_.lock();
+        auto address = delegate ? delegate->feedAddress() : std::nullopt;
+        if (!address) address = self->config_.bundle->infoValue(InfoKeys::feedURL);
+        if (!address || address->empty())
+            co_return std::unexpected(
+                UpdateError::make(UpdateError::invalidConfiguration, "The app names no update feed."));
+        if (!isHttpsAddress(*address))
+            co_return std::unexpected(UpdateError::make(UpdateError::feedUnreachable,
+                                                        "The update feed's address is not an HTTPS address."));
+        http = self->config_.http;
+        url = *address;
+    }
+    auto fetched = co_await fetchDocument(http, url, FeedReader::maximumBytes);
+    if (co_await rt::isCancelled()) co_return std::unexpected(std::nullopt);
+    if (!fetched) co_return std::unexpected(feedFailure(fetched.error()));
+    auto feed = FeedReader::read(*fetched);
+    if (!feed) co_return std::unexpected(UpdateError::make(UpdateError::feedUnreadable, feed.error()));
+
+    auto self = weak.lock();
+    if (!self) co_return std::unexpected(std::nullopt);
+    self->config_.defaults->setDouble(DefaultsKeys::lastCheck, self->now().sinceReference);
+    auto delegate = self->delegate_.lock();
+    std::optional<FeedItem> best;
+    if (delegate) {
+        best = delegate->bestValidUpdate(*feed);
+    } else {
+        best = bestUpdateIn(*feed, self->config_.bundle->infoValue("CFBundleVersion").value_or("0"),
+                            self->config_.process->operatingSystemVersion());
+    }
+    // A version the person skipped comes back only when they ask.
+    if (best && kind != CheckKind::person &&
+        self->config_.defaults->stringValue(DefaultsKeys::skippedVersion) == best->version)
+        best.reset();
+    if (delegate) {
+        if (best) {
+            delegate->validUpdateFound(*best);
+        } else {
+            delegate->noValidUpdateFound(noUpdateReason());
+        }
+    }
+    co_return best;
+}
+
+rt::Task<void> Updater::runInformationCheck(std::weak_ptr<Updater> weak) {
+    auto found = co_await findUpdate(weak, CheckKind::quiet);
+    auto self = weak.lock();
+    if (!self) co_return;
+    if (auto delegate = self->delegate_.lock())
+        delegate->cycleFinished(CheckKind::quiet, found ? std::nullopt : found.error());
+}
+
+rt::Task<void> Updater::fetchReleaseNotes(std::weak_ptr<Updater> weak, std::string url) {
+    std::shared_ptr<HttpClient> http;
+    {
+        auto self = weak.lock();
+        if (!self) co_return;
+        if (!isHttpsAddress(url)) {
+            self->driver_->releaseNotesFailed(
+                UpdateError::make(UpdateError::insecureDownload, "The release notes' address is not HTTPS."));
+            co_return;
+        }
+        http = self->config_.http;
+    }
+    auto fetched = co_await fetchDocument(http, url, FeedReader::maximumBytes);
+    if (co_await rt::isCancelled()) co_return;
+    auto self = weak.lock();
+    if (!self) co_return;
+    if (fetched) {
+        self->driver_->releaseNotesLoaded(*fetched);
+    } else if (fetched.error().tooLarge) {
+        self->driver_->releaseNotesFailed(
+            UpdateError::make(UpdateError::downloadIncomplete, "The release notes are larger than 1 MB."));
+    } else {
+        self->driver_->releaseNotesFailed(UpdateError::make(
+            UpdateError::downloadFailed, "The release notes could not be loaded (" + fetched.error().failure.description + ")."));
+    }
+}
+
+rt::Task<void> Updater::runSession(std::weak_ptr<Updater> weak, CheckKind kind, std::uint64_t session) {
+    auto cancelSession = [weak, session] {
+        auto self = weak.lock();
+        if (!self || !self->isCurrent(session)) return;
+        self->endSession();
+        self->sessionTask_.cancel();
+    };
+    if (kind == CheckKind::person) {
+        auto self = weak.lock();
+        if (!self) co_return;
+        self->driver_->checkStartedByPerson(cancelSession);
+    }
+
+    std::optional<UpdateError> failure;
+    auto found = co_await findUpdate(weak, kind);
+    if (!found) {
+        failure = found.error();
+    } else if (*found) {
+        auto offered = co_await offer(weak, **found, kind, session);
+        if (!offered) failure = offered.error();
+    } else {
+        auto self = weak.lock();
+        if (!self) co_return;
+        if (kind == CheckKind::person && self->isCurrent(session)) {
+            rt::Completion<bool> acknowledged;
+            self->driver_->noUpdateFound(noUpdateReason(), acknowledgement(weak, session, acknowledged));
+            self.reset();
+            co_await acknowledged.value();
+        }
+    }
+
+    auto self = weak.lock();
+    if (!self) co_return;
+    if (failure && kind != CheckKind::quiet && self->isCurrent(session)) {
+        self->log("error " + std::to_string(failure->code) + ": " + failure->description);
+        rt::Completion<bool> acknowledged;
+        self->driver_->updateFailed(*failure, acknowledgement(weak, session, acknowledged));
+        self.reset();
+        co_await acknowledged.value();
+        self = weak.lock();
+        if (!self) co_return;
+    }
+    // Still current: the session ended on the framework's own account (a decision the driver already
+    // closed, or a background finding); whatever shows it goes away.
+    if (self->isCurrent(session)) {
+        bool installing = self->phase_ == Phase::installing;
+        self->endSession();
+        if (!installing) self->driver_->dismissUpdate();
+    }
+    if (auto delegate = self->delegate_.lock()) delegate->cycleFinished(kind, failure);
+}
+
+rt::Task<Updater::Outcome<void>> Updater::offer(std::weak_ptr<Updater> weak, FeedItem item, CheckKind kind,
+                                                std::uint64_t session) {
+    auto self = weak.lock();
+    if (!self) co_return std::unexpected(std::nullopt);
+    bool downloaded = self->staged_ && self->staged_->item.version == item.version;
+
+    // A scheduled check with automatic downloads fetches the update quietly and leaves it for the quit.
+    if (kind == CheckKind::scheduled && self->automaticDownloads_ && !item.informational && !downloaded) {
+        if (auto problem = self->preflight()) co_return std::unexpected(problem);
+        self->phase_ = Phase::downloading;
+        self.reset();
+        auto staged = co_await stage(weak, item, false, session);
+        self = weak.lock();
+        if (!self) co_return std::unexpected(std::nullopt);
+        if (!staged) co_return std::unexpected(staged.error());
+        self->staged_ = std::move(*staged);
+        self->endSession();
+        auto delegate = self->delegate_.lock();
+        bool handled = delegate && delegate->willInstallOnQuit(item, [weak] {
+            auto live = weak.lock();
+            if (!live || !live->staged_) return;
+            if (auto problem = live->installAndRelaunch()) {
+                live->phase_ = Phase::idle;
+                live->driver_->updateFailed(*problem, [] {});
+            }
+        });
+        if (self->staged_ && self->staged_->item.version == item.version) self->staged_->installAtQuit = !handled;
+        co_return Outcome<void>{};
+    }
+
+    self->phase_ = Phase::offering;
+    if (kind == CheckKind::person && item.releaseNotesURL)
+        self->notesTask_.replace(rt::spawn(*self->config_.loop, fetchReleaseNotes(weak, *item.releaseNotesURL)));
+    rt::Completion<UpdateChoice> choice;
+    UpdateState state{downloaded ? UpdateState::Stage::downloaded : UpdateState::Stage::notDownloaded,
+                      kind == CheckKind::person};
+    self->driver_->updateFound(item, state, choiceReply(weak, session, choice));
+    self.reset();
+    auto picked = co_await choice.value();
+    self = weak.lock();
+    if (!self || !picked) co_return std::unexpected(std::nullopt);
+    if (*picked == UpdateChoice::skip) {
+        self->config_.defaults->setString(DefaultsKeys::skippedVersion, item.version);
+        if (downloaded) {
+            self->removeStaging(self->staged_->folder);
+            self->staged_.reset();
+        }
+        co_return Outcome<void>{};
+    }
+    if (*picked == UpdateChoice::dismiss || item.informational) co_return Outcome<void>{};
+
+    if (!downloaded) {
+        if (auto problem = self->preflight()) co_return std::unexpected(problem);
+        self->phase_ = Phase::downloading;
+        self.reset();
+        auto staged = co_await stage(weak, item, true, session);
+        self = weak.lock();
+        if (!self) co_return std::unexpected(std::nullopt);
+        if (!staged) co_return std::unexpected(staged.error());
+        self->staged_ = std::move(*staged);
+    }
+    if (!self->isCurrent(session)) co_return std::unexpected(std::nullopt);
+
+    self->phase_ = Phase::readyToInstall;
+    rt::Completion<UpdateChoice> ready;
+    self->driver_->readyToInstall(choiceReply(weak, session, ready));
+    self.reset();
+    auto decided = co_await ready.value();
+    self = weak.lock();
+    if (!self || !decided) co_return std::unexpected(std::nullopt);
+    if (*decided == UpdateChoice::skip) {
+        self->config_.defaults->setString(DefaultsKeys::skippedVersion, item.version);
+        if (self->staged_) self->removeStaging(self->staged_->folder);
+        self->staged_.reset();
+        co_return Outcome<void>{};
+    }
+    if (*decided == UpdateChoice::dismiss) co_return Outcome<void>{};
+    if (auto problem = self->installAndRelaunch()) co_return std::unexpected(problem);
+    co_return Outcome<void>{};
+}
+
+}  // namespace updater

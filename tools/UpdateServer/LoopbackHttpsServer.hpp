@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "UpdateServer/SelfSignedCertificate.hpp"
+
+class QObject;
+class QThread;
+
+namespace updatefixtures {
+
+// An HTTPS server on 127.0.0.1 that serves the files of one folder, on a thread of its own (so that it
+// answers while the caller's thread waits in its own event loop). Bodies are streamed from the file with a
+// bounded send buffer. Misbehaviour per file name on request: a connection that ends early, a redirect to
+// plain HTTP, an error status.
+class LoopbackHttpsServer {
+public:
+    struct Behaviour {
+        std::optional<std::uint64_t> stopAfter{};
+        bool redirectToHttp = false;
+        int status = 200;
+    };
+
+    LoopbackHttpsServer(std::filesystem::path folder, SelfSignedCertificate certificate);
+    ~LoopbackHttpsServer();
+    LoopbackHttpsServer(const LoopbackHttpsServer&) = delete;
+    LoopbackHttpsServer& operator=(const LoopbackHttpsServer&) = delete;
+
+    std::uint16_t port() const { return port_; }
+    std::string baseURL(const std::string& host = "localhost") const;
+
+    void setBehaviour(const std::string& name, Behaviour behaviour);
+    // The paths asked for, in order.
+    std::vector<std::string> requests() const;
+
+    struct Shared {
+        mutable std::mutex mutex;
+        std::filesystem::path folder;
+        std::map<std::string, Behaviour> behaviours;
+        std::vector<std::string> requests;
+        std::uint16_t port = 0;
+    };
+
+private:
+    std::shared_ptr<Shared> shared_;
+    std::unique_ptr<QThread> thread_;
+    QObject* context_ = nullptr;  // lives on the server's thread, owns the server
+    std::uint16_t port_ = 0;
+};
+
+}  // namespace updatefixtures
