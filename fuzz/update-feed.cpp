@@ -11,11 +11,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    auto feed = updater::FeedReader::read(bytes);
-    if (!feed) {
-        ZORVEL_FUZZ_CHECK(!feed.error().empty());
+    auto read = updater::FeedReader::read(bytes);
+    if (!read.feed) {
+        ZORVEL_FUZZ_CHECK(!read.problem.empty());
         return 0;
     }
+    const auto& feed = read.feed;
     const platform::OperatingSystemVersion running{15, 3, 0};
     auto best = updater::bestUpdateIn(*feed, "1.0", running);
     for (const auto& item : feed->items) {

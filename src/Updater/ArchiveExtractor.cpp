@@ -13,11 +13,9 @@ namespace updater {
 namespace {
 
 namespace fs = std::filesystem;
-using Failure = std::unexpected<ExtractionFailure>;
-
-Failure refused(std::string reason) { return Failure({ExtractionFailure::Kind::refused, std::move(reason)}); }
-Failure unreadable(std::string reason) { return Failure({ExtractionFailure::Kind::unreadable, std::move(reason)}); }
-Failure notWritten(std::string reason) { return Failure({ExtractionFailure::Kind::notWritten, std::move(reason)}); }
+ExtractionFailure refused(std::string reason) { return {ExtractionFailure::Kind::refused, std::move(reason)}; }
+ExtractionFailure unreadable(std::string reason) { return {ExtractionFailure::Kind::unreadable, std::move(reason)}; }
+ExtractionFailure notWritten(std::string reason) { return {ExtractionFailure::Kind::notWritten, std::move(reason)}; }
 
 struct ReadCloser {
     void operator()(archive* a) const { archive_read_free(a); }
@@ -68,7 +66,7 @@ bool linkStaysInside(const fs::path& link, const char* target, const fs::path& t
 
 }  // namespace
 
-std::expected<void, ExtractionFailure> extractArchive(const fs::path& archivePath, const fs::path& destination,
+std::optional<ExtractionFailure> extractArchive(const fs::path& archivePath, const fs::path& destination,
                                                       const ExtractionLimits& limits,
                                                       const std::function<void(double)>& progress) {
     std::error_code error;
@@ -158,7 +156,7 @@ std::expected<void, ExtractionFailure> extractArchive(const fs::path& archivePat
     if (archive_write_close(writer.get()) != ARCHIVE_OK)
         return notWritten(describe(writer.get(), "A file of the update could not be written."));
     if (progress) progress(1.0);
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace updater

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <expected>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace updater {
@@ -30,9 +30,9 @@ struct ExtractionFailure {
 
 // Unpacks a zip or tar archive (gzip, bzip2 or xz compressed) into `destination`, which must exist and be
 // empty. Every entry must lie inside one top-level folder, the app. Progress goes from 0 to 1 with the share
-// of the archive read. On failure the destination may hold part of the archive; the caller removes it.
-// Any thread.
-std::expected<void, ExtractionFailure> extractArchive(const std::filesystem::path& archive,
+// of the archive read. Returns the failure, none on success; after a failure the destination may hold part
+// of the archive, which the caller removes. Any thread.
+std::optional<ExtractionFailure> extractArchive(const std::filesystem::path& archive,
                                                       const std::filesystem::path& destination,
                                                       const ExtractionLimits& limits,
                                                       const std::function<void(double)>& progress);

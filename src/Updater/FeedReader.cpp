@@ -10,8 +10,6 @@ namespace updater {
 
 namespace {
 
-using Failure = std::unexpected<std::string>;
-
 std::string text(QStringView view) { return view.toString().toStdString(); }
 
 // A non-negative decimal number and nothing else.
@@ -23,30 +21,29 @@ std::optional<std::uint64_t> parseLength(const std::string& digits) {
     return value;
 }
 
+// One reading of one document. The first problem met ends it; every step returns false (or none) from then on.
 class Reader {
 public:
     explicit Reader(std::string_view xml)
         : xml_(QByteArray::fromRawData(xml.data(), static_cast<qsizetype>(xml.size()))) {}
 
-    std::expected<Feed, std::string> read() {
-        if (!nextElement()) return failure("The feed holds no XML element.");
-        if (!isPlain(u"rss")) return Failure("The feed is not an RSS document.");
+    FeedReader::Reading read() {
         Feed feed;
+        if (!nextElement()) return outcome("The feed holds no XML element.");
+        if (!isPlain(u"rss")) return outcome("The feed is not an RSS document.");
         bool sawChannel = false;
         while (nextChildOf(u"rss")) {
             if (isPlain(u"channel") && !sawChannel) {
                 sawChannel = true;
-                if (auto read = readChannel(feed); !read) return Failure(read.error());
+                readChannel(feed);
             } else {
                 xml_.skipCurrentElement();
             }
         }
-        // Whatever follows the document must still be well-formed (comments, white space).
         // What follows the document must still be well-formed: comments and white space only.
         nextElement();
-        if (failed()) return failure("");
-        if (!sawChannel) return Failure("The feed has no channel.");
-        return feed;
+        if (!sawChannel) return outcome("The feed has no channel.");
+        return outcome("", std::move(feed));
     }
 
 private:
@@ -56,24 +53,38 @@ private:
         return xml_.namespaceUri() == QLatin1StringView(FeedReader::updatesNamespace) && xml_.name() == name;
     }
 
+    void problem(std::string sentence) {
+        if (!problem_) problem_ = std::move(sentence);
+    }
+
+    // The feed, unless a problem was met or `sentence` names one.
+    FeedReader::Reading outcome(std::string sentence, Feed feed = {}) {
+        if (!problem_ && xml_.hasError())
+            problem_ = "The feed is not well-formed XML (line " + std::to_string(xml_.lineNumber()) + ": " +
+                       xml_.errorString().toStdString() + ").";
+        if (!problem_ && !sentence.empty()) problem_ = std::move(sentence);
+        if (problem_) return {std::nullopt, *problem_};
+        return {std::move(feed), {}};
+    }
+
     // The next token; a declared document type (and with it any entity of the feed's own) ends the reading.
     QXmlStreamReader::TokenType nextToken() {
         auto token = xml_.readNext();
         if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference) {
-            problem_ = "The feed declares a document type or entities, which a feed may not.";
+            problem("The feed declares a document type or entities, which a feed may not.");
             return QXmlStreamReader::Invalid;
         }
         return token;
     }
 
-    // The next start of an element anywhere; false at the end or on an error.
+    // The next start of an element anywhere; false at the end or on a problem.
     bool nextElement() {
         while (!failed() && !xml_.atEnd())
             if (nextToken() == QXmlStreamReader::StartElement) return true;
         return false;
     }
 
-    // The next child element of the current element; false at its end or on an error.
+    // The next child element of the current element; false at its end or on a problem.
     bool nextChildOf(QStringView parent) {
         while (!failed() && !xml_.atEnd()) {
             auto token = nextToken();
@@ -84,27 +95,22 @@ private:
     }
 
     std::string elementText() {
-        auto value = xml_.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
-        return value.trimmed().toStdString();
+        return xml_.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement).trimmed().toStdString();
     }
 
-    std::expected<void, std::string> readChannel(Feed& feed) {
+    void readChannel(Feed& feed) {
         while (nextChildOf(u"channel")) {
             if (isPlain(u"title")) {
                 feed.title = elementText();
             } else if (isPlain(u"item")) {
-                auto item = readItem();
-                if (!item) return Failure(item.error());
-                feed.items.push_back(std::move(*item));
+                feed.items.push_back(readItem());
             } else {
                 xml_.skipCurrentElement();
             }
         }
-        if (failed()) return failure("");
-        return {};
     }
 
-    std::expected<FeedItem, std::string> readItem() {
+    FeedItem readItem() {
         FeedItem item;
         while (nextChildOf(u"item")) {
             if (isPlain(u"title")) {
@@ -116,9 +122,7 @@ private:
             } else if (isPlain(u"pubDate")) {
                 item.date = parseRfc822Date(elementText());
             } else if (isPlain(u"enclosure")) {
-                auto enclosure = readEnclosure();
-                if (!enclosure) return Failure(enclosure.error());
-                item.enclosure = std::move(*enclosure);
+                item.enclosure = readEnclosure();
             } else if (isOurs(u"version")) {
                 item.version = elementText();
             } else if (isOurs(u"shortVersionString")) {
@@ -141,18 +145,17 @@ private:
                 xml_.skipCurrentElement();
             }
         }
-        if (failed()) return failure("");
         return item;
     }
 
-    std::expected<Enclosure, std::string> readEnclosure() {
+    Enclosure readEnclosure() {
         auto attributes = xml_.attributes();
         Enclosure enclosure;
         enclosure.url = text(attributes.value("url"));
-        if (enclosure.url.empty()) return Failure("An enclosure has no address.");
+        if (enclosure.url.empty()) problem("An enclosure has no address.");
         if (attributes.hasAttribute("length")) {
             enclosure.length = parseLength(text(attributes.value("length")));
-            if (!enclosure.length) return Failure("An enclosure's length is not a number of bytes.");
+            if (!enclosure.length) problem("An enclosure's length is not a number of bytes.");
         }
         enclosure.type = text(attributes.value("type"));
         const QString ours = QString::fromLatin1(FeedReader::updatesNamespace);
@@ -162,22 +165,14 @@ private:
         return enclosure;
     }
 
-    Failure failure(const std::string& fallback) const {
-        if (problem_) return Failure(*problem_);
-        if (xml_.hasError())
-            return Failure("The feed is not well-formed XML (line " + std::to_string(xml_.lineNumber()) + ": " +
-                           xml_.errorString().toStdString() + ").");
-        return Failure(fallback);
-    }
-
     QXmlStreamReader xml_;
     std::optional<std::string> problem_;
 };
 
 }  // namespace
 
-std::expected<Feed, std::string> FeedReader::read(std::string_view xml) {
-    if (xml.size() > maximumBytes) return Failure("The feed is larger than 1 MB.");
+FeedReader::Reading FeedReader::read(std::string_view xml) {
+    if (xml.size() > maximumBytes) return {std::nullopt, "The feed is larger than 1 MB."};
     return Reader(xml).read();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <expected>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,13 +12,18 @@ namespace updater {
 // Reads an update feed: RSS 2.0 with the items' update fields in the framework's own namespace. The reader
 // is strict: a document type declaration (and so any entity of its own) is refused, as is anything that is
 // not well-formed XML, a document larger than `maximumBytes`, or a field that does not hold what it must.
-// The error is one sentence on what was wrong.
+// The problem is one sentence on what was wrong.
 class FeedReader {
 public:
     static constexpr const char* updatesNamespace = "https://zorvel.tamblewick.com/xml/updates";
     static constexpr std::size_t maximumBytes = 1024 * 1024;
 
-    static std::expected<Feed, std::string> read(std::string_view xml);
+    struct Reading {
+        // None when the document is refused.
+        std::optional<Feed> feed;
+        std::string problem;
+    };
+    static Reading read(std::string_view xml);
 };
 
 }  // namespace updater

@@ -63,8 +63,9 @@ rt::Task<Updater::Outcome<std::optional<FeedItem>>> Updater::findUpdate(std::wea
     auto fetched = co_await fetchDocument(http, url, FeedReader::maximumBytes);
     if (co_await rt::isCancelled()) co_return std::unexpected(std::nullopt);
     if (!fetched) co_return std::unexpected(feedFailure(fetched.error()));
-    auto feed = FeedReader::read(*fetched);
-    if (!feed) co_return std::unexpected(UpdateError::make(UpdateError::feedUnreadable, feed.error()));
+    auto read = FeedReader::read(*fetched);
+    if (!read.feed) co_return std::unexpected(UpdateError::make(UpdateError::feedUnreadable, read.problem));
+    const auto& feed = read.feed;
 
     auto self = weak.lock();
     if (!self) co_return std::unexpected(std::nullopt);

@@ -184,9 +184,9 @@ rt::Task<Updater::Outcome<Updater::StagedUpdate>> Updater::stage(std::weak_ptr<U
     self.reset();
     // Named first: a capturing lambda inside the awaited expression is one that GCC 12 mishandles.
     auto unpack = [archive, unpacked, limits, relay] { return extractArchive(archive, unpacked, limits, std::ref(*relay)); };
-    auto extracted = co_await rt::background(std::move(unpack));
+    auto failure = co_await rt::background(std::move(unpack));
     if (co_await rt::isCancelled()) co_return abandon(std::nullopt);
-    if (!extracted) co_return abandon(extractionError(extracted.error()));
+    if (failure) co_return abandon(extractionError(*failure));
     fs::remove(archive, error);
 
     self = weak.lock();

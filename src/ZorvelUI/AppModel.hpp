@@ -56,7 +56,7 @@
 #include "ZorvelUI/SecondaryBarController.hpp"
 #include "ZorvelUI/SetupSync.hpp"
 #include "ZorvelUI/SetupImportError.hpp"
-#include "ZorvelUI/UpdateStatus.hpp"
+#include "ZorvelCore/UpdateStatus.hpp"
 
 namespace zorvel {
 

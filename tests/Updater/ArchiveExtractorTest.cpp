@@ -15,7 +15,7 @@ using updater::ExtractionFailure;
 
 class ArchiveExtractorTest : public ::testing::Test {
 protected:
-    std::expected<void, ExtractionFailure> extract(const ArchiveBuilder& builder,
+    std::optional<ExtractionFailure> extract(const ArchiveBuilder& builder,
                                                    ArchiveBuilder::Format format = ArchiveBuilder::Format::tarGzip,
                                                    updater::ExtractionLimits limits = {}) {
         auto archive = folder / "archive";
@@ -42,7 +42,7 @@ TEST_F(ArchiveExtractorTest, UnpacksAnAppWithItsModesAndInnerLinks) {
             .symlink("Zorvel.app/Contents/Current", "MacOS")
             .symlink("Zorvel.app/Contents/MacOS/Up", "../Info.json");
         auto done = extract(app, format);
-        ASSERT_TRUE(done) << done.error().reason;
+        ASSERT_FALSE(done) << done->reason;
         auto info = rt::files::read(destination() / "Zorvel.app/Contents/Info.json");
         ASSERT_TRUE(info);
         EXPECT_NE(info->find("\"CFBundleVersion\""), std::string::npos);
@@ -74,9 +74,9 @@ TEST_F(ArchiveExtractorTest, RefusesHostileEntries) {
         {"two top folders", app().file("Other.app/x", "x")},
     };
     for (const auto& row : rows) {
-        auto done = extract(row.archive);
-        ASSERT_FALSE(done) << row.name;
-        EXPECT_EQ(done.error().kind, ExtractionFailure::Kind::refused) << row.name << ": " << done.error().reason;
+        auto failure = extract(row.archive);
+        ASSERT_TRUE(failure) << row.name;
+        EXPECT_EQ(failure->kind, ExtractionFailure::Kind::refused) << row.name << ": " << failure->reason;
         EXPECT_TRUE(nothingOutside()) << row.name;
     }
 }
@@ -85,15 +85,15 @@ TEST_F(ArchiveExtractorTest, StopsAtTheSizeAndEntryLimits) {
     updater::ExtractionLimits small{.maximumBytes = 1000, .maximumEntries = 6};
     auto tooLarge = extract(ArchiveBuilder().app("Zorvel", {}).largeFile("Zorvel.app/big", 1001),
                             ArchiveBuilder::Format::tarGzip, small);
-    ASSERT_FALSE(tooLarge);
-    EXPECT_EQ(tooLarge.error().kind, ExtractionFailure::Kind::refused);
+    ASSERT_TRUE(tooLarge);
+    EXPECT_EQ(tooLarge->kind, ExtractionFailure::Kind::refused);
 
     ArchiveBuilder many;
     many.app("Zorvel", {});
     for (int i = 0; i < 3; ++i) many.file("Zorvel.app/f" + std::to_string(i), "x");
     auto tooMany = extract(many, ArchiveBuilder::Format::tarGzip, small);
-    ASSERT_FALSE(tooMany);
-    EXPECT_EQ(tooMany.error().kind, ExtractionFailure::Kind::refused);
+    ASSERT_TRUE(tooMany);
+    EXPECT_EQ(tooMany->kind, ExtractionFailure::Kind::refused);
 }
 
 TEST_F(ArchiveExtractorTest, DamagedOrForeignBytesAreUnreadable) {
@@ -104,9 +104,9 @@ TEST_F(ArchiveExtractorTest, DamagedOrForeignBytesAreUnreadable) {
                                 std::string()}) {
         rt::files::writeAtomically(archive, damaged);
         fs::create_directories(destination());
-        auto done = updater::extractArchive(archive, destination(), {}, {});
-        ASSERT_FALSE(done);
-        EXPECT_EQ(done.error().kind, ExtractionFailure::Kind::unreadable) << done.error().reason;
+        auto failure = updater::extractArchive(archive, destination(), {}, {});
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->kind, ExtractionFailure::Kind::unreadable) << failure->reason;
         fs::remove_all(destination());
     }
 }

@@ -36,10 +36,10 @@ TEST(FeedReaderTest, ReadsEveryFieldOfAnItem) {
                  zu:edSignature="c2lnbmF0dXJl"/>
     </item>
     <item><zu:version>110</zu:version></item>)"));
-    ASSERT_TRUE(read) << read.error();
-    EXPECT_EQ(read->title, "Zorvel");
-    ASSERT_EQ(read->items.size(), 2u);
-    const auto& item = read->items[0];
+    ASSERT_TRUE(read.feed) << read.problem;
+    EXPECT_EQ(read.feed->title, "Zorvel");
+    ASSERT_EQ(read.feed->items.size(), 2u);
+    const auto& item = read.feed->items[0];
     EXPECT_EQ(item.title, "Zorvel 1.2");
     EXPECT_EQ(item.version, "120");
     EXPECT_EQ(item.displayVersion(), "1.2");
@@ -58,7 +58,7 @@ TEST(FeedReaderTest, ReadsEveryFieldOfAnItem) {
     EXPECT_EQ(item.enclosure->length, 4096u);
     EXPECT_EQ(item.enclosure->signature, "c2lnbmF0dXJl");
     // Fields left out stay absent; the display version falls back to the build version.
-    const auto& plain = read->items[1];
+    const auto& plain = read.feed->items[1];
     EXPECT_EQ(plain.displayVersion(), "110");
     EXPECT_FALSE(plain.critical || plain.informational || plain.enclosure || plain.date);
 }
@@ -66,14 +66,14 @@ TEST(FeedReaderTest, ReadsEveryFieldOfAnItem) {
 TEST(FeedReaderTest, UpdateFieldsCountOnlyInTheFrameworksNamespace) {
     auto read = FeedReader::read(feed(R"(<item xmlns:other="https://example.com/x">
         <other:version>999</other:version><version>998</version><zu:version>2</zu:version></item>)"));
-    ASSERT_TRUE(read) << read.error();
-    EXPECT_EQ(read->items.at(0).version, "2");
+    ASSERT_TRUE(read.feed) << read.problem;
+    EXPECT_EQ(read.feed->items.at(0).version, "2");
 }
 
 TEST(FeedReaderTest, AnItemWithoutAVersionIsKeptWithTheEmptyVersion) {
     auto read = FeedReader::read(feed("<item><title>no version</title></item>"));
-    ASSERT_TRUE(read) << read.error();
-    EXPECT_EQ(read->items.at(0).version, "");
+    ASSERT_TRUE(read.feed) << read.problem;
+    EXPECT_EQ(read.feed->items.at(0).version, "");
 }
 
 TEST(FeedReaderTest, RefusesWhatIsNotAStrictFeed) {
@@ -99,17 +99,15 @@ TEST(FeedReaderTest, RefusesWhatIsNotAStrictFeed) {
     };
     for (const auto& row : rows) {
         auto read = FeedReader::read(row.xml);
-        EXPECT_FALSE(read) << row.name;
-        if (!read) {
-            EXPECT_FALSE(read.error().empty()) << row.name;
-        }
+        EXPECT_FALSE(read.feed) << row.name;
+        EXPECT_FALSE(read.problem.empty()) << row.name;
     }
 }
 
 TEST(FeedReaderTest, PredefinedEntitiesAndCharacterReferencesAreText) {
     auto read = FeedReader::read(feed("<item><title>a &amp; b &lt;c&gt; &#8211; &#x2014;</title></item>"));
-    ASSERT_TRUE(read) << read.error();
-    EXPECT_EQ(read->items.at(0).title, "a & b <c> \u2013 \u2014");
+    ASSERT_TRUE(read.feed) << read.problem;
+    EXPECT_EQ(read.feed->items.at(0).title, "a & b <c> \u2013 \u2014");
 }
 
 TEST(Rfc822DateTest, ReadsTheFormsFeedsUse) {
