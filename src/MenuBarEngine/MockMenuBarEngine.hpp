@@ -37,6 +37,8 @@ public:
     }
 
     bool isRevealed() const override { return isRevealed_; }
+    bool isRearranging() const override { return rearranging_; }
+    void setRearranging(bool rearranging) { rearranging_ = rearranging; }
     bool tuckingSuspended() const override { return tuckingSuspended_; }
     void setTuckingSuspended(bool suspended) override { tuckingSuspended_ = suspended; }
 
@@ -81,6 +83,7 @@ private:
     bool reorderEnabled_ = false;
     LayoutChangedCallback onLayoutChanged_;
     bool isRevealed_ = false;
+    bool rearranging_ = false;
     std::optional<HidingBlockedReason> hidingBlocked_;
     HidingBlockedChangedCallback onHidingBlockedChanged_;
     std::int64_t retryHidingCalls_ = 0;

@@ -81,6 +81,7 @@ public:
         onLayoutChanged_ = std::move(callback);
     }
     bool isRevealed() const override { return isRevealed_; }
+    bool isRearranging() const override { return reconcileInFlight_; }
     bool tuckingSuspended() const override { return tuckingSuspended_; }
     void setTuckingSuspended(bool suspended) override;
     std::optional<HidingBlockedReason> hidingBlocked() const override;

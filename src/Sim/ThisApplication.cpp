@@ -21,4 +21,35 @@ std::vector<std::shared_ptr<platform::Window>> ThisApplication::windows() const 
     return live;
 }
 
+void ThisApplication::resignActive() {
+    if (!active_) return;
+    active_ = false;
+    notify(*resignObservers_);
+}
+
+void ThisApplication::windowWillClose() { notify(*closeObservers_); }
+
+platform::Subscription ThisApplication::onResignActive(std::function<void()> callback) {
+    return observe(resignObservers_, std::move(callback));
+}
+
+platform::Subscription ThisApplication::onWindowWillClose(std::function<void()> callback) {
+    return observe(closeObservers_, std::move(callback));
+}
+
+platform::Subscription ThisApplication::observe(const std::shared_ptr<Observers>& observers,
+                                                std::function<void()> callback) {
+    int id = observers->nextId++;
+    observers->callbacks.emplace(id, std::move(callback));
+    return platform::Subscription([weak = std::weak_ptr(observers), id] {
+        if (auto live = weak.lock()) live->callbacks.erase(id);
+    });
+}
+
+void ThisApplication::notify(const Observers& observers) {
+    // A copy: an observer may unsubscribe while it is told.
+    auto current = observers.callbacks;
+    for (const auto& [id, callback] : current) callback();
+}
+
 }  // namespace sim

@@ -22,6 +22,20 @@ private:
     std::shared_ptr<zorvel::PlaceholderWindow> window_;
 };
 
+// The update window until its view is built.
+class UpdatePlaceholder final : public zorvel::UpdateWindow {
+public:
+    explicit UpdatePlaceholder(std::shared_ptr<zorvel::PlaceholderWindow> window) : window_(std::move(window)) {}
+    bool isVisible() const override { return window_->window() && window_->window()->isVisible(); }
+    void show() override { window_->show(); }
+    void close() override {
+        if (window_->window()) window_->window()->hide();
+    }
+
+private:
+    std::shared_ptr<zorvel::PlaceholderWindow> window_;
+};
+
 }  // namespace
 
 AppWindows::AppWindows(std::shared_ptr<const DesignTokens> tokens, std::shared_ptr<sim::ThisApplication> application)
@@ -61,14 +75,16 @@ std::shared_ptr<zorvel::PlaceholderWindow> AppWindows::placeholder(const QString
 }
 
 std::shared_ptr<zorvel::SettingsWindowController> AppWindows::makeSettingsWindow(
-    std::function<void(bool)> settingsOpen) {
-    return placeholder("Zorvel Settings", QSize(980, 700), [settingsOpen = std::move(settingsOpen)](QQuickView& view) {
+    std::function<void(bool)> settingsOpen, std::function<std::string()> currentPane) {
+    auto window = placeholder("Zorvel Settings", QSize(980, 700), [settingsOpen = std::move(settingsOpen)](QQuickView& view) {
         if (!settingsOpen) return;
         settingsOpen(true);
         QObject::connect(&view, &QWindow::visibleChanged, &view, [settingsOpen](bool visible) {
             if (!visible) settingsOpen(false);
         });
     });
+    window->setCurrentPane(std::move(currentPane));
+    return window;
 }
 
 std::shared_ptr<zorvel::SearchPanelController> AppWindows::makeSearchPanel() {
@@ -89,6 +105,10 @@ std::shared_ptr<zorvel::ReportWindow> AppWindows::makeReportWindow() {
     return std::make_shared<ReportPlaceholder>(placeholder("Report a Problem", QSize(560, 520)));
 }
 
+std::shared_ptr<zorvel::UpdateWindow> AppWindows::makeUpdateWindow(zorvel::UpdateSession&) {
+    return std::make_shared<UpdatePlaceholder>(placeholder("Zorvel Update", QSize(600, 560)));
+}
+
 void AppWindows::present(QQuickView& view) {
     if (centre_) view.setPosition(place(centre_()) - QPoint(view.width() / 2, view.height() / 2));
     list(&view);
@@ -100,6 +120,9 @@ void AppWindows::list(QWindow* window) {
     windows_.emplace_back(window);
     listed_.push_back(std::make_shared<zorvel::QtWindow>(window));
     application_->addWindow(listed_.back());
+    QObject::connect(window, &QWindow::visibleChanged, window, [application = application_](bool visible) {
+        if (!visible) application->windowWillClose();
+    });
 }
 
 QWindow* AppWindows::visibleWindow(const QString& title) const {

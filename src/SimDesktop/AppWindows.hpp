@@ -17,6 +17,8 @@
 #include "Zorvel/ShellModel.hpp"
 #include "Zorvel/ShellWindows.hpp"
 #include "Zorvel/StatusMenuWindow.hpp"
+#include "Zorvel/UpdateWindow.hpp"
+#include "ZorvelUI/UpdateSession.hpp"
 
 class QQuickView;
 
@@ -55,12 +57,14 @@ public:
     // The menu, open or not; null before the first opening.
     zorvel::StatusMenuWindow* statusMenu() const { return statusMenu_.get(); }
 
-    // `settingsOpen` hears when the Settings window shows and hides.
-    std::shared_ptr<zorvel::SettingsWindowController> makeSettingsWindow(std::function<void(bool)> settingsOpen);
+    // `settingsOpen` hears when the Settings window shows and hides; `currentPane` names the pane it shows.
+    std::shared_ptr<zorvel::SettingsWindowController> makeSettingsWindow(std::function<void(bool)> settingsOpen,
+                                                                         std::function<std::string()> currentPane);
     std::shared_ptr<zorvel::SearchPanelController> makeSearchPanel();
     std::shared_ptr<zorvel::OnboardingController> makeOnboarding();
     std::shared_ptr<zorvel::MovePromptWindow> makeMovePrompt(zorvel::MoveView view);
     std::shared_ptr<zorvel::ReportWindow> makeReportWindow();
+    std::shared_ptr<zorvel::UpdateWindow> makeUpdateWindow(zorvel::UpdateSession& session);
 
     // A window of the app that shows now, by title; null when none does.
     QWindow* visibleWindow(const QString& title) const;

@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "Sim/ApplicationPreferences.hpp"
 #include "Sim/Coordinates.hpp"
 #include "Sim/DefaultScenario.hpp"
@@ -17,7 +19,13 @@
 #include "Zorvel/QtTextMeasure.hpp"
 #include "Zorvel/IdentityLog.hpp"
 #include "Zorvel/LegacyIdentity.hpp"
-#include "Zorvel/UpdatesWithoutUpdater.hpp"
+#include "Sim/Bundles.hpp"
+#include "Sim/TrustedRoots.hpp"
+#include "Updater/QtHttpClient.hpp"
+#include "Updater/Relaunch.hpp"
+#include "Updater/Updater.hpp"
+#include "Zorvel/UpdateController.hpp"
+#include "ZorvelCore/JSONStore.hpp"
 #include "ZorvelUI/Rules/FocusGate.hpp"
 #include "ZorvelUI/Rules/LocationGate.hpp"
 #include "ZorvelUI/Rules/Notifier.hpp"
@@ -153,8 +161,7 @@ zorvel::AppDelegateServices DesktopApp::delegateServices() {
     s.urlOpener = mac_->openedUrls;
     s.measure = std::make_shared<zorvel::QtTextMeasure>();
     s.events = events_;
-    s.updates = std::make_shared<zorvel::UpdatesWithoutUpdater>(world.processInfo()->environment(),
-                                                                bundle_->bundleIdentifier());
+    s.updates = makeUpdates();
     s.dockPresence = dockPresence_;
     s.currentModifierFlags = [weak = world.weak()]() -> platform::EventFlags {
         auto world = weak.lock();
@@ -172,9 +179,14 @@ zorvel::AppDelegateServices DesktopApp::delegateServices() {
     s.makeModel = [this](std::shared_ptr<zorvel::HostEngine> engine) { return makeModel(std::move(engine)); };
     s.makeSettingsWindow = [this](std::shared_ptr<zorvel::ShellModel>) {
         // Moves made while Settings is open wait for it to close.
-        return windows_->makeSettingsWindow([weak = std::weak_ptr(model_)](bool open) {
-            if (auto model = weak.lock()) model->setSettingsOpen(open);
-        });
+        return windows_->makeSettingsWindow(
+            [weak = std::weak_ptr(model_)](bool open) {
+                if (auto model = weak.lock()) model->setSettingsOpen(open);
+            },
+            [weak = std::weak_ptr(model_)] {
+                auto model = weak.lock();
+                return model ? model->currentSettingsPane() : std::string();
+            });
     };
     s.makeSearchPanel = [this](std::shared_ptr<zorvel::ShellModel>) { return windows_->makeSearchPanel(); };
     s.makeOnboarding = [this](std::shared_ptr<zorvel::ShellModel>) { return windows_->makeOnboarding(); };
@@ -188,6 +200,57 @@ zorvel::AppDelegateServices DesktopApp::delegateServices() {
     s.reportWindow = windows_->makeReportWindow();
     s.popUpMenu = [this](zorvel::StatusMenu menu, platform::Point inButton) { popUpMenu(std::move(menu), inButton); };
     return s;
+}
+
+std::shared_ptr<zorvel::UpdateService> DesktopApp::makeUpdates() {
+    auto& world = *mac_->world;
+    zorvel::UpdateControllerServices services;
+    services.loop = &loop_;
+    services.mainBundle = bundle_;
+    services.processInfo = world.processInfo();
+    services.systemLog = mac_->systemLog;
+    services.events = events_;
+    services.storedSettings = [this] {
+        zorvel::StoreEnvironment stores{zorvel::ZorvelPaths(*mac_->world->fileLocations()),
+                                        storeHealth_, mac_->systemLog, loop_};
+        return zorvel::JSONStore<zorvel::Settings>::peek(stores, "settings.json", zorvel::Settings());
+    };
+    services.dataFolder = zorvel::ZorvelPaths(*world.fileLocations()).root();
+    resume_ = std::make_shared<zorvel::SettingsUpdateResume>(zorvel::SettingsUpdateResume::Services{
+        &loop_, mac_->application, bundle_, world.fileLocations(), mac_->systemLog});
+    services.resume = resume_;
+    services.autoInstall = std::make_shared<zorvel::UpdateAutoInstall>(loop_, mac_->application);
+    services.driver.mainBundle = bundle_;
+    services.driver.systemLog = mac_->systemLog;
+    services.driver.urlOpener = mac_->openedUrls;
+    services.driver.makeWindow = [this](zorvel::UpdateSession& session) { return windows_->makeUpdateWindow(session); };
+    services.makeUpdater = [this](std::shared_ptr<updater::UserDriver> driver,
+                                  std::weak_ptr<updater::UpdaterDelegate> delegate) {
+        updater::UpdaterConfiguration configuration;
+        configuration.loop = &loop_;
+        configuration.bundle = bundle_;
+        configuration.process = mac_->world->processInfo();
+        configuration.defaults = mac_->userDefaults;
+        configuration.files = mac_->fileManager;
+        configuration.bundles = std::make_shared<sim::Bundles>(mac_->fileManager);
+        configuration.application = mac_->application;
+        configuration.processes = mac_->processLauncher;
+        configuration.log = mac_->systemLog;
+        // The Mac's trusted roots: the system's and those its owner added; the program adds none.
+        configuration.http = std::make_shared<updater::QtHttpClient>(
+            updater::QtHttpClient::Options{.additionalTrustedRoots = sim::TrustedRoots::read(options_.home)});
+        return std::shared_ptr<updater::SoftwareUpdater>(
+            updater::Updater::make(std::move(configuration), std::move(driver), std::move(delegate)));
+    };
+    return std::make_shared<zorvel::UpdateController>(std::move(services));
+}
+
+bool DesktopApp::relaunchRequested() const {
+    auto launches = mac_->processLauncher->launches();
+    return std::ranges::any_of(launches, [this](const sim::ProcessLauncher::Launch& launch) {
+        return launch.executable == "/bin/sh" && launch.arguments.size() == 3 &&
+               launch.arguments[1] == updater::Relaunch::script && launch.arguments[2] == bundle_->bundlePath().string();
+    });
 }
 
 std::shared_ptr<zorvel::ShellModel> DesktopApp::makeModel(std::shared_ptr<zorvel::HostEngine> engine) {
@@ -231,6 +294,11 @@ std::shared_ptr<zorvel::ShellModel> DesktopApp::makeModel(std::shared_ptr<zorvel
     };
     QObject::connect(model_.get(), &zorvel::AppModel::itemsChanged, model_.get(), told);
     QObject::connect(model_.get(), &zorvel::AppModel::hidingBlockedChanged, model_.get(), told);
+    // The pane to reopen after an update's relaunch follows the pane Settings shows.
+    QObject::connect(model_.get(), &zorvel::AppModel::currentSettingsPaneChanged, model_.get(),
+                     [resume = std::weak_ptr(resume_), model = model_.get()] {
+                         if (auto live = resume.lock()) live->pane = model->currentSettingsPane();
+                     });
     return std::make_shared<zorvel::AppModelShell>(model_);
 }
 

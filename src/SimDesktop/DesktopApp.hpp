@@ -14,6 +14,7 @@
 #include "SimDesktop/AppWindows.hpp"
 #include "Zorvel/AppDelegate.hpp"
 #include "Zorvel/ZorvelMain.hpp"
+#include "ZorvelUI/SettingsUpdateResume.hpp"
 #include "ZorvelUI/AppModel.hpp"
 
 namespace zorvel::classic {
@@ -65,9 +66,12 @@ public:
     // Runs whenever the model republishes its items or hiding becomes blocked or free; none by default.
     void setOnAppStateChanged(std::function<void()> callback);
     bool reconcileInFlight() const;
+    // An update asked for Zorvel to start again once this copy has quit.
+    bool relaunchRequested() const;
 
 private:
     zorvel::AppDelegateServices delegateServices();
+    std::shared_ptr<zorvel::UpdateService> makeUpdates();
     std::shared_ptr<zorvel::ShellModel> makeModel(std::shared_ptr<zorvel::HostEngine> engine);
     void popUpMenu(zorvel::StatusMenu menu, platform::Point inButton);
     zorvel::ZorvelMain::Services entryServices() const;
@@ -86,6 +90,7 @@ private:
     std::shared_ptr<zorvel::AppModel> model_;
     std::shared_ptr<zorvel::AppDelegate> delegate_;
     std::function<void()> onAppStateChanged_;
+    std::shared_ptr<zorvel::SettingsUpdateResume> resume_;
 };
 
 }  // namespace simdesktop

@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
     }
 
     int status = 0;
+    bool relaunch = false;
     {
         zorvel::QtMainLoop loop;
         simdesktop::DesktopApp app(loop, {home, options->arguments, options->bundlePath},
@@ -114,7 +115,13 @@ int main(int argc, char** argv) {
         }
         status = application.exec();
         app.terminate();
+        relaunch = app.relaunchRequested();
     }
     if (scratch) std::filesystem::remove_all(*scratch);
+    // An update replaced the simulated copy: this program starts again as the Mac would open it.
+    if (relaunch && !scratch) {
+        std::cout << "Zorvel was updated on this simulated Mac; starting it again.\n" << std::flush;
+        ::execv("/proc/self/exe", argv);
+    }
     return status;
 }

@@ -11,6 +11,7 @@
 #include "Runtime/Date.hpp"
 #include "Runtime/Spawn.hpp"
 #include "Updater/Signature.hpp"
+#include "Updater/SoftwareUpdater.hpp"
 #include "Updater/UpdaterConfiguration.hpp"
 #include "Updater/UpdaterDelegate.hpp"
 #include "Updater/UserDriver.hpp"
@@ -21,33 +22,33 @@ namespace updater {
 // signature, unpacks it beside the app, exchanges it for the installed copy and relaunches. The person sees
 // all of it through the user driver; the delegate has its say and hears each cycle's outcome. One update
 // session runs at a time (a quiet check for information may run beside it). Main loop only.
-class Updater : public std::enable_shared_from_this<Updater> {
+class Updater final : public SoftwareUpdater, public std::enable_shared_from_this<Updater> {
 public:
     static std::shared_ptr<Updater> make(UpdaterConfiguration configuration, std::shared_ptr<UserDriver> driver,
                                          std::weak_ptr<UpdaterDelegate> delegate);
-    ~Updater();
+    ~Updater() override;
     Updater(const Updater&) = delete;
     Updater& operator=(const Updater&) = delete;
 
     // Reads the public key, clears what an earlier run left beside the app, asks the driver once for
     // permission to check automatically and starts the schedule. Fails (invalidConfiguration) without a valid
     // key: an updater that cannot check signatures does not run.
-    std::expected<void, UpdateError> start();
+    std::expected<void, UpdateError> start() override;
 
-    std::optional<rt::Date> lastUpdateCheckDate() const;
-    bool automaticallyChecksForUpdates() const;
-    void setAutomaticallyChecksForUpdates(bool on);
+    std::optional<rt::Date> lastUpdateCheckDate() const override;
+    bool automaticallyChecksForUpdates() const override;
+    void setAutomaticallyChecksForUpdates(bool on) override;
     bool automaticallyDownloadsUpdates() const { return automaticDownloads_; }
-    void setAutomaticallyDownloadsUpdates(bool on) { automaticDownloads_ = on; }
+    void setAutomaticallyDownloadsUpdates(bool on) override { automaticDownloads_ = on; }
 
     // No update session is running (a quiet check does not count).
-    bool canCheckForUpdates() const;
-    // A check the person asked for: the driver shows it from the first step.
-    void checkForUpdates();
-    // A check for information only: the delegate hears what the feed offers; nothing is downloaded or shown.
-    void checkForUpdateInformation();
-    // The program quits: a downloaded update that waits for this is installed now, without a relaunch.
-    void applicationWillTerminate();
+    bool canCheckForUpdates() const override;
+    // The driver shows this check from the first step.
+    void checkForUpdates() override;
+    // The delegate hears what the feed offers; nothing is downloaded or shown.
+    void checkForUpdateInformation() override;
+    // A downloaded update that waits for the quit is installed now, without a relaunch.
+    void applicationWillTerminate() override;
 
 private:
     enum class Phase { idle, checking, offering, downloading, extracting, readyToInstall, installing };

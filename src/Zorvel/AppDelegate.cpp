@@ -70,6 +70,21 @@ void AppDelegate::configureIcon() {
 
 void AppDelegate::applicationDidFinishLaunching() {
     auto& updates = *services_.updates;
+    std::weak_ptr<AppDelegate> weak = weak_from_this();
+    updates.connect({
+        .model = [weak]() -> std::shared_ptr<UpdateModel> {
+            auto self = weak.lock();
+            return self ? self->model()->updateModel() : nullptr;
+        },
+        .showSettings = [weak] {
+            if (auto self = weak.lock()) self->settingsWindow().show();
+        },
+        .paneForUpdate = [weak]() -> std::optional<std::string> {
+            auto self = weak.lock();
+            if (!self || !self->settingsWindow_) return std::nullopt;
+            return self->settingsWindow_->paneForUpdate();
+        },
+    });
     if (updates.isUpdateTest()) {
         if (hasLaunchArgument("--show-about")) showSettingsOnPane("about");
         if (auto feed = updates.updateTestFeed()) {
@@ -93,9 +108,13 @@ void AppDelegate::applicationDidFinishLaunching() {
             "menu bar, or restart, to enable hiding.");
     });
     if (services_.mainBundle->bundlePath().string().starts_with("/Applications/")) updates.makeUpdater();
+    // An install waits while the hidden items show or a rearrangement borrows the cursor.
+    updates.setBusyTest([weak] {
+        auto self = weak.lock();
+        return self && (self->engine().isRevealed() || self->engine().isRearranging());
+    });
     updates.startUpdates();
 
-    std::weak_ptr<AppDelegate> weak = weak_from_this();
     auto& model = *this->model();
     model.setOnShortcutsChanged([weak] {
         if (auto self = weak.lock()) self->registerHotKeys();
@@ -129,7 +148,7 @@ rt::Task<void> AppDelegate::launchTask(std::weak_ptr<AppDelegate> weak) {
     if (!self) co_return;
     self->registerHotKeys();
     self->services_.updates->applyUpdateDownloads();
-    self->services_.updates->restoreSettingsAfterUpdate();
+    (void)self->services_.updates->restoreSettingsAfterUpdate();
     if (model->settings().moveToApplicationsDeclined ||
         self->services_.mainBundle->bundlePath().lexically_normal().string().starts_with("/Applications/")) {
         self->continueLaunch();
@@ -168,6 +187,7 @@ void AppDelegate::showSettingsOnPane(std::optional<std::string> pane) {
 }
 
 void AppDelegate::applicationWillTerminate() {
+    services_.updates->applicationWillTerminate();
     if (services_.updates->isUpdateTest()) return;
     model()->flushStoresForTermination(1.0);
 }

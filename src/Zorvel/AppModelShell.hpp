@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ZorvelUI/AppModel.hpp"
+#include "Zorvel/AppModelUpdates.hpp"
 #include "Zorvel/ShellModel.hpp"
 
 namespace zorvel {
@@ -44,9 +45,11 @@ public:
     void flushStoresForTermination(double timeoutSeconds) override {
         model_->flushStoresForTermination(timeoutSeconds);
     }
+    std::shared_ptr<UpdateModel> updateModel() override { return updates_; }
 
 private:
     std::shared_ptr<AppModel> model_;
+    std::shared_ptr<UpdateModel> updates_ = std::make_shared<AppModelUpdates>(model_);
 };
 
 }  // namespace zorvel

@@ -1,5 +1,7 @@
 #include "Zorvel/MoveToApplicationsController.hpp"
 
+#include "Updater/Relaunch.hpp"
+
 namespace zorvel {
 
 namespace fs = std::filesystem;
@@ -107,8 +109,7 @@ void MoveToApplicationsController::clearQuarantine(const fs::path& url) {
 }
 
 void MoveToApplicationsController::relaunch(const fs::path& url) {
-    auto started = services_.processes->start("/bin/sh", {"-c", relaunchScript, url.string()});
-    if (started) services_.application->terminate();
+    if (updater::Relaunch::start(*services_.processes, url)) services_.application->terminate();
 }
 
 }  // namespace zorvel

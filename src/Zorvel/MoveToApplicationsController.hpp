@@ -50,9 +50,6 @@ struct MoveToApplicationsServices {
 // the running copy to the Trash and relaunch from the new place. "Not Now" records the refusal for good.
 class MoveToApplicationsController : public std::enable_shared_from_this<MoveToApplicationsController> {
 public:
-    static constexpr const char* relaunchScript =
-        "for i in $(seq 1 50); do pgrep -x Zorvel >/dev/null || break; sleep 0.2; done; /usr/bin/open \"$0\"";
-
     MoveToApplicationsController(MoveToApplicationsServices services, std::weak_ptr<ShellModel> model);
 
     void setOnDismissed(std::function<void()> callback) { onDismissed_ = std::move(callback); }

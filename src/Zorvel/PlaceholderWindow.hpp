@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <memory>
 
 #include "Platform/Application.hpp"
@@ -28,6 +30,9 @@ public:
     void show() override;
     void toggle() override;
     void setOnFinished(std::function<void()> callback) override { onFinished_ = std::move(callback); }
+    // The pane a Settings window shows; a window without one is never Settings on screen.
+    void setCurrentPane(std::function<std::string()> pane) { currentPane_ = std::move(pane); }
+    std::optional<std::string> paneForUpdate() const override;
 
     QQuickView* window() const { return window_.get(); }
 
@@ -37,6 +42,7 @@ private:
     QSize size_;
     Shown onShown_;
     std::function<void()> onFinished_;
+    std::function<std::string()> currentPane_;
     std::unique_ptr<QQuickView> window_;
 };
 

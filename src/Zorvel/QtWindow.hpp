@@ -14,6 +14,12 @@ public:
 
     std::string title() const override { return window_ ? window_->title().toStdString() : ""; }
     bool isVisible() const override { return window_ && window_->isVisible(); }
+    bool canBecomeKey() const override {
+        if (!window_) return false;
+        auto type = window_->type();
+        return type != Qt::Popup && type != Qt::ToolTip && !(window_->flags() & Qt::WindowDoesNotAcceptFocus);
+    }
+    bool isMiniaturized() const override { return window_ && (window_->windowStates() & Qt::WindowMinimized); }
     void orderFrontRegardless() override {
         if (window_) window_->raise();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -9,6 +10,7 @@
 #include "Runtime/Uuid.hpp"
 #include "ZorvelCore/Profiles.hpp"
 #include "ZorvelCore/Settings.hpp"
+#include "Zorvel/UpdateModel.hpp"
 
 namespace zorvel {
 
@@ -46,6 +48,8 @@ public:
     // The display text of the reveal shortcut, which the status menu's header shows.
     virtual std::string menuStatusHotkey() const = 0;
     virtual void declineMoveToApplications() = 0;
+    // The same model as the update side uses it.
+    virtual std::shared_ptr<UpdateModel> updateModel() = 0;
     virtual void flushStoresForTermination(double timeoutSeconds) = 0;
 };
 

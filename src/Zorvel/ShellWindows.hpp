@@ -13,6 +13,8 @@ public:
     virtual ~SettingsWindowController() = default;
     // Marks the model's Settings as open, presents the window (980 x 700) and activates the app.
     virtual void show() = 0;
+    // The pane on screen while the window exists and is visible; none otherwise.
+    virtual std::optional<std::string> paneForUpdate() const = 0;
 };
 
 class SearchPanelController {

@@ -34,6 +34,7 @@ public:
     LayoutChangedCallback onLayoutChanged() const override { return mock_.onLayoutChanged(); }
     void setOnLayoutChanged(LayoutChangedCallback callback) override { mock_.setOnLayoutChanged(std::move(callback)); }
     bool isRevealed() const override { return mock_.isRevealed(); }
+    bool isRearranging() const override { return mock_.isRearranging(); }
     bool tuckingSuspended() const override { return mock_.tuckingSuspended(); }
     void setTuckingSuspended(bool suspended) override { mock_.setTuckingSuspended(suspended); }
     std::optional<HidingBlockedReason> hidingBlocked() const override { return mock_.hidingBlocked(); }

@@ -2,6 +2,7 @@
 
 #include "Runtime/Files.hpp"
 #include "ShellFixture.hpp"
+#include "Updater/Relaunch.hpp"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST(MoveToApplications, ReplacesAnOlderCopyClearsQuarantineTrashesTheSourceAndR
     EXPECT_EQ(launches[0], (sim::ProcessLauncher::Launch{
                                "/usr/bin/xattr", {"-dr", "com.apple.quarantine", "/Applications/Zorvel.app"}, true}));
     EXPECT_EQ(launches[1], (sim::ProcessLauncher::Launch{"/bin/sh",
-                                                         {"-c", MoveToApplicationsController::relaunchScript,
+                                                         {"-c", updater::Relaunch::script,
                                                           "/Applications/Zorvel.app"},
                                                          false}));
     EXPECT_EQ(m.shell.application->terminationRequests(), 1);

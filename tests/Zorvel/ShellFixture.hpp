@@ -14,7 +14,8 @@
 #include "Sim/ThisBundle.hpp"
 #include "Support/TemporaryFolder.hpp"
 #include "Zorvel/AppDelegate.hpp"
-#include "Zorvel/UpdatesWithoutUpdater.hpp"
+#include "FakeUpdateModel.hpp"
+#include "Zorvel/UpdateController.hpp"
 
 namespace shelltest {
 
@@ -72,6 +73,9 @@ public:
         settingsValue.moveToApplicationsDeclined = true;
     }
     void flushStoresForTermination(double) override { ++flushes; }
+    std::shared_ptr<UpdateModel> updateModel() override { return updates; }
+
+    std::shared_ptr<FakeUpdateModel> updates = std::make_shared<FakeUpdateModel>();
 };
 
 // Every character 7 points wide (bold 8), whatever the font size: widths stay easy to reckon.
@@ -105,6 +109,7 @@ public:
         ++windows_.settingsShown;
         windows_.panesAtSettingsShow.push_back(model_->pendingSettingsPane());
     }
+    std::optional<std::string> paneForUpdate() const override { return std::nullopt; }
 
 private:
     Windows& windows_;
@@ -176,8 +181,7 @@ struct Shell {
         s.urlOpener = urls;
         s.measure = std::make_shared<FakeMeasure>();
         s.events = events;
-        s.updates = std::make_shared<UpdatesWithoutUpdater>(world->processInfo()->environment(),
-                                                            bundle->bundleIdentifier());
+        s.updates = updatesWithoutFramework();
         s.dockPresence = std::make_shared<DockPresence>(application, loop);
         s.currentModifierFlags = [this] { return heldModifiers; };
         s.makeClassicEngine = [this] {
@@ -208,6 +212,21 @@ struct Shell {
         s.reportWindow = std::make_shared<CountingReports>(windows);
         s.popUpMenu = [this](StatusMenu menu, platform::Point) { poppedUp.push_back(std::move(menu)); };
         return s;
+    }
+
+    // The update side of a build without an update framework: no updater is ever made.
+    std::shared_ptr<UpdateService> updatesWithoutFramework() {
+        UpdateControllerServices u;
+        u.loop = &loop;
+        u.mainBundle = bundle;
+        u.processInfo = world->processInfo();
+        u.systemLog = systemLog;
+        u.events = events;
+        u.dataFolder = ZorvelPaths(*world->fileLocations()).root();
+        u.resume = std::make_shared<SettingsUpdateResume>(
+            SettingsUpdateResume::Services{&loop, application, bundle, world->fileLocations(), systemLog});
+        u.autoInstall = std::make_shared<UpdateAutoInstall>(loop, application);
+        return std::make_shared<UpdateController>(std::move(u));
     }
 
     std::shared_ptr<AppDelegate> makeDelegate() {

@@ -35,6 +35,8 @@ public:
         : title_(std::move(title)), log_(log), visible_(visible) {}
     std::string title() const override { return title_; }
     bool isVisible() const override { return visible_; }
+    bool canBecomeKey() const override { return true; }
+    bool isMiniaturized() const override { return false; }
     void orderFrontRegardless() override { log_.push_back("front " + title_); }
     void makeKeyAndOrderFront() override { log_.push_back("key " + title_); }
 

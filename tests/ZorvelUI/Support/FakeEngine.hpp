@@ -30,6 +30,7 @@ public:
     LayoutChangedCallback onLayoutChanged() const override { return onLayoutChanged_; }
     void setOnLayoutChanged(LayoutChangedCallback callback) override { onLayoutChanged_ = std::move(callback); }
     bool isRevealed() const override { return revealed; }
+    bool isRearranging() const override { return false; }
     bool tuckingSuspended() const override { return tuckingSuspended_; }
     void setTuckingSuspended(bool suspended) override { tuckingSuspended_ = suspended; }
     std::optional<zorvel::HidingBlockedReason> hidingBlocked() const override { return hidingBlocked_; }
