@@ -41,7 +41,6 @@ public:
         ~Awaiter() {
             if (!wakeup_) return;
             wakeup_->armed = false;
-            if (cancelCallback_) context_->cancel.removeCallback(cancelCallback_);
             if (state_->waiter == wakeup_) state_->waiter.reset();
         }
 
@@ -55,10 +54,7 @@ public:
             state_->loop = context_->loop;
             auto wakeup = wakeup_;
             MainLoop* loop = context_->loop;
-            cancelCallback_ = context_->cancel.onCancel([this, wakeup, loop] {
-                cancelCallback_ = 0;
-                loop->post([wakeup] { wakeup->fire(); });
-            });
+            onCancel_ = context_->cancel.onCancel([wakeup, loop] { loop->post([wakeup] { wakeup->fire(); }); });
             return true;
         }
         std::optional<T> await_resume() {
@@ -70,7 +66,7 @@ public:
         std::shared_ptr<State> state_;
         TaskContext* context_ = nullptr;
         detail::WakeupPtr wakeup_;
-        CancelState::CallbackId cancelCallback_ = 0;
+        CancelRegistration onCancel_;
     };
 
     Awaiter value() const { return Awaiter(state_); }

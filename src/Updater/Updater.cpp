@@ -3,6 +3,8 @@
 #include <chrono>
 
 #include "Runtime/Sleep.hpp"
+#include "Runtime/SpawnFor.hpp"
+#include "Runtime/Unexpected.hpp"
 
 namespace updater {
 
@@ -38,12 +40,11 @@ std::expected<void, UpdateError> Updater::start() {
                                                  "The app carries no valid public key for its updates."));
     startedAt_ = now();
     removeStaging(stagingFolder());
-    if (!config_.defaults->hasValue(DefaultsKeys::automaticChecks)) {
-        std::weak_ptr<Updater> weak = weak_from_this();
-        driver_->askPermissionForAutomaticChecks([weak](PermissionReply reply) {
-            if (auto self = weak.lock()) self->setAutomaticallyChecksForUpdates(reply.automaticChecks);
-        });
-    }
+    if (!config_.defaults->hasValue(DefaultsKeys::automaticChecks))
+        driver_->askPermissionForAutomaticChecks(rt::callbackFor(
+            weak_from_this(), [](Updater& self, PermissionReply reply) {
+                self.setAutomaticallyChecksForUpdates(reply.automaticChecks);
+            }));
     if (automaticallyChecksForUpdates()) scheduleTask_.replace(rt::spawn(*config_.loop, runSchedule(weak_from_this())));
     return {};
 }
@@ -103,30 +104,32 @@ rt::Task<void> Updater::runSchedule(std::weak_ptr<Updater> weak) {
         {
             auto self = weak.lock();
             if (!self) co_return;
-            double interval = self->config_.defaults->doubleValue(DefaultsKeys::checkInterval).value_or(day);
-            if (interval < 60) interval = 60;
-            auto earliest = self->startedAt_->sinceReference +
-                            std::chrono::duration<double>(self->config_.firstScheduledCheckDelay).count();
-            double due = earliest;
-            if (auto last = self->lastUpdateCheckDate()) due = std::max(due, last->sinceReference + interval);
-            if (self->lastScheduledAttempt_)
-                due = std::max(due, self->lastScheduledAttempt_->sinceReference + interval);
-            auto wait = std::max(0.0, due - self->now().sinceReference);
-            delay = std::chrono::duration_cast<rt::Duration>(std::chrono::duration<double>(wait));
+            delay = self->untilScheduledCheck();
         }
-        co_await rt::sleep(delay);
-        if (co_await rt::isCancelled()) co_return;
+        if (co_await rt::sleep(delay) == rt::Slept::cancelled) co_return;
         auto self = weak.lock();
         if (!self) co_return;
         if (self->phase_ != Phase::idle) {
             self.reset();
-            co_await rt::sleep(busyRetry);
-            if (co_await rt::isCancelled()) co_return;
+            if (co_await rt::sleep(busyRetry) == rt::Slept::cancelled) co_return;
             continue;
         }
-        self->lastScheduledAttempt_ = self->now();
-        self->beginSession(CheckKind::scheduled);
+        try {
+            self->lastScheduledAttempt_ = self->now();
+            self->beginSession(CheckKind::scheduled);
+        } catch (...) {
+            self->log(rt::describeUnexpected(std::current_exception(), std::source_location::current()));
+        }
     }
+}
+
+rt::Duration Updater::untilScheduledCheck() const {
+    double interval = std::max(60.0, config_.defaults->doubleValue(DefaultsKeys::checkInterval).value_or(day));
+    double due = startedAt_->sinceReference + std::chrono::duration<double>(config_.firstScheduledCheckDelay).count();
+    if (auto last = lastUpdateCheckDate()) due = std::max(due, last->sinceReference + interval);
+    if (lastScheduledAttempt_) due = std::max(due, lastScheduledAttempt_->sinceReference + interval);
+    auto wait = std::max(0.0, due - now().sinceReference);
+    return std::chrono::duration_cast<rt::Duration>(std::chrono::duration<double>(wait));
 }
 
 }  // namespace updater

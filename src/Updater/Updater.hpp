@@ -10,6 +10,7 @@
 #include "Runtime/Completion.hpp"
 #include "Runtime/Date.hpp"
 #include "Runtime/Spawn.hpp"
+#include "Runtime/TaskSlot.hpp"
 #include "Updater/Signature.hpp"
 #include "Updater/SoftwareUpdater.hpp"
 #include "Updater/UpdaterConfiguration.hpp"
@@ -76,12 +77,16 @@ private:
     std::filesystem::path stagingFolder() const;
     void removeStaging(const std::filesystem::path& folder) const;
     rt::Date now() const;
+    // How long until the schedule's next check is due.
+    rt::Duration untilScheduledCheck() const;
     void log(const std::string& line) const;
 
     static std::function<void(UpdateChoice)> choiceReply(std::weak_ptr<Updater> weak, std::uint64_t session,
                                                          rt::Completion<UpdateChoice> arrived);
     static std::function<void()> acknowledgement(std::weak_ptr<Updater> weak, std::uint64_t session,
                                                  rt::Completion<bool> arrived);
+    // Stops the session (the person cancelled the check or the download).
+    static std::function<void()> cancellation(std::weak_ptr<Updater> weak, std::uint64_t session);
     static rt::Task<void> runSession(std::weak_ptr<Updater> weak, CheckKind kind, std::uint64_t session);
     static rt::Task<void> runInformationCheck(std::weak_ptr<Updater> weak);
     static rt::Task<void> runSchedule(std::weak_ptr<Updater> weak);

@@ -1,5 +1,6 @@
 // The update session: finding the update, offering it, and the person's answers.
 #include "Runtime/Completion.hpp"
+#include "Runtime/SpawnFor.hpp"
 #include "Updater/BestUpdate.hpp"
 #include "Updater/FeedReader.hpp"
 #include "Updater/Transfers.hpp"
@@ -25,21 +26,28 @@ UpdateError noUpdateReason() {
 // task runs again, so that the person can start the next check at once.
 std::function<void(UpdateChoice)> Updater::choiceReply(std::weak_ptr<Updater> weak, std::uint64_t session,
                                                        rt::Completion<UpdateChoice> arrived) {
-    return [weak, session, arrived](UpdateChoice choice) {
+    return rt::callbackFor(std::move(weak), [session, arrived](Updater& self, UpdateChoice choice) {
         if (arrived.isComplete()) return;
         arrived.complete(choice);
-        auto self = weak.lock();
-        if (choice != UpdateChoice::install && self && self->isCurrent(session)) self->endSession();
-    };
+        if (choice != UpdateChoice::install && self.isCurrent(session)) self.endSession();
+    });
 }
 
 std::function<void()> Updater::acknowledgement(std::weak_ptr<Updater> weak, std::uint64_t session,
                                                rt::Completion<bool> arrived) {
-    return [weak, session, arrived] {
+    return rt::callbackFor(std::move(weak), [session, arrived](Updater& self) {
         if (arrived.isComplete()) return;
         arrived.complete(true);
-        if (auto self = weak.lock(); self && self->isCurrent(session)) self->endSession();
-    };
+        if (self.isCurrent(session)) self.endSession();
+    });
+}
+
+std::function<void()> Updater::cancellation(std::weak_ptr<Updater> weak, std::uint64_t session) {
+    return rt::callbackFor(std::move(weak), [session](Updater& self) {
+        if (!self.isCurrent(session)) return;
+        self.endSession();
+        self.sessionTask_.cancel();
+    });
 }
 
 rt::Task<Updater::Outcome<std::optional<FeedItem>>> Updater::findUpdate(std::weak_ptr<Updater> weak, CheckKind kind) {
@@ -128,16 +136,10 @@ rt::Task<void> Updater::fetchReleaseNotes(std::weak_ptr<Updater> weak, std::stri
 }
 
 rt::Task<void> Updater::runSession(std::weak_ptr<Updater> weak, CheckKind kind, std::uint64_t session) {
-    auto cancelSession = [weak, session] {
-        auto self = weak.lock();
-        if (!self || !self->isCurrent(session)) return;
-        self->endSession();
-        self->sessionTask_.cancel();
-    };
     if (kind == CheckKind::person) {
         auto self = weak.lock();
         if (!self) co_return;
-        self->driver_->checkStartedByPerson(cancelSession);
+        self->driver_->checkStartedByPerson(cancellation(weak, session));
     }
 
     std::optional<UpdateError> failure;
@@ -197,14 +199,13 @@ rt::Task<Updater::Outcome<void>> Updater::offer(std::weak_ptr<Updater> weak, Fee
         self->staged_ = std::move(*staged);
         self->endSession();
         auto delegate = self->delegate_.lock();
-        bool handled = delegate && delegate->willInstallOnQuit(item, [weak] {
-            auto live = weak.lock();
-            if (!live || !live->staged_) return;
-            if (auto problem = live->installAndRelaunch()) {
-                live->phase_ = Phase::idle;
-                live->driver_->updateFailed(*problem, [] {});
+        bool handled = delegate && delegate->willInstallOnQuit(item, rt::callbackFor(weak, [](Updater& live) {
+            if (!live.staged_) return;
+            if (auto problem = live.installAndRelaunch()) {
+                live.phase_ = Phase::idle;
+                live.driver_->updateFailed(*problem, [] {});
             }
-        });
+        }));
         if (self->staged_ && self->staged_->item.version == item.version) self->staged_->installAtQuit = !handled;
         co_return Outcome<void>{};
     }

@@ -2,6 +2,7 @@
 #include <mutex>
 
 #include "Runtime/Background.hpp"
+#include "Runtime/SpawnFor.hpp"
 #include "Updater/Transfers.hpp"
 #include "Updater/Updater.hpp"
 
@@ -139,12 +140,7 @@ rt::Task<Updater::Outcome<Updater::StagedUpdate>> Updater::stage(std::weak_ptr<U
 
     DownloadProgress progress;
     if (visible) {
-        self->driver_->downloadStarted([weak, session] {
-            auto live = weak.lock();
-            if (!live || !live->isCurrent(session)) return;
-            live->endSession();
-            live->sessionTask_.cancel();
-        });
+        self->driver_->downloadStarted(cancellation(weak, session));
         auto driver = self->driver_;
         progress.lengthKnown = [driver](std::uint64_t bytes) { driver->downloadLengthKnown(bytes); };
         progress.received = [driver](std::uint64_t bytes) { driver->downloadReceived(bytes); };
@@ -175,11 +171,11 @@ rt::Task<Updater::Outcome<Updater::StagedUpdate>> Updater::stage(std::weak_ptr<U
     if (!self) co_return std::unexpected(std::nullopt);
     if (visible) self->driver_->extractionStarted();
     self->phase_ = Phase::extracting;
-    auto relay = std::make_shared<ProgressRelay>(*self->config_.loop, [weak, session, visible](double fraction) {
-        auto live = weak.lock();
-        if (visible && live && live->isCurrent(session) && live->phase_ == Phase::extracting)
-            live->driver_->extractionProgressed(fraction);
-    });
+    auto relay = std::make_shared<ProgressRelay>(
+        *self->config_.loop, rt::callbackFor(weak, [session, visible](Updater& live, double fraction) {
+            if (visible && live.isCurrent(session) && live.phase_ == Phase::extracting)
+                live.driver_->extractionProgressed(fraction);
+        }));
     const auto limits = self->config_.extraction;
     self.reset();
     // Named first: a capturing lambda inside the awaited expression is one that GCC 12 mishandles.

@@ -3,15 +3,14 @@
 #include <algorithm>
 
 #include "Runtime/Sleep.hpp"
+#include "Runtime/SpawnFor.hpp"
 
 namespace zorvel {
 
 namespace {
 
 rt::Task<void> everyWatchInterval(std::weak_ptr<UpdateAutoInstall> weak) {
-    while (true) {
-        co_await rt::sleep(rt::seconds(UpdateAutoInstall::watchIntervalSeconds));
-        if (co_await rt::isCancelled()) co_return;
+    while (co_await rt::sleep(rt::seconds(UpdateAutoInstall::watchIntervalSeconds)) == rt::Slept::ranOut) {
         auto self = weak.lock();
         if (!self) co_return;
         self->attempt();
@@ -45,9 +44,7 @@ void UpdateAutoInstall::watch() {
     if (isWatching()) return;
     std::weak_ptr<UpdateAutoInstall> weak = weak_from_this();
     auto soon = [loop = &loop_, weak] {
-        loop->schedule(rt::seconds(retryAfterNoticeSeconds), [weak] {
-            if (auto self = weak.lock()) self->attempt();
-        });
+        rt::scheduleFor(*loop, rt::seconds(retryAfterNoticeSeconds), weak, &UpdateAutoInstall::attempt);
     };
     observers_.push_back(application_->onResignActive(soon));
     observers_.push_back(application_->onWindowWillClose(soon));

@@ -8,7 +8,7 @@
 
 #include "Platform/Application.hpp"
 #include "Runtime/MainLoop.hpp"
-#include "Runtime/Spawn.hpp"
+#include "Runtime/TaskSlot.hpp"
 
 namespace zorvel {
 

@@ -1,5 +1,6 @@
 #include "Zorvel/UpdateController.hpp"
 
+#include "Runtime/SpawnFor.hpp"
 #include "Updater/BestUpdate.hpp"
 #include "Updater/UpdaterConfiguration.hpp"
 
@@ -16,9 +17,7 @@ bool runsFromApplications(const platform::MainBundle& bundle) {
 UpdateController::UpdateController(UpdateControllerServices services) : services_(std::move(services)) {}
 
 void UpdateController::later(std::function<void(UpdateController&)> step) {
-    services_.loop->post([weak = weak_from_this(), step = std::move(step)] {
-        if (auto self = weak.lock()) step(*self);
-    });
+    rt::postFor(*services_.loop, weak_from_this(), std::move(step));
 }
 
 void UpdateController::setBusyTest(std::function<bool()> isBusy) { services_.autoInstall->isBusy = std::move(isBusy); }
@@ -49,9 +48,7 @@ bool UpdateController::makeUpdater() {
     auto updater = services_.makeUpdater(driver_, weak_from_this());
     if (!updater) return false;
     std::weak_ptr<UpdateController> weak = weak_from_this();
-    driver.retry = [weak] {
-        if (auto self = weak.lock()) self->installUpdate();
-    };
+    driver.retry = rt::callbackFor(weak, &UpdateController::installUpdate);
     driver.installsAutomatically = [weak] {
         auto self = weak.lock();
         return self && self->installsEffective_;
@@ -99,27 +96,19 @@ void UpdateController::startUpdates() {
     lastChecked_ = updater_->lastUpdateCheckDate();
     updatesChanged();
     std::weak_ptr<UpdateController> weak = weak_from_this();
-    current->setOnCheckForUpdatesNow([weak] {
-        if (auto self = weak.lock()) self->checkForUpdatesQuietly();
-    });
-    current->setOnInstallUpdate([weak] {
-        if (auto self = weak.lock()) self->installUpdate();
-    });
+    current->setOnCheckForUpdatesNow(rt::callbackFor(weak, &UpdateController::checkForUpdatesQuietly));
+    current->setOnInstallUpdate(rt::callbackFor(weak, &UpdateController::installUpdate));
     // Before the hook below exists, so that this first fill calls nothing back.
     current->setAutomaticUpdateChecks(updater_->automaticallyChecksForUpdates());
-    current->setOnAutomaticUpdateChecksChanged([weak](bool on) {
-        auto self = weak.lock();
-        if (!self || !self->updater_) return;
-        self->updater_->setAutomaticallyChecksForUpdates(on);
-        self->applyUpdateDownloads();
-    });
-    current->setOnDownloadUpdatesAutomaticallyChanged([weak](bool) {
-        if (auto self = weak.lock()) self->applyUpdateDownloads();
-    });
+    current->setOnAutomaticUpdateChecksChanged(rt::callbackFor(weak, [](UpdateController& self, bool on) {
+        self.updater_->setAutomaticallyChecksForUpdates(on);
+        self.applyUpdateDownloads();
+    }));
+    current->setOnDownloadUpdatesAutomaticallyChanged(
+        rt::callbackFor(weak, [](UpdateController& self, bool) { self.applyUpdateDownloads(); }));
     if (canUpdate() && updater_->automaticallyChecksForUpdates())
-        services_.loop->schedule(rt::seconds(firstQuietCheckSeconds), [weak] {
-            if (auto self = weak.lock()) self->checkForUpdatesQuietly();
-        });
+        rt::scheduleFor(*services_.loop, rt::seconds(firstQuietCheckSeconds), weak,
+                        &UpdateController::checkForUpdatesQuietly);
 }
 
 bool UpdateController::canUpdate() const {
@@ -236,12 +225,10 @@ bool UpdateController::restoreSettingsAfterUpdate() {
         auto self = weak.lock();
         return self && self->host_.paneForUpdate && self->host_.paneForUpdate().has_value();
     };
-    return resume.restore([weak](std::string pane) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (auto current = self->model()) current->setPendingSettingsPane(std::move(pane));
-        if (self->host_.showSettings) self->host_.showSettings();
-    });
+    return resume.restore(rt::callbackFor(weak, [](UpdateController& self, std::string pane) {
+        if (auto current = self.model()) current->setPendingSettingsPane(std::move(pane));
+        if (self.host_.showSettings) self.host_.showSettings();
+    }));
 }
 
 }  // namespace zorvel

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Runtime/SpawnFor.hpp"
 #include "Runtime/Utf8.hpp"
 #include "ZorvelCore/WebAddress.hpp"
 
@@ -66,18 +67,13 @@ void UpdateDriver::reply(UpdateChoice choice) {
 void UpdateDriver::wire() {
     using Action = UpdateSession::ActionKind;
     std::weak_ptr<UpdateDriver> weak = weak_from_this();
-    auto handler = [weak](void (UpdateDriver::*step)()) {
-        return [weak, step] {
-            if (auto self = weak.lock()) ((*self).*step)();
-        };
-    };
-    session_->setAction(Action::install, handler(&UpdateDriver::install));
-    session_->setAction(Action::later, handler(&UpdateDriver::later));
-    session_->setAction(Action::skip, handler(&UpdateDriver::skip));
-    session_->setAction(Action::cancel, handler(&UpdateDriver::cancelUpdate));
-    session_->setAction(Action::close, handler(&UpdateDriver::closeFinished));
-    session_->setAction(Action::retry, handler(&UpdateDriver::retryFailed));
-    session_->setAction(Action::learnMore, handler(&UpdateDriver::learnMore));
+    session_->setAction(Action::install, rt::callbackFor(weak, &UpdateDriver::install));
+    session_->setAction(Action::later, rt::callbackFor(weak, &UpdateDriver::later));
+    session_->setAction(Action::skip, rt::callbackFor(weak, &UpdateDriver::skip));
+    session_->setAction(Action::cancel, rt::callbackFor(weak, &UpdateDriver::cancelUpdate));
+    session_->setAction(Action::close, rt::callbackFor(weak, &UpdateDriver::closeFinished));
+    session_->setAction(Action::retry, rt::callbackFor(weak, &UpdateDriver::retryFailed));
+    session_->setAction(Action::learnMore, rt::callbackFor(weak, &UpdateDriver::learnMore));
 }
 
 std::string UpdateDriver::stageName() const {
@@ -161,8 +157,8 @@ void UpdateDriver::updateFound(const updater::FeedItem& item, updater::UpdateSta
     if (!state.userInitiated) {
         if (downloaded && installsAutomatically()) {
             log("Zorvel update: " + version + " already downloaded, installing when Zorvel is not in use");
-            std::weak_ptr<UpdateDriver> weak = weak_from_this();
-            services_.autoInstall->installWhenIdle(version, [weak, answer] {
+            services_.autoInstall->installWhenIdle(version, [weak = weak_from_this(), answer] {
+                // The framework waits for this answer whether or not the driver is still there.
                 if (auto self = weak.lock()) self->installChosen_ = true;
                 answer(UpdateChoice::install);
             });
