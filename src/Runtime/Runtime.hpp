@@ -5,7 +5,6 @@
 #include "Runtime/MainLoop.hpp"
 #include "Runtime/MainThread.hpp"
 #include "Runtime/Semaphore.hpp"
-#include "Runtime/SerialExecutor.hpp"
 #include "Runtime/Sleep.hpp"
 #include "Runtime/Spawn.hpp"
 #include "Runtime/SpawnFor.hpp"

@@ -43,7 +43,7 @@ struct SpawnState : SpawnResult<T> {
 }  // namespace detail
 
 // A spawned task: cancel it, ask whether it finished, or await its result. Copies share one task; dropping
-// every handle does not stop the task (a TaskSlot or TaskScope does).
+// every handle does not stop the task (a TaskSlot or TaskScope does). Main thread only, but for cancel().
 template <typename T = void>
 class TaskHandle {
 public:
@@ -53,8 +53,15 @@ public:
     bool valid() const { return static_cast<bool>(state_); }
     bool isFinished() const { return state_ && state_->finished; }
     bool isCancelled() const { return state_ && state_->context.cancel.isCancelled(); }
+    // Any thread: on the main thread the task is cancelled at once, elsewhere at the loop's next turn.
     void cancel() const {
-        if (state_) state_->context.cancel.cancel();
+        if (!state_) return;
+        MainLoop* loop = state_->context.loop;
+        if (loop->isMainThread()) {
+            state_->context.cancel.cancel();
+        } else {
+            loop->post([state = state_] { state->context.cancel.cancel(); });
+        }
     }
 
     // The result of a finished task (rethrows its exception).

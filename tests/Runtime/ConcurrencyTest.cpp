@@ -3,7 +3,6 @@
 #include <thread>
 #include <vector>
 
-#include "Runtime/RealLoop.hpp"
 #include "Runtime/Runtime.hpp"
 #include "Runtime/VirtualLoop.hpp"
 
@@ -22,21 +21,6 @@ TEST(Background, RunsInlineOnAVirtualLoopAndWorkerSleepsMoveTheClock) {
     EXPECT_EQ(loop.now().time_since_epoch(), rt::milliseconds(250));
 }
 
-TEST(Background, WorkRunsOnAWorkerAndResumesOnTheMainThread) {
-    rt::RealLoop loop(2);
-    std::thread::id mainThread = std::this_thread::get_id();
-    std::thread::id workerThread, resumedOn;
-    auto work = [](rt::RealLoop* loop, std::thread::id* worker, std::thread::id* resumed) -> rt::Task<void> {
-        *worker = co_await rt::background([] { return std::this_thread::get_id(); });
-        *resumed = std::this_thread::get_id();
-        loop->quit();
-    };
-    rt::spawn(loop, work(&loop, &workerThread, &resumedOn));
-    loop.run();
-    EXPECT_NE(workerThread, mainThread);
-    EXPECT_EQ(resumedOn, mainThread);
-}
-
 TEST(Background, ExceptionsComeBackToTheAwaiter) {
     rt::VirtualLoop loop;
     auto work = []() -> rt::Task<bool> {
@@ -48,17 +32,6 @@ TEST(Background, ExceptionsComeBackToTheAwaiter) {
         co_return false;
     };
     EXPECT_TRUE(loop.run(work()));
-}
-
-TEST(SerialExecutor, RunsJobsOneAtATimeInOrderOnWorkers) {
-    rt::RealLoop loop(4);
-    rt::SerialExecutor executor(loop);
-    std::vector<int> order;
-    for (int i = 0; i < 50; ++i) executor.post([&order, i] { order.push_back(i); });
-    ASSERT_TRUE(executor.waitIdle(std::chrono::seconds(10)));
-    std::vector<int> expected(50);
-    for (int i = 0; i < 50; ++i) expected[static_cast<std::size_t>(i)] = i;
-    EXPECT_EQ(order, expected);
 }
 
 TEST(Stream, DeliversEveryValueInOrderThenEnds) {
@@ -148,7 +121,6 @@ TEST(Semaphore, ACancelledAcquireStopsWaitingAtOnceAndLeavesTheCountForOthers) {
 }
 
 TEST(Semaphore, BlockingWaitSeesASignalFromAnotherThread) {
-    rt::RealLoop loop(1);
     rt::Semaphore semaphore(0);
     std::thread signaller([&] { semaphore.signal(); });
     {

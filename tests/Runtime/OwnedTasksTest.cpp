@@ -122,6 +122,20 @@ TEST(OwnedTasks, CancellingADebounceWhileItWaitsDropsTheWorkAndTheOwnerIsHeldOnl
     EXPECT_EQ(owner->calls, std::vector<std::string>{"run 4"});
 }
 
+TEST(OwnedTasks, ATaskCancelledFromAnotherThreadStopsAtTheLoopsNextTurn) {
+    rt::VirtualLoop loop;
+    auto sleeper = []() -> rt::Task<void> { co_await rt::sleep(std::chrono::hours(1)); };
+    const auto task = rt::spawn(loop, sleeper());
+    rt::TaskSlot slot;
+    slot.replace(task);
+    loop.runUntilIdle();
+    std::thread([&] { slot.cancel(); }).join();
+    EXPECT_FALSE(task.isFinished()) << "another thread only asks the loop to cancel";
+    loop.runUntilIdle();
+    EXPECT_TRUE(task.isFinished());
+    EXPECT_EQ(loop.now().time_since_epoch(), rt::Duration::zero());
+}
+
 TEST(OwnedTasks, OnlyTheSpawningCodeHoldsTheKeyToALoopsRoots) {
     static_assert(!std::is_default_constructible_v<rt::RootKey>);
 }

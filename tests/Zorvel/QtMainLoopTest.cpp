@@ -37,22 +37,24 @@ TEST(QtMainLoop, RunsPostedWorkInOrderAndSkipsCancelledWork) {
     EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
 }
 
-rt::Task<int> offMainThread(std::thread::id* worker) {
+rt::Task<int> offMainThread(std::thread::id* worker, std::thread::id* resumed) {
     int value = co_await rt::background([worker] {
         *worker = std::this_thread::get_id();
         return 41;
     });
+    *resumed = std::this_thread::get_id();
     co_return value + 1;
 }
 
 TEST(QtMainLoop, RunsBackgroundWorkOnAWorkerAndResumesOnTheMainThread) {
     qt();
     QtMainLoop loop;
-    std::thread::id worker;
-    auto handle = rt::spawn(loop, offMainThread(&worker));
+    std::thread::id worker, resumed;
+    auto handle = rt::spawn(loop, offMainThread(&worker, &resumed));
     ASSERT_TRUE(spinUntil([&] { return handle.isFinished(); }));
     EXPECT_EQ(handle.get(), 42);
     EXPECT_NE(worker, std::this_thread::get_id());
+    EXPECT_EQ(resumed, std::this_thread::get_id());
 }
 
 TEST(QtMainLoop, AcceptsWorkPostedFromAnotherThread) {
