@@ -1,5 +1,7 @@
 #include "ZorvelCore/CloudSync.hpp"
 
+#include "Runtime/SpawnFor.hpp"
+
 namespace zorvel {
 
 std::shared_ptr<CloudSync> CloudSync::make(UbiquitousStore store) {
@@ -56,10 +58,8 @@ void CloudSync::start() {
     if (!store_.isAvailable || observing_) return;
     observing_ = true;
     if (store_.underlying) {
-        std::weak_ptr<CloudSync> weak = weak_from_this();
-        observer_ = store_.underlying->addExternalChangeObserver([weak] {
-            if (auto sync = weak.lock()) sync->handleOutsideChange();
-        });
+        observer_ = store_.underlying->addExternalChangeObserver(
+            rt::callbackFor(weak_from_this(), &CloudSync::handleOutsideChange));
     }
     store_.synchronize();
 }

@@ -10,8 +10,8 @@
 
 #include "Runtime/Background.hpp"
 #include "Runtime/Files.hpp"
-#include "Runtime/Sleep.hpp"
-#include "Runtime/Spawn.hpp"
+#include "Runtime/SpawnFor.hpp"
+#include "Runtime/TaskSlot.hpp"
 #include "ZorvelCore/JsonCoding.hpp"
 #include "ZorvelCore/StoreFile.hpp"
 
@@ -141,27 +141,22 @@ private:
 
     void scheduleWriteLocked() {
         cancelPendingLocked();
-        pending_ =
-            rt::spawn(environment_.loop, debouncedWrite(this->weak_from_this(), generation_, debounce_));
+        pending_.replace(rt::spawnFor(environment_.loop, debounce_, this->weak_from_this(),
+                                      [generation = generation_](JSONStore& store) {
+                                          return store.writeInBackground(generation);
+                                      }));
     }
 
-    // A newer change, a flush or a replacement makes the sleeping write stale; only the main loop may cancel
-    // its sleep, elsewhere the generation alone retires it.
+    // A newer change, a flush or a replacement makes the waiting write stale. Off the main loop the cancel
+    // reaches it only at the loop's next turn; the generation retires it meanwhile.
     void cancelPendingLocked() {
         ++generation_;
-        if (environment_.loop.isMainThread()) pending_.cancel();
-        pending_ = {};
+        pending_.cancel();
     }
 
-    static rt::Task<void> debouncedWrite(std::weak_ptr<JSONStore> weak, std::uint64_t generation,
-                                         rt::Duration debounce) {
-        co_await rt::sleep(debounce);
-        if (co_await rt::isCancelled()) co_return;
-        auto store = weak.lock();
-        if (!store) co_return;
-        // `store` keeps it alive across the wait; the job captures only plain values, since GCC mishandles
-        // awaited temporaries that own resources.
-        JSONStore* self = store.get();
+    rt::Task<void> writeInBackground(std::uint64_t generation) {
+        // The job captures only plain values, since GCC mishandles awaited temporaries that own resources.
+        JSONStore* self = this;
         co_await rt::background([self, generation] {
             std::optional<std::string> failure;
             {
@@ -196,7 +191,7 @@ private:
     T cached_;
     bool kept_ = false;
     std::uint64_t generation_ = 0;
-    rt::TaskHandle<void> pending_;
+    rt::TaskSlot pending_;  // guarded by mutex_
 };
 
 }  // namespace zorvel
