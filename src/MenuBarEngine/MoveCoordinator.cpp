@@ -50,6 +50,12 @@ std::int64_t eventsPerLeg(double distance, double stepPx) {
     return std::max(minimum, static_cast<std::int64_t>(quotient));
 }
 
+std::int64_t shortestDragMicroseconds(const Gesture& gesture) {
+    return std::int64_t{gesture.warpSettle} + gesture.keySettle + gesture.hold +
+           eventsPerLeg(swingPx, gesture.stepPx) * gesture.stepDelay + gesture.dwell + gesture.preUpSettle +
+           gesture.postUpSettle;
+}
+
 DragReport commandDrag(platform::Events& events, platform::Cursor& cursor, Point from, Point to,
                        const Gesture& gesture) {
     DragReport report;

@@ -54,6 +54,9 @@ std::vector<double> legEnds(double fromX, double toX);
 // not a positive finite number gives 5, so no leg runs away.
 std::int64_t eventsPerLeg(double distance, double stepPx);
 
+// How long the quickest drag with this gesture takes: one leg, no longer than a swing.
+std::int64_t shortestDragMicroseconds(const Gesture& gesture);
+
 // What a drag did that its caller cannot see otherwise.
 struct DragReport {
     // When the drag's own Command key-down was posted, on the loop's clock; absent without one.

@@ -1,6 +1,7 @@
 #include "MenuBarEngine/CompetingManager.hpp"
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 #include "MenuBarEngineClassic/DragPlanner.hpp"
+#include "MenuBarEngineClassic/ReconcilePacing.hpp"
 #include "MenuBarEngineClassic/Reconciler.hpp"
 #include "Runtime/MainThread.hpp"
 #include "Runtime/Sleep.hpp"
@@ -9,7 +10,6 @@ namespace zorvel::classic {
 
 namespace {
 
-constexpr double quietBeforeDragging = 1.5;
 // A person who keeps typing or moving the mouse must not hold a run open for ever: reconcileInFlight keeps
 // every published list back while the run waits.
 constexpr auto idleWaitLimit = rt::seconds(30);
@@ -58,19 +58,19 @@ rt::Task<void> ClassicEngine::reconcileMenuBar(std::string trigger) {
         diagnostics_.append(reconcileLog, ReconcileRecords::abortLine(trigger, "the reveal did not settle",
                                                                       separatorController_->geometry()));
         lastDriftReconcile_ = now();
-        co_await rt::sleep(rt::seconds(0.35));
+        co_await rt::sleep(ReconcilePacing::beforeRehiding);
         co_await setHiddenRevealed(false, false, "reconcile aborted", false);
         co_return;
     }
-    co_await rt::sleep(rt::seconds(0.12));
+    co_await rt::sleep(ReconcilePacing::beforeFirstLook);
     co_await refresh();
     co_await runDragPhase(trigger, started, sort.microseconds);
     if (co_await rt::isCancelled()) co_return;
 
-    co_await rt::sleep(rt::seconds(0.35));
+    co_await rt::sleep(ReconcilePacing::beforeRehiding);
     co_await setHiddenRevealed(false, false, "reconcile", false);
     run.releaseFlag();
-    co_await rt::sleep(rt::seconds(0.25));
+    co_await rt::sleep(ReconcilePacing::afterRehiding);
     co_await refresh();
     if (queuedTrigger_) {
         std::string next = std::move(*queuedTrigger_);
@@ -132,7 +132,8 @@ ReconcileRecords::Boundaries ClassicEngine::boundaries() const {
 }
 
 rt::Task<IdleWait> ClassicEngine::waitForInputIdle() {
-    return classic::waitForInputIdle(services_.inputActivity, quietBeforeDragging, idleWaitLimit);
+    return classic::waitForInputIdle(services_.inputActivity, ReconcilePacing::quietBeforeDragging,
+                                     idleWaitLimit);
 }
 
 rt::Task<void> ClassicEngine::runDragPhase(std::string trigger, rt::Date started,

@@ -28,9 +28,9 @@ struct EngineOnSim {
     // `adjust` may stand a service of its own in for the simulated Mac's before the engine is made.
     EngineOnSim(const std::vector<std::string>& bundles, std::size_t shown, std::size_t hidden,
                 std::vector<std::string> arguments = {},
-                const std::function<void(EngineServices&)>& adjust = {}) {
+                const std::function<void(EngineServices&)>& adjust = {}, sim::DisplaySpec display = {}) {
         sim::Scenario scenario;
-        scenario.displays.push_back(sim::DisplaySpec{});
+        scenario.displays.push_back(std::move(display));
         scenario.thisProcess.arguments = std::move(arguments);
         scenario.menuBar.itemSpacing = spacing;
         for (const auto& bundle : bundles) scenario.applications.push_back(application(bundle));

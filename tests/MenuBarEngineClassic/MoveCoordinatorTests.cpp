@@ -9,9 +9,9 @@
 namespace zorvel::MoveCoordinator {
 namespace {
 
+using classic::testing::RecordingInput;
 using platform::EventType;
 using platform::Point;
-using classic::testing::RecordingInput;
 
 struct DragFixture : ::testing::Test {
     rt::VirtualLoop loop;
@@ -77,6 +77,16 @@ TEST_F(DragFixture, LegEventCounts) {
                          {500, std::nan(""), 5},
                          {1e300, 1e-300, 5}}) {
         EXPECT_EQ(eventsPerLeg(c.distance, c.stepPx), c.events) << c.distance << " by " << c.stepPx;
+    }
+}
+
+TEST_F(DragFixture, NoDragIsQuickerThanTheShortestDrag) {
+    for (const auto* gesture :
+         {&Gesture::standard, &Gesture::commandKeyGesture, &Gesture::humanLike, &Gesture::both}) {
+        const auto shortest = rt::microseconds(shortestDragMicroseconds(*gesture));
+        EXPECT_EQ(drag({400, 12}, {400 - swingPx, 12}, *gesture), shortest);
+        for (double to : {400.0, 390.0, 250.0, 100.0})
+            EXPECT_GE(drag({400, 12}, {to, 12}, *gesture), shortest) << to;
     }
 }
 
