@@ -4,23 +4,9 @@
 #include "Runtime/Sleep.hpp"
 #include "ZorvelCore/LoginSession.hpp"
 #include "ZorvelUI/AutomationRunner.hpp"
+#include "ZorvelUI/EngineCall.hpp"
 
 namespace zorvel {
-
-namespace {
-
-rt::Task<void> holding(std::shared_ptr<AppModel> /*self*/, rt::Task<void> work,
-                       std::shared_ptr<platform::SystemLog> log, std::source_location where) {
-    try {
-        co_await std::move(work);
-    } catch (const EngineError&) {
-        // Engine failures reach the person through published state, never through a task.
-    } catch (...) {
-        platform::logUnexpected(*log, where);
-    }
-}
-
-}  // namespace
 
 std::shared_ptr<AppModel> AppModel::make(std::shared_ptr<MenuBarEngine> engine, AppModelEnvironment environment) {
     auto model = std::shared_ptr<AppModel>(new AppModel(std::move(engine), std::move(environment)));
@@ -69,7 +55,7 @@ StoreEnvironment AppModel::storeEnvironment() const {
 }
 
 void AppModel::launch(rt::Task<void> work, std::source_location where) {
-    rt::spawn(loop(), holding(shared_from_this(), std::move(work), environment_.systemLog, where), where);
+    rt::spawn(loop(), engineCall(shared_from_this(), std::move(work), environment_.systemLog, where), where);
 }
 
 rt::TaskHandle<void> AppModel::spawnLogged(rt::Task<void> work, std::source_location where) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Platform/UnexpectedError.hpp"
 #include "Runtime/Spawn.hpp"
+#include "ZorvelUI/EngineCall.hpp"
 
 namespace zorvel {
 
@@ -37,19 +37,8 @@ std::shared_ptr<RuleOverride> RuleOverride::make(Services services) {
     return std::shared_ptr<RuleOverride>(new RuleOverride(std::move(services)));
 }
 
-rt::Task<void> RuleOverride::engineCall(std::shared_ptr<RuleOverride> self, rt::Task<void> work,
-                                        std::source_location where) {
-    try {
-        co_await std::move(work);
-    } catch (const EngineError&) {
-        // What the engine refused shows through its published state.
-    } catch (...) {
-        platform::logUnexpected(*self->services_.systemLog, where);
-    }
-}
-
 void RuleOverride::run(rt::Task<void> work, std::source_location where) {
-    rt::spawn(services_.loop, engineCall(shared_from_this(), std::move(work), where), where);
+    rt::spawn(services_.loop, engineCall(shared_from_this(), std::move(work), services_.systemLog, where), where);
 }
 
 void RuleOverride::lay(Wants wants) {
@@ -94,7 +83,8 @@ rt::Task<void> RuleOverride::restorePersonLayout(std::shared_ptr<RuleOverride> s
     do {
         restored = self->services_.personLayout();
         // Named first: GCC 12 mishandles temporaries that own resources inside a co_await expression.
-        auto call = engineCall(self, self->services_.engine->apply(restored), std::source_location::current());
+        auto call = engineCall(self, self->services_.engine->apply(restored), self->services_.systemLog,
+                               std::source_location::current());
         co_await std::move(call);
     } while (!self->applied_ && self->services_.personLayout() != restored);
     // A new override laid while this ran keeps the engine's reports away from the person's layout.

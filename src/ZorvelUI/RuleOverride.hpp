@@ -64,10 +64,6 @@ private:
 
     void layLayout();
     void layReveal();
-    // Runs one engine call: an engine error is dropped (the bookkeeping here stands either way), any other is
-    // logged with where the call was made.
-    static rt::Task<void> engineCall(std::shared_ptr<RuleOverride> self, rt::Task<void> work,
-                                     std::source_location where);
     void run(rt::Task<void> work, std::source_location where = std::source_location::current());
     static rt::Task<void> restorePersonLayout(std::shared_ptr<RuleOverride> self);
 
