@@ -1,0 +1,229 @@
+// Zorvel's whole update side (the delegate, the driver and its session, the framework) against a real HTTPS
+// server on loopback, with a certificate made for the test and trusted through the framework's configuration.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include "Sim/BundleInfoFile.hpp"
+#include "Sim/Bundles.hpp"
+#include "Sim/FileManager.hpp"
+#include "Sim/ProcessLauncher.hpp"
+#include "Sim/UserDefaults.hpp"
+#include "Support/QtApp.hpp"
+#include "UpdateFixture.hpp"
+#include "UpdateServer/FeedPublisher.hpp"
+#include "UpdateServer/LoopbackHttpsServer.hpp"
+#include "Updater/QtHttpClient.hpp"
+#include "Updater/Updater.hpp"
+
+namespace updatetest {
+namespace {
+
+namespace fs = std::filesystem;
+using updatefixtures::Release;
+using updatefixtures::SelfSignedCertificate;
+using Stage = UpdateSession::Stage::Kind;
+using Action = UpdateSession::ActionKind;
+
+class UpdateOnLoopbackTest : public UpdateFixture {
+protected:
+    UpdateOnLoopbackTest() {
+        sim::BundleInfoFile::write(files->real(bundle->path), installedInfo());
+        bundle->info = installedInfo();
+        bundle->info[updater::InfoKeys::feedURL] = publisher.feedURL();
+        bundle->info[updater::InfoKeys::publicKey] = publisher.key().publicKey().base64();
+        model->settingsValue.downloadUpdatesAutomatically = false;
+        storedSettings = model->settingsValue;
+    }
+
+    static std::map<std::string, std::string> installedInfo() {
+        return {{"CFBundleIdentifier", "com.tamblewick.zorvel"},
+                {"CFBundleShortVersionString", "1.0"},
+                {"CFBundleVersion", "100"}};
+    }
+
+    // The delegate over the real framework, trusting the test's certificate besides the system's roots.
+    std::shared_ptr<UpdateController> start(const SelfSignedCertificate& trusted) {
+        auto s = services();
+        s.makeUpdater = [this, root = trusted.certificatePem](std::shared_ptr<updater::UserDriver> driver,
+                                                             std::weak_ptr<updater::UpdaterDelegate> delegate)
+            -> std::shared_ptr<updater::SoftwareUpdater> {
+            updater::UpdaterConfiguration c;
+            c.loop = &loop;
+            c.bundle = bundle;
+            c.process = process;
+            c.defaults = defaults;
+            c.files = files;
+            c.bundles = std::make_shared<sim::Bundles>(files);
+            c.application = application;
+            c.processes = processes;
+            c.log = log;
+            c.http = std::make_shared<updater::QtHttpClient>(
+                updater::QtHttpClient::Options{.additionalTrustedRoots = {root}});
+            return updater::Updater::make(std::move(c), std::move(driver), std::move(delegate));
+        };
+        auto controller = std::make_shared<UpdateController>(std::move(s));
+        controller->connect({.model = [this] { return model; }, .showSettings = [] {},
+                             .paneForUpdate = [] { return std::optional<std::string>("updates"); }});
+        EXPECT_TRUE(controller->makeUpdater());
+        controller->startUpdates();
+        return controller;
+    }
+
+    // Lets the network and the virtual clock move together until `done` holds (at most 30 s of real time).
+    bool pump(const std::function<bool()>& done) {
+        QElapsedTimer wall;
+        wall.start();
+        while (!done() && wall.elapsed() < 30'000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            loop.advance(rt::milliseconds(5));
+        }
+        return done();
+    }
+
+    // The person asks, the offer comes, and they press Install.
+    void checkAndInstall(UpdateController& controller) {
+        controller.checkForUpdates();
+        auto& session = controller.updateDriver().session();
+        ASSERT_TRUE(pump([&] { return session.stage().kind != Stage::checking; }));
+        ASSERT_EQ(session.stage().kind, Stage::found) << session.stage().message;
+        session.run(Action::install);
+        pump([&] {
+            auto kind = session.stage().kind;
+            return kind == Stage::failed || kind == Stage::ready || application->terminationRequests() > 0;
+        });
+        if (session.stage().kind == Stage::ready) {
+            session.run(Action::install);
+            pump([&] { return session.stage().kind == Stage::failed || application->terminationRequests() > 0; });
+        }
+    }
+
+    std::string installedVersion() const {
+        auto info = sim::BundleInfoFile::read(files->real(bundle->path));
+        return info ? info->at("CFBundleVersion") : "";
+    }
+    bool trashIsEmpty() const {
+        std::error_code ignored;
+        return !fs::exists(files->trashFolder()) || fs::is_empty(files->trashFolder(), ignored);
+    }
+    bool stagingGone() const { return !fs::exists(files->real("/Applications/.Zorvel.app-update")); }
+    bool relaunched() const {
+        return std::ranges::any_of(processes->launches(),
+                                   [](const auto& launch) { return launch.executable == "/bin/sh"; });
+    }
+    void expectUntouched(const UpdateController& controller, const std::string& message) {
+        auto& session = const_cast<UpdateController&>(controller).updateDriver().session();
+        EXPECT_EQ(session.stage().kind, Stage::failed);
+        EXPECT_EQ(session.stage().message, message);
+        EXPECT_EQ(installedVersion(), "100");
+        EXPECT_TRUE(trashIsEmpty());
+        EXPECT_TRUE(stagingGone());
+        EXPECT_FALSE(relaunched());
+        EXPECT_EQ(application->terminationRequests(), 0);
+    }
+
+    QGuiApplication& app = testsupport::qtApp();
+    SelfSignedCertificate localhost = SelfSignedCertificate::make({"localhost", "127.0.0.1"});
+    testsupport::TemporaryFolder served;
+    updatefixtures::LoopbackHttpsServer server{served.path(), localhost};
+    updatefixtures::FeedPublisher publisher{served.path(), server.baseURL(), updater::SigningKey::generate()};
+    std::shared_ptr<sim::FileManager> files = std::make_shared<sim::FileManager>(home / "mac");
+    std::shared_ptr<sim::UserDefaults> defaults = std::make_shared<sim::UserDefaults>();
+    std::shared_ptr<sim::ProcessLauncher> processes = std::make_shared<sim::ProcessLauncher>();
+};
+
+const std::string signatureMessage =
+    "The download did not pass Zorvel's signature check, so nothing was installed. Press Try Again to download it "
+    "fresh.";
+
+TEST_F(UpdateOnLoopbackTest, AGoodUpdateIsInstalledAndZorvelStartsAgain) {
+    publisher.add({.version = "110",
+                   .shortVersion = "1.1",
+                   .notesHTML = "<body><p>Calmer.</p><h2>New</h2><li>A <b>quicker</b> search</li></body>"});
+    resume->settingsVisible = [] { return true; };
+    auto controller = start(localhost);
+    auto& session = controller->updateDriver().session();
+    checkAndInstall(*controller);
+
+    ASSERT_TRUE(session.notes());
+    EXPECT_EQ(session.notes()->intro, "Calmer.");
+    ASSERT_EQ(session.notes()->sections.size(), 1u);
+    EXPECT_EQ(session.notes()->sections[0].items, std::vector<std::string>{"A **quicker** search"});
+    EXPECT_EQ(installedVersion(), "110");
+    EXPECT_TRUE(fs::exists(files->trashFolder() / "Zorvel.app"));
+    EXPECT_TRUE(stagingGone());
+    EXPECT_TRUE(relaunched());
+    EXPECT_EQ(application->terminationRequests(), 1);
+    EXPECT_TRUE(fs::exists(resume->folder / SettingsUpdateResume::fileName));
+}
+
+TEST_F(UpdateOnLoopbackTest, AnArchiveChangedAfterSigningIsRefusedBeforeItIsUnpacked) {
+    publisher.add({.version = "110", .afterSigning = [](const fs::path& archive) {
+        auto bytes = rt::files::read(archive).value();
+        bytes[bytes.size() / 2] ^= 0x01;
+        rt::files::writeAtomically(archive, bytes);
+    }});
+    auto controller = start(localhost);
+    checkAndInstall(*controller);
+    expectUntouched(*controller, signatureMessage);
+}
+
+TEST_F(UpdateOnLoopbackTest, ADownloadCutShortInstallsNothing) {
+    auto published = publisher.add({.version = "110"});
+    server.setBehaviour(published.url.substr(published.url.rfind('/') + 1), {.stopAfter = published.length / 2});
+    auto controller = start(localhost);
+    checkAndInstall(*controller);
+    expectUntouched(*controller, "The download from zorvel.tamblewick.com stopped partway. Check that this Mac is "
+                                 "online, then press Try Again.");
+}
+
+TEST_F(UpdateOnLoopbackTest, RefusedDownloadsAndArchivesLeaveTheInstalledCopy) {
+    struct Row {
+        const char* name;
+        Release release;
+        std::string message;
+    };
+    const Row rows[] = {
+        {"an HTTP enclosure",
+         {.version = "110", .enclosureURL = "http://localhost:" + std::to_string(server.port()) + "/Zorvel-110.tar.gz"},
+         "The update's download address is not an HTTPS address."},
+        {"an entry that climbs out",
+         {.version = "110", .archive = [](updatefixtures::ArchiveBuilder& archive) {
+              archive.file("Zorvel.app/../../Escaped", "out");
+          }},
+         "The update's archive was not unpacked: The archive holds an entry outside the app: "
+         "Zorvel.app/../../Escaped"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        updatefixtures::FeedPublisher feed{served.path(), server.baseURL(), publisher.key()};
+        feed.add(row.release);
+        auto controller = start(localhost);
+        checkAndInstall(*controller);
+        auto& session = controller->updateDriver().session();
+        EXPECT_EQ(session.stage().kind, Stage::failed);
+        EXPECT_EQ(session.stage().message, row.message);
+        EXPECT_EQ(installedVersion(), "100");
+        EXPECT_TRUE(stagingGone());
+        EXPECT_FALSE(fs::exists(files->real("/Escaped")));
+        EXPECT_FALSE(fs::exists(files->real("/Applications/Escaped")));
+        EXPECT_EQ(application->terminationRequests(), 0);
+    }
+}
+
+TEST_F(UpdateOnLoopbackTest, AServerWithAnotherNamesCertificateCannotBeReached) {
+    publisher.add({.version = "110"});
+    auto otherName = SelfSignedCertificate::make({"updates.example.com"});
+    updatefixtures::LoopbackHttpsServer wrongHost{served.path(), otherName};
+    bundle->info[updater::InfoKeys::feedURL] = wrongHost.baseURL() + "/appcast.xml";
+    auto controller = start(otherName);
+    // The quiet check of the About pane: only the status says how it went.
+    model->checkNow();
+    ASSERT_TRUE(pump([&] { return !model->statuses.empty() && model->status().failed; }));
+    const auto& status = model->status();
+    EXPECT_EQ(status.availability.statusLine(status.checking, status.failed, status.lastChecked.has_value()),
+              "The update server could not be reached.");
+    EXPECT_EQ(installedVersion(), "100");
+}
+
+}  // namespace
+}  // namespace updatetest
