@@ -6,6 +6,7 @@
 
 #include "Zorvel/PlaceholderWindow.hpp"
 #include "Zorvel/QmlMovePromptWindow.hpp"
+#include "Zorvel/QmlUpdateWindow.hpp"
 #include "Zorvel/QtWindow.hpp"
 
 namespace simdesktop {
@@ -17,20 +18,6 @@ class ReportPlaceholder final : public zorvel::ReportWindow {
 public:
     explicit ReportPlaceholder(std::shared_ptr<zorvel::PlaceholderWindow> window) : window_(std::move(window)) {}
     void show(std::optional<std::string>) override { window_->show(); }
-
-private:
-    std::shared_ptr<zorvel::PlaceholderWindow> window_;
-};
-
-// The update window until its view is built.
-class UpdatePlaceholder final : public zorvel::UpdateWindow {
-public:
-    explicit UpdatePlaceholder(std::shared_ptr<zorvel::PlaceholderWindow> window) : window_(std::move(window)) {}
-    bool isVisible() const override { return window_->window() && window_->window()->isVisible(); }
-    void show() override { window_->show(); }
-    void close() override {
-        if (window_->window()) window_->window()->hide();
-    }
 
 private:
     std::shared_ptr<zorvel::PlaceholderWindow> window_;
@@ -105,8 +92,14 @@ std::shared_ptr<zorvel::ReportWindow> AppWindows::makeReportWindow() {
     return std::make_shared<ReportPlaceholder>(placeholder("Report a Problem", QSize(560, 520)));
 }
 
-std::shared_ptr<zorvel::UpdateWindow> AppWindows::makeUpdateWindow(zorvel::UpdateSession&) {
-    return std::make_shared<UpdatePlaceholder>(placeholder("Zorvel Update", QSize(600, 560)));
+std::shared_ptr<zorvel::UpdateWindow> AppWindows::makeUpdateWindow(zorvel::UpdateSession& session,
+                                                                   platform::ImageRef icon, std::string vendorHost) {
+    zorvel::UpdateWindowOptions options;
+    options.view.vendorHost = std::move(vendorHost);
+    options.icon = std::move(icon);
+    options.activate = [application = application_] { application->activate(); };
+    options.place = [this](QQuickView& view) { present(view); };
+    return std::make_shared<zorvel::QmlUpdateWindow>(views_, session, std::move(options));
 }
 
 void AppWindows::present(QQuickView& view) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QPoint>
@@ -12,6 +13,7 @@
 
 #include "Sim/ThisApplication.hpp"
 #include "Platform/Geometry.hpp"
+#include "Platform/Image.hpp"
 #include "Zorvel/MoveToApplicationsController.hpp"
 #include "Zorvel/QmlViews.hpp"
 #include "Zorvel/ShellModel.hpp"
@@ -64,7 +66,9 @@ public:
     std::shared_ptr<zorvel::OnboardingController> makeOnboarding();
     std::shared_ptr<zorvel::MovePromptWindow> makeMovePrompt(zorvel::MoveView view);
     std::shared_ptr<zorvel::ReportWindow> makeReportWindow();
-    std::shared_ptr<zorvel::UpdateWindow> makeUpdateWindow(zorvel::UpdateSession& session);
+    // The update window over the driver's session; the strip shows `icon`, the checking card names `vendorHost`.
+    std::shared_ptr<zorvel::UpdateWindow> makeUpdateWindow(zorvel::UpdateSession& session, platform::ImageRef icon,
+                                                           std::string vendorHost);
 
     // A window of the app that shows now, by title; null when none does.
     QWindow* visibleWindow(const QString& title) const;

@@ -223,7 +223,9 @@ std::shared_ptr<zorvel::UpdateService> DesktopApp::makeUpdates() {
     services.driver.mainBundle = bundle_;
     services.driver.systemLog = mac_->systemLog;
     services.driver.urlOpener = mac_->openedUrls;
-    services.driver.makeWindow = [this](zorvel::UpdateSession& session) { return windows_->makeUpdateWindow(session); };
+    services.driver.makeWindow = [this, host = services.driver.vendorHost](zorvel::UpdateSession& session) {
+        return windows_->makeUpdateWindow(session, mac_->workspaceIcons->iconForFile(bundle_->bundlePath()), host);
+    };
     services.makeUpdater = [this](std::shared_ptr<updater::UserDriver> driver,
                                   std::weak_ptr<updater::UpdaterDelegate> delegate) {
         updater::UpdaterConfiguration configuration;

@@ -1,7 +1,7 @@
 // Writes PNG screenshots of the desktop window and of the open status menu, from the default simulated Mac
 // on a virtual clock (offscreen platform), and the design system's gallery: the same pictures every run. A
 // last one shows the bare simulated Mac from OS 27 on, with a second display, as its menu-bar agent draws
-// each display's bar.
+// each display's bar. The update window follows, at each stage of one update.
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -14,6 +14,7 @@
 #include <QQuickView>
 
 #include "Gallery.hpp"
+#include "UpdateScreens.hpp"
 #include "Runtime/VirtualLoop.hpp"
 #include "Sim/Coordinates.hpp"
 #include "Sim/DefaultScenario.hpp"
@@ -119,5 +120,6 @@ int main(int argc, char** argv) {
     ok &= saveAgentBars(home / "os27", folder / "menu-bar-os27.png");
     std::filesystem::remove_all(home);
     ok &= writeGallery(folder);
+    ok &= writeUpdateScreens(folder);
     return ok ? 0 : 1;
 }

@@ -1,0 +1,71 @@
+#include "Zorvel/QmlUpdateWindow.hpp"
+
+#include <QBuffer>
+#include <QEvent>
+#include <QImage>
+#include <QQuickView>
+
+#include "Zorvel/StyledRunsText.hpp"
+
+namespace zorvel {
+
+namespace {
+
+// The icon as an address QML can show without an image provider; "" for none.
+QString iconAddress(const platform::ImageRef& icon) {
+    if (!icon || icon->width <= 0 || icon->height <= 0) return {};
+    QImage image(icon->rgba.data(), icon->width, icon->height, icon->width * 4, QImage::Format_RGBA8888);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return "data:image/png;base64," + QString::fromLatin1(png.toBase64());
+}
+
+}  // namespace
+
+QmlUpdateWindow::QmlUpdateWindow(QmlViews& views, UpdateSession& session, UpdateWindowOptions options)
+    : views_(views), session_(session), options_(std::move(options)), model_(session_, options_.view) {}
+
+QmlUpdateWindow::~QmlUpdateWindow() = default;
+
+bool QmlUpdateWindow::isVisible() const { return window_ && window_->isVisible(); }
+
+void QmlUpdateWindow::make() {
+    StyledRunsText::registerType();
+    window_ = views_.make("UpdateView", {{"update", QVariant::fromValue(static_cast<QObject*>(&model_))},
+                                         {"icon", iconAddress(options_.icon)}});
+    window_->setTitle("Zorvel Update");
+    window_->setFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window_->setMinimumSize(QSize(width, height));
+    window_->setMaximumSize(QSize(width, height));
+    window_->installEventFilter(this);
+}
+
+void QmlUpdateWindow::show() {
+    if (!window_) make();
+    if (!window_->isVisible()) {
+        window_->resize(width, height);
+        options_.place(*window_);
+        window_->show();
+    }
+    window_->raise();
+    window_->requestActivate();
+    options_.activate();
+}
+
+void QmlUpdateWindow::close() {
+    if (window_) window_->hide();
+}
+
+bool QmlUpdateWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_.get() && event->type() == QEvent::Close) {
+        // The session decides; the window stays unless the driver closes it.
+        event->ignore();
+        session_.requestClose();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace zorvel
