@@ -5,6 +5,7 @@
 #include <QQuickView>
 
 #include "Zorvel/PlaceholderWindow.hpp"
+#include "Zorvel/QmlOnboardingWindow.hpp"
 #include "Zorvel/QmlMovePromptWindow.hpp"
 #include "Zorvel/QmlUpdateWindow.hpp"
 #include "Zorvel/QtWindow.hpp"
@@ -61,25 +62,21 @@ std::shared_ptr<zorvel::PlaceholderWindow> AppWindows::placeholder(const QString
                                                        });
 }
 
-std::shared_ptr<zorvel::SettingsWindowController> AppWindows::makeSettingsWindow(
-    std::function<void(bool)> settingsOpen, std::function<std::string()> currentPane) {
-    auto window = placeholder("Zorvel Settings", QSize(980, 700), [settingsOpen = std::move(settingsOpen)](QQuickView& view) {
-        if (!settingsOpen) return;
-        settingsOpen(true);
-        QObject::connect(&view, &QWindow::visibleChanged, &view, [settingsOpen](bool visible) {
-            if (!visible) settingsOpen(false);
-        });
-    });
-    window->setCurrentPane(std::move(currentPane));
-    return window;
+std::shared_ptr<zorvel::SettingsWindowController> AppWindows::makeSettingsWindow(zorvel::SettingsWindowParts parts) {
+    auto settings = std::make_shared<zorvel::QmlSettingsWindow>(views_, std::move(parts));
+    settings->onPresent = [this](QQuickView& view) { present(view); };
+    return settings;
 }
 
 std::shared_ptr<zorvel::SearchPanelController> AppWindows::makeSearchPanel() {
     return placeholder("Search Menu Bar Items", QSize(640, 420));
 }
 
-std::shared_ptr<zorvel::OnboardingController> AppWindows::makeOnboarding() {
-    return placeholder("Welcome to Zorvel", QSize(720, 520));
+std::shared_ptr<zorvel::OnboardingController> AppWindows::makeOnboarding(
+    std::weak_ptr<zorvel::AppModel> model, rt::MainLoop& loop, std::shared_ptr<platform::Accessibility> accessibility) {
+    auto welcome = std::make_shared<zorvel::QmlOnboardingWindow>(views_, std::move(model), loop, std::move(accessibility));
+    welcome->onPresent = [this](QQuickView& view) { present(view); };
+    return welcome;
 }
 
 std::shared_ptr<zorvel::MovePromptWindow> AppWindows::makeMovePrompt(zorvel::MoveView view) {

@@ -15,6 +15,7 @@
 #include "Platform/Geometry.hpp"
 #include "Platform/Image.hpp"
 #include "Zorvel/MoveToApplicationsController.hpp"
+#include "Zorvel/QmlSettingsWindow.hpp"
 #include "Zorvel/QmlViews.hpp"
 #include "Zorvel/ShellModel.hpp"
 #include "Zorvel/ShellWindows.hpp"
@@ -59,11 +60,11 @@ public:
     // The menu, open or not; null before the first opening.
     zorvel::StatusMenuWindow* statusMenu() const { return statusMenu_.get(); }
 
-    // `settingsOpen` hears when the Settings window shows and hides; `currentPane` names the pane it shows.
-    std::shared_ptr<zorvel::SettingsWindowController> makeSettingsWindow(std::function<void(bool)> settingsOpen,
-                                                                         std::function<std::string()> currentPane);
+    std::shared_ptr<zorvel::SettingsWindowController> makeSettingsWindow(zorvel::SettingsWindowParts parts);
     std::shared_ptr<zorvel::SearchPanelController> makeSearchPanel();
-    std::shared_ptr<zorvel::OnboardingController> makeOnboarding();
+    std::shared_ptr<zorvel::OnboardingController> makeOnboarding(std::weak_ptr<zorvel::AppModel> model,
+                                                                 rt::MainLoop& loop,
+                                                                 std::shared_ptr<platform::Accessibility> accessibility);
     std::shared_ptr<zorvel::MovePromptWindow> makeMovePrompt(zorvel::MoveView view);
     std::shared_ptr<zorvel::ReportWindow> makeReportWindow();
     // The update window over the driver's session; the strip shows `icon`, the checking card names `vendorHost`.

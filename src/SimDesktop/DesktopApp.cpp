@@ -177,19 +177,24 @@ zorvel::AppDelegateServices DesktopApp::delegateServices() {
         return std::shared_ptr<zorvel::HostEngine>(engine_);
     };
     s.makeModel = [this](std::shared_ptr<zorvel::HostEngine> engine) { return makeModel(std::move(engine)); };
-    s.makeSettingsWindow = [this](std::shared_ptr<zorvel::ShellModel>) {
-        // Moves made while Settings is open wait for it to close.
-        return windows_->makeSettingsWindow(
-            [weak = std::weak_ptr(model_)](bool open) {
-                if (auto model = weak.lock()) model->setSettingsOpen(open);
-            },
-            [weak = std::weak_ptr(model_)] {
-                auto model = weak.lock();
-                return model ? model->currentSettingsPane() : std::string();
-            });
+    auto reportWindow = windows_->makeReportWindow();
+    s.makeSettingsWindow = [this, report = std::weak_ptr(reportWindow)](std::shared_ptr<zorvel::ShellModel>) {
+        zorvel::SettingsWindowParts parts;
+        parts.model = model_;
+        parts.loop = &loop_;
+        parts.reports.openReport = [report] {
+            if (auto window = report.lock()) window->show(std::nullopt);
+        };
+        // The update's relaunch reopens the last pane shown.
+        parts.onPaneShown = [resume = std::weak_ptr(resume_)](const std::string& pane) {
+            if (auto shared = resume.lock()) shared->pane = pane;
+        };
+        return windows_->makeSettingsWindow(std::move(parts));
     };
     s.makeSearchPanel = [this](std::shared_ptr<zorvel::ShellModel>) { return windows_->makeSearchPanel(); };
-    s.makeOnboarding = [this](std::shared_ptr<zorvel::ShellModel>) { return windows_->makeOnboarding(); };
+    s.makeOnboarding = [this](std::shared_ptr<zorvel::ShellModel>) {
+        return windows_->makeOnboarding(model_, loop_, mac_->world->accessibilityService());
+    };
     s.makeMover = [this](std::shared_ptr<zorvel::ShellModel> model) {
         zorvel::MoveToApplicationsServices move{
             mac_->application, bundle_, mac_->fileManager, mac_->processLauncher, {},
@@ -197,7 +202,7 @@ zorvel::AppDelegateServices DesktopApp::delegateServices() {
             [this](zorvel::MoveView view) { return windows_->makeMovePrompt(std::move(view)); }};
         return std::make_shared<zorvel::MoveToApplicationsController>(move, model);
     };
-    s.reportWindow = windows_->makeReportWindow();
+    s.reportWindow = reportWindow;
     s.popUpMenu = [this](zorvel::StatusMenu menu, platform::Point inButton) { popUpMenu(std::move(menu), inButton); };
     return s;
 }

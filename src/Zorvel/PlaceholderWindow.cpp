@@ -21,11 +21,6 @@ void PlaceholderWindow::show() {
     if (onShown_) onShown_(*window_);
 }
 
-std::optional<std::string> PlaceholderWindow::paneForUpdate() const {
-    if (!currentPane_ || !window_ || !window_->isVisible()) return std::nullopt;
-    return currentPane_();
-}
-
 void PlaceholderWindow::toggle() {
     if (window_ && window_->isVisible()) {
         window_->hide();

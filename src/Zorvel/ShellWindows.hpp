@@ -13,7 +13,7 @@ public:
     virtual ~SettingsWindowController() = default;
     // Marks the model's Settings as open, presents the window (980 x 700) and activates the app.
     virtual void show() = 0;
-    // The pane on screen while the window exists and is visible; none otherwise.
+    // The raw value of the pane on screen while the window is visible and not minimised; none otherwise.
     virtual std::optional<std::string> paneForUpdate() const = 0;
 };
 

@@ -236,6 +236,8 @@ public:
     // The bundle's short version and build number, "0" when the bundle has none.
     std::string version() const;
     std::string build() const;
+    // "v1.4 · build 87", as the Settings rail and the About pane show it.
+    std::string versionLine() const { return "v" + version() + " \u00B7 build " + build(); }
     // The name and place in System Settings of the Accessibility permission on this system.
     std::string accessibilityPaneName() const;
     std::string accessibilityPanePath() const;

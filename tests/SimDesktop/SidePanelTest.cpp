@@ -78,18 +78,19 @@ TEST_F(SidePanelTest, TheAddressFieldHandsTheUrlToTheRunningCopy) {
     control<QLineEdit>("address").setText("zorvel://settings/layout");
     emit control<QLineEdit>("address").returnPressed();
     loop.advance(rt::seconds(0.1));
-    EXPECT_NE(windows->visibleWindow("Zorvel Settings"), nullptr);
-    // "layout" is another name of the arrange pane.
-    EXPECT_EQ(app.model()->pendingSettingsPane(), "arrange");
+    EXPECT_NE(windows->visibleWindow("Zorvel"), nullptr);
+    // "layout" is another name of the arrange pane, which Settings then shows.
+    EXPECT_EQ(app.model()->currentSettingsPane(), "arrange");
+    EXPECT_EQ(app.model()->pendingSettingsPane(), std::nullopt);
 }
 
 TEST_F(SidePanelTest, TheDarkAppearanceSwitchTurnsAnOpenWindowDarkWhileTheThemeMatchesTheMac) {
     control<QLineEdit>("address").setText("zorvel://settings/general");
     emit control<QLineEdit>("address").returnPressed();
     loop.advance(rt::seconds(0.1));
-    auto* settings = qobject_cast<QQuickView*>(windows->visibleWindow("Zorvel Settings"));
+    auto* settings = qobject_cast<QQuickView*>(windows->visibleWindow("Zorvel"));
     ASSERT_NE(settings, nullptr);
-    auto ground = [&] { return settings->rootObject()->property("color").value<QColor>(); };
+    auto ground = [&] { return settings->rootObject()->property("ground").value<QColor>(); };
     EXPECT_EQ(ground(), QColor("#F7F3EC"));
 
     control<QCheckBox>("darkAppearance").setChecked(true);

@@ -39,9 +39,7 @@ QVariantList SettingsPresenter::rail() const {
     return rows;
 }
 
-QString SettingsPresenter::versionLine() const {
-    return text("v" + model_->version() + " \u00B7 build " + model_->build());
-}
+QString SettingsPresenter::versionLine() const { return text(model_->versionLine()); }
 
 QString SettingsPresenter::guidePane() const { return guidePane_ ? text(SettingsPanes::info(*guidePane_).rawValue) : QString(); }
 

@@ -1,0 +1,107 @@
+#include "Zorvel/QmlSettingsWindow.hpp"
+
+#include <QQuickItem>
+#include <QQuickView>
+
+#include "ZorvelUI/Settings/BackupPresenter.hpp"
+#include "ZorvelUI/Settings/GeneralPresenter.hpp"
+#include "ZorvelUI/Settings/ProfilesPresenter.hpp"
+#include "ZorvelUI/Settings/SettingsPresenter.hpp"
+#include "ZorvelUI/Settings/StoreProblemsPresenter.hpp"
+#include "ZorvelUI/Settings/UpdatesPresenter.hpp"
+
+namespace zorvel {
+
+namespace {
+
+QVariant object(QObject* presenter) { return QVariant::fromValue(presenter); }
+
+QUrl fileUrl(const std::filesystem::path& path) { return QUrl::fromLocalFile(QString::fromStdString(path.string())); }
+
+}  // namespace
+
+QmlSettingsWindow::QmlSettingsWindow(QmlViews& views, SettingsWindowParts parts)
+    : views_(views), parts_(std::move(parts)) {}
+
+QmlSettingsWindow::~QmlSettingsWindow() = default;
+
+void QmlSettingsWindow::make() {
+    auto& model = parts_.model;
+    root_ = SettingsPresenter::make(model, *parts_.loop);
+    root_->onPaneShown = parts_.onPaneShown;
+    general_ = std::make_unique<GeneralPresenter>(model);
+    backup_ = BackupPresenter::make(model, *parts_.loop);
+    profiles_ = std::make_unique<ProfilesPresenter>(model);
+    problems_ = std::make_unique<StoreProblemsPresenter>(model);
+    about_ = std::make_unique<AboutPresenter>(model, parts_.reports);
+    updates_ = std::make_unique<UpdatesPresenter>(model);
+
+    window_ = views_.makeFrom(QUrl("qrc:/zorvel/qml/ZorvelSettings/SettingsView.qml"),
+                              {{"root", object(root_.get())},
+                               {"general", object(general_.get())},
+                               {"backup", object(backup_.get())},
+                               {"profiles", object(profiles_.get())},
+                               {"problems", object(problems_.get())},
+                               {"about", object(about_.get())},
+                               {"updates", object(updates_.get())}});
+    window_->setTitle("Zorvel");
+    window_->setMinimumSize(QSize(minimumWidth, minimumHeight));
+    connect(window_.get(), &QWindow::visibleChanged, this, &QmlSettingsWindow::visibilityChanged);
+    connect(window_.get(), &QWindow::windowStateChanged, this, &QmlSettingsWindow::visibilityChanged);
+    if (auto* view = window_->rootObject()) {
+        connect(view, SIGNAL(closeRequested()), window_.get(), SLOT(close()));
+        connect(view, SIGNAL(exportRequested()), this, SLOT(exportSetup()));
+        connect(view, SIGNAL(importRequested()), this, SLOT(importSetup()));
+    }
+}
+
+void QmlSettingsWindow::show() {
+    if (!window_) make();
+    parts_.model->setSettingsOpen(true);
+    if (!window_->isVisible()) {
+        window_->resize(standardWidth, standardHeight);
+        if (onPresent) onPresent(*window_);
+    }
+    window_->setWindowStates(window_->windowStates() & ~Qt::WindowMinimized);
+    window_->show();
+    window_->raise();
+    window_->requestActivate();
+    visibilityChanged();
+}
+
+std::optional<std::string> QmlSettingsWindow::paneForUpdate() const {
+    if (!onScreen()) return std::nullopt;
+    return parts_.model->currentSettingsPane();
+}
+
+// A minimised Qt window still reports itself visible: its state says it is in the Dock.
+bool QmlSettingsWindow::onScreen() const {
+    return window_ && window_->isVisible() && !(window_->windowStates() & Qt::WindowMinimized);
+}
+
+void QmlSettingsWindow::visibilityChanged() {
+    const bool now = onScreen();
+    if (now == wasOnScreen_) return;
+    wasOnScreen_ = now;
+    parts_.model->setSettingsOpen(now);
+    if (now)
+        root_->shown();
+    else
+        root_->hidden();
+}
+
+void QmlSettingsWindow::exportSetup() {
+    if (!parts_.chooseFile) return;
+    parts_.chooseFile(true, [backup = std::weak_ptr(backup_)](std::filesystem::path file) {
+        if (auto card = backup.lock()) card->exportTo(fileUrl(file));
+    });
+}
+
+void QmlSettingsWindow::importSetup() {
+    if (!parts_.chooseFile) return;
+    parts_.chooseFile(false, [backup = std::weak_ptr(backup_)](std::filesystem::path file) {
+        if (auto card = backup.lock()) card->chooseImport(fileUrl(file));
+    });
+}
+
+}  // namespace zorvel

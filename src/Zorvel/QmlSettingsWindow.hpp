@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QObject>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Runtime/MainLoop.hpp"
+#include "Zorvel/QmlViews.hpp"
+#include "Zorvel/ShellWindows.hpp"
+#include "ZorvelUI/AppModel.hpp"
+#include "ZorvelUI/Settings/AboutPresenter.hpp"
+
+class QQuickView;
+
+namespace zorvel {
+
+class SettingsPresenter;
+class GeneralPresenter;
+class BackupPresenter;
+class ProfilesPresenter;
+class StoreProblemsPresenter;
+class UpdatesPresenter;
+
+// What the Settings window is made with.
+struct SettingsWindowParts {
+    std::shared_ptr<AppModel> model;
+    rt::MainLoop* loop = nullptr;
+    ReportHooks reports;
+    // Hears the raw value of each pane that comes on screen (the update resume keeps the last one).
+    std::function<void(const std::string&)> onPaneShown;
+    // Runs a save panel (`save`) or an open panel for the setup file; `chosen` hears the file picked.
+    std::function<void(bool save, std::function<void(std::filesystem::path)> chosen)> chooseFile;
+};
+
+// The one Settings window: made on the first show() and kept until the process ends, so a later show()
+// brings back the same pane. While it is on screen and not minimised, the model's Settings count as open.
+class QmlSettingsWindow final : public QObject, public SettingsWindowController {
+    Q_OBJECT
+
+public:
+    static constexpr int standardWidth = 980, standardHeight = 700;
+    static constexpr int minimumWidth = 900, minimumHeight = 620;
+
+    QmlSettingsWindow(QmlViews& views, SettingsWindowParts parts);
+    ~QmlSettingsWindow() override;
+
+    void show() override;
+    // Places the window each time it comes on screen from hidden (the desktop centres it on its Mac).
+    std::function<void(QQuickView&)> onPresent;
+    std::optional<std::string> paneForUpdate() const override;
+
+    // Null before the first show().
+    QQuickView* window() const { return window_.get(); }
+    SettingsPresenter* root() const { return root_.get(); }
+
+private slots:
+    void exportSetup();
+    void importSetup();
+
+private:
+    void make();
+    bool onScreen() const;
+    void visibilityChanged();
+
+    QmlViews& views_;
+    SettingsWindowParts parts_;
+    std::shared_ptr<SettingsPresenter> root_;
+    std::unique_ptr<GeneralPresenter> general_;
+    std::shared_ptr<BackupPresenter> backup_;
+    std::unique_ptr<ProfilesPresenter> profiles_;
+    std::unique_ptr<StoreProblemsPresenter> problems_;
+    std::unique_ptr<AboutPresenter> about_;
+    std::unique_ptr<UpdatesPresenter> updates_;
+    std::unique_ptr<QQuickView> window_;
+    bool wasOnScreen_ = false;
+};
+
+}  // namespace zorvel

@@ -1,0 +1,134 @@
+import QtQuick
+import ZorvelDesign
+
+// The Settings window's content: the rail, the pane on screen with its guide strip, and the guide card and
+// import question as sheets. Every text and rule comes from the presenters; this only lays them out.
+FocusScope {
+    id: view
+    required property var root
+    required property var general
+    required property var backup
+    required property var profiles
+    required property var problems
+    required property var about
+    required property var updates
+    // The paper the panes sit on.
+    readonly property color ground: Zorvel.paper
+    // Asks the window to close (Escape that nothing else took).
+    signal closeRequested()
+    // Asks the window for a save panel (export) or an open panel (import).
+    signal exportRequested()
+    signal importRequested()
+
+    implicitWidth: 980
+    implicitHeight: 700
+    focus: true
+
+    // Links opened inside the window: settings links switch the pane in place, the rest go to the system.
+    function handleLink(url) { return view.root.handleLink(url); }
+
+    Keys.onEscapePressed: view.closeRequested()
+    Shortcut {
+        sequences: ["Ctrl+?", "Ctrl+Shift+?", "Ctrl+Shift+/"]
+        enabled: view.root.enabled && !guideSheet.open && !importSheet.open
+        onActivated: view.root.openGuide()
+    }
+
+    Row {
+        anchors.fill: parent
+        enabled: view.root.enabled
+        SettingsRail {
+            id: rail
+            height: parent.height
+            rows: view.root.rail
+            current: view.root.pane
+            versionLine: view.root.versionLine
+            onChosen: pane => view.root.choose(pane)
+        }
+        Rectangle {
+            width: parent.width - rail.width
+            height: parent.height
+            color: view.ground
+            Loader {
+                id: paneLoader
+                width: parent.width
+                height: parent.height - strip.height
+                sourceComponent: {
+                    switch (view.root.pane) {
+                    case "general": return generalPane;
+                    case "profiles": return profilesPane;
+                    case "about": return aboutPane;
+                    default: return emptyPane;
+                    }
+                }
+            }
+            GuideStrip {
+                id: strip
+                anchors.bottom: parent.bottom
+                width: parent.width
+                blurb: view.root.blurb
+                onOpenGuide: view.root.openGuide()
+            }
+        }
+    }
+
+    Component {
+        id: generalPane
+        GeneralPane {
+            presenter: view.general
+            backup: view.backup
+            problems: view.problems
+            index: view.root.paneNumber
+            total: view.root.paneCount
+            onExportRequested: view.exportRequested()
+            onImportRequested: view.importRequested()
+        }
+    }
+    Component {
+        id: profilesPane
+        ProfilesPane {
+            presenter: view.profiles
+            index: view.root.paneNumber
+            total: view.root.paneCount
+        }
+    }
+    Component {
+        id: aboutPane
+        AboutPane {
+            presenter: view.about
+            updates: view.updates
+            index: view.root.paneNumber
+            total: view.root.paneCount
+        }
+    }
+    Component {
+        id: emptyPane
+        EmptyPane {
+            index: view.root.paneNumber
+            total: view.root.paneCount
+            title: view.root.rail[view.root.paneNumber - 1].title
+        }
+    }
+
+    InWindowSheet {
+        id: guideSheet
+        open: view.root.guidePane !== ""
+        onCancelled: view.root.guideDone()
+        GuideCard {
+            guide: view.root.guide
+            onDone: view.root.guideDone()
+        }
+    }
+    InWindowSheet {
+        id: importSheet
+        open: view.backup.confirmingImport
+        sheetWidth: 440
+        onCancelled: view.backup.cancelImport()
+        ImportSheet {
+            question: view.backup.importQuestion
+            body: view.backup.importBody
+            onReplace: view.backup.replaceSetup()
+            onCancel: view.backup.cancelImport()
+        }
+    }
+}

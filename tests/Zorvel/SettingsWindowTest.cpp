@@ -1,0 +1,263 @@
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include "Support/QtApp.hpp"
+#include "Support/ViewFit.hpp"
+#include "Zorvel/QmlSettingsWindow.hpp"
+#include "ZorvelUI/Settings/SettingsPresenter.hpp"
+#include "ZorvelUI/Support/ModelFixture.hpp"
+
+namespace zorvel {
+namespace {
+
+using testsupport::barItem;
+
+// Every item under `item` (itself included) for which `match` holds and not under another that does (a
+// button, not also its label), in drawing order.
+void collect(QQuickItem* item, const std::function<bool(QQuickItem*)>& match, std::vector<QQuickItem*>& found) {
+    if (match(item)) {
+        found.push_back(item);
+        return;
+    }
+    for (auto* child : item->childItems()) collect(child, match, found);
+}
+
+// Scrolls every flickable around `item` so that it shows, as a person would before clicking it.
+void scrollTo(QQuickItem* item) {
+    for (auto* at = item->parentItem(); at; at = at->parentItem()) {
+        if (!at->inherits("QQuickFlickable")) continue;
+        auto* content = at->property("contentItem").value<QQuickItem*>();
+        const double top = item->mapToItem(content, QPointF(0, 0)).y();
+        const double room = std::max(0.0, content->height() - at->height());
+        at->setProperty("contentY", std::clamp(top - at->height() / 3, 0.0, room));
+    }
+}
+
+bool shows(QQuickItem* item) {
+    for (auto* at = item; at; at = at->parentItem())
+        if (!at->isVisible()) return false;
+    return true;
+}
+
+// Qt's application comes before the views that need it.
+struct QtApplicationFirst {
+    QtApplicationFirst() { testsupport::qtApp(); }
+};
+
+class SettingsWindow : private QtApplicationFirst, public testsupport::ModelFixture {
+protected:
+    void SetUp() override {
+        engine->publish({barItem("com.a", Section::shown, 10), barItem("com.b", Section::hidden, 20)});
+        start();
+        if (guidesSeen())
+            for (const auto& pane : SettingsPanes::all()) model().markGuideSeen(std::string(pane.rawValue));
+        SettingsWindowParts parts;
+        parts.model = model().shared_from_this();
+        parts.loop = &loop;
+        parts.onPaneShown = [this](const std::string& pane) { resumePane = pane; };
+        parts.chooseFile = [this](bool save, std::function<void(std::filesystem::path)> chosen) {
+            panels.push_back(save ? "save" : "open");
+            if (panelAnswer) chosen(*panelAnswer);
+        };
+        settings = std::make_unique<QmlSettingsWindow>(views, std::move(parts));
+    }
+    void TearDown() override { settings.reset(); }
+    virtual bool guidesSeen() const { return true; }
+
+    QQuickView& window() { return *settings->window(); }
+    void settle() {
+        loop.runUntilIdle();
+        testsupport::processQtEvents();
+    }
+    // The one visible item of the window whose text is `text`.
+    QQuickItem* withText(const QString& text, const char* type = "QQuickItem") {
+        std::vector<QQuickItem*> found;
+        collect(window().contentItem(), [&](QQuickItem* item) {
+            return item->inherits(type) && item->property("text").toString() == text && shows(item);
+        }, found);
+        EXPECT_EQ(found.size(), 1u) << text.toStdString();
+        return found.empty() ? nullptr : found.front();
+    }
+    // The one visible item whose `property` is `value` (a field's title, a menu's label).
+    QQuickItem* withProperty(const char* property, const QString& value) {
+        std::vector<QQuickItem*> found;
+        collect(window().contentItem(), [&](QQuickItem* item) {
+            return item->property(property).toString() == value && shows(item);
+        }, found);
+        EXPECT_EQ(found.size(), 1u) << property << " " << value.toStdString();
+        return found.empty() ? nullptr : found.front();
+    }
+    bool showsText(const QString& text) {
+        std::vector<QQuickItem*> found;
+        collect(window().contentItem(), [&](QQuickItem* item) {
+            return item->property("text").toString() == text && shows(item);
+        }, found);
+        return !found.empty();
+    }
+    void click(QQuickItem* item) {
+        ASSERT_TRUE(item);
+        scrollTo(item);
+        testsupport::processQtEvents();
+        const auto centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, centre);
+        settle();
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(&window(), key, modifiers);
+        settle();
+    }
+    void type(const QString& text) {
+        for (QChar letter : text) QTest::keyClick(&window(), letter.toLatin1());
+        settle();
+    }
+    void showPane(const char* pane) {
+        settings->root()->choose(pane);
+        settle();
+    }
+
+    QmlViews views;
+    std::unique_ptr<QmlSettingsWindow> settings;
+    std::string resumePane;
+    std::vector<std::string> panels;
+    std::optional<std::filesystem::path> panelAnswer;
+};
+
+TEST_F(SettingsWindow, OpenMinimisedAndClosedAreToldApartAndTheSamePaneComesBack) {
+    EXPECT_EQ(settings->paneForUpdate(), std::nullopt);
+    settings->show();
+    settle();
+    EXPECT_EQ(window().title(), "Zorvel");
+    EXPECT_EQ(window().size(), QSize(980, 700));
+    EXPECT_EQ(window().minimumSize(), QSize(900, 620));
+    EXPECT_TRUE(model().settingsOpen());
+    EXPECT_EQ(settings->paneForUpdate(), "general");
+
+    showPane("arrange");
+    EXPECT_EQ(settings->paneForUpdate(), "arrange");
+    EXPECT_EQ(resumePane, "arrange");
+
+    window().setWindowStates(Qt::WindowMinimized);
+    settle();
+    EXPECT_FALSE(model().settingsOpen());
+    EXPECT_EQ(settings->paneForUpdate(), std::nullopt);
+    window().setWindowStates(Qt::WindowNoState);  // back from the Dock, without show()
+    settle();
+    EXPECT_TRUE(model().settingsOpen());
+
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_FALSE(model().settingsOpen());
+    EXPECT_EQ(settings->paneForUpdate(), std::nullopt);
+
+    settings->show();
+    settle();
+    EXPECT_TRUE(model().settingsOpen());
+    EXPECT_EQ(settings->paneForUpdate(), "arrange");
+}
+
+TEST_F(SettingsWindow, EscapeReachesAnOpenCardOrARenameFieldBeforeTheWindow) {
+    model().saveProfileFromCurrent("Work");
+    settings->show();
+    settle();
+    press(Qt::Key_Question, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(settings->root()->guidePane(), "general");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(settings->root()->guidePane(), "");
+    EXPECT_TRUE(window().isVisible());
+
+    showPane("profiles");
+    click(withProperty("label", "More actions for Work"));
+    click(withText("Rename", "QQuickText"));
+    type("Elsewhere");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(model().profiles().profiles.at(0).name, "Work");
+    EXPECT_TRUE(showsText("Work"));
+    EXPECT_TRUE(window().isVisible());
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(window().isVisible());
+}
+
+class FirstVisit : public SettingsWindow {
+    bool guidesSeen() const override { return false; }
+};
+
+TEST_F(FirstVisit, OpensTheCardAfterItsDelay) {
+    settings->show();
+    settle();
+    EXPECT_EQ(settings->root()->guidePane(), "");
+    loop.advance(rt::milliseconds(350));
+    settle();
+    EXPECT_EQ(settings->root()->guidePane(), "general");
+    EXPECT_TRUE(showsText("General"));
+    click(withText("Done"));
+    EXPECT_TRUE(model().hasSeenGuide("general"));
+    EXPECT_EQ(settings->root()->guidePane(), "");
+}
+
+TEST_F(SettingsWindow, AnImportAsksInTheWindowAndShowsItsOutcome) {
+    const auto file = folder.path() / "team.json";
+    rt::files::writeAtomically(file, SettingsBundle(std::nullopt, {}, {}, {}, {}).encoded());
+    panelAnswer = file;
+    settings->show();
+    settle();
+    click(withText(QString::fromUtf8("Import\u2026")));
+    EXPECT_EQ(panels, (std::vector<std::string>{"open"}));
+    EXPECT_TRUE(showsText("Replace your current setup?"));
+    press(Qt::Key_Escape);  // the sheet's, not the window's
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_FALSE(showsText("Replace your current setup?"));
+
+    click(withText(QString::fromUtf8("Import\u2026")));
+    click(withText("Replace My Setup"));
+    EXPECT_TRUE(showsText("Imported. Your previous setup is backed up."));
+
+    rt::files::writeAtomically(file, "{ not a setup");
+    click(withText(QString::fromUtf8("Import\u2026")));
+    click(withText("Replace My Setup"));
+    EXPECT_FALSE(showsText("Imported. Your previous setup is backed up."));
+}
+
+TEST_F(SettingsWindow, AProfileIsSavedWithReturnRenamedAndDeleted) {
+    settings->show();
+    showPane("profiles");
+    EXPECT_TRUE(showsText("Menu Bar Layout"));
+    click(withProperty("title", "Profile name"));
+    type("Home");
+    press(Qt::Key_Return);
+    ASSERT_EQ(model().profiles().profiles.size(), 1u);
+    EXPECT_EQ(model().profiles().profiles[0].name, "Home");
+    EXPECT_TRUE(showsText("ACTIVE"));
+
+    click(withProperty("label", "More actions for Home"));
+    click(withText("Rename", "QQuickText"));
+    press(Qt::Key_A, Qt::ControlModifier);
+    type("Office");
+    press(Qt::Key_Return);
+    EXPECT_EQ(model().profiles().profiles[0].name, "Office");
+
+    click(withProperty("label", "More actions for Office"));
+    click(withText(QString::fromUtf8("Delete…"), "QQuickText"));
+    EXPECT_TRUE(showsText(QString::fromUtf8("Delete the “Office” profile?")));
+    click(withText("Delete"));
+    EXPECT_TRUE(model().profiles().profiles.empty());
+}
+
+TEST_F(SettingsWindow, NoTextIsCutShortOnAnyPaneAtEitherSizeInEitherTheme) {
+    model().saveProfileFromCurrent("Work");
+    settings->show();
+    for (bool dark : {false, true}) {
+        views.theme().setDark(dark);
+        for (QSize size : {QSize(900, 620), QSize(980, 700)}) {
+            window().resize(size);
+            for (const char* pane : {"general", "profiles", "about", "arrange"}) {
+                SCOPED_TRACE(std::string(pane) + (dark ? " dark " : " light ") + std::to_string(size.width()));
+                showPane(pane);
+                EXPECT_EQ(testsupport::textThatDoesNotFit(window().contentItem()), std::vector<std::string>{});
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zorvel

@@ -1,0 +1,133 @@
+#include "ZorvelUI/Settings/BackupPresenter.hpp"
+
+#include "ZorvelUI/Support/ModelFixture.hpp"
+
+namespace zorvel {
+namespace {
+
+using testsupport::barItem;
+
+class BackupCard : public testsupport::ModelFixture {
+protected:
+    void SetUp() override {
+        engine->publish({barItem("com.a", Section::shown)});
+        start();
+        card = BackupPresenter::make(model().shared_from_this(), loop);
+    }
+    QUrl write(const std::string& name, const std::string& bytes) {
+        const auto path = folder.path() / name;
+        rt::files::writeAtomically(path, bytes);
+        return QUrl::fromLocalFile(QString::fromStdString(path.string()));
+    }
+    std::string bundleText(std::string format = std::string(SettingsBundle::currentFormat)) {
+        SettingsBundle bundle(std::nullopt, {}, {}, {}, {});
+        bundle.format = std::move(format);
+        return bundle.encoded();
+    }
+    void importFile(const QUrl& file) {
+        card->chooseImport(file);
+        card->replaceSetup();
+        loop.runUntilIdle();
+    }
+    QString linked() { return card->linkedFile(); }
+
+    std::shared_ptr<BackupPresenter> card;
+};
+
+TEST_F(BackupCard, AnExportLinksToItsFileAndAFailedOneSaysOnlyThat) {
+    const auto file = folder.path() / BackupPresenter::defaultExportName;
+    card->exportTo(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+    loop.runUntilIdle();
+    EXPECT_EQ(card->message(), "Exported your setup.");
+    EXPECT_EQ(linked().toStdString(), file.string());
+    EXPECT_EQ(SettingsBundle::decode(*rt::files::read(file)).format, SettingsBundle::currentFormat);
+
+    card->exportTo(QUrl::fromLocalFile(QString::fromStdString((folder.path() / "missing" / "x.json").string())));
+    loop.runUntilIdle();
+    EXPECT_EQ(card->message(), "Export failed.");
+    EXPECT_EQ(linked(), "");
+}
+
+TEST_F(BackupCard, ChoosingAFileAsksFirstAndCancellingChangesNothingButTheLink) {
+    card->exportTo(QUrl::fromLocalFile(QString::fromStdString((folder.path() / "out.json").string())));
+    loop.runUntilIdle();
+    const auto settingsBefore = readDataFile("settings.json");
+
+    card->chooseImport(write("team setup.json", bundleText()));
+    EXPECT_TRUE(card->confirmingImport());
+    EXPECT_TRUE(card->importBody().startsWith("Importing team setup.json replaces your layouts"));
+    EXPECT_EQ(card->message(), "Exported your setup.");
+    EXPECT_EQ(linked(), "");
+
+    card->cancelImport();
+    loop.runUntilIdle();
+    EXPECT_FALSE(card->confirmingImport());
+    EXPECT_FALSE(card->importPending());
+    EXPECT_EQ(card->message(), "Exported your setup.");
+    EXPECT_EQ(readDataFile("settings.json"), settingsBefore);
+    EXPECT_FALSE(std::filesystem::exists(dataFolder() / "backups") &&
+                 !std::filesystem::is_empty(dataFolder() / "backups"));
+}
+
+TEST_F(BackupCard, EachImportOutcomeHasItsTextAndOnlyAKeptCopyIsLinked) {
+    const std::string tooBig(SettingsBundle::maximumSize + 1, ' ');
+    const std::string exactlyAtTheLimit(SettingsBundle::maximumSize, ' ');
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* message;  // null: the system's own text, whatever it says
+        bool linksCopy;
+    };
+    const std::vector<Case> cases = {
+        {"big.json", tooBig, "The settings file is larger than 10 MB.", false},
+        {"other.json", bundleText("zorvel-settings-v9"), "This settings format is not supported by this version of Zorvel.", false},
+        {"broken.json", "{not json", nullptr, false},
+        {"limit.json", exactlyAtTheLimit, nullptr, false},
+        {"good.json", bundleText(), "Imported. Your previous setup is backed up.", true},
+    };
+    for (const auto& c : cases) {
+        importFile(write(c.name, c.bytes));
+        EXPECT_FALSE(card->importPending()) << c.name;
+        if (c.message) {
+            EXPECT_EQ(card->message(), c.message) << c.name;
+        } else {
+            // A file at the limit passes the size test and fails on what it holds.
+            EXPECT_FALSE(card->message().isEmpty()) << c.name;
+            EXPECT_NE(card->message(), "The settings file is larger than 10 MB.") << c.name;
+        }
+        EXPECT_EQ(!linked().isEmpty(), c.linksCopy) << c.name;
+        if (c.linksCopy) {
+            EXPECT_TRUE(linked().contains("before-import-")) << c.name;
+        }
+    }
+}
+
+TEST_F(BackupCard, AnImportTheEngineRefusesIsUndoneAndLinksToTheCopy) {
+    engine->refuseNextApplies = 1;
+    importFile(write("good.json", bundleText()));
+    EXPECT_EQ(card->message(), "Import failed. Your previous setup was restored, and a copy of it was kept.");
+    EXPECT_TRUE(std::filesystem::exists(linked().toStdString()));
+    EXPECT_FALSE(model().isImporting());
+}
+
+TEST_F(BackupCard, RestoreTellsEachOutcomeApart) {
+    card->restoreLayout();
+    loop.runUntilIdle();
+    EXPECT_EQ(card->message(), "There is no earlier layout to restore.");
+
+    model().move(barItem("com.a", Section::shown).id, Section::hidden);
+    loop.advance(rt::seconds(1));
+    engine->failApply = true;
+    card->restoreLayout();
+    loop.runUntilIdle();
+    EXPECT_EQ(card->message(), "Zorvel couldn't put that layout back. Try again.");
+
+    engine->failApply = false;
+    card->restoreLayout();
+    loop.runUntilIdle();
+    EXPECT_EQ(card->message(), "Layout restored.");
+    EXPECT_EQ(linked(), "");
+}
+
+}  // namespace
+}  // namespace zorvel
