@@ -14,6 +14,7 @@
 #include <QQuickView>
 
 #include "Gallery.hpp"
+#include "SettingsShots.hpp"
 #include "UpdateScreens.hpp"
 #include "Runtime/VirtualLoop.hpp"
 #include "Sim/Coordinates.hpp"
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
         ok &= save(bar, folder / "menu-bar-revealed.png", statusArea);
     }
     ok &= saveAgentBars(home / "os27", folder / "menu-bar-os27.png");
+    ok &= writeSettingsWindows(folder, home / "settings");
     std::filesystem::remove_all(home);
     ok &= writeGallery(folder);
     ok &= writeUpdateScreens(folder);

@@ -74,7 +74,6 @@ ZorvelPane {
             note: pane.presenter.themeNote
             ZorvelSegmented {
                 name: "Zorvel's windows"
-                width: Zorvel.rowControlWidth
                 options: [{ title: "Match Mac", value: "system" }, { title: "Light", value: "light" },
                           { title: "Dark", value: "dark" }]
                 selection: pane.presenter.windowTheme
@@ -90,7 +89,6 @@ ZorvelPane {
             title: "Clicking Zorvel's icon"
             ZorvelSegmented {
                 name: "Clicking Zorvel's icon"
-                width: Zorvel.rowControlWidth
                 options: [{ title: "Opens Zorvel's Menu", value: true }, { title: "Reveals Hidden Items", value: false }]
                 selection: pane.presenter.iconClickOpensMenu
                 onActivated: value => pane.presenter.setIconClickOpensMenu(value)
@@ -106,7 +104,6 @@ ZorvelPane {
             title: "Arrange the bar"
             ZorvelSegmented {
                 name: "Arrange the bar"
-                width: Zorvel.rowControlWidth
                 options: [{ title: "Live", value: true }, { title: "On-Demand", value: false }]
                 selection: pane.presenter.liveLayout
                 onActivated: value => pane.presenter.setLiveLayout(value)

@@ -28,7 +28,7 @@ FocusScope {
 
     Rectangle {
         anchors.fill: parent
-        color: Zorvel.alpha(Zorvel.espresso, Zorvel.dark ? 0.45 : 0.28)
+        color: Zorvel.alpha(Zorvel.espresso, Zorvel.dark ? 0.66 : 0.32)
         MouseArea {
             anchors.fill: parent
             acceptedButtons: Qt.AllButtons
@@ -45,7 +45,7 @@ FocusScope {
         radius: Zorvel.cardRadius
         color: Zorvel.paper
         border.width: 1
-        border.color: Zorvel.cardLine
+        border.color: Zorvel.line2
         clip: true
         Accessible.role: Accessible.Dialog
         FocusScope {

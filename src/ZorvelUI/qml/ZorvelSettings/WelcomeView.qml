@@ -61,7 +61,8 @@ ZorvelWindowFrame {
                         color: Zorvel.ink
                     }
                     Text {
-                        width: parent.width
+                        width: Math.min(parent.width, 440)
+                        anchors.horizontalCenter: parent.horizontalCenter
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                         text: "Zorvel tucks menu bar icons away and brings them back with a click, a shortcut, or a rule."
@@ -73,7 +74,7 @@ ZorvelWindowFrame {
                         anchors.horizontalCenter: parent.horizontalCenter
                         topPadding: 6
                         spacing: 6
-                        width: 420
+                        width: 440
                         FixedIconLabel { width: parent.width; symbol: "network.slash"; text: "No telemetry, no analytics, no tracking" }
                         FixedIconLabel { width: parent.width; symbol: "internaldrive"; text: "Your settings stay on this Mac unless you sync them with iCloud" }
                         FixedIconLabel { width: parent.width; symbol: "eye.slash"; text: "Asks to see your screen only if you opt in" }
@@ -102,7 +103,8 @@ ZorvelWindowFrame {
                         color: Zorvel.ink
                     }
                     Text {
-                        width: parent.width
+                        width: Math.min(parent.width, 440)
+                        anchors.horizontalCenter: parent.horizontalCenter
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                         text: "Zorvel needs it to see where menu bar icons sit and to move them. It uses it for nothing else."
