@@ -12,6 +12,7 @@
 #include <QApplication>
 
 #include "Runtime/Spawn.hpp"
+#include "SimDesktop/DefaultHome.hpp"
 #include "SimDesktop/DesignTokens.hpp"
 #include "SimDesktop/DesktopApp.hpp"
 #include "SimDesktop/DesktopWindow.hpp"
@@ -32,13 +33,6 @@ Runs Zorvel on the default simulated Mac in a desktop window.
 Other arguments are the launch arguments of the simulated copy, such as --open-settings or
 zorvel://settings/arrange.
 )";
-
-std::filesystem::path defaultHome() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
-        return std::filesystem::path(data) / "zorvel-sim-home";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local" / "share" / "zorvel-sim-home";
-}
 
 struct Options {
     std::optional<std::filesystem::path> home;
@@ -84,7 +78,7 @@ int main(int argc, char** argv) {
     simdesktop::QuitOnSignals quitOnSignals;
 
     std::optional<std::filesystem::path> scratch;
-    auto home = options->home.value_or(defaultHome());
+    auto home = options->home.value_or(simdesktop::defaultHome());
     if (options->headless && !options->home) {
         scratch = std::filesystem::temp_directory_path() / ("zorvel-session-" + std::to_string(::getpid()));
         home = *scratch;

@@ -35,10 +35,12 @@ Published FeedPublisher::add(const Release& release) {
     const std::string name = "Zorvel-" + release.version + (zip ? ".zip" : ".tar.gz");
     published.archive = folder_ / name;
     ArchiveBuilder builder;
-    builder.app("Zorvel", {{"CFBundleIdentifier", release.bundleIdentifier},
-                           {"CFBundleName", "Zorvel"},
-                           {"CFBundleVersion", release.version},
-                           {"CFBundleShortVersionString", release.shortVersion.value_or(release.version)}});
+    auto info = release.extraInfo;
+    info["CFBundleIdentifier"] = release.bundleIdentifier;
+    info["CFBundleName"] = "Zorvel";
+    info["CFBundleVersion"] = release.version;
+    info["CFBundleShortVersionString"] = release.shortVersion.value_or(release.version);
+    builder.app("Zorvel", info);
     if (release.archive) release.archive(builder);
     builder.write(published.archive, release.format);
     auto signature = key_.signFile(published.archive);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ struct Release {
     std::string version{};
     std::optional<std::string> shortVersion{};
     std::string bundleIdentifier = "com.tamblewick.zorvel";
+    // More information entries of the offered app (its own feed and key, so that it can update again).
+    std::map<std::string, std::string> extraInfo{};
     std::optional<std::string> minimumSystemVersion{};
     std::optional<std::string> maximumSystemVersion{};
     bool critical = false;
