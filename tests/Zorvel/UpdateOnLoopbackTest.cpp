@@ -86,6 +86,8 @@ protected:
         auto& session = controller.updateDriver().session();
         ASSERT_TRUE(pump([&] { return session.stage().kind != Stage::checking; }));
         ASSERT_EQ(session.stage().kind, Stage::found) << session.stage().message;
+        // The notes load beside the offer; the person reads them first.
+        if (session.notesURL()) pump([&] { return session.notes() || session.notesFailed(); });
         session.run(Action::install);
         pump([&] {
             auto kind = session.stage().kind;
