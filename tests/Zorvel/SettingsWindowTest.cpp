@@ -4,7 +4,10 @@
 
 #include "Support/QtApp.hpp"
 #include "Support/ViewFit.hpp"
+#include "Sim/DefaultScenario.hpp"
+#include "Zorvel/QmlOnboardingWindow.hpp"
 #include "Zorvel/QmlSettingsWindow.hpp"
+#include "ZorvelUI/Settings/WelcomePresenter.hpp"
 #include "ZorvelUI/Settings/SettingsPresenter.hpp"
 #include "ZorvelUI/Support/ModelFixture.hpp"
 
@@ -166,6 +169,13 @@ TEST_F(SettingsWindow, EscapeReachesAnOpenCardOrARenameFieldBeforeTheWindow) {
     EXPECT_EQ(settings->root()->guidePane(), "");
     EXPECT_TRUE(window().isVisible());
 
+    auto* recorder = withProperty("defaultDisplay", QString::fromUtf8("\u2325\u2318S"));
+    click(recorder);
+    ASSERT_TRUE(recorder->property("recording").toBool());
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(recorder->property("recording").toBool());
+    EXPECT_TRUE(window().isVisible());
+
     showPane("profiles");
     click(withProperty("label", "More actions for Work"));
     click(withText("Rename", "QQuickText"));
@@ -253,8 +263,73 @@ TEST_F(SettingsWindow, NoTextIsCutShortOnAnyPaneAtEitherSizeInEitherTheme) {
             for (const char* pane : {"general", "profiles", "about", "arrange"}) {
                 SCOPED_TRACE(std::string(pane) + (dark ? " dark " : " light ") + std::to_string(size.width()));
                 showPane(pane);
+                (void)window().grabWindow();  // lays out what changed, as a drawn frame does
                 EXPECT_EQ(testsupport::textThatDoesNotFit(window().contentItem()), std::vector<std::string>{});
             }
+        }
+    }
+}
+
+// The welcome tour's window on a Mac of the given system, its process not yet trusted.
+class WelcomeWindow : private QtApplicationFirst,
+                      public ::testing::Test,
+                      protected testsupport::LoopAndFolder,
+                      public testsupport::SimulatedModel {
+protected:
+    static sim::Scenario onSystem(int major) {
+        auto scenario = sim::defaultScenario();
+        scenario.thisProcess.osVersion = {major, 0, 0};
+        return scenario;
+    }
+    WelcomeWindow() : SimulatedModel(LoopAndFolder::loop, folder.path(), nullptr, "Studio", onSystem(27)) {}
+    void SetUp() override {
+        accessibility->trusted = false;
+        start();
+        welcome = std::make_unique<QmlOnboardingWindow>(views, model().shared_from_this(), loop, accessibility);
+        welcome->show();
+        settle();
+    }
+    void settle() {
+        loop.runUntilIdle();
+        testsupport::processQtEvents();
+        // Lays out what changed the way a drawn frame does.
+        (void)welcome->window()->grabWindow();
+    }
+    bool shows(const QString& text) {
+        std::vector<QQuickItem*> found;
+        collect(welcome->window()->contentItem(), [&](QQuickItem* item) {
+            return item->property("text").toString() == text && zorvel::shows(item);
+        }, found);
+        return !found.empty();
+    }
+    using LoopAndFolder::loop;
+
+    QmlViews views;
+    std::unique_ptr<QmlOnboardingWindow> welcome;
+};
+
+TEST_F(WelcomeWindow, AGrantShowsWithinASecondWithoutAClick) {
+    welcome->presenter()->choose(WelcomePresenter::permission);
+    settle();
+    EXPECT_TRUE(shows("Open System Settings"));
+    EXPECT_TRUE(shows("Continue Anyway"));
+    accessibility->trusted = true;
+    loop.advance(rt::seconds(1));
+    settle();
+    EXPECT_TRUE(shows("Device Control and Data Access is on."));
+    EXPECT_TRUE(shows("Continue"));
+    EXPECT_FALSE(shows("Open System Settings"));
+}
+
+TEST_F(WelcomeWindow, EveryStepFitsWithTheLongerPermissionNameInEitherTheme) {
+    EXPECT_EQ(welcome->window()->size(), QSize(600, 500));
+    for (bool dark : {false, true}) {
+        views.theme().setDark(dark);
+        for (int page = 0; page < 3; ++page) {
+            SCOPED_TRACE(std::to_string(page) + (dark ? " dark" : " light"));
+            welcome->presenter()->choose(page);
+            settle();
+            EXPECT_EQ(testsupport::textThatDoesNotFit(welcome->window()->contentItem()), std::vector<std::string>{});
         }
     }
 }
