@@ -20,11 +20,7 @@ TEST_F(BarLayoutTest, LaysOutFromTheRightEndWithSystemItemsRightmost) {
 }
 
 TEST_F(BarLayoutTest, ALongerItemKeepsItsRightEdgeAndPushesItsLeftNeighboursPastTheLeftEdge) {
-    auto scenario = smallMac();
-    auto late = appWithItems("com.late", {30});
-    late.running = false;
-    scenario.applications.push_back(late);
-    start(scenario);
+    start(smallMacWithLateApp());
     auto separator = world->statusBar()->statusItem(8);
     loop.advance(rt::seconds(0.2));
     world->applications().launch("com.late");

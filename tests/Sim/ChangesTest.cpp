@@ -20,11 +20,7 @@ protected:
 };
 
 TEST_F(ChangesTest, EachChangeOfWhatTheMacShowsIsToldAndAMacLeftAloneTellsNothing) {
-    auto scenario = smallMac();
-    auto late = appWithItems("com.late", {30});
-    late.running = false;
-    scenario.applications.push_back(late);
-    start(scenario);
+    start(smallMacWithLateApp());
     watch();
     loop.advance(rt::seconds(60));
     EXPECT_EQ(told, 0);

@@ -31,6 +31,14 @@ sim::Scenario smallMac() {
     return s;
 }
 
+sim::Scenario smallMacWithLateApp() {
+    auto scenario = smallMac();
+    auto late = appWithItems("com.late", {30});
+    late.running = false;
+    scenario.applications.push_back(late);
+    return scenario;
+}
+
 void SimTest::start(const sim::Scenario& scenario) { world = sim::World::create(loop, root.path(), scenario); }
 
 sim::ItemId SimTest::itemOf(const std::string& app, std::size_t index) const {

@@ -27,6 +27,9 @@ sim::ApplicationSpec appWithItems(const std::string& bundleIdentifier, std::vect
 //   a 860-880, b 880-910, c 910-950, control center 950-1000.
 sim::Scenario smallMac();
 
+// The small Mac with "com.late" (one 30-point item) installed but not yet running.
+sim::Scenario smallMacWithLateApp();
+
 class SimTest : public ::testing::Test {
 protected:
     void start(const sim::Scenario& scenario = smallMac());
