@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view namesFile = "icon-names.json";
+constexpr std::string_view sourcesFile = "icon-sources.json";
 constexpr int normalizedSide = 32;
 // 44 x 44 points at two pixels a point.
 constexpr int storedSide = 88;
@@ -25,17 +26,37 @@ constexpr std::string_view glyphNames[] = {
     "StatusBarIcon@2x.png", "StatusBarIcon.png",
 };
 
-std::map<std::string, std::string> readNames(const fs::path& file) {
+// A JSON object of strings; empty when the file is missing or holds anything else.
+std::map<std::string, std::string> readStrings(const fs::path& file) {
     auto bytes = rt::files::read(file);
     if (!bytes) return {};
     auto json = rt::json::Value::parse(*bytes, nullptr, false);
     if (!json.is_object()) return {};
-    std::map<std::string, std::string> names;
+    std::map<std::string, std::string> strings;
     for (auto it = json.begin(); it != json.end(); ++it) {
         if (!it->is_string()) return {};
-        names.emplace(it.key(), it->get<std::string>());
+        strings.emplace(it.key(), it->get<std::string>());
     }
-    return names;
+    return strings;
+}
+
+void writeStrings(const fs::path& file, const std::map<std::string, std::string>& strings) {
+    rt::json::Value json = rt::json::Value::object();
+    for (const auto& [key, value] : strings) json[key] = value;
+    try {
+        rt::files::writeAtomically(file, rt::json::write(json));
+    } catch (const std::exception&) {
+        // What changed stays in memory; the next change writes the map again.
+    }
+}
+
+// Tells one picture from another without keeping it: its size, scale, kind and a hash of its pixels. Should
+// the library's hash change, each icon is only written once more.
+std::string fingerprint(const platform::Image& image) {
+    const std::string_view pixels(reinterpret_cast<const char*>(image.rgba.data()), image.rgba.size());
+    return std::to_string(image.width) + "x" + std::to_string(image.height) + "@" +
+           std::to_string(image.scale) + (image.isTemplate ? " template " : " ") +
+           std::to_string(std::hash<std::string_view>{}(pixels));
 }
 
 // The image made from this version of a file: made once, and again when the file changes, when the image of the
@@ -90,18 +111,13 @@ bool IconCache::isGeneric(const platform::ImageRef& image) {
 }
 
 std::map<std::string, std::string>& IconCache::names() {
-    if (!names_) names_ = readNames(paths_.file(namesFile));
+    if (!names_) names_ = readStrings(paths_.file(namesFile));
     return *names_;
 }
 
-void IconCache::writeNames() {
-    rt::json::Value json = rt::json::Value::object();
-    for (const auto& [bundleID, name] : names()) json[bundleID] = name;
-    try {
-        rt::files::writeAtomically(paths_.file(namesFile), rt::json::write(json));
-    } catch (const std::exception&) {
-        // The name stays in memory; the next change writes the map again.
-    }
+std::map<std::string, std::string>& IconCache::sources() {
+    if (!sources_) sources_ = readStrings(paths_.file(sourcesFile));
+    return *sources_;
 }
 
 fs::path IconCache::iconFile(const std::string& bundleID) const {
@@ -118,7 +134,7 @@ void IconCache::remember(const std::string& bundleID, const std::string& name,
     auto& known = names();
     if (auto it = known.find(bundleID); it == known.end() || it->second != name) {
         known[bundleID] = name;
-        writeNames();
+        writeStrings(paths_.file(namesFile), known);
     }
     if (!image) return;
     // A good cached icon is never replaced within a run; a generic one is. Checked before the new icon, so
@@ -126,14 +142,29 @@ void IconCache::remember(const std::string& bundleID, const std::string& name,
     if (auto it = memory_.find(bundleID); it != memory_.end() && !isGeneric(it->second)) return;
     if (isGeneric(image)) return;
     memory_[bundleID] = image;
-    auto stored = platform::drawnScaled(*image, storedSide, storedSide);
-    auto png = stored ? platform::encodePng(*stored) : std::nullopt;
+    store(bundleID, *image);
+}
+
+void IconCache::store(const std::string& bundleID, const platform::Image& image) {
+    const auto file = iconFile(bundleID);
+    const auto drawnFrom = fingerprint(image);
+    auto& stored = sources();
+    // Every launch sees the same pictures again: the file that holds one already is not drawn anew.
+    std::error_code ignored;
+    if (auto it = stored.find(bundleID);
+        it != stored.end() && it->second == drawnFrom && fs::exists(file, ignored))
+        return;
+    auto drawn = platform::drawnScaled(image, storedSide, storedSide);
+    auto png = drawn ? platform::encodePng(*drawn) : std::nullopt;
     if (!png) return;
     try {
-        rt::files::writeAtomically(iconFile(bundleID), *png);
+        rt::files::writeAtomically(file, *png);
     } catch (const std::exception&) {
         // The icon stays in memory for this run.
+        return;
     }
+    stored[bundleID] = drawnFrom;
+    writeStrings(paths_.file(sourcesFile), stored);
 }
 
 platform::ImageRef IconCache::icon(const std::string& bundleID) {

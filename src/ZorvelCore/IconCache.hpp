@@ -16,7 +16,8 @@
 namespace zorvel {
 
 // Each application's best icon and last known name, kept across launches so that items of applications that
-// are not running keep them: the names in "icon-names.json", one PNG per application in "icons". The system's
+// are not running keep them: the names in "icon-names.json", one PNG per application in "icons" (with what
+// each was drawn from in "icon-sources.json", so an unchanged icon is not drawn again). The system's
 // generic placeholder icons are never taken. What it decides about an icon is decided once: pictures loaded
 // from files are kept by the file's identity, and whether a picture is a generic placeholder is kept per image
 // object (images never change once made). Main thread.
@@ -58,12 +59,16 @@ private:
     // The Finder icon of the application bundle, asked for again only when the bundle changes.
     platform::ImageRef installedIcon(const std::filesystem::path& app);
     std::map<std::string, std::string>& names();
-    void writeNames();
+    std::map<std::string, std::string>& sources();
+    // Draws the icon into its file, unless the file holds that picture already.
+    void store(const std::string& bundleID, const platform::Image& image);
 
     ZorvelPaths paths_;
     std::shared_ptr<const platform::Workspace> workspace_;
     std::shared_ptr<const platform::WorkspaceIcons> icons_;
     std::optional<std::map<std::string, std::string>> names_;
+    // By bundle identifier, the fingerprint of the picture its icon file was drawn from.
+    std::optional<std::map<std::string, std::string>> sources_;
     std::map<std::string, platform::ImageRef> memory_;
     // The placeholders redrawn into 32 x 32 pixels: two icons are the same when these pixels are.
     std::optional<std::set<std::vector<std::uint8_t>>> genericPlaceholders_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "Platform/PngCodec.hpp"
 #include "Runtime/Files.hpp"
 #include "Sim/WorkspaceIcons.hpp"
@@ -140,6 +142,27 @@ TEST_F(IconCacheTest, RemembersNamesAndTheFirstGoodIconAcrossLaunches) {
     IconCache nextLaunch{paths, workspace, icons};
     EXPECT_EQ(nextLaunch.name("com.example/helper"), "Helper 2");
     EXPECT_TRUE(samePixels(nextLaunch.icon("com.example/helper"), red));
+}
+
+TEST_F(IconCacheTest, ALaunchThatSeesTheSameIconAgainLeavesItsFileAlone) {
+    cache.remember("com.a", "A", red);
+    const fs::path file = folder / "Zorvel/icons/com.a.png";
+    const auto written = fs::last_write_time(file) - std::chrono::hours(1);
+    fs::last_write_time(file, written);
+
+    IconCache sameIcon{paths, workspace, icons};
+    // Another image of the same picture.
+    sameIcon.remember("com.a", "A", platform::Image::filled(64, 64, 0xFF0000FF));
+    EXPECT_EQ(fs::last_write_time(file), written);
+
+    IconCache newIcon{paths, workspace, icons};
+    newIcon.remember("com.a", "A", blue);
+    EXPECT_TRUE(samePixels(platform::decodePng(*rt::files::read(file)), blue));
+
+    fs::remove(file);
+    IconCache fileGone{paths, workspace, icons};
+    fileGone.remember("com.a", "A", blue);
+    EXPECT_TRUE(samePixels(platform::decodePng(*rt::files::read(file)), blue));
 }
 
 TEST_F(IconCacheTest, AnUnreadableNamesFileCountsAsEmpty) {
