@@ -19,6 +19,16 @@ std::string Diagnostics::stamp() const {
     return rt::Date::fromWallTime(loop_.wallNow()).iso8601();
 }
 
+rt::json::Value Diagnostics::itemRecord(const MenuBarItem& item) {
+    return {{"bundleID", item.id.bundleID},
+            {"dormant", item.isDormant},
+            {"midX", item.frame.midX()},
+            {"name", item.isDormant ? item.id.bundleID : item.appName},
+            {"section", rawValue(item.section)},
+            {"title", item.id.title.value_or("")},
+            {"width", item.frame.width()}};
+}
+
 void Diagnostics::append(std::string_view file, rt::json::Value record) const noexcept {
     try {
         record["at"] = stamp();

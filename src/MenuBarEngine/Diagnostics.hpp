@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "MenuBarEngine/MenuBarItem.hpp"
 #include "Platform/FileLocations.hpp"
 #include "Runtime/Json.hpp"
 #include "Runtime/MainLoop.hpp"
@@ -30,6 +31,10 @@ public:
 
     // The "at" form: ISO-8601, UTC, whole seconds.
     std::string stamp() const;
+
+    // One published item as "diagnostics.json" lists it. A placeholder's name is its bundle identifier: its
+    // title stays under "title", the key whose personal text a problem report blanks.
+    static rt::json::Value itemRecord(const MenuBarItem& item);
 
 private:
     std::shared_ptr<const platform::FileLocations> locations_;

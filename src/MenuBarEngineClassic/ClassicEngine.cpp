@@ -10,8 +10,6 @@ namespace {
 constexpr EngineCapabilities initialCapabilities{
     EngineCapabilities::discoverItems, EngineCapabilities::hideItems, EngineCapabilities::activateItems,
     EngineCapabilities::perItemFrames};
-// How long the workspace must keep answering "not installed" before an application leaves the layout.
-constexpr double notInstalledConfirmation = 60.0;
 
 }  // namespace
 
@@ -33,6 +31,7 @@ ClassicEngine::ClassicEngine(EngineServices services, SectionLayout layout)
       appIcons_(services_.workspace),
       lastRevealChange_(now()),
       storedLayout_(layout.normalized()),
+      installed_(services_.workspace, services_.loop),
       dragTestHarness_(dragTestHarnessEnabled(*services_.processInfo)) {}
 
 rt::Task<void> ClassicEngine::tuckAsSoonAsTheBarIsLaidOut() {
@@ -132,19 +131,6 @@ void ClassicEngine::setCaptureEnabled(bool enabled) {
         capabilities_.remove(EngineCapabilities::captureImages);
         captures_->clearCache();
     }
-}
-
-bool ClassicEngine::isInstalled(const std::string& bundleID) {
-    if (installedCache_.contains(bundleID)) return installedCache_.at(bundleID);
-    if (services_.workspace->urlForApplication(bundleID)) {
-        installedCache_[bundleID] = true;
-        notInstalledSince_.erase(bundleID);
-        return true;
-    }
-    // A negative answer is asked again next time and believed only once it has held for a while: a look-up
-    // that fails once (a volume not yet mounted, an index being rebuilt) must not forget the app for good.
-    const auto since = notInstalledSince_.try_emplace(bundleID, now()).first->second;
-    return secondsSince(since) < notInstalledConfirmation;
 }
 
 std::optional<HidingBlockedReason> ClassicEngine::hidingBlocked() const {

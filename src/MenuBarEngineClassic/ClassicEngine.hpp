@@ -15,6 +15,7 @@
 #include "MenuBarEngine/Diagnostics.hpp"
 #include "MenuBarEngine/EngineServices.hpp"
 #include "MenuBarEngine/HostEngine.hpp"
+#include "MenuBarEngine/InstalledApplications.hpp"
 #include "MenuBarEngine/ItemDiscovery.hpp"
 #include "MenuBarEngine/LaneSighting.hpp"
 #include "MenuBarEngine/MenuBarEngine.hpp"
@@ -139,7 +140,6 @@ private:
     void displayParametersChanged();
     void applicationsChurned();
     void publishHidingBlockedIfChanged();
-    bool isInstalled(const std::string& bundleID);
     rt::Task<void> watchdogTurn();
     rt::Task<void> reseatIconIfNeeded();
     rt::Date now() const { return rt::Date::fromWallTime(loop_.wallNow()); }
@@ -299,11 +299,7 @@ private:
     // The stored layout and the last scan.
     SectionLayout storedLayout_;
     bool flushedNormalizedLayout_ = false;
-    std::map<std::string, bool> installedCache_;  // positive answers only (see isInstalled)
-    // When the workspace first answered "not installed" for an application since its last positive answer
-    // or since it was last seen running; one failed look-up must not drop an application's items from the
-    // saved layout.
-    std::map<std::string, rt::Date> notInstalledSince_;
+    InstalledApplications installed_;
     Frames lastFrames_;
     ItemList lastItems_;
     rt::Date lastScanAt_ = rt::Date::distantPast();

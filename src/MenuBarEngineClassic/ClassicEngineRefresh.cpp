@@ -62,14 +62,8 @@ void ClassicEngine::forgetCompetingManagersItems() {
 }
 
 void ClassicEngine::forgetUninstalledApplications(const std::set<std::string>& liveBundles) {
-    // Seen running, an application is installed, whatever a look-up answered before.
-    for (const auto& bundle : liveBundles) notInstalledSince_.erase(bundle);
     const SectionLayout before = storedLayout_;
-    storedLayout_ = storedLayout_
-                        .forgetting([&](const std::string& bundleID) {
-                            return liveBundles.contains(bundleID) || isInstalled(bundleID);
-                        })
-                        .normalized();
+    storedLayout_ = installed_.forgettingGone(storedLayout_, liveBundles);
     if (storedLayout_ == before && flushedNormalizedLayout_) return;
     flushedNormalizedLayout_ = true;
     if (onLayoutChanged_) onLayoutChanged_(storedLayout_);

@@ -36,7 +36,7 @@ struct ReaderOnAMac : ::testing::Test {
 };
 
 TEST_F(ReaderOnAMac, ReadsEveryDisplaysBarWithItsCellsOwnersAndChevron) {
-    make(os27Mac({"com.a", "com.b"}, true));
+    make(os27Mac({"com.a", "com.b"}, 1000));
     // com.a reaches into the laptop's menus and folds behind the chevron there; on the side display com.b is
     // too wide to be drawn and com.a fits.
     setLength("com.b", 700);

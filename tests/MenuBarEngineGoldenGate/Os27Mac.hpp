@@ -12,19 +12,19 @@ namespace goldengatetest {
 
 // An OS-27 Mac: one 1512 x 982 display whose frontmost application's menus end at 504 (cut line 144), with
 // one 24-point item for each application named, left to right, and the system's Control Center (50) rightmost.
-// `secondDisplay` adds a 1000-point display right of it, top-aligned.
-inline sim::Scenario os27Mac(const std::vector<std::string>& bundles, bool secondDisplay = false) {
+// A `secondDisplay` width adds a display that wide right of it, top-aligned.
+inline sim::Scenario os27Mac(const std::vector<std::string>& bundles, double secondDisplay = 0) {
     sim::Scenario s;
     sim::DisplaySpec laptop;
     laptop.id = 1;
     laptop.name = "Laptop";
     laptop.menuBarThickness = 37;
     s.displays.push_back(laptop);
-    if (secondDisplay) {
+    if (secondDisplay > 0) {
         sim::DisplaySpec side;
         side.id = 2;
         side.name = "Side";
-        side.frame = platform::Rect::make(1512, 382, 1000, 600);
+        side.frame = platform::Rect::make(1512, 382, secondDisplay, 600);
         s.displays.push_back(side);
     }
     s.thisProcess.osVersion = {27, 0, 0};

@@ -1,0 +1,289 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <source_location>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "MenuBarEngine/ApplicationIconCache.hpp"
+#include "MenuBarEngine/CaptureService.hpp"
+#include "MenuBarEngine/Diagnostics.hpp"
+#include "MenuBarEngine/EngineServices.hpp"
+#include "MenuBarEngine/HidingBlockedPublication.hpp"
+#include "MenuBarEngine/HostEngine.hpp"
+#include "MenuBarEngine/IdentityChurn.hpp"
+#include "MenuBarEngine/InstalledApplications.hpp"
+#include "MenuBarEngine/ItemDiscovery.hpp"
+#include "MenuBarEngine/LaneSighting.hpp"
+#include "MenuBarEngine/Retirement.hpp"
+#include "MenuBarEngine/ScanSequence.hpp"
+#include "MenuBarEngine/SynthesizedInput.hpp"
+#include "MenuBarEngineGoldenGate/BarSnapshot.hpp"
+#include "MenuBarEngineGoldenGate/GoldenGateSeparators.hpp"
+#include "MenuBarEngineGoldenGate/TuckPlanner.hpp"
+#include "Platform/Subscription.hpp"
+#include "Runtime/Date.hpp"
+#include "Runtime/Spawn.hpp"
+#include "Runtime/TaskScope.hpp"
+#include "Runtime/TaskSlot.hpp"
+
+namespace zorvel::goldengate {
+
+// The engine from OS 27 on. It reads the bars the system's menu-bar agent draws, one per display, discovers
+// other applications' items through Accessibility, and hides a lane by giving a chain of its own spacer items
+// planned lengths that push the items left of it past the point where the drawn bar stops drawing items. It
+// keeps its icon on screen, retries refused tucks, clicks and captures items, and writes its diagnostics.
+// Everything runs on the main loop; tasks it starts hold it weakly.
+//
+// The member functions live in one file per concern: GoldenGateEngine.cpp (state and the protocol surface),
+// GoldenGateEngineLoops.cpp (start, timers, observers), GoldenGateEngineRefresh.cpp,
+// GoldenGateEngineHousekeeping.cpp (adoption, retirement, identity churn), GoldenGateEngineHiding.cpp (hide
+// and reveal modes), GoldenGateEngineDisplayBars.cpp (the planner's view of each display and the chain edges
+// drawn there), GoldenGateEngineMenuExtent.cpp, GoldenGateEngineRecovery.cpp (tuck recovery, re-applying the
+// hiding state), GoldenGateEngineLaunch.cpp (the launch tuck, the icon's visibility),
+// GoldenGateEngineActivation.cpp, GoldenGateEngineLayoutEdits.cpp (apply and move) and
+// GoldenGateEngineSnapshot.cpp (diagnostics.json).
+class GoldenGateEngine final : public HostEngine, public std::enable_shared_from_this<GoldenGateEngine> {
+public:
+    using Frames = std::map<MenuBarItemID, platform::Rect>;
+    using Mode = GoldenGateSeparators::Mode;
+    enum class LaunchTuck { pending, running, done };
+    // Chain right edges as drawn on one display, local to it.
+    struct ChainEdges {
+        std::optional<double> hidden;
+        std::optional<double> always;
+    };
+    struct Plans {
+        ChainPlan hidden;
+        ChainPlan always;
+    };
+
+    // Puts the icon and the five spacers into the bar and, unless it runs under a test host, starts the
+    // launch tuck.
+    static std::shared_ptr<GoldenGateEngine> make(EngineServices services, SectionLayout layout);
+
+    // A test host's markers in the environment switch off the launch tuck, spacer seating and reorder runs.
+    static bool runningUnderTests(const platform::ProcessInfo& processInfo);
+    // "minX,minY,widthxheight" of a display's frame, whole numbers: what the per-display allowances and
+    // measured edges are keyed by.
+    static std::string displayKey(const platform::Rect& frame);
+
+    // MenuBarEngine
+    EngineCapabilities capabilities() const override { return capabilities_; }
+    rt::Stream<ItemList> itemsStream() const override { return itemsStream_; }
+    double autoRehideSeconds() const override { return autoRehideSeconds_; }
+    void setAutoRehideSeconds(double seconds) override { autoRehideSeconds_ = seconds; }
+    bool reorderEnabled() const override { return reorderEnabled_; }
+    void setReorderEnabled(bool enabled) override { reorderEnabled_ = enabled; }
+    LayoutChangedCallback onLayoutChanged() const override { return onLayoutChanged_; }
+    void setOnLayoutChanged(LayoutChangedCallback callback) override { onLayoutChanged_ = std::move(callback); }
+    bool isRevealed() const override { return isRevealed_; }
+    bool isRearranging() const override { return reconcileInFlight_ || input_->cursorBorrowed(); }
+    bool tuckingSuspended() const override { return tuckingSuspended_; }
+    void setTuckingSuspended(bool suspended) override;
+    std::optional<HidingBlockedReason> hidingBlocked() const override;
+    HidingBlockedChangedCallback onHidingBlockedChanged() const override { return onHidingBlockedChanged_; }
+    void setOnHidingBlockedChanged(HidingBlockedChangedCallback callback) override {
+        onHidingBlockedChanged_ = std::move(callback);
+    }
+    rt::Task<void> retryHiding() override;
+    std::optional<platform::Rect> iconFrame() const override;
+    bool iconVisible() const override { return !separators_.iconHidden(); }
+    void setIconVisible(bool visible) override;
+    bool captureEnabled() const override { return captureEnabled_; }
+    void setCaptureEnabled(bool enabled) override;
+    rt::Task<void> toggleRevealed(bool includingAlwaysHidden) override;
+    rt::Task<void> start() override;
+    rt::Task<void> apply(SectionLayout layout) override;
+    // This engine does not reorder yet (it does not offer reorderItems): a request returns at once.
+    rt::Task<void> reconcileMenuBar(std::string trigger) override;
+    using MenuBarEngine::setHiddenRevealed;
+    rt::Task<void> setHiddenRevealed(bool revealed, bool includingAlwaysHidden, bool holdOpen) override;
+    rt::Task<void> activate(MenuBarItemID id, ClickKind click) override;
+    rt::Task<void> move(MenuBarItemID id, SectionPlacement placement) override;
+    rt::Task<void> refresh() override;
+
+    // HostEngine
+    std::shared_ptr<platform::StatusItem> statusIcon() const override { return separators_.icon(); }
+    TuckRefusedCallback onTuckRefused() const override { return onTuckRefused_; }
+    void setOnTuckRefused(TuckRefusedCallback callback) override { onTuckRefused_ = std::move(callback); }
+    void forceShowEverything() override;
+
+    // The hiding state machine's one entry; the protocol, the timers and healing all come through it.
+    rt::Task<void> setHiddenRevealed(bool revealed, bool includingAlwaysHidden, std::string reason, bool holdOpen);
+    // Puts the spacers into a mode with fresh plans; `attempt` counts re-applications of one tuck, and a fresh
+    // request (0) forgets the per-display allowances earlier checks learned.
+    void applyMode(Mode mode, int attempt);
+
+    // Both plans for the displays as they are now; absent while a fill spacer has no rest frame.
+    std::optional<Plans> currentPlans() const;
+    // One bar per attached display for a chain whose right edge is at `chainRightEdge` (screen x).
+    std::vector<DisplayBar> displayBars(double chainRightEdge, bool always) const;
+    // The drawn bar windows on a display, narrowed to those that draw the icon where it would sit there.
+    std::vector<BarWindow> currentBars(const BarSnapshot& snapshot, const platform::Rect& displayFrame) const;
+    // Records, per display, the right edges of both chains as the bars draw them.
+    void learnChainEdges(const std::optional<BarSnapshot>& snapshot);
+
+    // Read by tests and by the engine's later steps.
+    const GoldenGateSeparators& separatorController() const { return separators_; }
+    const SectionLayout& storedLayout() const { return storedLayout_; }
+    const ItemList& lastItems() const { return lastItems_; }
+    const Frames& lastFrames() const { return lastFrames_; }
+    const std::set<MenuBarItemID>& unmovable() const { return unmovable_; }
+    const std::optional<MenuExtent>& menuExtent() const { return menuExtent_; }
+    bool trustMenuExtent() const { return trustMenuExtent_; }
+    const std::optional<ChainPlan>& lastHiddenPlan() const { return lastHiddenPlan_; }
+    const std::optional<ChainPlan>& lastAlwaysPlan() const { return lastAlwaysPlan_; }
+    const std::string& lastVerdict() const { return lastVerdict_; }
+    const std::map<std::string, ChainEdges>& measuredEdges() const { return measuredEdges_; }
+    LaunchTuck launchTuck() const { return launchTuck_; }
+    bool hidingRefused() const { return hidingRefused_; }
+    bool reconcileInFlight() const { return reconcileInFlight_; }
+    bool tuckRecoveryRunning() const { return tuckRecovery_.isActive(); }
+
+private:
+    GoldenGateEngine(EngineServices services, SectionLayout layout);
+
+    rt::Date now() const { return rt::Date::fromWallTime(loop_.wallNow()); }
+    double secondsSince(rt::Date date) const { return now().sinceReference - date.sinceReference; }
+    // Writes what a long-lived loop's turn did not expect to the system log; the loop goes on.
+    void logUnexpected(std::exception_ptr exception, std::source_location where = std::source_location::current()) const;
+    std::vector<platform::Rect> screenFrames() const;
+    // The app's own bundle identifier, which owns its cells on the drawn bars.
+    std::string ownBundleIdentifier() const;
+
+    // Start, timers and observers (GoldenGateEngineLoops.cpp).
+    void installObservers();
+    void applicationsChurned();
+    void scheduleRefresh();
+    void displayParametersChanged();
+    rt::Task<std::optional<bool>> iconDrawn();
+    static rt::Task<void> pollLoop(std::weak_ptr<GoldenGateEngine> weak);
+    static rt::Task<void> watchdogLoop(std::weak_ptr<GoldenGateEngine> weak);
+    // Misses of the icon in a row, and the ticks that were not stood down.
+    struct WatchdogCount {
+        int misses = 0;
+        int ticks = 0;
+    };
+    rt::Task<WatchdogCount> watchdogTick(WatchdogCount count);
+    rt::Task<std::optional<BarSnapshot>> readBars() const;
+
+    // Refresh (GoldenGateEngineRefresh.cpp).
+    struct Boundaries {
+        std::optional<double> hidden;
+        std::optional<double> always;
+        bool ordered = false;
+    };
+    // Where the hidden and always-hidden lanes end on the bar now.
+    Boundaries laneBoundaries() const;
+    static Section laneOf(const platform::Rect& frame, const Boundaries& boundaries);
+    void forgetUninstalledApplications(const std::set<std::string>& presentBundles);
+    bool isCalm() const;
+
+    // Adoption, retirement and identity churn (GoldenGateEngineHousekeeping.cpp).
+    bool keepHouse(ItemList& items, const Boundaries& boundaries);
+    std::vector<IdentityChurn> identityChurn() const;
+
+    // Hiding (GoldenGateEngineHiding.cpp).
+    void publishHidingBlockedIfChanged();
+
+    // Menu extent (GoldenGateEngineMenuExtent.cpp).
+    rt::Task<void> refreshMenuExtent(bool replan, rt::Duration within);
+
+    // Recovery (GoldenGateEngineRecovery.cpp).
+    void showEverythingForRecovery();
+    void startTuckRecovery();
+    static rt::Task<void> tuckRecoveryLoop(std::weak_ptr<GoldenGateEngine> weak, std::int64_t generation);
+    rt::Task<void> reapplyRevealState(std::string reason, bool forceReflow);
+
+    // The launch tuck (GoldenGateEngineLaunch.cpp).
+    rt::Task<void> tuckAsSoonAsTheBarIsLaidOut();
+
+    // Activation (GoldenGateEngineActivation.cpp).
+    rt::Task<bool> isDrawn(platform::Rect frame);
+    rt::Task<void> click(MenuBarItemID id, platform::Rect frame, bool wasTucked, bool menuBarCameBack, ClickKind kind);
+
+    // Snapshot (GoldenGateEngineSnapshot.cpp).
+    void writeDiagnostics(const std::string& file, const std::string& kind);
+
+    EngineServices services_;
+    rt::MainLoop& loop_;
+    Diagnostics diagnostics_;
+
+    // Identity, collaborators and publication.
+    EngineCapabilities capabilities_;
+    rt::Stream<ItemList> itemsStream_;
+    GoldenGateSeparators separators_;
+    std::shared_ptr<ItemDiscovery> discovery_;
+    std::shared_ptr<CaptureService> captures_;
+    ApplicationIconCache appIcons_;
+    std::shared_ptr<SynthesizedInput> input_;
+    bool captureEnabled_ = false;
+    double autoRehideSeconds_ = 10.0;
+    bool reorderEnabled_ = false;
+    LayoutChangedCallback onLayoutChanged_;
+    TuckRefusedCallback onTuckRefused_;
+    HidingBlockedChangedCallback onHidingBlockedChanged_;
+    HidingBlockedPublication hidingBlockedPublication_;
+
+    // The wanted layout and the last scan.
+    SectionLayout storedLayout_;
+    bool flushedNormalizedLayout_ = false;
+    InstalledApplications installed_;
+    ScanSequence scans_;
+    Frames lastFrames_;
+    ItemList lastItems_;
+    rt::Date lastScanAt_ = rt::Date::distantPast();
+
+    // The frontmost application's menus and what the planner learned per display.
+    std::optional<MenuExtent> menuExtent_;
+    bool trustMenuExtent_ = true;
+    std::map<std::string, double> cutLineAllowance_;
+    std::map<std::string, double> rightEdgeAllowance_;
+    std::map<std::string, ChainEdges> measuredEdges_;
+
+    // Hiding state.
+    bool isRevealed_ = false;
+    bool revealHeldOpen_ = false;
+    bool lastIncludingAlwaysHidden_ = false;
+    bool tuckingSuspended_ = false;
+    bool hidingRefused_ = false;
+    std::optional<ChainPlan> lastHiddenPlan_;
+    std::optional<ChainPlan> lastAlwaysPlan_;
+    std::string lastVerdict_ = "unchecked";
+    // Since when a tucked bar has hidden nothing: what the tuck checks find.
+    std::optional<rt::Date> nothingHiddenSince_;
+    rt::Date lastRevealChange_;
+    rt::Date lastRetuck_ = rt::Date::distantPast();
+    rt::TaskSlot rehideTask_;
+    rt::TaskSlot tuckRecovery_;
+    std::int64_t recoveryGeneration_ = 0;
+    LaunchTuck launchTuck_ = LaunchTuck::pending;
+    rt::Date watchdogStandDownUntil_ = rt::Date::distantPast();
+
+    // Timers, observers and the changes they watch.
+    rt::TaskSlot pollTask_;
+    rt::TaskSlot watchdogTask_;
+    rt::TaskSlot refreshDebounce_;
+    rt::TaskSlot retuckAfterDisplayChange_;
+    rt::TaskSlot launchTask_;
+    // One-shot reactions: the reveal when tucking is suspended, menu reads after an activation.
+    rt::TaskScope followUps_;
+    std::vector<platform::Subscription> observers_;
+    rt::Date lastAppChurn_ = rt::Date::distantPast();
+    rt::Date lastDisplayChange_ = rt::Date::distantPast();
+
+    // Identity bookkeeping, adoption and retirement.
+    IdentityChurn::Seen identitiesSeen_;
+    std::map<MenuBarItemID, LaneSighting> seenUnassigned_;
+    Retirement::Since laneFailed_;
+    Retirement::Runs laneFailedRuns_;
+    std::set<MenuBarItemID> unmovable_;
+    bool reconcileInFlight_ = false;
+};
+
+}  // namespace zorvel::goldengate

@@ -1,0 +1,99 @@
+#include "MenuBarEngine/ClickForwarder.hpp"
+#include "MenuBarEngine/StatusItemGeometry.hpp"
+#include "MenuBarEngineGoldenGate/GoldenGateEngine.hpp"
+#include "Runtime/Sleep.hpp"
+
+namespace zorvel::goldengate {
+
+namespace {
+
+constexpr int maximumNudges = 3;
+constexpr auto afterNudge = rt::seconds(0.5);
+// After a reveal the item is looked for twice, this long apart.
+constexpr rt::Duration revealWaits[] = {rt::seconds(0.35), rt::seconds(0.4)};
+
+}  // namespace
+
+rt::Task<bool> GoldenGateEngine::isDrawn(platform::Rect frame) {
+    auto self = shared_from_this();
+    const auto snapshot = co_await readBars();
+    if (snapshot) {
+        for (const auto& screen : screenFrames())
+            if (screen.minX() <= frame.midX() && frame.midX() < screen.maxX())
+                co_return snapshot->drawsOnDisplay(frame.midX(), screen.minX(), screen.maxX());
+    }
+    // Without a readable bar, an item is taken to be drawn while everything is revealed, or when it sits right
+    // of where the hidden lane ends.
+    if (isRevealed_) co_return true;
+    const auto boundary = separators_.restingHiddenBoundaryX();
+    co_return !boundary || *boundary < frame.midX();
+}
+
+rt::Task<void> GoldenGateEngine::click(MenuBarItemID id, platform::Rect frame, bool wasTucked, bool menuBarCameBack,
+                                       ClickKind kind) {
+    auto self = shared_from_this();
+    diagnostics_.write("last-activate.json", {{"kind", "activate"},
+                                              {"item", id.bundleID},
+                                              {"outcome", "clicked"},
+                                              {"wasTucked", wasTucked},
+                                              {"menuBarCameBack", menuBarCameBack},
+                                              {"x", frame.midX()},
+                                              {"y", frame.midY()}});
+    std::function<void()> work = [events = services_.events, cursor = services_.cursor,
+                                  at = platform::Point{frame.midX(), frame.midY()},
+                                  button = ClickForwarder::buttonKind(kind)] {
+        ClickForwarder::click(*events, *cursor, at, button);
+    };
+    co_await input_->run(work);
+}
+
+rt::Task<void> GoldenGateEngine::activate(MenuBarItemID id, ClickKind kind) {
+    auto self = shared_from_this();
+    if (!lastFrames_.contains(id)) throw EngineError::itemNotFound();
+    co_await refresh();
+    auto found = lastFrames_.find(id);
+    if (found == lastFrames_.end()) throw EngineError::itemNotFound();
+    const platform::Rect frame = found->second;
+
+    bool menuBarCameBack = true;
+    auto main = services_.screens->mainScreen();
+    if (main && main->visibleFrame.maxY() >= main->frame.maxY() - 0.5) {
+        // The system hides the menu bar automatically: bring it back by moving along the top edge.
+        for (int nudge = 0; nudge < maximumNudges; ++nudge) {
+            std::function<void()> nudgeOnce = [events = services_.events, cursor = services_.cursor, x = frame.midX()] {
+                ClickForwarder::nudgeMenuBarReveal(*events, *cursor, x);
+            };
+            co_await input_->run(nudgeOnce);
+            co_await rt::sleep(afterNudge);
+            auto button = separators_.icon()->button();
+            auto window = button ? button->window() : std::nullopt;
+            menuBarCameBack = window && window->occlusionVisible;
+            if (menuBarCameBack) break;
+        }
+    }
+
+    if (co_await isDrawn(frame)) {
+        co_await click(id, frame, false, menuBarCameBack, kind);
+        co_return;
+    }
+    const bool alwaysHidden = storedLayout_.section(id) == Section::alwaysHidden;
+    co_await setHiddenRevealed(true, alwaysHidden, "activate", false);
+    for (auto wait : revealWaits) {
+        co_await rt::sleep(wait);
+        co_await refresh();
+        auto after = lastFrames_.find(id);
+        if (after == lastFrames_.end()) continue;
+        const platform::Rect newest = after->second;
+        if (co_await isDrawn(newest)) {
+            co_await click(id, newest, true, menuBarCameBack, kind);
+            co_return;
+        }
+    }
+    diagnostics_.write("last-activate.json", {{"kind", "activate"},
+                                              {"item", id.bundleID},
+                                              {"outcome", "item never came on-screen"},
+                                              {"wasTucked", true}});
+    throw EngineError::itemNotFound();
+}
+
+}  // namespace zorvel::goldengate

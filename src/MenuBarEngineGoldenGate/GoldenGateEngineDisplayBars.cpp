@@ -1,0 +1,113 @@
+#include <algorithm>
+#include <cmath>
+
+#include "MenuBarEngine/StatusItemGeometry.hpp"
+#include "MenuBarEngineGoldenGate/GoldenGateEngine.hpp"
+
+namespace zorvel::goldengate {
+
+namespace {
+
+// Without a trusted extent of the menus on a display, its cut line is taken this far in, and never further.
+constexpr double defaultCutLine = 80;
+constexpr double extentDisplaySlack = 1;
+// A drawn cell is taken for one of our items when its width is within this of the item's drawn width.
+constexpr double widthMatch = 1.5;
+constexpr double iconTolerance = 3;
+constexpr double squareLength = 22;
+
+}  // namespace
+
+std::string GoldenGateEngine::displayKey(const platform::Rect& frame) {
+    auto whole = [](double v) { return std::to_string(static_cast<long long>(std::trunc(v))); };
+    return whole(frame.minX()) + "," + whole(frame.minY()) + "," + whole(frame.width()) + "x" + whole(frame.height());
+}
+
+std::vector<DisplayBar> GoldenGateEngine::displayBars(double chainRightEdge, bool always) const {
+    const auto screens = services_.screens->screens();
+    auto holding = std::ranges::find_if(screens, [&](const platform::Screen& s) {
+        return s.frame.minX() < chainRightEdge && chainRightEdge <= s.frame.maxX();
+    });
+    if (holding == screens.end()) return {};
+    const double fromRightEnd = std::max(0.0, holding->frame.maxX() - chainRightEdge);
+    auto valueAt = [](const std::map<std::string, double>& map, const std::string& key) {
+        auto found = map.find(key);
+        return found == map.end() ? 0.0 : found->second;
+    };
+    std::vector<DisplayBar> bars;
+    for (const auto& screen : screens) {
+        const double width = screen.frame.width();
+        const auto key = displayKey(screen.frame);
+        std::optional<double> measured;
+        if (auto edges = measuredEdges_.find(key); edges != measuredEdges_.end())
+            measured = always ? edges->second.always : edges->second.hidden;
+        const bool extentCounts = trustMenuExtent_ && menuExtent_ &&
+                                  std::abs(menuExtent_->displayMinX - screen.frame.minX()) <= extentDisplaySlack;
+        DisplayBar bar;
+        bar.width = width;
+        bar.chainRightEdge = measured.value_or(width - fromRightEnd) + valueAt(rightEdgeAllowance_, key);
+        bar.menuEnd = std::max(width / 2, extentCounts ? menuExtent_->menuEnd : width / 2);
+        const double cutLine = extentCounts ? std::min(menuExtent_->cutLine, defaultCutLine) : defaultCutLine;
+        bar.cutLine = std::max(0.0, cutLine - valueAt(cutLineAllowance_, key));
+        bars.push_back(bar);
+    }
+    return bars;
+}
+
+std::optional<GoldenGateEngine::Plans> GoldenGateEngine::currentPlans() const {
+    const auto hiddenFill = separators_.restFrame(separators_.hiddenFill());
+    const auto alwaysFill = separators_.restFrame(separators_.alwaysHiddenFill());
+    if (!hiddenFill || !alwaysFill) return std::nullopt;
+    const double padding = separators_.itemPadding();
+    return Plans{TuckPlanner::plan(displayBars(hiddenFill->maxX(), false), 3, padding),
+                 TuckPlanner::plan(displayBars(alwaysFill->maxX(), true), 2, padding)};
+}
+
+std::vector<BarWindow> GoldenGateEngine::currentBars(const BarSnapshot& snapshot,
+                                                     const platform::Rect& displayFrame) const {
+    auto windows = snapshot.distinctWindowsOnDisplay(displayFrame.minX(), displayFrame.maxX());
+    const auto icon = StatusItemGeometry::windowFrame(*separators_.icon());
+    const auto iconScreen = StatusItemGeometry::windowScreen(*separators_.icon());
+    if (windows.size() < 2 || separators_.iconHidden() || !icon || !iconScreen) return windows;
+    // Every display draws the same row right-aligned, so the icon stands as far from each display's right end.
+    const double iconX = displayFrame.maxX() - (iconScreen->frame.maxX() - icon->midX());
+    std::erase_if(windows, [&](const BarWindow& window) { return !window.draws(iconX, iconTolerance); });
+    return windows;
+}
+
+void GoldenGateEngine::learnChainEdges(const std::optional<BarSnapshot>& snapshot) {
+    if (!snapshot) return;
+    const double padding = separators_.itemPadding();
+    const auto own = ownBundleIdentifier();
+    const auto hiddenFill = separators_.hiddenFill();
+    const auto alwaysFill = separators_.alwaysHiddenFill();
+    // Right to left after the icon, the spacers stand in this order; any of them may not be drawn.
+    const auto expected = std::vector{separators_.hiddenFill(), separators_.hiddenSep(), separators_.hiddenWide(),
+                                      separators_.alwaysHiddenFill(), separators_.alwaysHiddenSep()};
+    auto matches = [&](const BarCell& cell, double length) {
+        return std::abs(cell.frame.width() - (padding + length)) <= widthMatch;
+    };
+    for (const auto& screen : services_.screens->screens()) {
+        const auto windows = currentBars(*snapshot, screen.frame);
+        if (windows.empty()) continue;
+        std::vector<BarCell> ours;
+        for (const auto& cell : windows.front().cells)
+            if (!cell.isOverflowChevron && cell.owner == own) ours.push_back(cell);
+        std::ranges::sort(ours, std::greater{}, [](const BarCell& cell) { return cell.frame.maxX(); });
+        auto cell = ours.begin();
+        if (!separators_.iconHidden() && cell != ours.end() && matches(*cell, squareLength)) ++cell;
+        ChainEdges edges;
+        auto next = expected.begin();
+        for (; cell != ours.end() && next != expected.end(); ++cell) {
+            auto spacer = std::find_if(next, expected.end(), [&](const auto& s) { return matches(*cell, s->length()); });
+            if (spacer == expected.end()) continue;
+            const double edge = cell->frame.maxX() - screen.frame.minX();
+            if (*spacer == hiddenFill) edges.hidden = edge;
+            if (*spacer == alwaysFill) edges.always = edge;
+            next = spacer + 1;
+        }
+        measuredEdges_[displayKey(screen.frame)] = edges;
+    }
+}
+
+}  // namespace zorvel::goldengate

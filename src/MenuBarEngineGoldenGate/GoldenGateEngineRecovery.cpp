@@ -1,0 +1,102 @@
+#include <algorithm>
+#include <cmath>
+
+#include "MenuBarEngineGoldenGate/GoldenGateEngine.hpp"
+#include "Runtime/MainThread.hpp"
+#include "Runtime/Sleep.hpp"
+
+namespace zorvel::goldengate {
+
+namespace {
+
+constexpr auto settleBeforeTuck = rt::seconds(0.7);
+constexpr auto framesWithin = rt::seconds(3);
+constexpr auto framesLookEvery = rt::seconds(0.1);
+constexpr auto menusReadWithin = rt::seconds(0.4);
+// Attempts from this one on wait the long delay between them; only the first few and every tenth are logged.
+constexpr std::int64_t longDelayFrom = 7;
+constexpr auto longDelay = rt::seconds(300);
+constexpr std::int64_t loggedAttempts = 6;
+
+// 2, 4, 8, 16, 30 and 30 s, then 300 s.
+rt::Duration backOff(std::int64_t attempt) {
+    if (attempt >= longDelayFrom) return longDelay;
+    return rt::seconds(std::min(std::pow(2.0, static_cast<double>(std::min<std::int64_t>(attempt, 5))), 30.0));
+}
+
+}  // namespace
+
+void GoldenGateEngine::showEverythingForRecovery() {
+    separators_.showEverything();
+    isRevealed_ = true;
+}
+
+void GoldenGateEngine::startTuckRecovery() {
+    if (tuckRecovery_.isActive()) return;
+    tuckRecovery_.replace(rt::spawn(loop_, tuckRecoveryLoop(weak_from_this(), ++recoveryGeneration_)));
+}
+
+rt::Task<void> GoldenGateEngine::tuckRecoveryLoop(std::weak_ptr<GoldenGateEngine> weak, std::int64_t generation) {
+    std::int64_t attempt = 0;
+    for (bool cancelled = false; !cancelled;) {
+        {
+            auto self = weak.lock();
+            if (!self || !self->hidingRefused_) break;
+            ++attempt;
+            self->showEverythingForRecovery();
+        }
+        if (co_await rt::sleep(settleBeforeTuck) == rt::Slept::cancelled) break;
+        {
+            auto self = weak.lock();
+            if (!self) break;
+            const bool safe = self->separators_.iconIsSafelyRightmost();
+            if (attempt < loggedAttempts || attempt % 10 == 0)
+                self->diagnostics_.append("events.jsonl", {{"kind", "tuck-recovery"},
+                                                           {"attempt", attempt},
+                                                           {"iconSafelyRightmost", safe},
+                                                           {"geometry", self->separators_.geometry()}});
+            if (safe) {
+                co_await self->setHiddenRevealed(false, false, "tuck-recovery", false);
+                if (!self->hidingRefused_) break;
+            }
+        }
+        cancelled = co_await rt::sleep(backOff(attempt)) == rt::Slept::cancelled;
+    }
+    auto self = weak.lock();
+    if (!self || self->recoveryGeneration_ != generation) co_return;
+    self->tuckRecovery_.cancel();
+    self->publishHidingBlockedIfChanged();
+}
+
+rt::Task<void> GoldenGateEngine::retryHiding() {
+    RT_ASSERT_MAIN_THREAD(loop_);
+    auto self = shared_from_this();
+    tuckRecovery_.cancel();
+    rehideTask_.cancel();
+    showEverythingForRecovery();
+    diagnostics_.append("events.jsonl", {{"kind", "tuck-recovery"},
+                                         {"attempt", 0},
+                                         {"reason", "asked for"},
+                                         {"geometry", separators_.geometry()}});
+    co_await rt::sleep(settleBeforeTuck);
+    co_await setHiddenRevealed(false, false, "retry-hiding", false);
+}
+
+rt::Task<void> GoldenGateEngine::reapplyRevealState(std::string reason, bool forceReflow) {
+    auto self = shared_from_this();
+    if (launchTuck_ != LaunchTuck::done || reconcileInFlight_) co_return;
+    const auto deadline = loop_.now() + framesWithin;
+    while (loop_.now() < deadline && !separators_.framesReadable()) {
+        if (co_await rt::sleep(framesLookEvery) == rt::Slept::cancelled) break;
+    }
+    if (reconcileInFlight_) co_return;
+    lastRetuck_ = now();
+    if (forceReflow) {
+        co_await refreshMenuExtent(false, menusReadWithin);
+        cutLineAllowance_.clear();
+        rightEdgeAllowance_.clear();
+    }
+    co_await setHiddenRevealed(isRevealed_, lastIncludingAlwaysHidden_, std::move(reason), revealHeldOpen_);
+}
+
+}  // namespace zorvel::goldengate

@@ -1,0 +1,164 @@
+#pragma once
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MenuBarEngineGoldenGate/GoldenGateEngine.hpp"
+#include "Os27Mac.hpp"
+#include "Runtime/SpawnFor.hpp"
+#include "Runtime/TaskSlot.hpp"
+#include "Support/EngineServicesOnSim.hpp"
+#include "Support/JsonLines.hpp"
+
+namespace goldengatetest {
+
+using zorvel::MenuBarItem;
+using zorvel::MenuBarItemID;
+using zorvel::Section;
+using zorvel::SectionLayout;
+using zorvel::goldengate::GoldenGateEngine;
+
+// The lanes of a bar, each left to right, by application.
+struct Lanes {
+    std::vector<std::string> always;
+    std::vector<std::string> hidden;
+    std::vector<std::string> shown;
+};
+
+// An OS-27 Mac (Os27Mac.hpp, with the laptop notched like the real one when asked) whose applications each
+// show one 24-point item, and the GoldenGate engine on it, on a virtual clock. The bar remembers our six
+// items so that they come back, left to right: the always-hidden apps, alwaysHiddenSep, alwaysHiddenFill, the
+// hidden apps, hiddenWide, hiddenSep, hiddenFill, the shown apps, the icon, then Control Center.
+struct GoldenGateOnSim {
+
+    explicit GoldenGateOnSim(const Lanes& lanes, double secondDisplay = 0, bool notched = false)
+        : lanes_(lanes) {
+        std::vector<std::string> apps = lanes.always;
+        apps.insert(apps.end(), lanes.hidden.begin(), lanes.hidden.end());
+        apps.insert(apps.end(), lanes.shown.begin(), lanes.shown.end());
+        scenario = os27Mac(apps, secondDisplay);
+        if (notched) scenario.displays[0].notch = sim::DisplaySpec::Notch{663, 849};
+    }
+
+    // Builds the Mac and the engine, and runs the clock past the launch tuck.
+    void launch(SectionLayout layout = {}) {
+        world = sim::World::create(loop, home.path(), scenario);
+        rememberOurPlaces();
+        engine = GoldenGateEngine::make(testsupport::engineServices(loop, *world, launcher, systemLog), layout);
+        consumer.replace(rt::spawn(loop, consume(engine->itemsStream(), &published)));
+        loop.advance(rt::seconds(1));
+    }
+    void start(const SectionLayout& layout = {}) {
+        launch();
+        run(engine->apply(layout));
+        run(engine->start());
+    }
+    // Runs the task to its end and lets the items' consumer take what it published.
+    void run(rt::Task<void> task) {
+        loop.run(std::move(task), rt::seconds(600));
+        loop.runUntilIdle();
+    }
+
+    static MenuBarItemID idOf(const std::string& bundle) { return MenuBarItemID{bundle, std::nullopt, std::nullopt, 0}; }
+    static SectionLayout layoutOf(const Lanes& lanes) {
+        SectionLayout layout;
+        auto ids = [](const std::vector<std::string>& bundles) {
+            std::vector<MenuBarItemID> out;
+            for (const auto& bundle : bundles) out.push_back(idOf(bundle));
+            return out;
+        };
+        layout.sections[Section::alwaysHidden] = ids(lanes.always);
+        layout.sections[Section::hidden] = ids(lanes.hidden);
+        layout.sections[Section::shown] = ids(lanes.shown);
+        return layout;
+    }
+    SectionLayout wanted() const { return layoutOf(lanes_); }
+
+    // What the agent draws of an application's item on a display.
+    sim::ItemVisibility drawn(const std::string& bundle, platform::DisplayId display = 1) const {
+        auto pid = world->applications().pidOf(bundle);
+        for (const auto& cell : world->menuBarAgent().bar(display)->cells)
+            if (pid && cell.owner == *pid) return cell.visibility;
+        return sim::ItemVisibility::noWidth;
+    }
+    bool shows(const std::string& bundle, platform::DisplayId display = 1) const {
+        return drawn(bundle, display) == sim::ItemVisibility::visible;
+    }
+    bool chevronOn(platform::DisplayId display) const { return world->menuBarAgent().bar(display)->chevron.has_value(); }
+
+    std::vector<rt::json::Value> events(const std::string& kind) const { return log("events.jsonl", kind); }
+    std::vector<rt::json::Value> log(const std::string& file, const std::string& kind) const {
+        std::vector<rt::json::Value> found;
+        for (const auto& line : testsupport::jsonLines(dataFolder() / file))
+            if (line.value("kind", "") == kind) found.push_back(line);
+        return found;
+    }
+    std::filesystem::path dataFolder() const { return home.path() / "Library/Application Support/Zorvel"; }
+
+    testsupport::TemporaryFolder home;
+    rt::VirtualLoop loop;
+    sim::Scenario scenario;
+    std::shared_ptr<sim::World> world;
+    std::shared_ptr<sim::ProcessLauncher> launcher = std::make_shared<sim::ProcessLauncher>();
+    std::shared_ptr<sim::SystemLog> systemLog = std::make_shared<sim::SystemLog>();
+    std::shared_ptr<GoldenGateEngine> engine;
+    std::vector<zorvel::MenuBarEngine::ItemList> published;
+    rt::TaskSlot consumer;
+
+private:
+    static rt::Task<void> consume(rt::Stream<zorvel::MenuBarEngine::ItemList> stream,
+                                  std::vector<zorvel::MenuBarEngine::ItemList>* into) {
+        while (auto list = co_await stream.next()) into->push_back(*list);
+    }
+
+    // Each of our items comes back right of its left neighbour in the wanted order: its remembered offset is
+    // how far that neighbour's right edge stands from the bar's right end when the item is seated (our items
+    // are seated one by one in the order they are made, after every application's).
+    void rememberOurPlaces() {
+        struct Entry {
+            std::string name;
+            double width;
+        };
+        const double padding = scenario.menuBar.itemPadding;
+        std::vector<Entry> order;
+        auto ours = [&](const char* name, double length) { order.push_back({name, length + padding}); };
+        auto apps = [&](const std::vector<std::string>& bundles) {
+            for (const auto& bundle : bundles) order.push_back({bundle, 24 + padding});
+        };
+        apps(lanes_.always);
+        ours("zorvel-always-hidden-separator-v2", 0);
+        ours("zorvel-always-hidden-fill-v1", 2);
+        apps(lanes_.hidden);
+        ours("zorvel-hidden-wide-v1", 0);
+        ours("zorvel-hidden-separator-v2", 0);
+        ours("zorvel-hidden-fill-v1", 1);
+        apps(lanes_.shown);
+        ours("zorvel-icon-v2", 22);
+        const double system = 50 + padding;
+        std::vector<std::string> seated = lanes_.always;
+        seated.insert(seated.end(), lanes_.hidden.begin(), lanes_.hidden.end());
+        seated.insert(seated.end(), lanes_.shown.begin(), lanes_.shown.end());
+        const std::string self = scenario.thisProcess.bundleIdentifier;
+        for (const char* name : {"zorvel-icon-v2", "zorvel-hidden-fill-v1", "zorvel-hidden-separator-v2",
+                                 "zorvel-hidden-wide-v1", "zorvel-always-hidden-fill-v1",
+                                 "zorvel-always-hidden-separator-v2"}) {
+            auto at = std::ranges::find(order, std::string(name), &Entry::name);
+            auto isSeated = [&](const Entry& e) { return std::ranges::find(seated, e.name) != seated.end(); };
+            auto left = std::find_if(std::make_reverse_iterator(at), order.rend(), isSeated);
+            if (left != order.rend()) {
+                double offset = system;
+                for (auto right = left.base(); right != order.end(); ++right)
+                    if (isSeated(*right)) offset += right->width;
+                world->menuBar().setRememberedPosition(self, name, offset);
+            }
+            seated.push_back(name);
+        }
+    }
+
+    Lanes lanes_;
+};
+
+}  // namespace goldengatetest
