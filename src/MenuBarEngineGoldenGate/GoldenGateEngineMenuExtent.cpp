@@ -29,7 +29,9 @@ rt::Task<void> GoldenGateEngine::refreshMenuExtent(bool replan, rt::Duration wit
     auto box = std::make_shared<LateBox<std::optional<MenuExtent>>>();
     loop_.runInBackground([box, loop = &loop_, accessibility = services_.accessibility, workspace = services_.workspace,
                            screens] {
-        box->store(BarReader::frontmostMenuExtent(*accessibility, *workspace, screens), loop->now());
+        // The answer is stamped once it is in: the arguments of one call may be evaluated in any order.
+        auto extent = BarReader::frontmostMenuExtent(*accessibility, *workspace, screens);
+        box->store(std::move(extent), loop->now());
     });
     while (!box->finished() && loop_.now() < deadline) {
         // A cancelled wait returns at once; looking on would spin without the clock moving.

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "GoldenGateOnSim.hpp"
+#include "MenuBarEngine/EngineError.hpp"
+#include "Runtime/Files.hpp"
+
+namespace goldengatetest {
+namespace {
+
+const Lanes lanes{{"com.a"}, {"com.h"}, {"com.s"}};
+
+struct Activation : ::testing::Test {
+    GoldenGateOnSim mac{lanes};
+
+    void SetUp() override { mac.start(mac.wanted()); }
+    rt::json::Value lastActivate() const {
+        return rt::json::parse(*rt::files::read(mac.dataFolder() / "last-activate.json"));
+    }
+    std::vector<sim::ClickRecord> clicksOn(const std::string& bundle) const {
+        std::vector<sim::ClickRecord> found;
+        for (const auto& click : mac.world->interaction().clicks())
+            if (click.owner == mac.world->applications().pidOf(bundle)) found.push_back(click);
+        return found;
+    }
+    std::vector<std::string> reveals() const {
+        std::vector<std::string> reasons;
+        for (const auto& event : mac.events("reveal")) reasons.push_back(event["reason"]);
+        return reasons;
+    }
+};
+
+TEST_F(Activation, ADrawnItemIsClickedWhereItIsWithoutAReveal) {
+    mac.run(mac.engine->activate(GoldenGateOnSim::idOf("com.s"), zorvel::ClickKind::left));
+    ASSERT_EQ(clicksOn("com.s").size(), 1u);
+    EXPECT_TRUE(reveals().empty());
+    const auto record = lastActivate();
+    EXPECT_EQ(record["outcome"], "clicked");
+    EXPECT_EQ(record["wasTucked"], false);
+    EXPECT_EQ(record["menuBarCameBack"], true);
+}
+
+TEST_F(Activation, ATuckedItemIsRevealedWithItsLaneAndClickedAtItsNewestFrame) {
+    const auto before = mac.engine->lastFrames().at(GoldenGateOnSim::idOf("com.a"));
+    mac.run(mac.engine->activate(GoldenGateOnSim::idOf("com.a"), zorvel::ClickKind::right));
+    EXPECT_EQ(reveals(), (std::vector<std::string>{"activate"}));
+    EXPECT_TRUE(mac.events("reveal").back()["includingAlwaysHidden"]);
+    const auto clicks = clicksOn("com.a");
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0].button, platform::MouseButton::right);
+    const auto record = lastActivate();
+    EXPECT_EQ(record["wasTucked"], true);
+    const auto newest = mac.engine->lastFrames().at(GoldenGateOnSim::idOf("com.a"));
+    EXPECT_NE(newest.midX(), before.midX());
+    EXPECT_DOUBLE_EQ(record["x"].get<double>(), newest.midX());
+
+    // An item of the hidden lane comes with its lane only.
+    mac.run(mac.engine->setHiddenRevealed(false, false));
+    mac.run(mac.engine->activate(GoldenGateOnSim::idOf("com.h"), zorvel::ClickKind::left));
+    EXPECT_FALSE(mac.events("reveal").back()["includingAlwaysHidden"]);
+    EXPECT_EQ(clicksOn("com.h").size(), 1u);
+}
+
+TEST_F(Activation, AnItemTheLastScanDidNotSeeFailsAtOnceAndOneThatNeverShowsIsRecorded) {
+    EXPECT_THROW(mac.run(mac.engine->activate(GoldenGateOnSim::idOf("com.unknown"), zorvel::ClickKind::left)),
+                 zorvel::EngineError);
+    EXPECT_TRUE(reveals().empty());
+
+    // Its application goes away between the scan and the click: nothing is clicked.
+    mac.world->applications().quit("com.h");
+    EXPECT_THROW(mac.run(mac.engine->activate(GoldenGateOnSim::idOf("com.h"), zorvel::ClickKind::left)),
+                 zorvel::EngineError);
+    EXPECT_TRUE(mac.world->interaction().clicks().empty());
+}
+
+}  // namespace
+}  // namespace goldengatetest
