@@ -1,5 +1,6 @@
-// The Classic engine names a member "slots", one of Qt's keywords: it comes in before any Qt header.
+// The engines name members "slots", one of Qt's keywords: they come in before any Qt header.
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
+#include "MenuBarEngineGoldenGate/GoldenGateEngine.hpp"
 
 #include "SimDesktop/DesktopApp.hpp"
 
@@ -95,13 +96,37 @@ DesktopApp::~DesktopApp() {
 
 std::shared_ptr<zorvel::MenuBarEngine> DesktopApp::engine() const { return engine_; }
 
-bool DesktopApp::launchTuckDone() const {
-    return engine_ && engine_->launchTuck() == zorvel::classic::ClassicEngine::LaunchTuck::done;
-}
+bool DesktopApp::launchTuckDone() const { return launchTuckDone_ && launchTuckDone_(); }
 
 void DesktopApp::setOnAppStateChanged(std::function<void()> callback) { onAppStateChanged_ = std::move(callback); }
 
-bool DesktopApp::reconcileInFlight() const { return engine_ && engine_->reconcileInFlight(); }
+bool DesktopApp::reconcileInFlight() const { return reconcileInFlight_ && reconcileInFlight_(); }
+
+zorvel::EngineServices DesktopApp::engineServices() const {
+    auto& world = *mac_->world;
+    return {loop_,
+            world.screens(),
+            world.workspace(),
+            world.statusBar(),
+            world.accessibilityService(),
+            world.events(),
+            world.cursor(),
+            world.inputActivity(),
+            world.screenCapture(),
+            world.processInfo(),
+            world.fileLocations(),
+            mac_->processLauncher,
+            bundle_,
+            mac_->systemLog};
+}
+
+template <typename Engine>
+std::shared_ptr<zorvel::HostEngine> DesktopApp::keep(std::shared_ptr<Engine> engine) {
+    launchTuckDone_ = [raw = engine.get()] { return raw->launchTuck() == Engine::LaunchTuck::done; };
+    reconcileInFlight_ = [raw = engine.get()] { return raw->reconcileInFlight(); };
+    engine_ = std::move(engine);
+    return engine_;
+}
 
 zorvel::ZorvelMain::Services DesktopApp::entryServices() const {
     return {bundle_, mac_->world->processInfo(), runningApplications_, false};
@@ -167,14 +192,9 @@ zorvel::AppDelegateServices DesktopApp::delegateServices() {
         auto world = weak.lock();
         return world && world->input().commandKeyDown() ? platform::eventFlags::command : 0;
     };
-    s.makeClassicEngine = [this] {
-        auto& world = *mac_->world;
-        engine_ = zorvel::classic::ClassicEngine::make(
-            {loop_, world.screens(), world.workspace(), world.statusBar(), world.accessibilityService(),
-             world.events(), world.cursor(), world.inputActivity(), world.screenCapture(), world.processInfo(),
-             world.fileLocations(), mac_->processLauncher, bundle_, mac_->systemLog},
-            zorvel::SectionLayout{});
-        return std::shared_ptr<zorvel::HostEngine>(engine_);
+    s.makeClassicEngine = [this] { return keep(zorvel::classic::ClassicEngine::make(engineServices(), {})); };
+    s.makeGoldenGateEngine = [this] {
+        return keep(zorvel::goldengate::GoldenGateEngine::make(engineServices(), {}));
     };
     s.makeModel = [this](std::shared_ptr<zorvel::HostEngine> engine) { return makeModel(std::move(engine)); };
     auto reportWindow = windows_->makeReportWindow();

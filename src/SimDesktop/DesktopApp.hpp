@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "MenuBarEngine/EngineServices.hpp"
 #include "Runtime/MainLoop.hpp"
 #include "Sim/Mac.hpp"
 #include "Sim/ProcessRegistry.hpp"
@@ -16,10 +17,6 @@
 #include "Zorvel/ZorvelMain.hpp"
 #include "ZorvelUI/SettingsUpdateResume.hpp"
 #include "ZorvelUI/AppModel.hpp"
-
-namespace zorvel::classic {
-class ClassicEngine;
-}
 
 namespace simdesktop {
 
@@ -35,7 +32,7 @@ struct DesktopOptions {
 };
 
 // Zorvel running on the default simulated Mac: the Mac, then the app exactly as the process entry makes it
-// (single instance, carry-over, Dock presence, the delegate over the Classic engine and the app model), with
+// (single instance, carry-over, Dock presence, the delegate over the engine for the Mac's OS version and the app model), with
 // its windows as Qt windows. Everything runs on the given loop.
 class DesktopApp {
 public:
@@ -75,6 +72,9 @@ private:
     std::shared_ptr<zorvel::ShellModel> makeModel(std::shared_ptr<zorvel::HostEngine> engine);
     void popUpMenu(zorvel::StatusMenu menu, platform::Point inButton);
     zorvel::ZorvelMain::Services entryServices() const;
+    zorvel::EngineServices engineServices() const;
+    template <typename Engine>
+    std::shared_ptr<zorvel::HostEngine> keep(std::shared_ptr<Engine> engine);
 
     rt::MainLoop& loop_;
     DesktopOptions options_;
@@ -86,7 +86,10 @@ private:
     std::shared_ptr<zorvel::DockPresence> dockPresence_;
     std::shared_ptr<zorvel::AppEvents> events_;
     std::shared_ptr<zorvel::StoreHealth> storeHealth_;
-    std::shared_ptr<zorvel::classic::ClassicEngine> engine_;
+    // The engine the delegate made, and what the headless session asks of it.
+    std::shared_ptr<zorvel::HostEngine> engine_;
+    std::function<bool()> launchTuckDone_;
+    std::function<bool()> reconcileInFlight_;
     std::shared_ptr<zorvel::AppModel> model_;
     std::shared_ptr<zorvel::AppDelegate> delegate_;
     std::function<void()> onAppStateChanged_;
