@@ -1,7 +1,6 @@
 #include "ZorvelUI/AppModel.hpp"
 
 #include "Platform/UnexpectedError.hpp"
-#include "Runtime/Sleep.hpp"
 #include "ZorvelCore/LoginSession.hpp"
 #include "ZorvelUI/AutomationRunner.hpp"
 #include "ZorvelUI/EngineCall.hpp"
@@ -101,7 +100,7 @@ rt::Task<void> AppModel::startSequence(std::shared_ptr<AppModel> self) {
 
     self->installEngineCallbacks();
     self->setHidingBlocked(self->engine_->hidingBlocked());
-    self->streamTask_ = self->spawnLogged(itemStreamLoop(self->weak_from_this(), self->engine_));
+    self->streamTask_.replace(self->spawnLogged(itemStreamLoop(self->weak_from_this(), self->engine_)));
 
     self->setProfiles(self->profilesStore_->value());
     self->setTriggers(self->triggersStore_->value());
@@ -114,7 +113,10 @@ rt::Task<void> AppModel::startSequence(std::shared_ptr<AppModel> self) {
     }
     co_await self->engine_->start();
 
-    self->spawnLogged(applyAppearanceLater(self->weak_from_this()));
+    self->followUps_.add(self->spawnLoggedAfter(appearanceDelay, [](AppModel& model) -> rt::Task<void> {
+        model.applyAppearance();
+        co_return;
+    }));
     self->startRules();
     self->startCloudSync();
 }
@@ -123,19 +125,13 @@ void AppModel::installStoreWriteListener() {
     environment_.storeHealth->setWriteListener(
         [weak = weak_from_this(), loop = environment_.loop](const std::string& file,
                                                             const std::optional<std::string>& failure) {
-            loop->post([weak, file, failure] {
-                if (auto self = weak.lock()) self->noteStoreWrite(file, failure);
-            });
+            rt::postFor(*loop, weak, [file, failure](AppModel& self) { self.noteStoreWrite(file, failure); });
         });
 }
 
 void AppModel::installEngineCallbacks() {
-    engine_->setOnLayoutChanged([weak = weak_from_this()](const SectionLayout& layout) {
-        if (auto self = weak.lock()) self->layoutChanged(layout);
-    });
-    engine_->setOnHidingBlockedChanged([weak = weak_from_this()](std::optional<HidingBlockedReason> reason) {
-        if (auto self = weak.lock()) self->setHidingBlocked(reason);
-    });
+    engine_->setOnLayoutChanged(rt::callbackFor(weak_from_this(), &AppModel::layoutChanged));
+    engine_->setOnHidingBlockedChanged(rt::callbackFor(weak_from_this(), &AppModel::setHidingBlocked));
 }
 
 void AppModel::layoutChanged(const SectionLayout& layout) {
@@ -149,26 +145,23 @@ void AppModel::layoutChanged(const SectionLayout& layout) {
 
 rt::Task<void> AppModel::itemStreamLoop(std::weak_ptr<AppModel> weak, std::shared_ptr<MenuBarEngine> engine) {
     auto stream = engine->itemsStream();
+    auto show = rt::callbackFor(std::move(weak), &AppModel::showItems);
     while (true) {
         auto next = co_await stream.next();
         if (!next) break;
-        auto self = weak.lock();
-        if (!self) continue;
-        // One list that cannot be shown does not end the loop: the next refresh brings another.
-        try {
-            self->setItems(self->hydrateIcons(std::move(*next)));
-            self->setHidingBlocked(engine->hidingBlocked());
-            self->refreshSecondaryBar();
-        } catch (...) {
-            self->logUnexpected();
-        }
+        show(std::move(*next));
     }
 }
 
-rt::Task<void> AppModel::applyAppearanceLater(std::weak_ptr<AppModel> weak) {
-    co_await rt::sleep(appearanceDelay);
-    // Also when the sleep ended early: the look is applied once either way.
-    if (auto self = weak.lock()) self->applyAppearance();
+void AppModel::showItems(Items items) {
+    // One list that cannot be shown does not end the loop: the next refresh brings another.
+    try {
+        setItems(hydrateIcons(std::move(items)));
+        setHidingBlocked(engine_->hidingBlocked());
+        refreshSecondaryBar();
+    } catch (...) {
+        logUnexpected();
+    }
 }
 
 AppModel::Items AppModel::hydrateIcons(Items items) const {

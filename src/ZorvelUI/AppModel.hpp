@@ -16,10 +16,13 @@
 #include "Platform/ApplicationAppearance.hpp"
 #include "Platform/LoginItemService.hpp"
 #include "Platform/SystemLog.hpp"
+#include "Platform/UnexpectedError.hpp"
 #include "Platform/UserDefaults.hpp"
 #include "Runtime/Date.hpp"
 #include "Runtime/MainLoop.hpp"
 #include "Runtime/Spawn.hpp"
+#include "Runtime/SpawnFor.hpp"
+#include "Runtime/TaskScope.hpp"
 #include "Runtime/TaskSlot.hpp"
 #include "Platform/MainBundle.hpp"
 #include "Platform/ProcessInfo.hpp"
@@ -416,6 +419,18 @@ private:
     void launch(rt::Task<void> work, std::source_location where = std::source_location::current());
     // Runs `work` on the main loop without holding the model; an error that escapes it goes to the system log.
     rt::TaskHandle<void> spawnLogged(rt::Task<void> work, std::source_location where = std::source_location::current());
+    // Runs the task fn(*this) makes after `delay`, if the model still lives then, holding it while the task
+    // runs; an error that escapes it goes to the system log.
+    template <typename F>
+    rt::TaskHandle<void> spawnLoggedAfter(rt::Duration delay, F fn,
+                                          std::source_location where = std::source_location::current()) {
+        return rt::spawnFor(
+            loop(), delay, weak_from_this(),
+            [fn = std::move(fn), log = environment_.systemLog, where](AppModel& self) {
+                return platform::loggingUnexpected(std::invoke(fn, self), log, where);
+            },
+            where);
+    }
     // In a catch block: the exception nobody expected goes to the system log.
     void logUnexpected(std::source_location where = std::source_location::current()) const;
     rt::WallTime now() const { return loop().wallNow(); }
@@ -424,7 +439,7 @@ private:
 
     static rt::Task<void> startSequence(std::shared_ptr<AppModel> self);
     static rt::Task<void> itemStreamLoop(std::weak_ptr<AppModel> weak, std::shared_ptr<MenuBarEngine> engine);
-    static rt::Task<void> applyAppearanceLater(std::weak_ptr<AppModel> weak);
+    void showItems(Items items);
     void installStoreWriteListener();
     void installEngineCallbacks();
     void layoutChanged(const SectionLayout& layout);
@@ -432,8 +447,7 @@ private:
 
     // Layout moves.
     void scheduleUserMoveReconcile();
-    static rt::Task<void> userMoveReconcile(std::weak_ptr<AppModel> weak);
-    static rt::Task<void> settingsClosedReconcile(std::weak_ptr<AppModel> weak);
+    rt::Task<void> reconcileUserMoves();
     static rt::Task<void> sortTask(std::shared_ptr<AppModel> self);
     void settingsOpenToggled();
 
@@ -517,10 +531,8 @@ private:
     std::shared_ptr<JSONStore<Settings>> settingsStore_;
     std::shared_ptr<JSONStore<ProfileSet>> profilesStore_;
     std::shared_ptr<JSONStore<TriggerSet>> triggersStore_;
-    rt::TaskHandle<void> streamTask_;
     std::shared_ptr<TriggerMonitors> monitors_;
     std::shared_ptr<AutomationRunner> runner_;
-    rt::TaskSlot reconcileTask_;
     std::set<MenuBarItemID> movedSinceReconcile_;
     bool settingsOpen_ = false;
     std::shared_ptr<RevealGestures> gestures_;
@@ -544,6 +556,11 @@ private:
     Roles shortcutProblems_;
     OptionalText launchAtLoginError_;
     OptionalDate lastSavedAt_;
+
+    // Tasks last, so they are cancelled before the state they use is destroyed.
+    rt::TaskSlot streamTask_;
+    rt::TaskSlot reconcileTask_;
+    rt::TaskScope followUps_;
 };
 
 }  // namespace zorvel

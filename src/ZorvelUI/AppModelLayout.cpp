@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "Runtime/Sleep.hpp"
 #include "ZorvelUI/AppModel.hpp"
 
 namespace zorvel {
@@ -51,17 +50,13 @@ void AppModel::move(const MenuBarItemID& item, Section section, const std::optio
 void AppModel::scheduleUserMoveReconcile() {
     reconcileTask_.cancel();
     if (settingsOpen_) return;
-    reconcileTask_.replace(spawnLogged(userMoveReconcile(weak_from_this())));
+    reconcileTask_.replace(spawnLoggedAfter(reconcileDelay, &AppModel::reconcileUserMoves));
 }
 
-rt::Task<void> AppModel::userMoveReconcile(std::weak_ptr<AppModel> weak) {
-    co_await rt::sleep(reconcileDelay);
-    if (co_await rt::isCancelled()) co_return;
-    auto self = weak.lock();
-    if (!self) co_return;
+rt::Task<void> AppModel::reconcileUserMoves() {
     // Taken on waking, so moves made during the wait are part of this run.
-    auto moved = std::exchange(self->movedSinceReconcile_, {});
-    co_await self->engine_->reconcileMenuBar("user-move", std::move(moved));
+    auto moved = std::exchange(movedSinceReconcile_, {});
+    co_await engine_->reconcileMenuBar("user-move", std::move(moved));
 }
 
 void AppModel::setSettingsOpen(bool open) {
@@ -77,14 +72,9 @@ void AppModel::settingsOpenToggled() {
     reconcileTask_.cancel();
     movedSinceReconcile_.clear();
     // Not kept in reconcileTask_: reopening the window does not stop it (reordering is off again then).
-    spawnLogged(settingsClosedReconcile(weak_from_this()));
-}
-
-rt::Task<void> AppModel::settingsClosedReconcile(std::weak_ptr<AppModel> weak) {
-    co_await rt::sleep(reconcileDelay);
-    auto self = weak.lock();
-    if (!self) co_return;
-    co_await self->engine_->reconcileMenuBar("settings-closed", std::nullopt);
+    followUps_.add(spawnLoggedAfter(reconcileDelay, [](AppModel& model) {
+        return model.engine_->reconcileMenuBar("settings-closed", std::nullopt);
+    }));
 }
 
 AppModel::Items AppModel::items(Section section) const {

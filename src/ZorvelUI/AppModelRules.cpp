@@ -7,19 +7,14 @@ namespace zorvel {
 
 void AppModel::startRules() {
     auto& services = environment_.rules;
-    monitors_ = TriggerMonitors::create(loop(), services.monitors, [weak = weak_from_this()](const TriggerContext& context) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->assign(self->automationContext_, context, &AppModel::automationContextChanged);
-        self->evaluateRules();
-    });
-    monitors_->onTick = [weak = weak_from_this()] {
-        if (auto self = weak.lock()) self->reassertTriggerHold();
-    };
-    std::weak_ptr<TriggerMonitors> weakMonitors = monitors_;
-    auto rebuild = [weakMonitors] {
-        if (auto monitors = weakMonitors.lock()) monitors->rebuild();
-    };
+    monitors_ = TriggerMonitors::create(
+        loop(), services.monitors,
+        rt::callbackFor(weak_from_this(), [](AppModel& self, const TriggerContext& context) {
+            self.assign(self.automationContext_, context, &AppModel::automationContextChanged);
+            self.evaluateRules();
+        }));
+    monitors_->onTick = rt::callbackFor(weak_from_this(), &AppModel::reassertTriggerHold);
+    auto rebuild = rt::callbackFor(std::weak_ptr<TriggerMonitors>(monitors_), &TriggerMonitors::rebuild);
     services.locationGate->onChange = rebuild;
     services.monitors.focusGate->onChange = rebuild;
     runner_ = std::make_shared<AutomationRunner>(loop(), environment_.systemLog, weak_from_this());

@@ -4,6 +4,7 @@
 
 #include "Platform/UnexpectedError.hpp"
 #include "Runtime/Spawn.hpp"
+#include "Runtime/SpawnFor.hpp"
 #include "ZorvelCore/DeviceIdentity.hpp"
 #include "ZorvelCore/UbiquitousStore.hpp"
 
@@ -55,12 +56,11 @@ rt::Date SetupSync::wholeSecondNow() const {
 void SetupSync::start() {
     auto host = host_.lock();
     if (!host || !isOn(*host)) return;
-    cloudSync_->onRemoteChange = [weak = weak_from_this()](const SyncedBundle& bundle) {
-        if (auto self = weak.lock()) self->spawnLogged(adoptTask(self, bundle));
-    };
-    cloudSync_->onNewerRemote = [weak = weak_from_this()] {
-        if (auto self = weak.lock()) self->setNote(std::string(CloudSync::newerNote));
-    };
+    cloudSync_->onRemoteChange = rt::callbackFor(weak_from_this(), [](SetupSync& self, const SyncedBundle& bundle) {
+        self.spawnLogged(adoptTask(self.shared_from_this(), bundle));
+    });
+    cloudSync_->onNewerRemote = rt::callbackFor(
+        weak_from_this(), [](SetupSync& self) { self.setNote(std::string(CloudSync::newerNote)); });
     cloudSync_->start();
     if (!started_) {
         started_ = true;

@@ -1,6 +1,7 @@
 #include "ZorvelUI/Rules/FocusGate.hpp"
 
-#include <cassert>
+#include "Runtime/MainThread.hpp"
+#include "Runtime/SpawnFor.hpp"
 
 namespace zorvel {
 
@@ -24,21 +25,21 @@ bool FocusGate::isFocused() const {
 }
 
 void FocusGate::request() {
+    RT_ASSERT_MAIN_THREAD(loop_);
     if (status_ == Status::denied || status_ == Status::restricted) {
         openSettings(*urls_);
         return;
     }
     center_->requestAuthorization([&loop = loop_, weak = weak_from_this()](Status answer) {
-        loop.post([weak, answer] {
-            auto self = weak.lock();
-            if (!self) return;
-            self->store(answer);
-            if (self->onChange) self->onChange();
+        rt::postFor(loop, weak, [answer](FocusGate& self) {
+            self.store(answer);
+            if (self.onChange) self.onChange();
         });
     });
 }
 
 void FocusGate::refresh() {
+    RT_ASSERT_MAIN_THREAD(loop_);
     Status now = center_->authorizationStatus();
     if (now == status_) return;
     store(now);
@@ -50,7 +51,7 @@ void FocusGate::openSettings(platform::UrlOpener& urls) {
 }
 
 void FocusGate::store(Status status) {
-    assert(loop_.isMainThread());
+    RT_ASSERT_MAIN_THREAD(loop_);
     if (status == status_) return;
     status_ = status;
     if (onStatusChanged) onStatusChanged();

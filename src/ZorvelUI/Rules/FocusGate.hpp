@@ -10,7 +10,7 @@
 namespace zorvel {
 
 // The Focus-status permission: whether a Focus is on can be read only with it. The app model makes one and
-// hands it to the monitors, the rule log and the rules pane. Main thread only.
+// hands it to the monitors, the rule log and the rules pane.
 class FocusGate : public std::enable_shared_from_this<FocusGate> {
 public:
     static constexpr const char* settingsUrl =

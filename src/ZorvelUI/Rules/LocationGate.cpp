@@ -1,6 +1,7 @@
 #include "ZorvelUI/Rules/LocationGate.hpp"
 
-#include <cassert>
+#include "Runtime/MainThread.hpp"
+#include "Runtime/SpawnFor.hpp"
 
 namespace zorvel {
 
@@ -22,6 +23,7 @@ LocationGate::LocationGate(rt::MainLoop& loop, std::shared_ptr<platform::Locatio
       status_(manager_->authorizationStatus()) {}
 
 void LocationGate::request() {
+    RT_ASSERT_MAIN_THREAD(loop_);
     if (status_ == Status::denied || status_ == Status::restricted) {
         openSettings(*urls_);
         return;
@@ -35,15 +37,12 @@ void LocationGate::openSettings(platform::UrlOpener& urls) {
 
 void LocationGate::locationManagerDidChangeAuthorization(platform::LocationManager& manager) {
     Status status = manager.authorizationStatus();
-    loop_.post([weak = weak_from_this(), status] {
-        auto self = weak.lock();
-        if (!self) return;
-        assert(self->loop_.isMainThread());
-        if (status != self->status_) {
-            self->status_ = status;
-            if (self->onStatusChanged) self->onStatusChanged();
+    rt::postFor(loop_, weak_from_this(), [status](LocationGate& self) {
+        if (status != self.status_) {
+            self.status_ = status;
+            if (self.onStatusChanged) self.onStatusChanged();
         }
-        if (self->onChange) self->onChange();
+        if (self.onChange) self.onChange();
     });
 }
 

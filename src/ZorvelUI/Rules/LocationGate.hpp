@@ -10,7 +10,7 @@
 namespace zorvel {
 
 // The Location permission: macOS gives the Wi-Fi network's name only to apps that have it. The gate never
-// reads a location; its manager serves only for the authorization. Main thread only.
+// reads a location; its manager serves only for the authorization.
 class LocationGate : public platform::LocationManagerDelegate,
                      public std::enable_shared_from_this<LocationGate> {
 public:

@@ -1,7 +1,7 @@
 #include "ZorvelUI/Rules/Notifier.hpp"
 
-#include <cassert>
-
+#include "Runtime/MainThread.hpp"
+#include "Runtime/SpawnFor.hpp"
 #include "Runtime/Uuid.hpp"
 #include "ZorvelCore/UnicodeText.hpp"
 #include "Platform/ApplicationBundlePath.hpp"
@@ -61,7 +61,7 @@ Notifier::Notifier(rt::MainLoop& loop, std::shared_ptr<platform::UserNotificatio
 
 template <typename T>
 void Notifier::set(T& field, T value) {
-    assert(loop_.isMainThread());
+    RT_ASSERT_MAIN_THREAD(loop_);
     if (field == value) return;
     field = std::move(value);
     if (onStateChanged) onStateChanged();
@@ -73,6 +73,7 @@ void Notifier::setPermission(bool allowed, bool refused) {
 }
 
 void Notifier::post(const std::string& message) {
+    RT_ASSERT_MAIN_THREAD(loop_);
     if (!center_) return;
     std::string body = unicode::trimmed(message, unicode::Trim::whitespace);
     if (body.empty()) return;
@@ -95,9 +96,7 @@ void Notifier::post(const std::string& message) {
                                             : "accepted by macOS, time sensitive " + word;
                 loop->post([log, outcome] { log->append(notificationOutcome(outcome)); });
             });
-            loop->post([weak] {
-                if (auto self = weak.lock()) self->set(self->isAllowed_, true);
-            });
+            rt::postFor(*loop, weak, [](Notifier& self) { self.set(self.isAllowed_, true); });
         } else if (status == Status::notDetermined) {
             center->requestAuthorization(
                 alertAndSound,
@@ -106,25 +105,23 @@ void Notifier::post(const std::string& message) {
                     loop->post([log, granted] {
                         log->append(notificationOutcome(granted ? "accepted after asking" : "not allowed"));
                     });
-                    loop->post([weak, granted] {
-                        if (auto self = weak.lock()) self->setPermission(granted, !granted);
-                    });
+                    rt::postFor(*loop, weak, [granted](Notifier& self) { self.setPermission(granted, !granted); });
                 });
         } else {
-            loop->post([weak, log] {
-                if (auto self = weak.lock()) self->setPermission(false, true);
-                log->append(notificationOutcome("blocked by macOS"));
-            });
+            rt::postFor(*loop, weak, [](Notifier& self) { self.setPermission(false, true); });
+            loop->post([log] { log->append(notificationOutcome("blocked by macOS")); });
         }
     });
 }
 
 void Notifier::sendTest(const std::string& message) {
+    RT_ASSERT_MAIN_THREAD(loop_);
     set(lastTestAt_, std::optional(rt::Date::fromWallTime(loop_.wallNow())));
     post(message);
 }
 
 void Notifier::refresh() {
+    RT_ASSERT_MAIN_THREAD(loop_);
     if (!center_) return;
     center_->getNotificationSettings([loop = &loop_,
                                       weak = weak_from_this()](platform::NotificationSettings settings) {
@@ -132,17 +129,16 @@ void Notifier::refresh() {
         const bool refused = settings.authorizationStatus == Status::denied;
         const bool bannersOff = allowed && settings.alertStyle == platform::NotificationAlertStyle::none;
         const bool timeSensitive = settings.timeSensitiveSetting == platform::NotificationSetting::enabled;
-        loop->post([weak, allowed, refused, bannersOff, timeSensitive] {
-            auto self = weak.lock();
-            if (!self) return;
-            self->set(self->timeSensitiveOn_, timeSensitive);
-            self->setPermission(allowed, refused);
-            self->set(self->bannersOff_, bannersOff);
+        rt::postFor(*loop, weak, [allowed, refused, bannersOff, timeSensitive](Notifier& self) {
+            self.set(self.timeSensitiveOn_, timeSensitive);
+            self.setPermission(allowed, refused);
+            self.set(self.bannersOff_, bannersOff);
         });
     });
 }
 
 void Notifier::request() {
+    RT_ASSERT_MAIN_THREAD(loop_);
     if (!center_) return;
     if (isRefused_ || (asked_ && !isAllowed_)) {
         openNotificationSettings();
@@ -152,11 +148,9 @@ void Notifier::request() {
     center_->requestAuthorization(
         alertAndSound,
         [loop = &loop_, weak = weak_from_this()](bool granted, std::optional<platform::NotificationError>) {
-            loop->post([weak, granted] {
-                auto self = weak.lock();
-                if (!self) return;
-                self->setPermission(granted, !granted);
-                if (!granted) self->openNotificationSettings();
+            rt::postFor(*loop, weak, [granted](Notifier& self) {
+                self.setPermission(granted, !granted);
+                if (!granted) self.openNotificationSettings();
             });
         });
 }

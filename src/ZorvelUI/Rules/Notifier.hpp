@@ -18,7 +18,7 @@ namespace zorvel {
 // Posts rule notifications through the user-notification centre, keeps the app's notification permission
 // as flags for the rules pane, and writes what became of each notification to the rule log. The app model
 // makes one. The centre is used only when the program runs from an application bundle with a bundle
-// identifier; otherwise posting, asking and refreshing do nothing. Main thread only.
+// identifier; otherwise posting, asking and refreshing do nothing.
 class Notifier : public std::enable_shared_from_this<Notifier> {
 public:
     static constexpr const char* title = "Zorvel";

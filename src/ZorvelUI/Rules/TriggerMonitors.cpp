@@ -1,8 +1,7 @@
 #include "ZorvelUI/Rules/TriggerMonitors.hpp"
 
-#include <cassert>
-
-#include "Runtime/Sleep.hpp"
+#include "Runtime/MainThread.hpp"
+#include "Runtime/SpawnFor.hpp"
 #include "ZorvelUI/Rules/PowerReading.hpp"
 
 namespace zorvel {
@@ -19,21 +18,21 @@ TriggerMonitors::TriggerMonitors(rt::MainLoop& loop, TriggerMonitorServices serv
     : loop_(loop), services_(std::move(services)), onChange_(std::move(onChange)) {}
 
 TriggerMonitors::~TriggerMonitors() {
-    // The delegate is held weakly, so the Wi-Fi service already finds nothing; the tokens and the slot
+    // The delegate is held weakly, so the Wi-Fi service already finds nothing; the tokens and the tasks
     // remove the rest.
     pollTask_.cancel();
+    unplugRechecks_.cancelAll();
     observers_.clear();
     powerSource_.reset();
 }
 
 void TriggerMonitors::start() {
+    RT_ASSERT_MAIN_THREAD(loop_);
     if (started_) return;
     started_ = true;
     std::weak_ptr<TriggerMonitors> weak = weak_from_this();
-    auto rebuildWeakly = [weak] {
-        if (auto self = weak.lock()) self->rebuild();
-    };
-    auto onApplication = [rebuildWeakly](const platform::RunningApplication&) { rebuildWeakly(); };
+    auto rebuildWeakly = rt::callbackFor(weak, &TriggerMonitors::rebuild);
+    auto onApplication = [rebuildWeakly](const platform::RunningApplication&) mutable { rebuildWeakly(); };
     observers_.push_back(services_.workspace->onDidLaunchApplication(onApplication));
     observers_.push_back(services_.workspace->onDidTerminateApplication(onApplication));
     observers_.push_back(services_.workspace->onDidActivateApplication(onApplication));
@@ -47,7 +46,7 @@ void TriggerMonitors::start() {
     services_.wifi->startMonitoringEvent(platform::WiFiEventType::linkDidChange);
 
     rebuild();
-    pollTask_.replace(rt::spawn(loop_, poll(weak)));
+    pollTask_.replace(rt::spawnEvery(loop_, pollInterval, weak, &TriggerMonitors::pollTurn));
 }
 
 void TriggerMonitors::ssidDidChangeForWiFiInterface(const std::string&) {
@@ -58,11 +57,11 @@ void TriggerMonitors::linkDidChangeForWiFiInterface(const std::string&) {
 }
 
 void TriggerMonitors::rebuildOnMainLoop() {
-    loop_.post([self = shared_from_this()] { self->rebuild(); });
+    rt::postFor(loop_, weak_from_this(), &TriggerMonitors::rebuild);
 }
 
 void TriggerMonitors::rebuild() {
-    assert(loop_.isMainThread());
+    RT_ASSERT_MAIN_THREAD(loop_);
     TriggerContext next = snapshot();
     if (next.isOnBattery && last_ && !last_->isOnBattery) {
         rt::WallTime since = batterySince_.value_or(loop_.wallNow());
@@ -73,7 +72,7 @@ void TriggerMonitors::rebuild() {
             next.isPluggedIn = last_->isPluggedIn;
             next.isCharging = last_->isCharging;
             next.batteryPercent = last_->batteryPercent;
-            rt::spawn(loop_, recheckAfterUnplugHold(weak_from_this()));
+            unplugRechecks_.add(rt::spawnFor(loop_, unplugRecheckDelay, weak_from_this(), &TriggerMonitors::rebuild));
         }
     } else {
         batterySince_.reset();
@@ -97,26 +96,14 @@ TriggerContext TriggerMonitors::snapshot() const {
                                 services_.focusGate->isFocused());
 }
 
-rt::Task<void> TriggerMonitors::poll(std::weak_ptr<TriggerMonitors> weak) {
-    for (std::uint64_t tick = 1;; ++tick) {
-        co_await rt::sleep(pollInterval);
-        if (auto self = weak.lock()) {
-            if (tick % fullSnapshotEveryTicks == 0) {
-                self->rebuild();
-            } else if (!self->last_ || self->services_.focusGate->isFocused() != self->last_->focusActive) {
-                // Between full snapshots only the Focus state is compared: it may change without a
-                // notification.
-                self->rebuild();
-            }
-            if (self->onTick) self->onTick();
-        }
-        if (co_await rt::isCancelled()) co_return;
+void TriggerMonitors::pollTurn() {
+    if (++pollTicks_ % fullSnapshotEveryTicks == 0) {
+        rebuild();
+    } else if (!last_ || services_.focusGate->isFocused() != last_->focusActive) {
+        // Between full snapshots only the Focus state is compared: it may change without a notification.
+        rebuild();
     }
-}
-
-rt::Task<void> TriggerMonitors::recheckAfterUnplugHold(std::weak_ptr<TriggerMonitors> weak) {
-    co_await rt::sleep(unplugRecheckDelay);
-    if (auto self = weak.lock()) self->rebuild();
+    if (onTick) onTick();
 }
 
 }  // namespace zorvel

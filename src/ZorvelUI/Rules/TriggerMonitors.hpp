@@ -11,6 +11,7 @@
 #include "Platform/Workspace.hpp"
 #include "Runtime/MainLoop.hpp"
 #include "Runtime/Spawn.hpp"
+#include "Runtime/TaskScope.hpp"
 #include "Runtime/TaskSlot.hpp"
 #include "ZorvelCore/Rules/TriggerContext.hpp"
 #include "ZorvelUI/Rules/FocusGate.hpp"
@@ -27,7 +28,7 @@ struct TriggerMonitorServices {
 
 // Builds the rule context from the live system and hands every context that differs from the last one to
 // its owner. Listens to application, Do Not Disturb, power and Wi-Fi signals, polls every 5 s, and holds a
-// fresh unplug back for 10 s so that a short one never reaches the rules. Main thread only.
+// fresh unplug back for 10 s so that a short one never reaches the rules.
 class TriggerMonitors : public platform::WiFiEventDelegate,
                         public std::enable_shared_from_this<TriggerMonitors> {
 public:
@@ -60,13 +61,14 @@ private:
 
     TriggerContext snapshot() const;
     void rebuildOnMainLoop();
-    static rt::Task<void> poll(std::weak_ptr<TriggerMonitors> weak);
-    static rt::Task<void> recheckAfterUnplugHold(std::weak_ptr<TriggerMonitors> weak);
+    void pollTurn();
 
     rt::MainLoop& loop_;
     TriggerMonitorServices services_;
     std::function<void(const TriggerContext&)> onChange_;
     rt::TaskSlot pollTask_;
+    rt::TaskScope unplugRechecks_;
+    std::uint64_t pollTicks_ = 0;
     std::vector<platform::Subscription> observers_;
     platform::Subscription powerSource_;
     std::optional<TriggerContext> last_;
