@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Runtime/SpawnFor.hpp"
 #include "Zorvel/MenuBarIcon.hpp"
 
 namespace zorvel {
@@ -15,9 +16,7 @@ constexpr platform::OperatingSystemVersion goldenGateFrom{27, 0, 0};
 AppDelegate::AppDelegate(AppDelegateServices services)
     : services_(std::move(services)), hotKeyCenter_(services_.hotKeys, services_.systemLog) {}
 
-AppDelegate::~AppDelegate() {
-    if (launchTask_) launchTask_->cancel();
-}
+AppDelegate::~AppDelegate() = default;
 
 HostEngine& AppDelegate::engine() {
     if (!engine_) {
@@ -62,10 +61,7 @@ void AppDelegate::configureIcon() {
     if (!button) return;
     button->setImage(menuBarIcon());
     button->setToolTip("Zorvel");
-    std::weak_ptr<AppDelegate> weak = weak_from_this();
-    button->setAction([weak](const platform::Event& event) {
-        if (auto self = weak.lock()) self->iconClicked(event);
-    });
+    button->setAction(rt::callbackFor(weak_from_this(), &AppDelegate::iconClicked));
 }
 
 void AppDelegate::applicationDidFinishLaunching() {
@@ -116,17 +112,11 @@ void AppDelegate::applicationDidFinishLaunching() {
     updates.startUpdates();
 
     auto& model = *this->model();
-    model.setOnShortcutsChanged([weak] {
-        if (auto self = weak.lock()) self->registerHotKeys();
-    });
-    model.setOnDockPresenceChanged([presence = std::weak_ptr(services_.dockPresence)](bool showInDock) {
-        if (auto live = presence.lock()) live->apply(showInDock);
-    });
-    model.setOnReplayOnboarding([weak] {
-        if (auto self = weak.lock()) self->showOnboarding(true);
-    });
+    model.setOnShortcutsChanged(rt::callbackFor(weak, &AppDelegate::registerHotKeys));
+    model.setOnDockPresenceChanged(rt::callbackFor(std::weak_ptr(services_.dockPresence), &DockPresence::apply));
+    model.setOnReplayOnboarding(rt::callbackFor(weak, [](AppDelegate& self) { self.showOnboarding(true); }));
 
-    launchTask_ = rt::spawn(*services_.loop, launchTask(weak));
+    launchTask_.replace(rt::spawn(*services_.loop, launchTask(weak, this->model())));
     if (hasLaunchArgument("--open-settings")) settingsWindow().show();
     for (const char* phase : {"--report", "--report-sent", "--report-emailed", "--report-saved", "--report-failed"}) {
         if (hasLaunchArgument(phase) && services_.reportWindow) {
@@ -136,29 +126,24 @@ void AppDelegate::applicationDidFinishLaunching() {
     }
 }
 
-rt::Task<void> AppDelegate::launchTask(std::weak_ptr<AppDelegate> weak) {
-    std::shared_ptr<ShellModel> model;
-    {
-        auto self = weak.lock();
-        if (!self) co_return;
-        model = self->model();
-    }
+rt::Task<void> AppDelegate::launchTask(std::weak_ptr<AppDelegate> weak, std::shared_ptr<ShellModel> model) {
+    auto finish = rt::callbackFor(std::move(weak), &AppDelegate::finishLaunching);
     co_await model->start();
-    auto self = weak.lock();
-    if (!self) co_return;
-    self->registerHotKeys();
-    self->services_.updates->applyUpdateDownloads();
-    (void)self->services_.updates->restoreSettingsAfterUpdate();
+    finish(model);
+}
+
+void AppDelegate::finishLaunching(const std::shared_ptr<ShellModel>& model) {
+    registerHotKeys();
+    services_.updates->applyUpdateDownloads();
+    (void)services_.updates->restoreSettingsAfterUpdate();
     if (model->settings().moveToApplicationsDeclined ||
-        self->services_.mainBundle->bundlePath().lexically_normal().string().starts_with("/Applications/")) {
-        self->continueLaunch();
-        co_return;
+        services_.mainBundle->bundlePath().lexically_normal().string().starts_with("/Applications/")) {
+        continueLaunch();
+        return;
     }
-    self->mover_ = self->services_.makeMover(model);
-    self->mover_->setOnDismissed([weak] {
-        if (auto delegate = weak.lock()) delegate->continueLaunch();
-    });
-    self->mover_->show();
+    mover_ = services_.makeMover(model);
+    mover_->setOnDismissed(rt::callbackFor(weak_from_this(), &AppDelegate::continueLaunch));
+    mover_->show();
 }
 
 void AppDelegate::continueLaunch() {
@@ -173,10 +158,8 @@ void AppDelegate::continueLaunch() {
 void AppDelegate::showOnboarding(bool reuseCurrent) {
     if (!reuseCurrent || !onboarding_) {
         onboarding_ = services_.makeOnboarding(model());
-        std::weak_ptr<AppDelegate> weak = weak_from_this();
-        onboarding_->setOnFinished([weak] {
-            if (auto self = weak.lock()) self->settingsWindow().show();
-        });
+        onboarding_->setOnFinished(
+            rt::callbackFor(weak_from_this(), [](AppDelegate& self) { self.settingsWindow().show(); }));
     }
     onboarding_->show();
 }

@@ -16,6 +16,7 @@
 #include "Platform/Workspace.hpp"
 #include "Runtime/MainLoop.hpp"
 #include "Runtime/Spawn.hpp"
+#include "Runtime/TaskSlot.hpp"
 #include "ZorvelCore/AppEvents.hpp"
 #include "Zorvel/DockPresence.hpp"
 #include "Zorvel/HotKey.hpp"
@@ -103,8 +104,14 @@ private:
     void showSettingsOnPane(std::optional<std::string> pane);
     void showOnboarding(bool reuseCurrent);
     bool hasLaunchArgument(const std::string& argument) const;
-    static rt::Task<void> launchTask(std::weak_ptr<AppDelegate> weak);
-    static rt::Task<void> toggleEverything(std::weak_ptr<AppDelegate> weak);
+    static rt::Task<void> launchTask(std::weak_ptr<AppDelegate> weak, std::shared_ptr<ShellModel> model);
+    void finishLaunching(const std::shared_ptr<ShellModel>& model);
+    // The task holds the engine, not the delegate.
+    static rt::Task<void> toggleEverything(std::shared_ptr<HostEngine> engine);
+    std::shared_ptr<HostEngine> engineHolder() {
+        engine();
+        return engine_;
+    }
 
     AppDelegateServices services_;
     std::shared_ptr<HostEngine> engine_;
@@ -119,7 +126,7 @@ private:
     std::shared_ptr<OnboardingController> onboarding_;
     std::shared_ptr<MoveToApplicationsController> mover_;
     std::shared_ptr<MenuRows> statusMenuRows_;
-    std::optional<rt::TaskHandle<void>> launchTask_;
+    rt::TaskSlot launchTask_;
 };
 
 }  // namespace zorvel

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "Runtime/SpawnFor.hpp"
 #include "ZorvelUI/AppModel.hpp"
 #include "Zorvel/AppDelegate.hpp"
 
@@ -23,19 +24,17 @@ void AppDelegate::registerHotKeys() {
 
     const auto settings = model()->settings();
     auto reveal = settings.revealShortcut.value_or(AppModel::defaultRevealShortcut);
-    revealHotKey_.emplace(hotKeyCenter_, reveal.keyCode, reveal.modifiers, [weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        if (self->engine().isRevealed()) {
-            self->model()->toggleReveal();
-        } else {
-            self->engine().forceShowEverything();
-        }
-    });
+    revealHotKey_.emplace(hotKeyCenter_, reveal.keyCode, reveal.modifiers,
+                          rt::callbackFor(weak, [](AppDelegate& self) {
+                              if (self.engine().isRevealed()) {
+                                  self.model()->toggleReveal();
+                              } else {
+                                  self.engine().forceShowEverything();
+                              }
+                          }));
     auto search = settings.searchShortcut.value_or(AppModel::defaultSearchShortcut);
-    searchHotKey_.emplace(hotKeyCenter_, search.keyCode, search.modifiers, [weak] {
-        if (auto self = weak.lock()) self->searchPanel().toggle();
-    });
+    searchHotKey_.emplace(hotKeyCenter_, search.keyCode, search.modifiers,
+                          rt::callbackFor(weak, [](AppDelegate& self) { self.searchPanel().toggle(); }));
 
     std::set<std::string> refused;
     if (revealHotKey_ && !revealHotKey_->hotKeyRef()) refused.insert("reveal");
@@ -44,9 +43,9 @@ void AppDelegate::registerHotKeys() {
     releaseAll(itemHotKeys_);
     for (const auto& entry : settings.itemHotkeys) {
         itemHotKeys_.emplace_back(hotKeyCenter_, entry.shortcut.keyCode, entry.shortcut.modifiers,
-                                  [weak, key = entry.key] {
-                                      if (auto self = weak.lock()) self->model()->activateItem(key);
-                                  });
+                                  rt::callbackFor(weak, [key = entry.key](AppDelegate& self) {
+                                      self.model()->activateItem(key);
+                                  }));
         if (!itemHotKeys_.back().hotKeyRef()) refused.insert(AppModel::itemShortcutRole(entry.key));
     }
 
@@ -54,9 +53,9 @@ void AppDelegate::registerHotKeys() {
     for (const auto& profile : model()->profiles().profiles) {
         if (!profile.shortcut) continue;
         profileHotKeys_.emplace_back(hotKeyCenter_, profile.shortcut->keyCode, profile.shortcut->modifiers,
-                                     [weak, id = profile.id] {
-                                         if (auto self = weak.lock()) self->model()->switchToProfile(id);
-                                     });
+                                     rt::callbackFor(weak, [id = profile.id](AppDelegate& self) {
+                                         self.model()->switchToProfile(id);
+                                     }));
         if (!profileHotKeys_.back().hotKeyRef()) refused.insert(AppModel::profileShortcutRole(profile.id));
     }
 

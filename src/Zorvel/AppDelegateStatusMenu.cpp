@@ -54,19 +54,14 @@ void AppDelegate::revealFromIcon(bool includeAlwaysHidden) {
     if (model.secondaryBarEnabled()) {
         model.toggleSecondaryBar(includeAlwaysHidden);
     } else if (includeAlwaysHidden) {
-        rt::spawn(*services_.loop, toggleEverything(weak_from_this()));
+        rt::spawn(*services_.loop, toggleEverything(engineHolder()));
     } else {
         model.toggleReveal();
     }
 }
 
-rt::Task<void> AppDelegate::toggleEverything(std::weak_ptr<AppDelegate> weak) {
-    std::shared_ptr<HostEngine> engine;
-    if (auto self = weak.lock()) {
-        self->engine();
-        engine = self->engine_;
-    }
-    if (engine) co_await engine->toggleRevealed(true);
+rt::Task<void> AppDelegate::toggleEverything(std::shared_ptr<HostEngine> engine) {
+    co_await engine->toggleRevealed(true);
 }
 
 void AppDelegate::popUpMenu() {
@@ -196,7 +191,7 @@ bool AppDelegate::perform(const std::string& action, const platform::MenuItem* s
     if (action == "toggleReveal") {
         model()->toggleReveal();
     } else if (action == "toggleRevealAll") {
-        rt::spawn(*services_.loop, toggleEverything(weak_from_this()));
+        rt::spawn(*services_.loop, toggleEverything(engineHolder()));
     } else if (action == "sortMyBar") {
         model()->sortMyBar();
     } else if (action == "switchProfile:") {

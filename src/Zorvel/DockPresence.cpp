@@ -1,5 +1,6 @@
 #include "Zorvel/DockPresence.hpp"
 
+#include "Runtime/MainThread.hpp"
 #include "Runtime/Sleep.hpp"
 #include "Runtime/Spawn.hpp"
 #include "Zorvel/ZorvelMainMenu.hpp"
@@ -10,10 +11,11 @@ namespace {
 
 using Windows = std::vector<std::shared_ptr<platform::Window>>;
 
-rt::Task<void> restoreLater(std::weak_ptr<bool> alive, DockPresence* presence, Windows windows) {
-    // A cancelled wait restores all the same.
-    co_await rt::sleep(rt::seconds(0.25));
-    if (alive.lock()) presence->restore(windows, false);
+rt::Task<void> restoreLater(DockPresence* presence, Windows windows) {
+    // Cancelled only when the presence goes.
+    const auto slept = co_await rt::sleep(rt::seconds(0.25));
+    if (slept == rt::Slept::cancelled) co_return;
+    presence->restore(windows, false);
 }
 
 }  // namespace
@@ -22,6 +24,7 @@ DockPresence::DockPresence(std::shared_ptr<platform::Application> application, r
     : application_(std::move(application)), loop_(loop) {}
 
 void DockPresence::apply(bool showInDock) {
+    RT_ASSERT_MAIN_THREAD(loop_);
     auto wanted = showInDock ? platform::ActivationPolicy::regular : platform::ActivationPolicy::accessory;
     if (showInDock) {
         if (!mainMenu_ && hasMenuTarget_) mainMenu_ = ZorvelMainMenu::build();
@@ -35,7 +38,7 @@ void DockPresence::apply(bool showInDock) {
     if (!showInDock) application_->setMainMenu(std::nullopt);
     if (visible.empty()) return;
     restore(visible, true);
-    rt::spawn(loop_, restoreLater(alive_, this, visible));
+    restores_.add(rt::spawn(loop_, restoreLater(this, visible)));
 }
 
 void DockPresence::restore(const Windows& windows, bool activating) {

@@ -7,11 +7,12 @@
 
 #include "Platform/Application.hpp"
 #include "Runtime/MainLoop.hpp"
+#include "Runtime/TaskScope.hpp"
 
 namespace zorvel {
 
 // Whether the app is a regular application (Dock icon, main menu, a place in the switcher) or a menu-bar agent
-// with only its status item. Switching keeps the app's open windows on screen. Main loop only.
+// with only its status item. Switching keeps the app's open windows on screen.
 class DockPresence {
 public:
     DockPresence(std::shared_ptr<platform::Application> application, rt::MainLoop& loop);
@@ -28,7 +29,7 @@ private:
     rt::MainLoop& loop_;
     bool hasMenuTarget_ = false;
     std::optional<platform::Menu> mainMenu_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    rt::TaskScope restores_;
 };
 
 }  // namespace zorvel

@@ -2,6 +2,8 @@
 
 #include "Updater/Relaunch.hpp"
 
+#include "Runtime/SpawnFor.hpp"
+
 namespace zorvel {
 
 namespace fs = std::filesystem;
@@ -47,18 +49,14 @@ void MoveToApplicationsController::show() {
         view.source = source();
         view.sourceFolder = view.source.parent_path().filename().string();
         std::weak_ptr<MoveToApplicationsController> weak = weak_from_this();
-        view.move = [weak](std::function<void(std::string)> report) {
-            if (auto self = weak.lock()) self->performMove(report);
-        };
-        view.later = [weak] {
-            auto self = weak.lock();
-            if (!self) return;
-            if (auto model = self->model_.lock()) model->declineMoveToApplications();
-            self->dismiss();
-        };
-        view.reveal = [weak, source = view.source] {
-            if (auto self = weak.lock(); self && self->services_.revealInFinder) self->services_.revealInFinder(source);
-        };
+        view.move = rt::callbackFor(weak, &MoveToApplicationsController::performMove);
+        view.later = rt::callbackFor(weak, [](MoveToApplicationsController& self) {
+            if (auto model = self.model_.lock()) model->declineMoveToApplications();
+            self.dismiss();
+        });
+        view.reveal = rt::callbackFor(weak, [source = view.source](MoveToApplicationsController& self) {
+            if (self.services_.revealInFinder) self.services_.revealInFinder(source);
+        });
         window_ = services_.makeWindow(std::move(view));
     }
     // A refused activation still shows the prompt: it stays in front, and a click on it makes the app active.
