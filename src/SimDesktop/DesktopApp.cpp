@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "Runtime/SpawnFor.hpp"
 #include "Sim/ApplicationPreferences.hpp"
 #include "Sim/Coordinates.hpp"
 #include "Sim/DefaultScenario.hpp"
@@ -149,20 +150,15 @@ std::optional<int> DesktopApp::launch() {
     delegate_ = std::make_shared<zorvel::AppDelegate>(delegateServices());
     std::weak_ptr<zorvel::AppDelegate> menuTarget = delegate_;
     windows_->setMenuActions(
-        [menuTarget](const std::string& action, const platform::MenuItem* item) {
-            if (auto delegate = menuTarget.lock()) delegate->perform(action, item);
-        },
-        [menuTarget](const std::shared_ptr<platform::MenuItem>& item) {
-            if (auto delegate = menuTarget.lock()) delegate->willHighlight(item);
-        });
+        rt::callbackFor(menuTarget,
+                        [](zorvel::AppDelegate& delegate, const std::string& action,
+                           const platform::MenuItem* item) { delegate.perform(action, item); }),
+        rt::callbackFor(menuTarget, &zorvel::AppDelegate::willHighlight));
     zorvel::StoreEnvironment stores{zorvel::ZorvelPaths(*mac_->world->fileLocations()), storeHealth_, mac_->systemLog,
                                     loop_};
     zorvel::ZorvelMain::enterDockOrMenuBar(entry, *dockPresence_, stores);
 
-    std::weak_ptr<zorvel::AppDelegate> weak = delegate_;
-    registry_->onOpenUrls([weak](const std::vector<std::string>& urls) {
-        if (auto delegate = weak.lock()) delegate->openUrls(urls);
-    });
+    registry_->onOpenUrls(rt::callbackFor(menuTarget, &zorvel::AppDelegate::openUrls));
     delegate_->applicationDidFinishLaunching();
     if (auto urls = zorvel::ZorvelMain::urlArguments(options_.arguments); !urls.empty()) delegate_->openUrls(urls);
     return std::nullopt;

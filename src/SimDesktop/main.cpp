@@ -12,6 +12,7 @@
 #include <QApplication>
 
 #include "Runtime/Spawn.hpp"
+#include "Runtime/TaskSlot.hpp"
 #include "SimDesktop/DefaultHome.hpp"
 #include "SimDesktop/DesignTokens.hpp"
 #include "SimDesktop/DesktopApp.hpp"
@@ -98,14 +99,14 @@ int main(int argc, char** argv) {
         app.mac().application->setOnTerminate([] { QApplication::quit(); });
         window.show();
         simdesktop::FirstFrameReport::watch(window.windowHandle());
-        std::optional<rt::TaskHandle<void>> session;
+        rt::TaskSlot session;
         if (options->headless) {
-            session = rt::spawn(loop, [](simdesktop::DesktopApp* app) -> rt::Task<void> {
+            session.replace(rt::spawn(loop, [](simdesktop::DesktopApp* app) -> rt::Task<void> {
                 co_await simdesktop::HeadlessSession::run(app, [](const std::string& text) {
                     std::cout << text << "\n" << std::flush;
                 });
                 QApplication::quit();
-            }(&app));
+            }(&app)));
         }
         status = application.exec();
         app.terminate();
