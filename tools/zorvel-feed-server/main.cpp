@@ -13,12 +13,10 @@
 #include <QCoreApplication>
 
 #include "Runtime/Files.hpp"
-#include "Sim/BundleInfoFile.hpp"
-#include "Sim/TrustedRoots.hpp"
 #include "SimDesktop/DefaultHome.hpp"
 #include "UpdateServer/FeedPublisher.hpp"
 #include "UpdateServer/LoopbackHttpsServer.hpp"
-#include "Updater/UpdaterConfiguration.hpp"
+#include "UpdateServer/SimulatedMacFeed.hpp"
 
 namespace {
 
@@ -32,8 +30,6 @@ Zorvel.app gets the feed's address and the signing key's public half, and the se
 Mac's trusted roots (Library/Keychains/Trusted Roots.pem). Start it, then scripts/run, then choose About,
 "Check for Updates".
 )";
-
-constexpr const char* identifier = "com.tamblewick.zorvel";
 
 struct Options {
     fs::path home = simdesktop::defaultHome();
@@ -61,7 +57,7 @@ std::string nextBuild(const std::map<std::string, std::string>& info) {
     return "101";
 }
 
-// The certificate of an earlier run, while it is still good; a new one (added to the Mac's roots) otherwise.
+// The certificate of an earlier run while it is still good, else a new one.
 updatefixtures::SelfSignedCertificate certificateFor(const fs::path& home) {
     auto folder = home / "Library" / "Application Support" / "zorvel-feed-server";
     auto certificate = folder / "localhost.pem";
@@ -79,12 +75,6 @@ updatefixtures::SelfSignedCertificate certificateFor(const fs::path& home) {
     rt::files::writeAtomically(key, made.privateKeyPem);
     fs::permissions(key, fs::perms::owner_read | fs::perms::owner_write);
     return made;
-}
-
-void trust(const fs::path& home, const std::string& pem) {
-    for (const auto& root : sim::TrustedRoots::read(home))
-        if (root == pem) return;
-    sim::TrustedRoots::add(home, pem);
 }
 
 }  // namespace
@@ -106,23 +96,15 @@ int main(int argc, char** argv) {
         auto served = options->home / "Library" / "Application Support" / "zorvel-feed-server" / "served";
         fs::create_directories(served);
         auto certificate = certificateFor(options->home);
-        trust(options->home, certificate.certificatePem);
         updatefixtures::LoopbackHttpsServer server(served, certificate);
         updatefixtures::FeedPublisher publisher(served, server.baseURL(), updater::SigningKey::generate());
 
-        auto app = options->home / "Applications" / "Zorvel.app";
-        auto installed = sim::BundleInfoFile::read(app).value_or(std::map<std::string, std::string>{
-            {"CFBundleIdentifier", identifier}, {"CFBundleShortVersionString", "1.0"}, {"CFBundleVersion", "100"}});
-        installed[updater::InfoKeys::feedURL] = publisher.feedURL();
-        installed[updater::InfoKeys::publicKey] = publisher.key().publicKey().base64();
-        sim::BundleInfoFile::write(app, installed);
-
+        auto installed = updatefixtures::prepareSimulatedMac(options->home, certificate.certificatePem, publisher);
         const std::string build = nextBuild(installed);
         publisher.add({.version = build,
                        .shortVersion = options->version,
                        // The new copy can be updated again from here.
-                       .extraInfo = {{updater::InfoKeys::feedURL, publisher.feedURL()},
-                                     {updater::InfoKeys::publicKey, publisher.key().publicKey().base64()}},
+                       .extraInfo = updatefixtures::feedEntries(publisher),
                        .notesHTML = "<body><p>A build from the developer's feed server.</p><h2>New</h2>"
                                     "<li>Updates come from <b>this computer</b>.</li></body>"});
         std::cout << "offering Zorvel " << options->version << " (build " << build << ") at "
