@@ -11,6 +11,8 @@
 
 #include "Runtime/VirtualLoop.hpp"
 #include "Sim/BundleInfoFile.hpp"
+#include "Sim/Mac.hpp"
+#include "Sim/WorkspaceIcons.hpp"
 #include "SimDesktop/DesignTokens.hpp"
 #include "SimDesktop/DesktopApp.hpp"
 #include "Support/TemporaryFolder.hpp"
@@ -32,6 +34,9 @@ TEST(DesktopUpdate, AnUpdateFromALocalFeedIsOfferedInstalledAndZorvelStartsAgain
 
     rt::VirtualLoop loop;
     simdesktop::DesktopApp app{loop, {home.path(), {}, {}}, std::make_shared<simdesktop::DesignTokens>()};
+    // No icon in the strip: Qt Quick keeps the drawn icon's texture past the end of this process, which the leak
+    // checker reports (the update window's own test draws one).
+    app.mac().workspaceIcons->setFileIcon("/Applications/Zorvel.app", nullptr);
     ASSERT_FALSE(app.launch());
     auto pump = [&](const std::function<bool()>& done) {
         QElapsedTimer wall;
