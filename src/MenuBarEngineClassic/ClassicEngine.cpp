@@ -141,10 +141,7 @@ std::optional<HidingBlockedReason> ClassicEngine::hidingBlocked() const {
 }
 
 void ClassicEngine::publishHidingBlockedIfChanged() {
-    const auto current = hidingBlocked();
-    if (lastPublishedBlock_ && *lastPublishedBlock_ == current) return;
-    lastPublishedBlock_ = current;
-    if (onHidingBlockedChanged_) onHidingBlockedChanged_(current);
+    hidingBlockedPublication_.publishIfChanged(hidingBlocked(), onHidingBlockedChanged_);
 }
 
 }  // namespace zorvel::classic

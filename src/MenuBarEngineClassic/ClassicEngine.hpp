@@ -14,12 +14,16 @@
 #include "MenuBarEngine/CursorBorrow.hpp"
 #include "MenuBarEngine/Diagnostics.hpp"
 #include "MenuBarEngine/EngineServices.hpp"
+#include "MenuBarEngine/HidingBlockedPublication.hpp"
 #include "MenuBarEngine/HostEngine.hpp"
+#include "MenuBarEngine/IdentityChurn.hpp"
 #include "MenuBarEngine/InstalledApplications.hpp"
 #include "MenuBarEngine/ItemDiscovery.hpp"
 #include "MenuBarEngine/LaneSighting.hpp"
 #include "MenuBarEngine/MenuBarEngine.hpp"
 #include "MenuBarEngine/MoveCoordinator.hpp"
+#include "MenuBarEngine/NotchSpans.hpp"
+#include "MenuBarEngine/ScanSequence.hpp"
 #include "MenuBarEngine/Unexpected.hpp"
 #include "MenuBarEngineClassic/BarGeometry.hpp"
 #include "MenuBarEngineClassic/DragPhase.hpp"
@@ -130,8 +134,6 @@ public:
 private:
     explicit ClassicEngine(EngineServices services, SectionLayout layout);
 
-    // never published / published with this value (absent: no block)
-    using PublishedBlock = std::optional<std::optional<HidingBlockedReason>>;
 
     // Start-up, loops and observers (ClassicEngine.cpp).
     rt::Task<void> tuckAsSoonAsTheBarIsLaidOut();
@@ -177,12 +179,8 @@ private:
     };
     DividePositions dividePositions() const;
     static Section laneOf(const platform::Rect& frame, const DividePositions& divides);
-    std::vector<std::pair<double, double>> notchGaps() const;
-    MenuBarItem itemFrom(const DiscoveredItem& scanned, const DividePositions& divides,
-                         const std::vector<std::pair<double, double>>& gaps) const;
-    void forgetCompetingManagersItems();
+    MenuBarItem itemFrom(const DiscoveredItem& scanned, const DividePositions& divides, const NotchSpans& notch) const;
     void forgetUninstalledApplications(const std::set<std::string>& liveBundles);
-    void appendDormantPlaceholders(ItemList& items) const;
     bool isCalm() const;
     void followUpVerdict(const DriftVerdict& verdict, bool calm);
 
@@ -193,7 +191,6 @@ private:
     // Takes the identity out of every lane, leaving the layout for the caller to normalise, and drops its
     // refused-drag record.
     void forgetPlacement(const MenuBarItemID& id);
-    rt::json::Value identityChurn() const;
 
     // Hiding (ClassicEngineHiding.cpp).
     rt::Task<void> setHiddenRevealed(bool revealed, bool includingAlwaysHidden, std::string reason,
@@ -294,7 +291,7 @@ private:
     bool hidingRefused_ = false;
     std::int64_t recoveryGeneration_ = 0;
     std::int64_t selfHealAttempts_ = 0;
-    PublishedBlock lastPublishedBlock_;
+    HidingBlockedPublication hidingBlockedPublication_;
 
     // The stored layout and the last scan.
     SectionLayout storedLayout_;
@@ -303,10 +300,7 @@ private:
     Frames lastFrames_;
     ItemList lastItems_;
     rt::Date lastScanAt_ = rt::Date::distantPast();
-    // Overlapping refreshes: a scan that finishes after a newer one has been applied is dropped, so an older
-    // bar is never published over a newer one.
-    std::uint64_t scansStarted_ = 0;
-    std::uint64_t newestAppliedScan_ = 0;
+    ScanSequence scans_;
 
     // Reconcile runs, drift, and what runs learnt about items and identities.
     bool reconcileInFlight_ = false;
@@ -321,7 +315,7 @@ private:
     std::map<std::string, std::int64_t> fruitlessDrift_;
     std::set<MenuBarItemID> previousDrift_;
     rt::Date lastAppChurn_ = rt::Date::distantPast();
-    std::map<std::string, std::set<MenuBarItemID>> identitiesSeen_;
+    IdentityChurn::Seen identitiesSeen_;
 
     // The borrowed cursor and synthesized input.
     std::optional<CursorSession> cursorSession_;

@@ -1,15 +1,10 @@
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 #include "MenuBarEngine/ClickForwarder.hpp"
+#include "MenuBarEngine/HiddenMenuBar.hpp"
 #include "Runtime/MainThread.hpp"
 #include "Runtime/Sleep.hpp"
 
 namespace zorvel::classic {
-
-namespace {
-
-constexpr int maximumNudges = 3;
-
-}  // namespace
 
 rt::Task<void> ClassicEngine::activate(MenuBarItemID id, ClickKind click) {
     RT_ASSERT_MAIN_THREAD(loop_);
@@ -20,22 +15,9 @@ rt::Task<void> ClassicEngine::activate(MenuBarItemID id, ClickKind click) {
     if (found == lastFrames_.end()) throw EngineError::itemNotFound();
     const platform::Rect frame = found->second;
 
-    bool menuBarCameBack = true;
-    auto main = services_.screens->mainScreen();
-    if (main && main->visibleFrame.maxY() >= main->frame.maxY() - 0.5) {
-        // The system hides the menu bar automatically: bring it back by moving along the top edge.
-        for (int nudge = 0; nudge < maximumNudges; ++nudge) {
-            std::function<void()> nudgeOnce = [events = services_.events, cursor = services_.cursor, x = frame.midX()] {
-                ClickForwarder::nudgeMenuBarReveal(*events, *cursor, x);
-            };
-            co_await synthesizeInput(nudgeOnce);
-            co_await rt::sleep(rt::seconds(0.5));
-            auto button = separatorController_->icon()->button();
-            auto window = button ? button->window() : std::nullopt;
-            menuBarCameBack = window && window->occlusionVisible;
-            if (menuBarCameBack) break;
-        }
-    }
+    const bool menuBarCameBack = co_await bringBackHiddenMenuBar(
+        services_.screens, services_.events, services_.cursor, separatorController_->icon(), frame.midX(),
+        [this](std::function<void()> events) { return synthesizeInput(std::move(events)); });
 
     const auto kind = ClickForwarder::buttonKind(click);
     auto recordAndClick = [&](const platform::Rect& at, bool wasTucked) -> rt::Task<void> {

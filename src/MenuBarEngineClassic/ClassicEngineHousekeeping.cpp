@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "MenuBarEngine/Adoption.hpp"
+#include "MenuBarEngine/IdentityChurn.hpp"
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 
 namespace zorvel::classic {
@@ -10,29 +11,6 @@ namespace {
 // Retirement thresholds: refused in at least this many runs, the latest at least this long ago.
 constexpr std::int64_t retireAfterRuns = 2;
 constexpr double retireAfterSeconds = 45.0;
-
-struct Churn {
-    std::string bundleID;
-    std::int64_t identities;
-    std::int64_t liveItems;
-};
-
-// Applications that showed more identities than they have live items (at least two), most identities first.
-std::vector<Churn> churning(const std::vector<MenuBarItem>& lastItems,
-                            const std::map<std::string, std::set<MenuBarItemID>>& identitiesSeen) {
-    std::map<std::string, std::int64_t> live;
-    for (const auto& item : lastItems)
-        if (!item.isDormant && item.frame.width() > 0) ++live[item.id.bundleID];
-    std::vector<Churn> churns;
-    for (const auto& [bundleID, identities] : identitiesSeen) {
-        if (MenuBarItemID::isSystemPinned(bundleID) || MenuBarItemID::isEphemeral(bundleID)) continue;
-        const std::int64_t liveCount = live.contains(bundleID) ? live.at(bundleID) : 0;
-        const auto count = static_cast<std::int64_t>(identities.size());
-        if (count > std::max<std::int64_t>(liveCount, 1)) churns.push_back({bundleID, count, liveCount});
-    }
-    std::ranges::stable_sort(churns, std::greater{}, &Churn::identities);
-    return churns;
-}
 
 }  // namespace
 
@@ -91,8 +69,7 @@ void ClassicEngine::retire(const MenuBarItemID& id, Section lane) {
 }
 
 std::vector<std::pair<MenuBarItemID, Section>> ClassicEngine::adoptItems(const ItemList& items) {
-    std::set<std::string> churningBundles;
-    for (const auto& churn : churning(lastItems_, identitiesSeen_)) churningBundles.insert(churn.bundleID);
+    const auto churningBundles = IdentityChurn::bundles(IdentityChurn::of(lastItems_, identitiesSeen_));
     const auto adopted = adoptions(items, storedLayout_, churningBundles, seenUnassigned_, 2);
     for (const auto& [id, lane] : adopted) {
         storedLayout_.sections[lane].push_back(id);
@@ -104,14 +81,6 @@ std::vector<std::pair<MenuBarItemID, Section>> ClassicEngine::adoptItems(const I
                              {"reason", "never assigned; recorded where macOS put it"}});
     }
     return adopted;
-}
-
-rt::json::Value ClassicEngine::identityChurn() const {
-    auto records = rt::json::Value::array();
-    for (const auto& churn : churning(lastItems_, identitiesSeen_))
-        records.push_back(
-            {{"bundleID", churn.bundleID}, {"identities", churn.identities}, {"liveItems", churn.liveItems}});
-    return records;
 }
 
 }  // namespace zorvel::classic

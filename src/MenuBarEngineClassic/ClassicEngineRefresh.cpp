@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "MenuBarEngine/CompetingManager.hpp"
+#include "MenuBarEngine/Placeholders.hpp"
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 #include "MenuBarEngineClassic/Drift.hpp"
 #include "MenuBarEngineClassic/Guards.hpp"
@@ -23,19 +24,8 @@ Section ClassicEngine::laneOf(const platform::Rect& frame, const DividePositions
     return laneAt(middle, *divides.hiddenX, divides.ordered ? divides.alwaysX : std::nullopt);
 }
 
-std::vector<std::pair<double, double>> ClassicEngine::notchGaps() const {
-    std::vector<std::pair<double, double>> gaps;
-    for (const auto& screen : services_.screens->screens()) {
-        if (!screen.auxiliaryTopLeftArea || !screen.auxiliaryTopRightArea) continue;
-        const double low = screen.auxiliaryTopLeftArea->maxX();
-        const double high = screen.auxiliaryTopRightArea->minX();
-        if (low < high) gaps.emplace_back(low, high);
-    }
-    return gaps;
-}
-
 MenuBarItem ClassicEngine::itemFrom(const DiscoveredItem& scanned, const DividePositions& divides,
-                                    const std::vector<std::pair<double, double>>& gaps) const {
+                                    const NotchSpans& notch) const {
     MenuBarItem item;
     item.id = scanned.id();
     item.pid = scanned.pid;
@@ -43,22 +33,9 @@ MenuBarItem ClassicEngine::itemFrom(const DiscoveredItem& scanned, const DivideP
     item.frame = scanned.frame;
     item.appIcon = appIcons_.iconOf(scanned.pid);
     item.section = storedLayout_.section(item.id).value_or(laneOf(scanned.frame, divides));
-    const double middle = scanned.frame.midX();
-    item.isNotchObscured = scanned.frame.width() > 0 && std::ranges::any_of(gaps, [&](const auto& gap) {
-                               return gap.first <= middle && middle <= gap.second;
-                           });
+    item.isNotchObscured = notch.obscures(scanned.frame);
     item.isUnmovable = unmovable_.contains(item.id);
     return item;
-}
-
-void ClassicEngine::forgetCompetingManagersItems() {
-    std::size_t removed = 0;
-    for (auto& [lane, ids] : storedLayout_.sections)
-        removed +=
-            std::erase_if(ids, [](const MenuBarItemID& id) { return CompetingManager::owns(id.bundleID); });
-    if (removed == 0) return;
-    storedLayout_ = storedLayout_.normalized();
-    if (onLayoutChanged_) onLayoutChanged_(storedLayout_);
 }
 
 void ClassicEngine::forgetUninstalledApplications(const std::set<std::string>& liveBundles) {
@@ -67,28 +44,6 @@ void ClassicEngine::forgetUninstalledApplications(const std::set<std::string>& l
     if (storedLayout_ == before && flushedNormalizedLayout_) return;
     flushedNormalizedLayout_ = true;
     if (onLayoutChanged_) onLayoutChanged_(storedLayout_);
-}
-
-void ClassicEngine::appendDormantPlaceholders(ItemList& items) const {
-    std::set<MenuBarItemID> liveIds;
-    std::set<std::string> liveBundles;
-    for (const auto& item : items) {
-        liveIds.insert(item.id);
-        liveBundles.insert(item.id.bundleID);
-    }
-    std::set<std::string> keys;
-    for (const auto& [lane, ids] : storedLayout_.sections) {
-        for (const auto& id : ids) {
-            if (liveIds.contains(id) || liveBundles.contains(id.bundleID)) continue;
-            if (!keys.insert(id.bundleID + "#" + std::to_string(id.ordinal)).second) continue;
-            MenuBarItem placeholder;
-            placeholder.id = id;
-            placeholder.appName = id.title.value_or(id.bundleID);
-            placeholder.section = lane;
-            placeholder.isDormant = true;
-            items.push_back(std::move(placeholder));
-        }
-    }
 }
 
 bool ClassicEngine::isCalm() const {
@@ -101,17 +56,17 @@ bool ClassicEngine::isCalm() const {
 rt::Task<void> ClassicEngine::refresh() {
     RT_ASSERT_MAIN_THREAD(loop_);
     auto self = shared_from_this();
-    const std::uint64_t scan = ++scansStarted_;
+    const auto scan = scans_.begin();
     // Captures stay trivially destructible: GCC 12 may destroy temporaries in a co_await expression twice.
     auto scanned = co_await rt::background([discovery = discovery_.get()] { return discovery->scan(); });
 
-    const auto gaps = notchGaps();
+    const auto notch = NotchSpans::of(*services_.screens);
     const auto divides = dividePositions();
     Frames frames;
     ItemList items;
     for (const auto& discovered : scanned) {
         frames[discovered.id()] = discovered.frame;
-        items.push_back(itemFrom(discovered, divides, gaps));
+        items.push_back(itemFrom(discovered, divides, notch));
     }
     if (captureEnabled_ && !reconcileInFlight_) {
         co_await captures_->captureVisible(frames);
@@ -120,16 +75,14 @@ rt::Task<void> ClassicEngine::refresh() {
             item.capturedImage = cached == captures_->cache().end() ? nullptr : cached->second;
         }
     }
-    // A newer scan already applied its bar while this one waited: publishing this one would go back in time.
-    if (scan < newestAppliedScan_) co_return;
-    newestAppliedScan_ = scan;
+    if (!scans_.apply(scan)) co_return;
     lastFrames_ = std::move(frames);
 
-    forgetCompetingManagersItems();
+    if (CompetingManager::forgetItems(storedLayout_) && onLayoutChanged_) onLayoutChanged_(storedLayout_);
     std::set<std::string> liveBundles;
     for (const auto& item : items) liveBundles.insert(item.id.bundleID);
     forgetUninstalledApplications(liveBundles);
-    appendDormantPlaceholders(items);
+    appendPlaceholders(items, storedLayout_);
     lastItems_ = items;
 
     const auto verdict = driftVerdict(items, storedLayout_, divides.hiddenX,

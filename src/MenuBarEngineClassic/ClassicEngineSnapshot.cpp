@@ -11,21 +11,13 @@ double minXOrMissing(const platform::StatusItem& item) {
     return frame ? frame->minX() : -1;
 }
 
-rt::json::Value itemRecord(const MenuBarItem& item) {
-    return {{"bundleID", item.id.bundleID},      {"dormant", item.isDormant},
-            {"midX", item.frame.midX()},         {"name", item.appName},
-            {"section", rawValue(item.section)}, {"title", item.id.title.value_or("")},
-            {"width", item.frame.width()}};
-}
-
 }  // namespace
 
 void ClassicEngine::writeDiagnostics(const std::string& file, const std::string& kind) {
-    for (const auto& item : lastItems_)
-        if (!item.isDormant) identitiesSeen_[item.id.bundleID].insert(item.id);
+    IdentityChurn::record(identitiesSeen_, lastItems_);
 
     auto items = rt::json::Value::array();
-    for (const auto& item : lastItems_) items.push_back(itemRecord(item));
+    for (const auto& item : lastItems_) items.push_back(Diagnostics::itemRecord(item));
     std::vector<std::string> unmovable;
     for (const auto& id : unmovable_) unmovable.push_back(id.bundleID);
     std::ranges::sort(unmovable);
@@ -33,7 +25,7 @@ void ClassicEngine::writeDiagnostics(const std::string& file, const std::string&
 
     diagnostics_.write(
         file, {{"os", services_.processInfo->operatingSystemVersionString()},
-               {"identityChurn", identityChurn()},
+               {"identityChurn", IdentityChurn::records(IdentityChurn::of(lastItems_, identitiesSeen_))},
                {"ordinalSlots",
                 {{"apps", discovery_->registeredApps()}, {"freshSlots", discovery_->freshAssignments()}}},
                {"itemFramesAsOf", lastScanAt_.iso8601()},

@@ -1,4 +1,5 @@
 #include "MenuBarEngine/ClickForwarder.hpp"
+#include "MenuBarEngine/HiddenMenuBar.hpp"
 #include "MenuBarEngine/StatusItemGeometry.hpp"
 #include "MenuBarEngineGoldenGate/GoldenGateEngine.hpp"
 #include "Runtime/Sleep.hpp"
@@ -7,8 +8,6 @@ namespace zorvel::goldengate {
 
 namespace {
 
-constexpr int maximumNudges = 3;
-constexpr auto afterNudge = rt::seconds(0.5);
 // After a reveal the item is looked for twice, this long apart.
 constexpr rt::Duration revealWaits[] = {rt::seconds(0.35), rt::seconds(0.4)};
 
@@ -55,22 +54,9 @@ rt::Task<void> GoldenGateEngine::activate(MenuBarItemID id, ClickKind kind) {
     if (found == lastFrames_.end()) throw EngineError::itemNotFound();
     const platform::Rect frame = found->second;
 
-    bool menuBarCameBack = true;
-    auto main = services_.screens->mainScreen();
-    if (main && main->visibleFrame.maxY() >= main->frame.maxY() - 0.5) {
-        // The system hides the menu bar automatically: bring it back by moving along the top edge.
-        for (int nudge = 0; nudge < maximumNudges; ++nudge) {
-            std::function<void()> nudgeOnce = [events = services_.events, cursor = services_.cursor, x = frame.midX()] {
-                ClickForwarder::nudgeMenuBarReveal(*events, *cursor, x);
-            };
-            co_await input_->run(nudgeOnce);
-            co_await rt::sleep(afterNudge);
-            auto button = separators_.icon()->button();
-            auto window = button ? button->window() : std::nullopt;
-            menuBarCameBack = window && window->occlusionVisible;
-            if (menuBarCameBack) break;
-        }
-    }
+    const bool menuBarCameBack = co_await bringBackHiddenMenuBar(
+        services_.screens, services_.events, services_.cursor, separators_.icon(), frame.midX(),
+        [input = input_.get()](std::function<void()> events) { return input->run(std::move(events)); });
 
     if (co_await isDrawn(frame)) {
         co_await click(id, frame, false, menuBarCameBack, kind);
