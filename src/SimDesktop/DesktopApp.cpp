@@ -159,6 +159,10 @@ std::optional<int> DesktopApp::launch() {
     zorvel::ZorvelMain::enterDockOrMenuBar(entry, *dockPresence_, stores);
 
     registry_->onOpenUrls(rt::callbackFor(menuTarget, &zorvel::AppDelegate::openUrls));
+    // A settings link that a view hands to the system comes back to the app, on its main loop.
+    mac_->openedUrls->registerSchemes({"zorvel", "zorvel-dev"}, [this, menuTarget](const std::string& url) {
+        rt::postFor(loop_, menuTarget, [url](zorvel::AppDelegate& delegate) { delegate.openUrls({url}); });
+    });
     delegate_->applicationDidFinishLaunching();
     if (auto urls = zorvel::ZorvelMain::urlArguments(options_.arguments); !urls.empty()) delegate_->openUrls(urls);
     return std::nullopt;
