@@ -21,8 +21,14 @@ using MonoTime = MonotonicClock::time_point;
 // Wall time, as the system clock counts it (seconds since 1970, UTC).
 using WallTime = std::chrono::sys_time<Duration>;
 
+// The longest time rt::seconds gives: a century, so that a clock reading plus it still fits.
+inline constexpr double maxSeconds = 100.0 * 365.25 * 24 * 3600;
+
+// Saturates at ±maxSeconds instead of overflowing (a huge wait would otherwise end at once); NaN is no time.
 constexpr Duration seconds(double s) {
-    return std::chrono::duration_cast<Duration>(std::chrono::duration<double>(s));
+    if (!(s == s)) return Duration::zero();
+    const double clamped = s > maxSeconds ? maxSeconds : (s < -maxSeconds ? -maxSeconds : s);
+    return std::chrono::duration_cast<Duration>(std::chrono::duration<double>(clamped));
 }
 constexpr Duration milliseconds(std::int64_t ms) { return std::chrono::milliseconds(ms); }
 constexpr Duration microseconds(std::int64_t us) { return std::chrono::microseconds(us); }

@@ -60,6 +60,7 @@ void BarInteraction::pressed(const platform::Event& event) {
         }
     }
     press_ = press;
+    if (press.commandDrag && press.hit) world_.notice(Moment::dragStarts);
 }
 
 void BarInteraction::decidePendingGrab() {

@@ -18,6 +18,13 @@ void Cloud::writeFromElsewhere(const std::string& key, std::optional<CloudValue>
     accept(0, key, std::move(value));
 }
 
+void Cloud::seed(const std::string& key, CloudValue value) {
+    contents_.insert_or_assign(key, value);
+    for (const auto& [id, weakMac] : macs_) {
+        if (auto mac = weakMac.lock(); mac && mac->signedIn()) mac->local_.insert_or_assign(key, value);
+    }
+}
+
 Cloud::MacId Cloud::attach(std::weak_ptr<CloudKeyValueStore> mac) {
     const MacId id = nextMac_++;
     macs_.emplace(id, std::move(mac));

@@ -33,6 +33,9 @@ public:
     // A write from a device that is not one of the simulated Macs (another version of the app elsewhere);
     // every signed-in Mac receives it.
     void writeFromElsewhere(const std::string& key, std::optional<CloudValue> value);
+    // What the account held before the Macs started: the cloud and every Mac signed in to it hold it at once,
+    // as Macs in step do, and nobody is notified.
+    void seed(const std::string& key, CloudValue value);
 
 private:
     friend class CloudKeyValueStore;

@@ -2,6 +2,32 @@
 
 namespace sim {
 
+namespace {
+
+// The scenario's power, Wi-Fi, Focus and iCloud, as the Mac had them when the app started.
+void restoreServices(Mac& mac, const Scenario& scenario) {
+    if (scenario.power) {
+        mac.powerSources->setLaptop(scenario.power->batteryPercent, scenario.power->charging, scenario.power->onBattery);
+    }
+    if (scenario.wifi) {
+        std::vector<std::optional<std::string>> known(scenario.wifi->knownNetworks.begin(),
+                                                      scenario.wifi->knownNetworks.end());
+        mac.wifi->setKnownNetworks(std::move(known));
+        if (scenario.wifi->network) mac.wifi->join(*scenario.wifi->network);
+        mac.location->changeInSystemSettings(scenario.wifi->locationAccess);
+    }
+    if (scenario.focus) {
+        mac.focus->setAuthorizationStatus(scenario.focus->access);
+        mac.focus->setFocused(scenario.focus->on);
+    }
+    if (scenario.iCloud) {
+        for (const auto& [key, bytes] : scenario.iCloud->contents) mac.cloud->seed(key, CloudValue{bytes});
+        if (!scenario.iCloud->signedIn) mac.cloudStore->signOut();
+    }
+}
+
+}  // namespace
+
 std::shared_ptr<Mac> Mac::create(rt::MainLoop& loop, const std::filesystem::path& home, const Scenario& scenario,
                                  Options options) {
     auto mac = std::make_shared<Mac>();
@@ -31,6 +57,7 @@ std::shared_ptr<Mac> Mac::create(rt::MainLoop& loop, const std::filesystem::path
     mac->appearance = std::make_shared<SystemAppearance>(loop);
     mac->applicationAppearance = std::make_shared<ApplicationAppearance>(loop, mac->appearance);
     mac->fileViewer = std::make_shared<FileViewer>();
+    restoreServices(*mac, scenario);
     return mac;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,11 @@ public:
 // are left out take their defaults, and writing leaves out what equals its default.
 class ScenarioFile {
 public:
+    // The longest time a scenario may name: longer ones are typos, and would overflow the clock.
+    static constexpr double maxSeconds = 1'000'000;
+    // Larger files are refused before they are read.
+    static constexpr std::uintmax_t maxFileBytes = 8 * 1024 * 1024;
+
     static Scenario fromJson(const rt::json::Value& value);
     static rt::json::Value toJson(const Scenario& scenario);
 

@@ -27,8 +27,19 @@ void setItemLength(World& world, const ScriptStep::SetItemLength& step) {
 
 void ScriptPlayer::schedule(World& world, const std::vector<ScriptStep>& script) {
     for (const auto& step : script) {
-        world.loop().schedule(rt::seconds(step.at), [weak = world.weak(), action = step.action] {
-            if (auto world = weak.lock()) perform(*world, action);
+        // Waiting from the start: armed at once, so that a moment before the loop first turns counts too.
+        if (step.when && step.at == 0) {
+            world.awaitMoment(*step.when, step.action);
+            continue;
+        }
+        world.loop().schedule(rt::seconds(step.at), [weak = world.weak(), when = step.when, action = step.action] {
+            auto world = weak.lock();
+            if (!world) return;
+            if (when) {
+                world->awaitMoment(*when, action);
+            } else {
+                perform(*world, action);
+            }
         });
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -10,8 +11,15 @@
 
 namespace sim {
 
-// One timed event of a scenario's script: the person's input, an application coming or going, a display
-// change, or a knob turned. Applications are named by their key (bundle identifier, or name without one).
+// A moment of the world that a script step can wait for instead of a time, so that a fault strikes in the
+// middle of what starts then.
+enum class Moment {
+    dragStarts,  // a Command-press on a status item, the person's or a synthesized one
+    scanBegins,  // an application's menu extras are read through Accessibility
+};
+
+// One event of a scenario's script, at a time or at a moment: the person's input, an application coming or
+// going, a display change, or a knob turned. Applications are named by their key (bundle identifier, or name without one).
 struct ScriptStep {
     struct MoveMouse {
         platform::Point to;
@@ -96,6 +104,8 @@ struct ScriptStep {
 
     double at = 0;  // seconds after the world started
     Action action;
+    // Waits from `at` on for the next such moment and runs right inside it.
+    std::optional<Moment> when = std::nullopt;
 
     friend bool operator==(const ScriptStep&, const ScriptStep&) = default;
 };

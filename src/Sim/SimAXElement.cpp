@@ -32,6 +32,7 @@ std::expected<platform::AXAttributeValue, AXError> SimAXElement::attributeValue(
         auto guard = world->lock();
         if (world->faults().accessibilityUntrusted) return std::unexpected(AXError::apiDisabled);
         if (kind_ == Kind::systemWide) return std::unexpected(AXError::attributeUnsupported);
+        if (kind_ == Kind::application && attribute == attr::extrasMenuBar) world->notice(Moment::scanBegins);
         const auto* app = world->applications().findByPid(pid_);
         if (!app) return std::unexpected(AXError::invalidUIElement);
         timeout = timeout_.value_or(world->accessibility().defaultMessagingTimeout());

@@ -2,6 +2,9 @@
 
 #include <system_error>
 
+#include "Platform/FileLocations.hpp"
+#include "Runtime/Files.hpp"
+#include "Runtime/Json.hpp"
 #include "Sim/Coordinates.hpp"
 #include "Sim/ScriptPlayer.hpp"
 
@@ -58,12 +61,41 @@ void World::build(const Scenario& scenario) {
     thisApp.name = self.name;
     thisApp.activationPolicy = platform::ActivationPolicy::accessory;
     applications_.addThisProcess(thisApp);
+    restoreStoredState(scenario.stored);
 
     if (auto main = displays_.mainDisplay()) {
         auto frame = toGlobal(main->frame, displays_.primaryDisplayHeight());
         input_.setCursor({frame.midX(), frame.midY()});
     }
     ScriptPlayer::schedule(*this, scenario.script);
+}
+
+void World::restoreStoredState(const StoredStateSpec& stored) {
+    if (!stored.files.empty()) {
+        const auto folder = platform::zorvelDataFolder(thisProcess_);
+        for (const auto& [name, contents] : stored.files) {
+            rt::files::writeAtomically(folder / name, rt::json::write(contents, rt::json::Style::pretty));
+        }
+    }
+    for (const auto& [autosaveName, offset] : stored.rememberedPositions) {
+        menuBar_.setRememberedPosition(thisProcess_.blueprint().bundleIdentifier, autosaveName, offset);
+    }
+}
+
+void World::awaitMoment(Moment moment, ScriptStep::Action action) {
+    auto guard = lock();
+    awaitingMoments_.emplace_back(moment, std::move(action));
+}
+
+void World::notice(Moment moment) {
+    auto guard = lock();
+    std::vector<ScriptStep::Action> due;
+    std::erase_if(awaitingMoments_, [&](auto& awaiting) {
+        if (awaiting.first != moment) return false;
+        due.push_back(std::move(awaiting.second));
+        return true;
+    });
+    for (const auto& action : due) ScriptPlayer::perform(*this, action);
 }
 
 }  // namespace sim

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "Platform/Accessibility.hpp"
 #include "Platform/Cursor.hpp"
@@ -78,6 +80,11 @@ public:
     SimScreenCapture& capture() { return capture_; }
     const ThisProcess& thisProcess() const { return thisProcess_; }
 
+    // Script steps that wait for a moment instead of a time (ScriptPlayer arms them). The parts of the world
+    // where a moment happens notice it; the steps waiting for it run right there, once each.
+    void awaitMoment(Moment moment, ScriptStep::Action action);
+    void notice(Moment moment);
+
     // The platform services, for the code under test.
     std::shared_ptr<platform::Screens> screens() { return share(displays_); }
     std::shared_ptr<platform::Workspace> workspace() { return share(applications_); }
@@ -94,6 +101,7 @@ public:
 private:
     World(rt::MainLoop& loop, std::filesystem::path fileRoot, const Scenario& scenario);
     void build(const Scenario& scenario);
+    void restoreStoredState(const StoredStateSpec& stored);
 
     template <typename Service>
     std::shared_ptr<Service> share(Service& service) {
@@ -119,6 +127,7 @@ private:
     SimCursor cursor_;
     SimInputActivity inputActivity_;
     SimScreenCapture capture_;
+    std::vector<std::pair<Moment, ScriptStep::Action>> awaitingMoments_;
 };
 
 }  // namespace sim

@@ -51,23 +51,25 @@ void rememberZorvelsPlaces(sim::MenuBar& bar) {
 
 }  // namespace
 
-sim::Scenario DesktopApp::defaultMac(const std::vector<std::string>& arguments) {
-    auto scenario = sim::defaultScenario();
+sim::Scenario DesktopApp::macFrom(std::optional<sim::Scenario> given, const std::vector<std::string>& arguments) {
+    auto scenario = given ? std::move(*given) : sim::defaultScenario();
     scenario.thisProcess.bundleIdentifier = releaseIdentifier;
-    scenario.thisProcess.arguments = arguments;
+    scenario.thisProcess.arguments.insert(scenario.thisProcess.arguments.end(), arguments.begin(), arguments.end());
     return scenario;
 }
 
 DesktopApp::DesktopApp(rt::MainLoop& loop, DesktopOptions options, std::shared_ptr<const DesignTokens> tokens)
     : loop_(loop), options_(std::move(options)) {
     std::filesystem::create_directories(options_.home);
-    mac_ = sim::Mac::create(loop_, options_.home, defaultMac(options_.arguments));
+    // A given scenario says itself where Zorvel's items were, if anywhere: nothing is added to it.
+    const bool defaultMac = !options_.scenario;
+    mac_ = sim::Mac::create(loop_, options_.home, macFrom(std::move(options_.scenario), options_.arguments));
     windows_ = std::make_unique<AppWindows>(std::move(tokens), mac_->application);
     // Zorvel's windows draw light or dark as the app's appearance says: its theme setting, or the Mac's.
     windows_->views().theme().follow(mac_->applicationAppearance);
     windows_->views().setWorkspace(mac_->openedUrls, mac_->fileViewer);
     auto& world = *mac_->world;
-    rememberZorvelsPlaces(world.menuBar());
+    if (defaultMac) rememberZorvelsPlaces(world.menuBar());
     bundle_ = std::make_shared<sim::ThisBundle>(world.mainBundle(), options_.home);
     if (options_.bundlePath) bundle_->setBundlePath(*options_.bundlePath);
     // Copies of the desktop started on the same home are the same Mac's other processes.

@@ -11,6 +11,7 @@
 #include "Runtime/MainLoop.hpp"
 #include "Sim/Mac.hpp"
 #include "Sim/ProcessRegistry.hpp"
+#include "Sim/Scenario.hpp"
 #include "Sim/ThisBundle.hpp"
 #include "SimDesktop/AppWindows.hpp"
 #include "Zorvel/AppDelegate.hpp"
@@ -29,6 +30,9 @@ struct DesktopOptions {
     std::vector<std::string> arguments;
     // Where the copy runs from on the Mac; "/Applications/Zorvel.app" when absent.
     std::optional<std::filesystem::path> bundlePath;
+    // The Mac to run on; the default Mac when absent. Zorvel keeps its own identity on it, and the launch
+    // arguments above follow the scenario's own.
+    std::optional<sim::Scenario> scenario = std::nullopt;
 };
 
 // Zorvel running on the default simulated Mac: the Mac, then the app exactly as the process entry makes it
@@ -36,8 +40,9 @@ struct DesktopOptions {
 // its windows as Qt windows. Everything runs on the given loop.
 class DesktopApp {
 public:
-    // The Mac the desktop starts from: the default scenario with this app's release identity.
-    static sim::Scenario defaultMac(const std::vector<std::string>& arguments);
+    // The Mac the desktop starts from: the given scenario (the default one when absent) with this app's
+    // release identity and the launch arguments added.
+    static sim::Scenario macFrom(std::optional<sim::Scenario> scenario, const std::vector<std::string>& arguments);
 
     DesktopApp(rt::MainLoop& loop, DesktopOptions options, std::shared_ptr<const DesignTokens> tokens);
     ~DesktopApp();

@@ -1,5 +1,6 @@
 #include "SimDesktop/HeadlessSession.hpp"
 
+#include "Runtime/MainLoop.hpp"
 #include "Runtime/Sleep.hpp"
 #include "Sim/BarReport.hpp"
 #include "Sim/Coordinates.hpp"
@@ -34,9 +35,19 @@ void rightClickIcon(DesktopApp& app) {
     world.person().clickAt({global.midX(), global.midY()}, platform::MouseButton::right);
 }
 
+// Amphetamine on the default Mac; on another Mac the first item of the shown lane.
+std::optional<zorvel::MenuBarItem> itemToMove(const std::vector<zorvel::MenuBarItem>& shown) {
+    auto preferred = std::ranges::find_if(shown, [](const auto& item) { return item.id.bundleID == movedItem; });
+    if (preferred != shown.end()) return *preferred;
+    if (shown.empty()) return std::nullopt;
+    return shown.front();
+}
+
 }  // namespace
 
-rt::Task<void> HeadlessSession::run(DesktopApp* app, Print print) {
+rt::Task<void> HeadlessSession::run(DesktopApp* app, Print print, std::optional<double> playFor) {
+    rt::MainLoop* loop = (co_await rt::currentContext())->loop;
+    const auto began = loop->now();
     co_await waitFor([app] { return app->launchTuckDone(); }, rt::seconds(20));
     // A plain pointer (the app owns the engine): GCC 12 destroys an awaited temporary's captures twice.
     zorvel::MenuBarEngine* engine = app->engine().get();
@@ -50,24 +61,27 @@ rt::Task<void> HeadlessSession::run(DesktopApp* app, Print print) {
     co_await waitFor([engine] { return !engine->isRevealed(); }, rt::seconds(5));
     show(*app, print, "3. Another right-click hides them again.");
 
-    // The person drags Amphetamine into the hidden lane in Settings; the model reconciles shortly after.
+    // The person drags an item into the hidden lane in Settings; the model reconciles shortly after.
     auto model = app->model();
-    auto items = model->items(zorvel::Section::shown);
-    auto moved = std::ranges::find_if(items, [](const auto& item) { return item.id.bundleID == movedItem; });
-    if (moved == items.end()) {
-        print("Amphetamine is not in the shown lane; nothing to move.");
-        co_return;
+    if (auto moved = itemToMove(model->items(zorvel::Section::shown))) {
+        model->move(moved->id, zorvel::Section::hidden);
+        co_await rt::sleep(zorvel::AppModel::reconcileDelay + rt::milliseconds(100));
+        co_await waitFor([app] { return !app->reconcileInFlight(); }, rt::seconds(30));
+        auto pid = app->world().applications().pidOf(moved->id.bundleID);
+        auto onBar = pid ? app->world().menuBar().itemsOf(*pid) : std::vector<sim::ItemId>{};
+        auto placed = onBar.empty() ? std::nullopt : app->world().menuBar().placed(onBar.front());
+        bool hidden = placed && placed->visibility == sim::ItemVisibility::offScreen;
+        show(*app, print,
+             "4. " + moved->appName + " moved to the hidden lane and the bar reconciled: " +
+                 (hidden ? "it now waits behind the separator." : "the engine left it where it was."));
+    } else {
+        print("The shown lane is empty; nothing to move.");
     }
-    model->move(moved->id, zorvel::Section::hidden);
-    co_await rt::sleep(zorvel::AppModel::reconcileDelay + rt::milliseconds(100));
-    co_await waitFor([app] { return !app->reconcileInFlight(); }, rt::seconds(30));
-    auto pid = app->world().applications().pidOf(movedItem);
-    auto onBar = pid ? app->world().menuBar().itemsOf(*pid) : std::vector<sim::ItemId>{};
-    auto placed = onBar.empty() ? std::nullopt : app->world().menuBar().placed(onBar.front());
-    bool hidden = placed && placed->visibility == sim::ItemVisibility::offScreen;
-    show(*app, print,
-         std::string("4. Amphetamine moved to the hidden lane and the bar reconciled: ") +
-             (hidden ? "it now waits behind the separator." : "the engine left it where it was."));
+
+    if (!playFor) co_return;
+    const auto end = began + rt::seconds(*playFor);
+    if (loop->now() < end) co_await rt::sleep(end - loop->now());
+    show(*app, print, "5. The scenario has run for its " + std::to_string(static_cast<long long>(*playFor)) + " seconds.");
 }
 
 }  // namespace simdesktop

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "Runtime/Task.hpp"
@@ -16,8 +17,9 @@ class HeadlessSession {
 public:
     using Print = std::function<void(const std::string&)>;
 
-    // `app` outlives the session.
-    static rt::Task<void> run(DesktopApp* app, Print print);
+    // `app` outlives the session. With `playFor`, the session then lets the Mac run until that many seconds
+    // have passed since it began (a scenario's script plays meanwhile) and prints the bar once more.
+    static rt::Task<void> run(DesktopApp* app, Print print, std::optional<double> playFor = std::nullopt);
 };
 
 }  // namespace simdesktop

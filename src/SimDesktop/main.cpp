@@ -13,6 +13,7 @@
 
 #include "Runtime/Spawn.hpp"
 #include "Runtime/TaskSlot.hpp"
+#include "Sim/ScenarioFile.hpp"
 #include "SimDesktop/DefaultHome.hpp"
 #include "SimDesktop/DesignTokens.hpp"
 #include "SimDesktop/DesktopApp.hpp"
@@ -24,19 +25,24 @@
 
 namespace {
 
-constexpr const char* usage = R"(usage: zorvel [--home FOLDER] [--from-downloads] [--headless] [LAUNCH ARGUMENTS...]
+constexpr const char* usage = R"(usage: zorvel [--home FOLDER] [--scenario FILE] [--from-downloads] [--headless] [LAUNCH ARGUMENTS...]
 
-Runs Zorvel on the default simulated Mac in a desktop window.
-  --home FOLDER   the simulated Mac's home (default: $XDG_DATA_HOME/zorvel-sim-home); settings live there
+Runs Zorvel on a simulated Mac in a desktop window.
+  --home FOLDER     the simulated Mac's home (default: $XDG_DATA_HOME/zorvel-sim-home); settings live there
+  --scenario FILE   the Mac to run on, in the scenario format of zorvel-sim (default: a notched laptop
+                    with fifteen or so applications' items); its script plays on the real clock, and its
+                    "zorvel" entry gives Zorvel's stored layout, settings and item positions
   --from-downloads  the copy runs from the Mac's Downloads folder (it offers to move itself)
-  --headless      run a short scripted session instead, printing the drawn bar after each step
-                  (a fresh home each run unless --home is given)
+  --headless        run a short scripted session instead, printing the drawn bar after each step
+                    (a fresh home each run unless --home is given); with --scenario it then waits out
+                    the scenario's "duration" and prints the bar once more
 Other arguments are the launch arguments of the simulated copy, such as --open-settings or
 zorvel://settings/arrange.
 )";
 
 struct Options {
     std::optional<std::filesystem::path> home;
+    std::optional<std::filesystem::path> scenario;
     bool headless = false;
     std::optional<std::filesystem::path> bundlePath;
     std::vector<std::string> arguments;
@@ -53,6 +59,8 @@ std::optional<Options> parse(int argc, char** argv) {
             options.bundlePath = "/Downloads/Zorvel.app";
         } else if (argument == "--home" && i + 1 < argc) {
             options.home = argv[++i];
+        } else if (argument == "--scenario" && i + 1 < argc) {
+            options.scenario = argv[++i];
         } else {
             options.arguments.push_back(argument);
         }
@@ -68,6 +76,16 @@ int main(int argc, char** argv) {
         std::cout << usage;
         return 0;
     }
+    std::optional<sim::Scenario> scenario;
+    if (options->scenario) {
+        try {
+            scenario = sim::ScenarioFile::load(*options->scenario);
+        } catch (const sim::ScenarioError& e) {
+            std::cerr << "zorvel: " << e.what() << "\n";
+            return 2;
+        }
+    }
+    const auto scenarioSeconds = scenario ? std::optional(scenario->duration) : std::nullopt;
     // Without a display the same program runs on the offscreen platform, its Qt Quick windows drawn in software.
     if (options->headless) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -89,7 +107,7 @@ int main(int argc, char** argv) {
     bool relaunch = false;
     {
         zorvel::QtMainLoop loop;
-        simdesktop::DesktopApp app(loop, {home, options->arguments, options->bundlePath},
+        simdesktop::DesktopApp app(loop, {home, options->arguments, options->bundlePath, std::move(scenario)},
                                    std::make_shared<simdesktop::DesignTokens>());
         simdesktop::DesktopWindow window(app);
         if (auto handedOver = app.launch()) {
@@ -101,12 +119,11 @@ int main(int argc, char** argv) {
         simdesktop::FirstFrameReport::watch(window.windowHandle());
         rt::TaskSlot session;
         if (options->headless) {
-            session.replace(rt::spawn(loop, [](simdesktop::DesktopApp* app) -> rt::Task<void> {
-                co_await simdesktop::HeadlessSession::run(app, [](const std::string& text) {
-                    std::cout << text << "\n" << std::flush;
-                });
+            session.replace(rt::spawn(loop, [](simdesktop::DesktopApp* app, std::optional<double> playFor) -> rt::Task<void> {
+                co_await simdesktop::HeadlessSession::run(
+                    app, [](const std::string& text) { std::cout << text << "\n" << std::flush; }, playFor);
                 QApplication::quit();
-            }(&app)));
+            }(&app, scenarioSeconds)));
         }
         status = application.exec();
         app.terminate();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -102,6 +103,19 @@ TEST(Loop, RunUntilStopsAtThePredicateOrTheLimit) {
     EXPECT_FALSE(loop.runUntil([&] { return ticks == 100; }, rt::seconds(10)));
     EXPECT_EQ(loop.now().time_since_epoch(), rt::seconds(15));
     EXPECT_EQ(ticks, 15);
+}
+
+TEST(Loop, AHugeWaitSaturatesInsteadOfFiringAtOnce) {
+    rt::VirtualLoop loop;
+    bool fired = false;
+    loop.schedule(rt::seconds(1e10), [&] { fired = true; });
+    loop.advance(rt::seconds(3600 * 24 * 365));
+    EXPECT_FALSE(fired);
+    for (double odd : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_GE(rt::seconds(odd), rt::Duration::zero());
+        EXPECT_LE(rt::seconds(odd), rt::seconds(rt::maxSeconds));
+    }
+    EXPECT_EQ(rt::seconds(-1e300), -rt::seconds(rt::maxSeconds));
 }
 
 TEST(Loop, WallClockMovesWithTheMonotonicClock) {

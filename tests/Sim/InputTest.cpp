@@ -108,5 +108,33 @@ TEST_F(InputTest, TheScriptedPersonDragsAndClicksOnTheWorldsClock) {
     EXPECT_EQ(idle(EventType::leftMouseDown), 0.5);
 }
 
+TEST_F(InputTest, AStepWaitingForTheNextDragRunsInsideIt) {
+    auto scenario = smallMac();
+    scenario.script = {{0, sim::ScriptStep::Quit{"com.b"}, sim::Moment::dragStarts}};
+    start(scenario);
+    postClick(world->menuBar().placed(itemOf("com.a"))->globalFrame.origin, platform::MouseButton::left);
+    EXPECT_TRUE(world->applications().pidOf("com.b"));  // a plain click starts no drag
+    const auto b = world->menuBar().placed(itemOf("com.b"))->globalFrame;
+    postCommandDrag({b.midX(), b.midY()}, {990, b.midY()});
+    EXPECT_FALSE(world->applications().pidOf("com.b"));
+    ASSERT_EQ(world->interaction().drags().size(), 1u);
+    EXPECT_EQ(world->interaction().drags()[0].outcome, sim::DragRecord::Outcome::refused);
+}
+
+TEST_F(InputTest, AStepWaitingForAScanRunsAtTheFirstReadOfAnApplicationsItemsFromItsTimeOn) {
+    auto scenario = smallMac();
+    scenario.script = {{2, sim::ScriptStep::Quit{"com.c"}, sim::Moment::scanBegins}};
+    start(scenario);
+    auto read = [&](const std::string& key) {
+        auto element = world->accessibilityService()->applicationElement(*world->applications().pidOf(key));
+        return element->attributeValue(platform::axAttribute::extrasMenuBar).has_value();
+    };
+    EXPECT_TRUE(read("com.a"));  // before the step's time
+    loop.advance(rt::seconds(2));
+    EXPECT_TRUE(world->applications().pidOf("com.c"));
+    EXPECT_TRUE(read("com.a"));
+    EXPECT_FALSE(world->applications().pidOf("com.c"));
+}
+
 }  // namespace
 }  // namespace simtest

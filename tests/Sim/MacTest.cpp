@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "Runtime/Files.hpp"
 #include "Runtime/VirtualLoop.hpp"
 #include "Sim/DefaultScenario.hpp"
 #include "Sim/Mac.hpp"
@@ -32,6 +35,43 @@ TEST(Mac, AScenarioCanRefuseThisAppsActivation) {
     auto willing = sim::Mac::create(loop, home.path(), sim::defaultScenario());
     willing->application->activate();
     EXPECT_TRUE(willing->application->isActive());
+}
+
+TEST(Mac, AScenarioSetsPowerWiFiFocusICloudAndTheAppsStoredState) {
+    rt::VirtualLoop loop;
+    testsupport::TemporaryFolder home;
+    auto scenario = sim::defaultScenario();
+    scenario.power = sim::PowerSpec{20, false, true};
+    scenario.wifi = sim::WiFiSpec{"Office", {"Home", "Office"}, platform::LocationAuthorizationStatus::authorizedAlways};
+    scenario.focus = sim::FocusSpec{true, platform::FocusAuthorizationStatus::authorized};
+    scenario.iCloud = sim::ICloudSpec{true, {{"zorvel.settings.v1", "{}"}}};
+    scenario.stored.files["layout.json"] = rt::json::Value::array();
+    scenario.stored.rememberedPositions["zorvel-icon-v2"] = 300;
+    auto mac = sim::Mac::create(loop, home.path(), scenario);
+
+    auto power = mac->powerSources->copyInfo();
+    ASSERT_TRUE(power);
+    EXPECT_EQ(power->providingPowerSourceType, "Battery Power");
+    EXPECT_EQ(power->sources.at(0)["Current Capacity"], 20);
+    EXPECT_EQ(mac->wifi->defaultInterface()->ssid(), "Office");
+    EXPECT_EQ(mac->focus->isFocused(), true);
+    EXPECT_EQ(mac->focus->authorizationStatus(), platform::FocusAuthorizationStatus::authorized);
+    EXPECT_EQ(mac->cloudStore->data("zorvel.settings.v1"), "{}");
+    EXPECT_EQ(rt::files::read(home.path() / "Library/Application Support/Zorvel/layout.json"), "[]");
+
+    // The app's icon comes back at its remembered place: right of the nearest item whose right edge lies at
+    // least 300 points from the bar's end.
+    auto icon = mac->world->statusBar()->statusItem(platform::squareStatusItemLength);
+    icon->setAutosaveName("zorvel-icon-v2");
+    loop.advance(rt::seconds(1));
+    const double end = mac->world->displays().mainDisplay()->frame.maxX();
+    const auto placed = mac->world->menuBar().placedItems();
+    auto at = std::ranges::find_if(placed, [&](const sim::PlacedItem& p) {
+        return p.frame.maxX() == icon->button()->window()->frame.maxX();
+    });
+    ASSERT_TRUE(at != placed.begin() && at != placed.end() && at + 1 != placed.end());
+    EXPECT_GE(end - (at - 1)->frame.maxX(), 300);
+    EXPECT_LT(end - (at + 1)->frame.maxX(), 300);
 }
 
 }  // namespace

@@ -42,7 +42,16 @@ TEST_F(ScenarioFileTest, TheDefaultScenarioSurvivesARoundTripThroughItsFile) {
         {2, sim::ScriptStep::SetItemLength{"com.getdropbox.dropbox", 0, 40}},
         {3, sim::ScriptStep::AddDisplay{sim::DisplaySpec{}}},
         {4, sim::ScriptStep::SetCaptureAllowed{false}},
+        {0, sim::ScriptStep::Quit{"com.getdropbox.dropbox"}, sim::Moment::dragStarts},
+        {5, sim::ScriptStep::SetTrusted{false}, sim::Moment::scanBegins},
     };
+    scenario.power = sim::PowerSpec{42, true, true};
+    scenario.wifi = sim::WiFiSpec{"Home", {"Home", "Office"}, platform::LocationAuthorizationStatus::denied};
+    scenario.focus = sim::FocusSpec{true, platform::FocusAuthorizationStatus::authorized};
+    scenario.iCloud = sim::ICloudSpec{false, {{"zorvel.settings.v1", R"({"format":"zorvel-sync-v1"})"}, {"note", "plain"}}};
+    scenario.stored.files["layout.json"] = rt::json::Value::array();
+    scenario.stored.files["settings.json"] = {{"autoRehideSeconds", 5}};
+    scenario.stored.rememberedPositions["zorvel-icon-v2"] = 255;
     auto path = root.path() / "scenario.json";
     rt::files::writeAtomically(path, ScenarioFile::write(scenario));
     EXPECT_EQ(ScenarioFile::load(path), scenario);
@@ -131,7 +140,34 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"negativeTime",
                  R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
                      "script": [{"at": -1, "action": "scroll"}]})",
-                 "script[0].at: expected a number of 0 or more"},
+                 "script[0].at: expected a number of seconds from 0 to 1000000"},
+        BadInput{"timeBeyondTheClock",
+                 R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
+                     "script": [{"at": 1e10, "action": "scroll"}]})",
+                 "script[0].at: expected a number of seconds from 0 to 1000000"},
+        BadInput{"hugeDuration",
+                 R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}], "duration": 1e300})",
+                 "duration: expected a number of seconds from 0 to 1000000"},
+        BadInput{"hugeHold",
+                 R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
+                     "applications": [{"name": "A", "items": [{"length": 20, "minimumHold": 2e9}]}]})",
+                 "applications[0].items[0].minimumHold: expected a number of seconds from 0 to 1000000"},
+        BadInput{"stepWithoutTimeOrMoment",
+                 R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
+                     "script": [{"action": "scroll"}]})",
+                 "script[0]: missing required key \"at\""},
+        BadInput{"unknownMoment",
+                 R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
+                     "script": [{"when": "lunch", "action": "scroll"}]})",
+                 "script[0].when: expected one of \"dragStarts\", \"scanBegins\" but found \"lunch\""},
+        BadInput{"batteryOverFull",
+                 R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
+                     "power": {"battery": 150}})",
+                 "power.battery: expected a percentage from 0 to 100"},
+        BadInput{"unknownStore",
+                 R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
+                     "zorvel": {"layuot": []}})",
+                 "zorvel: unknown key \"layuot\""},
         BadInput{"badSeatingDelay",
                  R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
                      "menuBar": {"seatingDelay": "soon"}})",
@@ -151,6 +187,20 @@ TEST_F(ScenarioFileTest, AFileThatCannotBeReadIsNamed) {
         FAIL();
     } catch (const sim::ScenarioError& e) {
         EXPECT_THAT(e.what(), ::testing::HasSubstr("bad.json: displays: expected an array"));
+    }
+    try {
+        ScenarioFile::load(root.path());
+        FAIL();
+    } catch (const sim::ScenarioError& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("a folder, not a scenario file"));
+    }
+    // Refused by its size alone: the text is never read.
+    rt::files::writeAtomically(root.path() / "huge.json", std::string(ScenarioFile::maxFileBytes + 1, ' '));
+    try {
+        ScenarioFile::load(root.path() / "huge.json");
+        FAIL();
+    } catch (const sim::ScenarioError& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("a scenario file has at most 8388608"));
     }
 }
 

@@ -1,10 +1,11 @@
 // Writes PNG screenshots of the desktop window and of the open status menu, from the default simulated Mac
-// on a virtual clock (offscreen platform), and the design system's gallery: the same pictures every run. A
-// last one shows the bare simulated Mac from OS 27 on, with a second display, as its menu-bar agent draws
-// each display's bar. The update window follows, at each stage of one update.
+// or a scenario's, on a virtual clock (offscreen platform), and the design system's gallery: the same pictures
+// every run. A last one shows the bare simulated Mac from OS 27 on, with a second display, as its menu-bar
+// agent draws each display's bar. The update window follows, at each stage of one update.
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include "SettingsShots.hpp"
 #include "UpdateScreens.hpp"
 #include "Runtime/VirtualLoop.hpp"
+#include "Sim/ScenarioFile.hpp"
 #include "Sim/Coordinates.hpp"
 #include "Sim/DefaultScenario.hpp"
 #include "SimDesktop/BarView.hpp"
@@ -66,14 +68,31 @@ bool saveAgentBars(const std::filesystem::path& home, const std::filesystem::pat
     return ok;
 }
 
+constexpr const char* usage =
+    "usage: zorvel-screenshots [--scenario FILE] [FOLDER]   (default: screenshots, on the default Mac)\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 2 || (argc == 2 && std::string(argv[1]).starts_with("-"))) {
-        std::cout << "usage: zorvel-screenshots [FOLDER]   (default: screenshots)\n";
-        return argc == 2 && std::string(argv[1]) == "--help" ? 0 : 2;
+    std::optional<std::filesystem::path> folderArgument;
+    std::optional<sim::Scenario> scenario;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--scenario" && i + 1 < argc) {
+            try {
+                scenario = sim::ScenarioFile::load(argv[++i]);
+            } catch (const sim::ScenarioError& e) {
+                std::cerr << "zorvel-screenshots: " << e.what() << "\n";
+                return 2;
+            }
+        } else if (argument.starts_with("-") || folderArgument) {
+            std::cout << usage;
+            return argument == "--help" ? 0 : 2;
+        } else {
+            folderArgument = argument;
+        }
     }
-    std::filesystem::path folder = argc == 2 ? argv[1] : "screenshots";
+    std::filesystem::path folder = folderArgument.value_or("screenshots");
     std::filesystem::create_directories(folder);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
@@ -83,7 +102,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     {
         rt::VirtualLoop loop;
-        simdesktop::DesktopApp app(loop, {home, {}, {}}, std::make_shared<simdesktop::DesignTokens>());
+        simdesktop::DesktopApp app(loop, {home, {}, {}, std::move(scenario)}, std::make_shared<simdesktop::DesignTokens>());
         auto* windows = &app.windows();
         simdesktop::DesktopWindow window(app);
         {
@@ -100,23 +119,27 @@ int main(int argc, char** argv) {
         QRect statusArea(bar.width() / 2, 0, bar.width() / 2, 40);
         ok &= save(bar, folder / "menu-bar.png", statusArea);
 
-        auto frame = app.engine()->iconFrame();
-        auto& world = app.world();
-        auto icon = sim::toGlobal(*frame, world.displays().primaryDisplayHeight());
-        world.person().clickAt({icon.midX(), icon.midY()});
-        loop.advance(rt::seconds(0.2));
-        if (auto* menu = windows->statusMenu(); menu && menu->window()) {
-            ok &= write(menu->window()->grabWindow(), folder / "status-menu.png");
-            menu->close();
+        if (auto frame = app.engine()->iconFrame()) {
+            auto& world = app.world();
+            auto icon = sim::toGlobal(*frame, world.displays().primaryDisplayHeight());
+            world.person().clickAt({icon.midX(), icon.midY()});
+            loop.advance(rt::seconds(0.2));
+            if (auto* menu = windows->statusMenu(); menu && menu->window()) {
+                ok &= write(menu->window()->grabWindow(), folder / "status-menu.png");
+                menu->close();
+            } else {
+                std::cout << "the status menu did not open\n";
+                ok = false;
+            }
+
+            world.person().clickAt({icon.midX(), icon.midY()}, platform::MouseButton::right);
+            loop.advance(rt::seconds(1));
+            window.refresh();
+            ok &= save(bar, folder / "menu-bar-revealed.png", statusArea);
         } else {
-            std::cout << "the status menu did not open\n";
+            std::cout << "Zorvel's icon has no window on this Mac: no status menu to show\n";
             ok = false;
         }
-
-        world.person().clickAt({icon.midX(), icon.midY()}, platform::MouseButton::right);
-        loop.advance(rt::seconds(1));
-        window.refresh();
-        ok &= save(bar, folder / "menu-bar-revealed.png", statusArea);
     }
     ok &= saveAgentBars(home / "os27", folder / "menu-bar-os27.png");
     ok &= writeSettingsWindows(folder, home / "settings");

@@ -26,7 +26,7 @@ with its owner, x, width and whether it is visible, off-screen, in the notch or 
 the frontmost application's menus. Nothing waits on the wall clock.
 
 Options:
-  --for SECONDS         how long to run (default: the scenario's "duration")
+  --for SECONDS         how long to run, up to 1000000 (default: the scenario's "duration")
   --json                print the bar as JSON instead of a table
   --root DIR            the simulated Mac's home folder (default: a temporary folder,
                         removed afterwards)
@@ -35,8 +35,11 @@ Options:
   --help                show this text
 
 A scenario is a JSON object with "displays", "applications" (each with its status
-"items", listed left to right), optional "menuBar", "thisProcess", "faults", a timed
-"script" and "duration". A malformed file is reported with the key and what was expected.
+"items", listed left to right), optional "menuBar", "thisProcess", "faults", "power",
+"wifi", "focus", "iCloud", the app's stored state under "zorvel", a "script" of steps
+at a time ("at") or at a moment ("when": "dragStarts" or "scanBegins"), and "duration".
+Times run from 0 to 1000000 seconds. A malformed file is reported with the key and
+what was expected.
 )";
 
 struct Options {
@@ -68,7 +71,11 @@ Options parseOptions(int argc, char** argv) {
             auto text = value();
             char* end = nullptr;
             double seconds = std::strtod(text.c_str(), &end);
-            if (end == text.c_str() || *end != '\0' || seconds < 0) failUsage("--for needs a number of seconds");
+            // Also refuses inf and nan: the comparisons fail for nan.
+            if (end == text.c_str() || *end != '\0' || !(seconds >= 0 && seconds <= sim::ScenarioFile::maxSeconds)) {
+                failUsage("--for needs a number of seconds from 0 to " +
+                          std::to_string(static_cast<long long>(sim::ScenarioFile::maxSeconds)));
+            }
             options.seconds = seconds;
         } else if (arg == "--json") {
             options.json = true;
