@@ -2,6 +2,8 @@
 
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "MenuBarEngine/MenuBarItemID.hpp"
 #include "MenuBarEngine/Section.hpp"
@@ -22,6 +24,9 @@ struct BarGeometry {
     bool iconHidden = false;
     bool iconSafelyRightmost = false;
     bool separatorsOrdered = false;  // the always-hidden separator lies left of the hidden one
+    // The x ranges behind the camera housing of notched screens. The bar draws nothing that reaches into one,
+    // so nothing there can be grabbed.
+    std::vector<std::pair<double, double>> notchGaps = {};
 };
 
 // The lane an item whose centre is at midX stands in: right of the hidden separator's left edge it is shown,

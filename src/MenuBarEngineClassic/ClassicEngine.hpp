@@ -129,6 +129,8 @@ public:
     const std::set<MenuBarItemID>& unmovable() const { return unmovable_; }
     bool hidingRefused() const { return hidingRefused_; }
     bool reconcileInFlight() const { return reconcileInFlight_; }
+    // A run is dragging, or waiting for the person to leave the input alone before it does.
+    bool reconcileBusy() const { return reconcileInFlight_ || waitingForQuiet_; }
     LaunchTuck launchTuck() const { return launchTuck_; }
 
 private:
@@ -209,20 +211,24 @@ private:
     // Reconcile run and its drag phase (ClassicEngineReconcile.cpp).
     // How the check for a person's key press after a drag came out.
     enum class InputCheck { quiet, waitedForIdle, gaveUp };
-    // What one run holds: the in-flight flag, from the scope's start until released or the run ends, and the
-    // cursor it borrows. However the run ends (done, given up, cancelled, thrown through), the end gives the
-    // cursor back with the button and the Command key up, and clears the flag if the run still holds it.
+    // What one run holds: while it waits for quiet input, only the busy mark (requests queue, lists are still
+    // published); from holdPublication until released or the run ends, the in-flight flag; and the cursor it
+    // borrows. However the run ends (done, given up, cancelled, thrown through), the end gives the cursor back
+    // with the button and the Command key up, and clears what the run still holds.
     class RunScope {
     public:
-        explicit RunScope(ClassicEngine& engine);
+        enum class Start { waitingForQuiet, holdingPublication };
+        RunScope(ClassicEngine& engine, Start start);
         ~RunScope();
         RunScope(const RunScope&) = delete;
         RunScope& operator=(const RunScope&) = delete;
+        void holdPublication();
         void releaseFlag();
 
     private:
         ClassicEngine& engine_;
-        bool holdsFlag_ = true;
+        bool holdsWait_ = false;
+        bool holdsFlag_ = false;
     };
     void revealForDragging();
     std::optional<BarGeometry> currentBarGeometry() const;
@@ -230,9 +236,14 @@ private:
     std::vector<platform::Rect> screenFrames() const;
     ReconcileRecords::Boundaries boundaries() const;
     rt::Task<IdleWait> waitForInputIdle();
-    rt::Task<void> runDragPhase(std::string trigger, rt::Date started, std::int64_t modeledSortMicros);
+    struct DragPhaseOutcome {
+        bool settled = true;
+        bool progressed = false;  // fewer items out of place than when the passes began
+    };
+    rt::Task<DragPhaseOutcome> runDragPhase(std::string trigger, rt::Date started, std::int64_t modeledSortMicros);
     rt::Task<void> runBatch(std::shared_ptr<DragPhase> phase);
-    void writeRunRecords(const DragPhase& phase, const std::string& trigger, rt::Date started,
+    // Returns whether the bar has settled.
+    bool writeRunRecords(const DragPhase& phase, const std::string& trigger, rt::Date started,
                          std::int64_t modeledSortMicros);
 
     // Synthesized drags and the borrowed cursor (ClassicEngineCursor.cpp).
@@ -304,6 +315,7 @@ private:
 
     // Reconcile runs, drift, and what runs learnt about items and identities.
     bool reconcileInFlight_ = false;
+    bool waitingForQuiet_ = false;  // a run waits for idle input; requests queue, lists are still published
     std::optional<std::string> queuedTrigger_;
     std::map<MenuBarItemID, std::int64_t> stubbornOrder_;
     std::set<MenuBarItemID> needsSlowGesture_;

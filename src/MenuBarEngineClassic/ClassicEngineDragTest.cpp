@@ -52,7 +52,7 @@ rt::Task<void> ClassicEngine::runDragExperimentIfRequested() {
     const auto path = diagnostics_.dir() / requestFile;
     std::error_code error;
     if (!std::filesystem::exists(path, error)) co_return;
-    if (reconcileInFlight_ || !reorderEnabled_) co_return;
+    if (reconcileBusy() || !reorderEnabled_) co_return;
     auto self = shared_from_this();
     rt::json::Value request;
     if (auto text = rt::files::read(path)) {
@@ -128,7 +128,7 @@ rt::Task<void> ClassicEngine::runDragTest(rt::json::Value request) {
     auto self = shared_from_this();
     const auto parsed = DragTestRequest::from(request);
     if (!parsed.bundleID) co_return;
-    RunScope run(*this);
+    RunScope run(*this, RunScope::Start::holdingPublication);
     rt::json::Value result{{"kind", "drag-test"},
                            {"item", *parsed.bundleID},
                            {"variant", parsed.variant},

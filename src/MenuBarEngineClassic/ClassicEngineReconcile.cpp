@@ -17,13 +17,15 @@ constexpr double settleWithin = 1.5;
 constexpr double onBarInset = 4;
 constexpr auto reconcileLog = "reconcile-log.jsonl";
 const std::string inputNeverIdle = "input never went idle";
+// The app model's sort command.
+const std::string sortMyBar = "sort-my-bar";
 
 }  // namespace
 
 rt::Task<void> ClassicEngine::reconcileMenuBar(std::string trigger) {
     RT_ASSERT_MAIN_THREAD(loop_);
     if (!reorderEnabled_) co_return;
-    if (reconcileInFlight_) {
+    if (reconcileBusy()) {
         queuedTrigger_ = std::move(trigger);
         co_return;
     }
@@ -33,16 +35,21 @@ rt::Task<void> ClassicEngine::reconcileMenuBar(std::string trigger) {
         co_return;
     }
     auto self = shared_from_this();
-    RunScope run(*this);
+    RunScope run(*this, RunScope::Start::waitingForQuiet);
     const rt::Date started = now();
     cursorBorrowedMicros_ = 0;
 
+    // Only dragging holds the published lists back: while the person is still busy the bar keeps being
+    // published, and later requests still wait in the queue.
     const IdleWait idle = co_await waitForInputIdle();
     if (idle == IdleWait::cancelled) co_return;
     if (idle == IdleWait::gaveUp) {
         diagnostics_.append(reconcileLog, ReconcileRecords::abortLine(trigger, inputNeverIdle, nullptr));
+        run.releaseFlag();
+        co_await refresh();
         co_return;
     }
+    run.holdPublication();
 
     auto sort = Reconciler::sortPlan(lastItems_, storedLayout_);
     if (!sort.record["lanes"].empty()) diagnostics_.append(reconcileLog, sort.record);
@@ -60,12 +67,17 @@ rt::Task<void> ClassicEngine::reconcileMenuBar(std::string trigger) {
         lastDriftReconcile_ = now();
         co_await rt::sleep(ReconcilePacing::beforeRehiding);
         co_await setHiddenRevealed(false, false, "reconcile aborted", false);
+        run.releaseFlag();
+        co_await refresh();
         co_return;
     }
     co_await rt::sleep(ReconcilePacing::beforeFirstLook);
     co_await refresh();
-    co_await runDragPhase(trigger, started, sort.microseconds);
+    const auto outcome = co_await runDragPhase(trigger, started, sort.microseconds);
     if (co_await rt::isCancelled()) co_return;
+    // The person asked for a sorted bar: a run that stopped at its per-lane cap with the bar better than it
+    // found it hands on to the next one, until the bar matches or a run gets no further.
+    if (trigger == sortMyBar && !outcome.settled && outcome.progressed && !queuedTrigger_) queuedTrigger_ = trigger;
 
     co_await rt::sleep(ReconcilePacing::beforeRehiding);
     co_await setHiddenRevealed(false, false, "reconcile", false);
@@ -79,8 +91,19 @@ rt::Task<void> ClassicEngine::reconcileMenuBar(std::string trigger) {
     }
 }
 
-ClassicEngine::RunScope::RunScope(ClassicEngine& engine) : engine_(engine) {
+ClassicEngine::RunScope::RunScope(ClassicEngine& engine, Start start) : engine_(engine) {
+    if (start == Start::holdingPublication) {
+        holdPublication();
+    } else {
+        engine_.waitingForQuiet_ = true;
+        holdsWait_ = true;
+    }
+}
+
+void ClassicEngine::RunScope::holdPublication() {
+    releaseFlag();
     engine_.reconcileInFlight_ = true;
+    holdsFlag_ = true;
 }
 
 ClassicEngine::RunScope::~RunScope() {
@@ -89,8 +112,9 @@ ClassicEngine::RunScope::~RunScope() {
 }
 
 void ClassicEngine::RunScope::releaseFlag() {
+    if (holdsWait_) engine_.waitingForQuiet_ = false;
     if (holdsFlag_) engine_.reconcileInFlight_ = false;
-    holdsFlag_ = false;
+    holdsWait_ = holdsFlag_ = false;
 }
 
 void ClassicEngine::revealForDragging() {
@@ -109,7 +133,8 @@ std::optional<BarGeometry> ClassicEngine::currentBarGeometry() const {
                        *icon,
                        separatorController_->iconHidden(),
                        separatorController_->iconIsSafelyRightmost(),
-                       separatorController_->separatorsAreOrdered()};
+                       separatorController_->separatorsAreOrdered(),
+                       notchGaps()};
 }
 
 std::set<MenuBarItemID> ClassicEngine::stubbornSet() const {
@@ -136,20 +161,28 @@ rt::Task<IdleWait> ClassicEngine::waitForInputIdle() {
                                      idleWaitLimit);
 }
 
-rt::Task<void> ClassicEngine::runDragPhase(std::string trigger, rt::Date started,
-                                           std::int64_t modeledSortMicros) {
+rt::Task<ClassicEngine::DragPhaseOutcome> ClassicEngine::runDragPhase(std::string trigger, rt::Date started,
+                                                                      std::int64_t modeledSortMicros) {
     auto self = shared_from_this();
     auto phase = std::make_shared<DragPhase>();
     if (batchExecutionEnabled_) co_await runBatch(phase);
 
+    std::optional<std::size_t> outOfPlaceAtStart;
     while (true) {
         if (co_await rt::isCancelled()) break;
+        if (CompetingManager::isRunning(*services_.workspace)) {
+            phase->aborted = std::string(ReconcileRecords::competingManagerRuns);
+            break;
+        }
         ++phase->passes;
         co_await refresh();
         phase->checkPending(lastFrames_, needsSlowGesture_);
         auto geometry = currentBarGeometry();
         if (!geometry) break;
-        auto plan = planNextDrag(*geometry, storedLayout_, stubbornSet(), phase->attempts);
+        if (!outOfPlaceAtStart) outOfPlaceAtStart = itemsOutOfPlace(*geometry, storedLayout_);
+        std::vector<DragPlan> behindNotch;
+        auto plan = planNextDrag(*geometry, storedLayout_, stubbornSet(), phase->attempts, &behindNotch);
+        phase->recordBehindNotch(behindNotch);
         if (!plan) break;
         if (plan->from.x < 0) {
             // The item lies left of the screens: the lanes slid back; reveal them again and look once more.
@@ -175,7 +208,11 @@ rt::Task<void> ClassicEngine::runDragPhase(std::string trigger, rt::Date started
 
     endCursorSession();
     phase->learn({needsSlowGesture_, stubbornOrder_, laneFailed_, laneFailedRuns_, unmovable_}, now());
-    writeRunRecords(*phase, trigger, started, modeledSortMicros);
+    const bool settled = writeRunRecords(*phase, trigger, started, modeledSortMicros);
+    const auto geometry = currentBarGeometry();
+    const bool progressed =
+        outOfPlaceAtStart && geometry && itemsOutOfPlace(*geometry, storedLayout_) < *outOfPlaceAtStart;
+    co_return DragPhaseOutcome{settled, progressed};
 }
 
 rt::Task<void> ClassicEngine::runBatch(std::shared_ptr<DragPhase> phase) {
@@ -187,14 +224,16 @@ rt::Task<void> ClassicEngine::runBatch(std::shared_ptr<DragPhase> phase) {
     AttemptTable attempts;
     std::vector<DragPlan> plans;
     while (plans.size() < DragPhase::maxBatch) {
-        auto plan = planNextDrag(*snapshot, layout, stubborn, attempts);
+        std::vector<DragPlan> behindNotch;
+        auto plan = planNextDrag(*snapshot, layout, stubborn, attempts, &behindNotch);
+        phase->recordBehindNotch(behindNotch);
         if (!plan) break;
         plans.push_back(*plan);
         snapshot = Reconciler::predictedReflow(*snapshot, *plan, layout);
     }
     const auto screens = screenFrames();
     for (const auto& plan : plans) {
-        if (co_await rt::isCancelled()) break;
+        if (co_await rt::isCancelled() || CompetingManager::isRunning(*services_.workspace)) break;
         if (plan.from.x < 0 || !onABar(plan.to.x, screens, onBarInset) ||
             !onABar(plan.from.x, screens, onBarInset))
             continue;
@@ -205,22 +244,25 @@ rt::Task<void> ClassicEngine::runBatch(std::shared_ptr<DragPhase> phase) {
     }
 }
 
-void ClassicEngine::writeRunRecords(const DragPhase& phase, const std::string& trigger, rt::Date started,
+bool ClassicEngine::writeRunRecords(const DragPhase& phase, const std::string& trigger, rt::Date started,
                                     std::int64_t modeledSortMicros) {
     bool settled = true;
     if (auto geometry = currentBarGeometry()) {
         AttemptTable fresh;
-        settled = !planNextDrag(*geometry, storedLayout_, stubbornSet(), fresh);
+        // An item behind the notch that still wants a drag keeps the bar unsettled.
+        std::vector<DragPlan> behindNotch;
+        settled = !planNextDrag(*geometry, storedLayout_, stubbornSet(), fresh, &behindNotch) && behindNotch.empty();
     }
     const ReconcileRecords::RunSummary summary{
         trigger,           phase.passes, settled,      secondsSince(started), cursorBorrowedMicros_,
-        modeledSortMicros, phase.moves,  phase.aborted};
+        modeledSortMicros, phase.moves,  phase.aborted, phase.passedOver};
     const auto record = ReconcileRecords::runRecord(summary, boundaries(), lastItems_);
     diagnostics_.write("last-reconcile.json", record);
     diagnostics_.append(reconcileLog, ReconcileRecords::runLine(record));
     if (auto giveUp = ReconcileRecords::noteDriftOutcome(trigger, settled, fruitlessDrift_)) {
         diagnostics_.append(reconcileLog, *giveUp);
     }
+    return settled;
 }
 
 }  // namespace zorvel::classic

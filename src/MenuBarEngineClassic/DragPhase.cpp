@@ -1,5 +1,6 @@
 #include "MenuBarEngineClassic/DragPhase.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zorvel::classic {
@@ -47,6 +48,15 @@ void DragPhase::recordRefused(const DragPlan& plan) {
     auto record = moveRecord(plan);
     record["refused"] = "off-screen";
     moves.push_back(std::move(record));
+}
+
+void DragPhase::recordBehindNotch(const std::vector<DragPlan>& plans) {
+    for (const auto& plan : plans) {
+        const bool named = std::ranges::any_of(passedOver, [&](const rt::json::Value& record) {
+            return record["what"] == plan.label;
+        });
+        if (!named) passedOver.push_back({{"what", plan.label}, {"fromX", plan.from.x}, {"skipped", "behind the notch"}});
+    }
 }
 
 void DragPhase::checkPending(const FrameMap& lastFrames, std::set<MenuBarItemID>& needsSlowGesture) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "MenuBarEngineClassic/BarGeometry.hpp"
 #include "MenuBarEngineClassic/DragPlan.hpp"
@@ -41,6 +42,8 @@ public:
     // Also makes the drag the one the next pass checks.
     void recordPassDrag(const DragPlan& plan, const MoveCoordinator::Gesture& gesture);
     void recordRefused(const DragPlan& plan);
+    // Drags that could not start because their item sat behind the notch, each named once a run.
+    void recordBehindNotch(const std::vector<DragPlan>& plans);
 
     // Judges the last pass drag against a fresh scan and learns which gesture the item needs.
     void checkPending(const FrameMap& lastFrames, std::set<MenuBarItemID>& needsSlowGesture);
@@ -51,6 +54,7 @@ public:
 
     AttemptTable attempts;
     rt::json::Value moves = rt::json::Value::array();
+    rt::json::Value passedOver = rt::json::Value::array();
     int passes = 0;
     std::optional<std::string> aborted;
 

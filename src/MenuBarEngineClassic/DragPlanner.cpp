@@ -54,12 +54,29 @@ bool countable(const MenuBarItemID& id, const Rect& frame) {
 class Planner {
 public:
     Planner(const BarGeometry& geometry, const SectionLayout& layout, const std::set<MenuBarItemID>& stubborn,
-            AttemptTable& attempts)
+            AttemptTable& attempts, std::vector<DragPlan>* behindNotch = nullptr)
         : g_(geometry),
           layout_(layout),
           stubborn_(stubborn),
           attempts_(attempts),
+          behindNotch_(behindNotch),
           n_(geometry.hiddenSep.minX()) {}
+
+    std::size_t outOfPlace() {
+        settleMode();
+        std::size_t count = 0;
+        for (const auto& [id, frame] : g_.frames) {
+            auto wanted = layout_.section(id);
+            if (countable(id, frame) && wanted && misplacement(*wanted, frame)) ++count;
+        }
+        for (Section lane : allSections) {
+            const auto present = presentIn(lane);
+            std::vector<double> xs;
+            for (const auto& entry : present) xs.push_back(entry.second.midX());
+            count += present.size() - longestIncreasingRun(xs).size();
+        }
+        return count;
+    }
 
     std::optional<DragPlan> plan() {
         std::optional<double> y;
@@ -77,6 +94,15 @@ public:
     }
 
 private:
+    // A frame that reaches behind the notch is not drawn: a drag cannot start there. Noted, and left alone.
+    bool passedOverBehindNotch(const Rect& frame, DragPlan plan) const {
+        const bool hidden = std::ranges::any_of(g_.notchGaps, [&](const auto& gap) {
+            return frame.minX() < gap.second && frame.maxX() > gap.first;
+        });
+        if (hidden && behindNotch_) behindNotch_->push_back(std::move(plan));
+        return hidden;
+    }
+
     std::optional<DragPlan> iconPlan(double y) {
         if (g_.iconHidden || g_.iconSafelyRightmost || countOf(attempts_, "icon-rightmost") > 1)
             return std::nullopt;
@@ -87,19 +113,31 @@ private:
         ours.push_back(g_.alwaysSep.value_or(g_.hiddenSep));
         auto target = iconRepairTarget(g_.iconFrame.midX(), ours, system);
         if (!target) return std::nullopt;
+        DragPlan plan{"zorvel-icon", {g_.iconFrame.midX(), y}, {*target, y}, std::nullopt, 1};
+        if (passedOverBehindNotch(g_.iconFrame, plan)) return std::nullopt;
         ++attempts_["icon-rightmost"];
-        return DragPlan{"zorvel-icon", {g_.iconFrame.midX(), y}, {*target, y}, std::nullopt, 1};
+        return plan;
     }
 
-    // Also settles the mode: three lanes on the bar only while the separators stand in order.
-    std::optional<DragPlan> separatorPlan(double y) {
+    // Three lanes on the bar only while the separators stand in order.
+    void settleMode() {
         a_ = n_;
-        if (g_.separatorsOrdered) {
-            s3_ = g_.alwaysSep;
-            if (g_.alwaysSep) a_ = g_.alwaysSep->minX();
+        s3_.reset();
+        if (!g_.separatorsOrdered) return;
+        s3_ = g_.alwaysSep;
+        if (g_.alwaysSep) a_ = g_.alwaysSep->minX();
+    }
+
+    // Also settles the mode.
+    std::optional<DragPlan> separatorPlan(double y) {
+        settleMode();
+        if (g_.separatorsOrdered || !g_.alwaysSep) return std::nullopt;
+        if (passedOverBehindNotch(*g_.alwaysSep, {"alwaysHiddenSep",
+                                                  {g_.alwaysSep->midX(), y},
+                                                  {n_ - boundarySlack, y},
+                                                  std::nullopt,
+                                                  0}))
             return std::nullopt;
-        }
-        if (!g_.alwaysSep) return std::nullopt;
         auto count = budget(attempts_, "sep-order");
         if (!count) return std::nullopt;
         return DragPlan{
@@ -203,13 +241,16 @@ private:
             if (!wanted) continue;
             auto zone = misplacement(*wanted, frame);
             if (!zone) continue;
+            DragPlan plan{id.bundleID + " \u2192 " + std::string(rawValue(*zone)),
+                          {frame.midX(), frame.midY()},
+                          {laneDrop(id, *zone), frame.midY()},
+                          id,
+                          0};
+            if (passedOverBehindNotch(frame, plan)) continue;
             auto count = budget(attempts_, itemKey(id));
             if (!count) continue;
-            return DragPlan{id.bundleID + " \u2192 " + std::string(rawValue(*zone)),
-                            {frame.midX(), frame.midY()},
-                            {laneDrop(id, *zone), frame.midY()},
-                            id,
-                            *count};
+            plan.attempt = *count;
+            return plan;
         }
         return std::nullopt;
     }
@@ -225,13 +266,19 @@ private:
         return std::nullopt;
     }
 
-    std::optional<DragPlan> orderPlan(Section lane) {
+    // The lane's laid-out items that are on the bar, in layout order.
+    std::vector<std::pair<MenuBarItemID, Rect>> presentIn(Section lane) const {
         std::vector<std::pair<MenuBarItemID, Rect>> present;
         for (const auto& id : layout_.ids(lane)) {
             auto found = g_.frames.find(id);
             if (found != g_.frames.end() && countable(id, found->second))
                 present.emplace_back(id, found->second);
         }
+        return present;
+    }
+
+    std::optional<DragPlan> orderPlan(Section lane) {
+        const auto present = presentIn(lane);
         if (present.size() < 2) return std::nullopt;
         std::vector<double> xs;
         for (const auto& entry : present) xs.push_back(entry.second.midX());
@@ -244,6 +291,9 @@ private:
             if (keep.contains(j)) continue;
             const auto& [id, frame] = present[j];
             if (stubborn_.contains(id)) continue;
+            if (passedOverBehindNotch(frame, {"order:" + id.bundleID, {frame.midX(), frame.midY()},
+                                              {frame.midX(), frame.midY()}, id, 0}))
+                continue;
             auto count = budget(attempts_, orderKey(id));
             if (!count) continue;
             const Rect* left = nullptr;
@@ -267,6 +317,11 @@ private:
             const auto& [a, af] = present[k];
             const auto& [bId, bf] = present[k + 1];
             if (!(af.midX() > bf.midX())) continue;
+            if (passedOverBehindNotch(af, {"order-swap:" + a.bundleID, {af.midX(), af.midY()},
+                                           {af.midX(), af.midY()}, a, 0}) ||
+                passedOverBehindNotch(bf, {"order-swap:" + bId.bundleID, {bf.midX(), bf.midY()},
+                                           {bf.midX(), bf.midY()}, bId, 0}))
+                continue;
             auto count = budget(attempts_, "order-swap-" + a.bundleID + "-" + bId.bundleID);
             if (!count) continue;
             ++attempts_[capKey];
@@ -288,6 +343,7 @@ private:
     const SectionLayout& layout_;
     const std::set<MenuBarItemID>& stubborn_;
     AttemptTable& attempts_;
+    std::vector<DragPlan>* behindNotch_;
     const double n_;          // the divide between the shown lane and the hidden lanes
     double a_ = 0;            // the left boundary of the hidden lane
     std::optional<Rect> s3_;  // the always-hidden separator, in three-lane mode only
@@ -296,8 +352,15 @@ private:
 }  // namespace
 
 std::optional<DragPlan> planNextDrag(const BarGeometry& geometry, const SectionLayout& layout,
-                                     const std::set<MenuBarItemID>& stubbornOrder, AttemptTable& attempts) {
-    return Planner(geometry, layout, stubbornOrder, attempts).plan();
+                                     const std::set<MenuBarItemID>& stubbornOrder, AttemptTable& attempts,
+                                     std::vector<DragPlan>* behindNotch) {
+    return Planner(geometry, layout, stubbornOrder, attempts, behindNotch).plan();
+}
+
+std::size_t itemsOutOfPlace(const BarGeometry& geometry, const SectionLayout& layout) {
+    AttemptTable unused;
+    const std::set<MenuBarItemID> none;
+    return Planner(geometry, layout, none, unused).outOfPlace();
 }
 
 std::optional<double> iconRepairTarget(double iconMidX, const std::vector<Rect>& ours,

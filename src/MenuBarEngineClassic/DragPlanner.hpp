@@ -17,8 +17,16 @@ using AttemptTable = std::map<std::string, std::int64_t>;
 
 // The most urgent drag toward the layout: the icon, then the separators' order, then items in the wrong
 // lane, then items out of order within their lane. Absent when nothing is left that may still be tried.
+// A drag that would start behind the notch is passed over without counting an attempt, and added to
+// `behindNotch` when given.
 std::optional<DragPlan> planNextDrag(const BarGeometry& geometry, const SectionLayout& layout,
-                                     const std::set<MenuBarItemID>& stubbornOrder, AttemptTable& attempts);
+                                     const std::set<MenuBarItemID>& stubbornOrder, AttemptTable& attempts,
+                                     std::vector<DragPlan>* behindNotch = nullptr);
+
+// How far the bar is from the layout: items in the wrong lane, plus, in each lane, the items outside its
+// longest run already in order. It falls as drags take effect and is 0 when only the icon or the separators
+// may still need a drag.
+std::size_t itemsOutOfPlace(const BarGeometry& geometry, const SectionLayout& layout);
 
 // Where to drop the icon so it sits right of everything the program manages; absent when it is close enough.
 std::optional<double> iconRepairTarget(double iconMidX, const std::vector<platform::Rect>& ours,

@@ -8,7 +8,6 @@ namespace {
 
 constexpr std::int64_t giveUpAfter = 3;
 constexpr std::string_view driftPrefix = "drift:";
-constexpr std::string_view competitorRunning = "Bartender is running";
 
 double numberOr0(const rt::json::Value& record, const char* key) {
     auto found = record.find(key);
@@ -46,23 +45,24 @@ rt::json::Value runRecord(const RunSummary& run, const Boundaries& boundaries,
                            {"moves", run.moves},
                            {"items", std::move(itemRecords)}};
     if (run.aborted) record["aborted"] = *run.aborted;
+    if (!run.skipped.empty()) record["skipped"] = run.skipped;
     return record;
 }
 
 rt::json::Value runLine(const rt::json::Value& runRecord) {
     rt::json::Value line = rt::json::Value::object();
-    for (const char* key : {"trigger", "passes", "settled", "timing", "moves", "aborted"}) {
+    for (const char* key : {"trigger", "passes", "settled", "timing", "moves", "aborted", "skipped"}) {
         if (runRecord.contains(key)) line[key] = runRecord[key];
     }
     return line;
 }
 
 rt::json::Value skipRecord() {
-    return {{"kind", "reconcile-skipped"}, {"reason", competitorRunning}};
+    return {{"kind", "reconcile-skipped"}, {"reason", competingManagerRuns}};
 }
 
 rt::json::Value skipLine(const std::string& trigger) {
-    return {{"trigger", trigger}, {"skipped", competitorRunning}};
+    return {{"trigger", trigger}, {"skipped", competingManagerRuns}};
 }
 
 rt::json::Value abortLine(const std::string& trigger, const std::string& reason, rt::json::Value geometry) {

@@ -4,12 +4,16 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "MenuBarEngine/MenuBarItem.hpp"
 #include "Runtime/Json.hpp"
 
 namespace zorvel::classic::ReconcileRecords {
+
+// Why a run was skipped, or ended early, while the other menu-bar manager runs.
+inline constexpr std::string_view competingManagerRuns = "Bartender is running";
 
 // What a run's records say about its separators at the end.
 struct Boundaries {
@@ -27,12 +31,13 @@ struct RunSummary {
     std::int64_t modeledSortMicros = 0;
     rt::json::Value moves = rt::json::Value::array();
     std::optional<std::string> aborted;
+    rt::json::Value skipped = rt::json::Value::array();  // drags that could not start, with why
 };
 
 rt::json::Value timing(const RunSummary& run);
 rt::json::Value runRecord(const RunSummary& run, const Boundaries& boundaries,
                           const std::vector<MenuBarItem>& items);
-// The log line: the run record's trigger, passes, settled, timing, moves and aborted, without a kind.
+// The log line: the run record's trigger, passes, settled, timing, moves, aborted and skipped, without a kind.
 rt::json::Value runLine(const rt::json::Value& runRecord);
 
 rt::json::Value skipRecord();

@@ -118,6 +118,18 @@ struct EngineOnSim {
         return out;
     }
 
+    // Every list the engine published since the last call.
+    std::vector<MenuBarEngine::ItemList> takePublished() {
+        std::vector<MenuBarEngine::ItemList> lists;
+        loop.run([](EngineOnSim* mac, std::vector<MenuBarEngine::ItemList>* out) -> rt::Task<void> {
+            auto stream = mac->engine->itemsStream();
+            while (stream.buffered() > 0) {
+                if (auto list = co_await stream.next()) out->push_back(std::move(*list));
+            }
+        }(this, &lists));
+        return lists;
+    }
+
     // The person presses a key every 0.5 s for the given time, from now on.
     void keepTyping(double seconds) {
         for (double at = 0; at < seconds; at += 0.5) {

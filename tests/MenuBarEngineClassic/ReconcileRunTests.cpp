@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "EngineOnSim.hpp"
 #include "Runtime/Spawn.hpp"
 
@@ -57,6 +59,38 @@ TEST(ReconcileRun, CrowdedBarThatCannotSettleAbortsAndTucks) {
     EXPECT_TRUE(mac.linesWith("events.jsonl", "kind", "cursor-borrowed").empty());
 }
 
+TEST(ReconcileRun, SortMyBarGoesOnUntilALongBarIsSortedOrNoRunGetsFurther) {
+    // Each run moves at most three items a lane: a reversed bar of twelve takes several runs.
+    Strings wanted;
+    for (int i = 0; i < 12; ++i) wanted.push_back("com.long" + std::to_string(10 + i));
+    const Strings reversed(wanted.rbegin(), wanted.rend());
+    auto onlyItems = [](Strings bar) {
+        std::erase_if(bar, [](const std::string& s) { return !s.starts_with("com."); });
+        return bar;
+    };
+    auto runsOf = [](EngineOnSim& mac) { return mac.linesWith("reconcile-log.jsonl", "trigger", "sort-my-bar"); };
+    {
+        EngineOnSim mac(reversed, 12, 0);
+        mac.start(EngineOnSim::layout(wanted, {}, {}));
+        mac.run(mac.engine->reconcileMenuBar("sort-my-bar"));
+        EXPECT_EQ(onlyItems(mac.bar()), wanted);
+        const auto runs = runsOf(mac);
+        EXPECT_GT(runs.size(), 2u);
+        EXPECT_EQ(runs.back()["settled"], true);
+    }
+    {
+        // One item refuses every drag: the chain stops once a run gets no further.
+        EngineOnSim mac(reversed, 12, 0);
+        mac.setPolicy(reversed[0], sim::DragPolicy::Kind::neverMovable);
+        mac.start(EngineOnSim::layout(wanted, {}, {}));
+        mac.run(mac.engine->reconcileMenuBar("sort-my-bar"));
+        const auto runs = runsOf(mac);
+        EXPECT_LT(runs.size(), 12u);
+        EXPECT_EQ(runs.back()["settled"], false);
+        EXPECT_FALSE(mac.engine->reconcileBusy());
+    }
+}
+
 // A bar of six items, two of them in the wrong lane, with reordering on.
 struct RunFixture : ::testing::Test {
     EngineOnSim mac{{"com.a", "com.b", "com.c", "com.d", "com.e", "com.f"}, 3, 2};
@@ -108,13 +142,47 @@ TEST_F(RunFixture, StandsBackWhileTheOtherManagerRuns) {
     EXPECT_TRUE(mac.linesWith("events.jsonl", "kind", "cursor-borrowed").empty());
 }
 
-TEST_F(RunFixture, GivesUpWhenThePersonNeverStopsTyping) {
+TEST_F(RunFixture, GivesUpWhenThePersonNeverStopsTypingAndKeepsPublishingMeanwhile) {
+    mac.loop.advance(rt::seconds(10));  // away from the poll's beat
     mac.keepTyping(40);
     const auto before = mac.bar();
-    mac.run(mac.engine->reconcileMenuBar("sort-my-bar"));
-    EXPECT_EQ(mac.bar(), before);
-    EXPECT_FALSE(mac.engine->reconcileInFlight());
-    EXPECT_EQ(mac.linesWith("reconcile-log.jsonl", "aborted", "input never went idle").size(), 1u);
+    mac.takePublished();
+    auto run = rt::spawn(mac.loop, mac.engine->reconcileMenuBar("sort-my-bar"));
+    // An application launched while the run waits shows in the published lists at once.
+    mac.loop.advance(rt::seconds(5));
+    auto late = EngineOnSim::application("com.late");
+    late.running = false;
+    mac.world->applications().add(late);
+    mac.world->applications().launch("com.late");
+    mac.loop.advance(rt::seconds(1));
+    const auto lists = mac.takePublished();
+    ASSERT_FALSE(lists.empty());
+    EXPECT_TRUE(std::ranges::any_of(lists.back(), [](const MenuBarItem& item) { return item.id.bundleID == "com.late"; }));
+
+    mac.loop.runUntil([&] { return run.isFinished(); }, rt::seconds(60));
+    auto after = mac.bar();
+    std::erase(after, "com.late");
+    EXPECT_EQ(after, before);  // nothing was dragged
+    const auto aborts = mac.linesWith("reconcile-log.jsonl", "aborted", "input never went idle");
+    ASSERT_EQ(aborts.size(), 1u);
+    // Giving up, the run scanned and published at once.
+    EXPECT_EQ(mac.snapshot("diagnostics.json")["itemFramesAsOf"], aborts[0]["at"]);
+    EXPECT_TRUE(mac.world->input().associated());
+}
+
+TEST_F(RunFixture, EndsWhenTheOtherManagerLaunchesMidRun) {
+    auto bartender = EngineOnSim::application("com.surteesstudios.Bartender");
+    bartender.items.clear();
+    bartender.running = false;
+    mac.world->applications().add(bartender);
+    mac.world->awaitMoment(sim::Moment::dragStarts, sim::ScriptStep::Launch{"com.surteesstudios.Bartender"});
+    mac.run(mac.engine->reconcileMenuBar("settings-closed"));
+    const auto record = mac.snapshot("last-reconcile.json");
+    EXPECT_EQ(record["aborted"], "Bartender is running");
+    EXPECT_EQ(record["timing"]["drags"], 1);
+    EXPECT_EQ(mac.linesWith("reconcile-log.jsonl", "aborted", "Bartender is running").size(), 1u);
+    EXPECT_FALSE(mac.engine->reconcileBusy());
+    EXPECT_FALSE(mac.engine->isRevealed());
     EXPECT_TRUE(mac.world->input().associated());
 }
 
@@ -132,11 +200,11 @@ TEST_F(RunFixture, CancelledWhileWaitingForQuietWritesNothing) {
     mac.keepTyping(10);
     auto run = rt::spawn(mac.loop, mac.engine->reconcileMenuBar("sort-my-bar"));
     mac.loop.advance(rt::seconds(2));
-    ASSERT_TRUE(mac.engine->reconcileInFlight());
+    ASSERT_TRUE(mac.engine->reconcileBusy());
     run.cancel();
     mac.loop.advance(rt::seconds(0.5));
     EXPECT_TRUE(run.isFinished());
-    EXPECT_FALSE(mac.engine->reconcileInFlight());
+    EXPECT_FALSE(mac.engine->reconcileBusy());
     EXPECT_TRUE(mac.lines("reconcile-log.jsonl").empty());
     EXPECT_GT(mac.engine->separatorController()->hiddenSep()->length(), 8);  // never revealed
 }

@@ -1,0 +1,61 @@
+#include "SimulatedBar.hpp"
+
+namespace {
+
+using namespace classictest;
+using zorvel::MenuBarItemID;
+using zorvel::SectionLayout;
+
+MenuBarItemID idOf(std::string bundle) { return MenuBarItemID{std::move(bundle), std::nullopt, std::nullopt, 0}; }
+
+// A notched laptop (the camera housing from 663 to 849) whose wide item W pushes N behind the notch. The
+// layout wants N hidden, but both separators stand left of it, so it stands in the shown lane.
+struct NotchedBar : SimulatedBar {
+    static sim::Scenario scenario() {
+        sim::Scenario s;
+        sim::DisplaySpec laptop;
+        laptop.notch = sim::DisplaySpec::Notch{663, 849};
+        s.displays.push_back(laptop);
+        s.applications = {app("com.n.N", {item(28, "N")}), app("com.w.W", {item(614, "W")})};
+        auto clock = app("com.apple.controlcenter", {item(100, "Clock")});
+        clock.system = true;
+        s.applications.push_back(clock);
+        return s;
+    }
+    static SectionLayout wanted() {
+        SectionLayout layout;
+        layout.sections[Section::hidden] = {idOf("com.n.N")};
+        layout.sections[Section::shown] = {idOf("com.w.W")};
+        return layout;
+    }
+    NotchedBar() : SimulatedBar(scenario(), wanted(), false) {
+        world->menuBar().setRememberedPosition(ownBundle, "zorvel-always-hidden-separator-v2", 900);
+        world->menuBar().setRememberedPosition(ownBundle, "zorvel-hidden-separator-v2", 730);
+        world->menuBar().setRememberedPosition(ownBundle, "zorvel-icon-v2", 100);
+    }
+};
+
+TEST(ClassicNotch, AnItemBehindTheNotchIsNeverGrabbedNorRetired) {
+    NotchedBar bar;
+    bar.engine->setReorderEnabled(true);
+    bar.start();
+    bar.advance(4);  // the launch tuck
+    ASSERT_EQ(bar.placedOf("com.n.N")->visibility, sim::ItemVisibility::inNotch);
+    for (int run = 0; run < 3; ++run) bar.loop.run(bar.engine->reconcileMenuBar("sort-my-bar"));
+    bar.advance(120);  // calm scans well past the retirement wait
+
+    EXPECT_EQ(bar.engine->storedLayout().section(idOf("com.n.N")), Section::hidden);
+    EXPECT_TRUE(bar.engine->unmovable().empty());
+    const auto record = testsupport::jsonLines(bar.dataFile("reconcile-log.jsonl"));
+    rt::json::Value lastRun;
+    for (const auto& line : record)
+        if (line.contains("passes")) lastRun = line;
+    ASSERT_TRUE(lastRun.contains("skipped")) << lastRun;
+    EXPECT_EQ(lastRun["skipped"][0]["what"], "com.n.N \u2192 hidden");
+    EXPECT_EQ(lastRun["skipped"][0]["skipped"], "behind the notch");
+    EXPECT_EQ(lastRun["settled"], false);
+    EXPECT_TRUE(lastRun["moves"].empty());
+}
+
+}  // namespace
+
