@@ -249,7 +249,7 @@ private:
     // Synthesized drags and the borrowed cursor (ClassicEngineCursor.cpp).
     void beginCursorSessionIfNeeded();
     void endCursorSession();
-    void cursorDeadlinePassed();
+    rt::Task<void> returnCursorByDeadline();
     rt::Task<void> performDrag(platform::Point from, platform::Point to, MoveCoordinator::Gesture gesture);
     rt::Task<InputCheck> checkInputAfterDrag();
     // Runs synthesized input off the main thread, one sequence at a time, so that clicks and drags never
@@ -331,6 +331,7 @@ private:
 
     // The borrowed cursor and synthesized input.
     std::optional<CursorSession> cursorSession_;
+    rt::MonoTime cursorDeadlineAt_{};  // from the session's latest drag
     std::int64_t cursorBorrowedMicros_ = 0;
     // When a drag last posted its own Command key-down: the key-press check after a drag leaves it out.
     std::optional<rt::MonoTime> lastOwnKeyDown_;

@@ -17,12 +17,21 @@ void ClassicEngine::beginCursorSessionIfNeeded() {
         cursorSession_.emplace(services_.cursor->location(), now(), display, CursorBorrow(services_.cursor));
         diagnostics_.append("events.jsonl", {{"kind", "cursor-borrowed"}, {"display", display}});
     }
-    cursorDeadline_.replace(rt::spawnFor(loop_, rt::seconds(cursorDeadlineSeconds), weak_from_this(),
-                                         &ClassicEngine::cursorDeadlinePassed));
+    // Counted from now: the drag's input is posted before the loop first gets to the task.
+    cursorDeadlineAt_ = loop_.now() + rt::seconds(cursorDeadlineSeconds);
+    cursorDeadline_.replace(spawnGuarded(&ClassicEngine::returnCursorByDeadline));
 }
 
-void ClassicEngine::cursorDeadlinePassed() {
-    if (!cursorSession_) return;
+rt::Task<void> ClassicEngine::returnCursorByDeadline() {
+    auto self = shared_from_this();
+    // Input posted inline may already have carried the clock past the deadline: then it has passed.
+    const rt::Duration left = cursorDeadlineAt_ - loop_.now();
+    if (left > rt::Duration::zero()) {
+        const rt::Slept slept = co_await rt::sleep(left);
+        if (slept == rt::Slept::cancelled) co_return;
+    }
+    const bool cancelled = co_await rt::isCancelled();
+    if (cancelled || !cursorSession_) co_return;
     diagnostics_.append("events.jsonl",
                         {{"kind", "cursor-returned-by-deadline"}, {"afterSeconds", cursorDeadlineSeconds}});
     endCursorSession();

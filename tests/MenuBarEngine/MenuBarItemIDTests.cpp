@@ -44,7 +44,8 @@ TEST(MenuBarItemID, EqualityHashAndOrderFollowTheIdentityRules) {
         EXPECT_EQ(c.a == c.b, c.equal);
         EXPECT_EQ(c.b == c.a, c.equal);
         EXPECT_EQ((c.a <=> c.b) == 0, c.equal);
-        EXPECT_NE(c.a < c.b && c.b < c.a, true);
+        // Neither sorts before the other exactly when they are the same identity.
+        EXPECT_EQ(!(c.a < c.b) && !(c.b < c.a), c.equal);
         if (c.equal) {
             EXPECT_EQ(hash(c.a), hash(c.b));
             EXPECT_EQ(std::hash<MenuBarItemID::Discriminator>{}(c.a.discriminator()),

@@ -49,6 +49,41 @@ TEST(DragTestHarness, DragTestReportsTheOutcome) {
     EXPECT_EQ(harness.mac.snapshot("drag-test-result.json")["outcome"], "item not on the bar");
 }
 
+TEST(DragTestHarness, ADragThatHoldsTheCursorPastEightSecondsHasItTakenBackByTheDeadline) {
+    struct Case {
+        const char* name;
+        const char* request;
+        bool deadline;
+    };
+    const Case cases[] = {
+        {"a quick drag", R"({"bundleID": "com.c", "deltaX": 40})", false},
+        // Six two-second pauses: about twelve seconds with the cursor borrowed.
+        {"a drag that dawdles",
+         R"({"bundleID": "com.c", "deltaX": 40, "warpSettle": 2e6, "keySettle": 2e6, "hold": 2e6,
+             "dwell": 2e6, "preUpSettle": 2e6, "postUpSettle": 2e6})",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness harness({"--drag-test-harness"});
+        harness.mac.world->input().setCursor({700, 500});
+        harness.request(c.request);
+        const auto byDeadline = harness.mac.linesWith("events.jsonl", "kind", "cursor-returned-by-deadline");
+        ASSERT_EQ(byDeadline.size(), c.deadline ? 1u : 0u);
+        const auto returned = harness.mac.linesWith("events.jsonl", "kind", "cursor-returned");
+        ASSERT_EQ(returned.size(), 1u);
+        if (c.deadline) {
+            EXPECT_EQ(byDeadline[0]["afterSeconds"], 8.0);
+            EXPECT_GE(returned[0]["heldMs"].get<std::int64_t>(), 8000);
+        }
+        const auto& input = harness.mac.world->input();
+        EXPECT_TRUE(input.associated());
+        EXPECT_EQ(input.cursor(), (platform::Point{700, 500}));
+        EXPECT_FALSE(input.commandKeyDown());
+        EXPECT_EQ(harness.mac.snapshot("drag-test-result.json")["took"], true);
+    }
+}
+
 TEST(DragTestHarness, BenchSortScramblesAndRestores) {
     Harness harness({"--drag-test-harness"});
     harness.mac.run(harness.mac.engine->apply(
@@ -67,7 +102,7 @@ TEST(DragTestHarness, BenchSortScramblesAndRestores) {
     ASSERT_FALSE(scramble[0]["moves"].empty());
     EXPECT_EQ(scramble[0]["moves"][0]["batch"], true);
     EXPECT_EQ(harness.mac.engine->storedLayout(), before);
-    EXPECT_GE(reported, 1);
+    EXPECT_EQ(reported, 1);
     harness.request(R"({"command": "nonsense"})");
     EXPECT_EQ(harness.mac.linesWith("reconcile-log.jsonl", "command", "nonsense").size(), 1u);
 }

@@ -40,7 +40,11 @@ TEST_F(ClassicLayoutEdits, MovePlacesTheItemByIndexAmongTheOthersAndReports) {
     EXPECT_EQ(lane(bar.reportedLayouts.back(), Section::hidden), (Lane{"com.b.B", "com.c.C", "com.a.A"}));
 }
 
-TEST_F(ClassicLayoutEdits, MovingADuplicatedIdLeavesItOnceAndRepublishesTheNewLane) {
+TEST_F(ClassicLayoutEdits, ADamagedLayoutKeepsAnIdOnceAndAMoveRepublishesItsNewLane) {
+    using Lane = std::vector<std::string>;
+    // The engine stores every layout normalised, so it never holds C twice: the hidden lane wins.
+    EXPECT_EQ(lane(bar.engine->storedLayout(), Section::shown), (Lane{"com.d.D", "com.x.X"}));
+    EXPECT_EQ(lane(bar.engine->storedLayout(), Section::hidden), (Lane{"com.b.B", "com.c.C"}));
     move("com.c.C", Section::alwaysHidden);
     const auto& layout = bar.engine->storedLayout();
     EXPECT_EQ(lane(layout, Section::alwaysHidden), std::vector<std::string>{"com.c.C"});

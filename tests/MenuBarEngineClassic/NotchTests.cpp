@@ -57,5 +57,17 @@ TEST(ClassicNotch, AnItemBehindTheNotchIsNeverGrabbedNorRetired) {
     EXPECT_TRUE(lastRun["moves"].empty());
 }
 
+TEST(ClassicNotch, DriftThatNoRunCanSettleIsGivenUpAfterThreeRuns) {
+    NotchedBar bar;
+    bar.engine->setReorderEnabled(true);
+    bar.start();
+    bar.advance(15 * 60);  // calm scans see N out of its lane the whole time
+    std::size_t driftRuns = 0;
+    for (const auto& line : testsupport::jsonLines(bar.dataFile("reconcile-log.jsonl")))
+        if (line.contains("passes") && line.value("trigger", "").starts_with("drift:")) ++driftRuns;
+    EXPECT_EQ(driftRuns, 3u);
+    EXPECT_EQ(bar.eventsOfKind("drift-given-up", "reconcile-log.jsonl").size(), 1u);
+}
+
 }  // namespace
 

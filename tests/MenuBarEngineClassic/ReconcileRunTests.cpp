@@ -253,6 +253,26 @@ TEST_F(RunFixture, UnmovableItemIsRetiredAndDriftGivesUp) {
     }
 }
 
+TEST_F(RunFixture, RetirementWaitsForTwoRefusedRunsAndFortyFiveSeconds) {
+    mac.setPolicy("com.d", sim::DragPolicy::Kind::neverMovable);
+    auto refusedRun = [&] {
+        mac.engine->setReorderEnabled(true);
+        mac.run(mac.engine->reconcileMenuBar("settings-closed"));  // one run, unlike a chained sort
+        mac.engine->setReorderEnabled(false);  // nor may a drift run of its own add a refusal meanwhile
+    };
+    auto retiredAfter = [&](double seconds) {
+        mac.loop.advance(rt::seconds(seconds));
+        mac.run(mac.engine->refresh());
+        return mac.engine->unmovable().contains(EngineOnSim::idOf("com.d"));
+    };
+    refusedRun();
+    EXPECT_FALSE(retiredAfter(300)) << "refused on one run only";
+    refusedRun();
+    EXPECT_FALSE(retiredAfter(44));
+    EXPECT_TRUE(retiredAfter(1.5));
+    EXPECT_EQ(mac.engine->storedLayout().section(EngineOnSim::idOf("com.d")), Section::shown);
+}
+
 TEST_F(RunFixture, CancelledOrInterruptedRunsGiveTheCursorBack) {
     auto cursorBack = [&] {
         const auto& input = mac.world->input();

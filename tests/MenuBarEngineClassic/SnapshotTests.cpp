@@ -66,4 +66,30 @@ TEST(ClassicSnapshot, BeforeTheFirstScanTheItemsAreEmptyAndTheTimeIsTheDistantPa
     EXPECT_EQ(s["separatorsOrdered"], false);
 }
 
+TEST(ClassicSnapshot, AnApplicationChurnsOnceItShowedMoreIdentitiesThanItHasLiveItems) {
+    auto scenario = fourItemBar();
+    auto identified = [](const char* identifier) {
+        auto blueprint = item(28, identifier);
+        blueprint.identifier = identifier;
+        return blueprint;
+    };
+    scenario.applications.push_back(app("com.m.M", {identified("one"), identified("two"), identified("three")}));
+    SimulatedBar bar(scenario);
+    bar.start();
+    bar.advance(30);
+    // Three identities for three live items; D, with one identity, quits: neither churns.
+    EXPECT_EQ(snapshot(bar)["identityChurn"], rt::json::Value::array());
+    bar.world->applications().quit("com.d.D");
+    bar.advance(31);
+    EXPECT_EQ(snapshot(bar)["identityChurn"], rt::json::Value::array());
+
+    // One item takes a new identifier: four identities, three live items.
+    const auto pid = *bar.world->applications().pidOf("com.m.M");
+    bar.world->menuBar().withItem(bar.world->menuBar().itemsOf(pid).back(),
+                                  [](sim::BarItem& i) { i.blueprint.identifier = "four"; });
+    bar.advance(31);
+    EXPECT_EQ(snapshot(bar)["identityChurn"],
+              (rt::json::Value::array({{{"bundleID", "com.m.M"}, {"identities", 4}, {"liveItems", 3}}})));
+}
+
 }  // namespace
