@@ -103,7 +103,7 @@ bool DesktopApp::launchTuckDone() const { return launchTuckDone_ && launchTuckDo
 
 void DesktopApp::setOnAppStateChanged(std::function<void()> callback) { onAppStateChanged_ = std::move(callback); }
 
-bool DesktopApp::reconcileInFlight() const { return reconcileInFlight_ && reconcileInFlight_(); }
+bool DesktopApp::reconcileBusy() const { return reconcileBusy_ && reconcileBusy_(); }
 
 zorvel::EngineServices DesktopApp::engineServices() const {
     auto& world = *mac_->world;
@@ -126,7 +126,11 @@ zorvel::EngineServices DesktopApp::engineServices() const {
 template <typename Engine>
 std::shared_ptr<zorvel::HostEngine> DesktopApp::keep(std::shared_ptr<Engine> engine) {
     launchTuckDone_ = [raw = engine.get()] { return raw->launchTuck() == Engine::LaunchTuck::done; };
-    reconcileInFlight_ = [raw = engine.get()] { return raw->reconcileInFlight(); };
+    // A Classic run also waits for quiet input before it drags; a GoldenGate run is busy only while in flight.
+    if constexpr (requires { engine->reconcileBusy(); })
+        reconcileBusy_ = [raw = engine.get()] { return raw->reconcileBusy(); };
+    else
+        reconcileBusy_ = [raw = engine.get()] { return raw->reconcileInFlight(); };
     engine_ = std::move(engine);
     return engine_;
 }

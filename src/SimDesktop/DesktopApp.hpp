@@ -67,7 +67,8 @@ public:
     bool launchTuckDone() const;
     // Runs whenever the model republishes its items or hiding becomes blocked or free; none by default.
     void setOnAppStateChanged(std::function<void()> callback);
-    bool reconcileInFlight() const;
+    // A reconcile run is dragging or waiting for the person to leave the input alone first.
+    bool reconcileBusy() const;
     // An update asked for Zorvel to start again once this copy has quit.
     bool relaunchRequested() const;
 
@@ -94,7 +95,7 @@ private:
     // The engine the delegate made, and what the headless session asks of it.
     std::shared_ptr<zorvel::HostEngine> engine_;
     std::function<bool()> launchTuckDone_;
-    std::function<bool()> reconcileInFlight_;
+    std::function<bool()> reconcileBusy_;
     std::shared_ptr<zorvel::AppModel> model_;
     std::shared_ptr<zorvel::AppDelegate> delegate_;
     std::function<void()> onAppStateChanged_;

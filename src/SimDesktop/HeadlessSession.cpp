@@ -66,7 +66,7 @@ rt::Task<void> HeadlessSession::run(DesktopApp* app, Print print, std::optional<
     if (auto moved = itemToMove(model->items(zorvel::Section::shown))) {
         model->move(moved->id, zorvel::Section::hidden);
         co_await rt::sleep(zorvel::AppModel::reconcileDelay + rt::milliseconds(100));
-        co_await waitFor([app] { return !app->reconcileInFlight(); }, rt::seconds(30));
+        co_await waitFor([app] { return !app->reconcileBusy(); }, rt::seconds(30));
         auto pid = app->world().applications().pidOf(moved->id.bundleID);
         auto onBar = pid ? app->world().menuBar().itemsOf(*pid) : std::vector<sim::ItemId>{};
         auto placed = onBar.empty() ? std::nullopt : app->world().menuBar().placed(onBar.front());
