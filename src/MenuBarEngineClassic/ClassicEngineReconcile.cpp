@@ -134,7 +134,7 @@ std::optional<BarGeometry> ClassicEngine::currentBarGeometry() const {
                        separatorController_->iconHidden(),
                        separatorController_->iconIsSafelyRightmost(),
                        separatorController_->separatorsAreOrdered(),
-                       notchGaps()};
+                       NotchSpans::of(*services_.screens).spans};
 }
 
 std::set<MenuBarItemID> ClassicEngine::stubbornSet() const {
