@@ -1,5 +1,6 @@
 #include "MenuBarEngine/Diagnostics.hpp"
 
+#include <algorithm>
 #include <fstream>
 
 #include "Runtime/Date.hpp"
@@ -17,6 +18,35 @@ std::filesystem::path Diagnostics::dir() const {
 
 std::string Diagnostics::stamp() const {
     return rt::Date::fromWallTime(loop_.wallNow()).iso8601();
+}
+
+void Diagnostics::recordActivationClick(const MenuBarItemID& id, const platform::Rect& at, bool wasTucked,
+                                        bool menuBarCameBack) const noexcept {
+    write("last-activate.json", {{"kind", "activate"},
+                                 {"item", id.bundleID},
+                                 {"outcome", "clicked"},
+                                 {"wasTucked", wasTucked},
+                                 {"menuBarCameBack", menuBarCameBack},
+                                 {"x", at.midX()},
+                                 {"y", at.midY()}});
+}
+
+void Diagnostics::recordActivationGaveUp(const MenuBarItemID& id) const noexcept {
+    write("last-activate.json",
+          {{"kind", "activate"}, {"item", id.bundleID}, {"outcome", "item never came on-screen"}, {"wasTucked", true}});
+}
+
+rt::json::Value Diagnostics::itemRecords(const std::vector<MenuBarItem>& items) {
+    auto records = rt::json::Value::array();
+    for (const auto& item : items) records.push_back(itemRecord(item));
+    return records;
+}
+
+std::vector<std::string> Diagnostics::sortedBundleIDs(const std::set<MenuBarItemID>& ids) {
+    std::vector<std::string> bundleIDs;
+    for (const auto& id : ids) bundleIDs.push_back(id.bundleID);
+    std::ranges::sort(bundleIDs);
+    return bundleIDs;
 }
 
 rt::json::Value Diagnostics::itemRecord(const MenuBarItem& item) {

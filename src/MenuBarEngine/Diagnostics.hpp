@@ -3,7 +3,10 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "MenuBarEngine/MenuBarItem.hpp"
 #include "Platform/FileLocations.hpp"
@@ -29,12 +32,21 @@ public:
     // Replaces the file with the record, pretty-printed, without a final line feed.
     void write(std::string_view file, rt::json::Value record) const noexcept;
 
+    // "last-activate.json": the click an activation made at the item's middle, or that the item never came
+    // on-screen after the hidden items were revealed for it.
+    void recordActivationClick(const MenuBarItemID& id, const platform::Rect& at, bool wasTucked,
+                               bool menuBarCameBack) const noexcept;
+    void recordActivationGaveUp(const MenuBarItemID& id) const noexcept;
+
     // The "at" form: ISO-8601, UTC, whole seconds.
     std::string stamp() const;
 
     // One published item as "diagnostics.json" lists it. A placeholder's name is its bundle identifier: its
     // title stays under "title", the key whose personal text a problem report blanks.
     static rt::json::Value itemRecord(const MenuBarItem& item);
+    static rt::json::Value itemRecords(const std::vector<MenuBarItem>& items);
+    // The bundle identifiers of a set of items, sorted, as "diagnostics.json" lists the unmovable ones.
+    static std::vector<std::string> sortedBundleIDs(const std::set<MenuBarItemID>& ids);
 
 private:
     std::shared_ptr<const platform::FileLocations> locations_;

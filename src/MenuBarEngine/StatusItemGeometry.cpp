@@ -19,6 +19,11 @@ std::optional<platform::Rect> windowFrame(const platform::StatusItem& item) {
     return window ? std::optional(window->frame) : std::nullopt;
 }
 
+double windowMinXOrMissing(const platform::StatusItem& item) {
+    auto frame = windowFrame(item);
+    return frame ? frame->minX() : -1;
+}
+
 std::optional<platform::Screen> windowScreen(const platform::StatusItem& item) {
     auto window = windowOf(item);
     return window ? window->screen : std::nullopt;

@@ -14,6 +14,8 @@ namespace StatusItemGeometry {
 
 // The frame of the window of the item's button; absent without a button or a window.
 std::optional<platform::Rect> windowFrame(const platform::StatusItem& item);
+// The left edge of that window, or -1 without one (the engines' diagnostics form).
+double windowMinXOrMissing(const platform::StatusItem& item);
 // The screen that window is on.
 std::optional<platform::Screen> windowScreen(const platform::StatusItem& item);
 // Whether the frame overlaps some screen horizontally with its top edge within `slack` of that screen's top.

@@ -23,13 +23,7 @@ rt::Task<void> ClassicEngine::activate(MenuBarItemID id, ClickKind click) {
     auto recordAndClick = [&](const platform::Rect& at, bool wasTucked) -> rt::Task<void> {
         return [](std::shared_ptr<ClassicEngine> engine, MenuBarItemID id, platform::Rect at, bool wasTucked,
                   bool cameBack, ClickForwarder::ClickButtonKind kind) -> rt::Task<void> {
-            engine->diagnostics_.write("last-activate.json", {{"kind", "activate"},
-                                                              {"item", id.bundleID},
-                                                              {"outcome", "clicked"},
-                                                              {"wasTucked", wasTucked},
-                                                              {"menuBarCameBack", cameBack},
-                                                              {"x", at.midX()},
-                                                              {"y", at.midY()}});
+            engine->diagnostics_.recordActivationClick(id, at, wasTucked, cameBack);
             std::function<void()> click = [events = engine->services_.events, cursor = engine->services_.cursor,
                                            point = platform::Point{at.midX(), at.midY()},
                                            kind] { ClickForwarder::click(*events, *cursor, point, kind); };
@@ -52,10 +46,7 @@ rt::Task<void> ClassicEngine::activate(MenuBarItemID id, ClickKind click) {
             co_return;
         }
     }
-    diagnostics_.write("last-activate.json", {{"kind", "activate"},
-                                              {"item", id.bundleID},
-                                              {"outcome", "item never came on-screen"},
-                                              {"wasTucked", true}});
+    diagnostics_.recordActivationGaveUp(id);
     throw EngineError::itemNotFound();
 }
 

@@ -1,26 +1,14 @@
-#include <algorithm>
 
+#include "MenuBarEngine/StatusItemGeometry.hpp"
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 
 namespace zorvel::classic {
 
-namespace {
-
-double minXOrMissing(const platform::StatusItem& item) {
-    auto frame = SeparatorController::frameOf(item);
-    return frame ? frame->minX() : -1;
-}
-
-}  // namespace
-
 void ClassicEngine::writeDiagnostics(const std::string& file, const std::string& kind) {
     IdentityChurn::record(identitiesSeen_, lastItems_);
 
-    auto items = rt::json::Value::array();
-    for (const auto& item : lastItems_) items.push_back(Diagnostics::itemRecord(item));
-    std::vector<std::string> unmovable;
-    for (const auto& id : unmovable_) unmovable.push_back(id.bundleID);
-    std::ranges::sort(unmovable);
+    const auto items = Diagnostics::itemRecords(lastItems_);
+    const auto unmovable = Diagnostics::sortedBundleIDs(unmovable_);
     const auto& separators = *separatorController_;
 
     diagnostics_.write(
@@ -33,9 +21,9 @@ void ClassicEngine::writeDiagnostics(const std::string& file, const std::string&
                {"isRevealed", isRevealed_},
                {"reorderEnabled", reorderEnabled_},
                {"separators",
-                {{"alwaysHiddenSep", minXOrMissing(*separators.alwaysHiddenSep())},
-                 {"hiddenSep", minXOrMissing(*separators.hiddenSep())},
-                 {"icon", minXOrMissing(*separators.icon())}}},
+                {{"alwaysHiddenSep", StatusItemGeometry::windowMinXOrMissing(*separators.alwaysHiddenSep())},
+                 {"hiddenSep", StatusItemGeometry::windowMinXOrMissing(*separators.hiddenSep())},
+                 {"icon", StatusItemGeometry::windowMinXOrMissing(*separators.icon())}}},
                {"separatorsOrdered", separators.separatorsAreOrdered()},
                {"unmovable", unmovable},
                {"items", std::move(items)}});

@@ -31,13 +31,7 @@ rt::Task<bool> GoldenGateEngine::isDrawn(platform::Rect frame) {
 rt::Task<void> GoldenGateEngine::click(MenuBarItemID id, platform::Rect frame, bool wasTucked, bool menuBarCameBack,
                                        ClickKind kind) {
     auto self = shared_from_this();
-    diagnostics_.write("last-activate.json", {{"kind", "activate"},
-                                              {"item", id.bundleID},
-                                              {"outcome", "clicked"},
-                                              {"wasTucked", wasTucked},
-                                              {"menuBarCameBack", menuBarCameBack},
-                                              {"x", frame.midX()},
-                                              {"y", frame.midY()}});
+    diagnostics_.recordActivationClick(id, frame, wasTucked, menuBarCameBack);
     std::function<void()> work = [events = services_.events, cursor = services_.cursor,
                                   at = platform::Point{frame.midX(), frame.midY()},
                                   button = ClickForwarder::buttonKind(kind)] {
@@ -75,10 +69,7 @@ rt::Task<void> GoldenGateEngine::activate(MenuBarItemID id, ClickKind kind) {
             co_return;
         }
     }
-    diagnostics_.write("last-activate.json", {{"kind", "activate"},
-                                              {"item", id.bundleID},
-                                              {"outcome", "item never came on-screen"},
-                                              {"wasTucked", true}});
+    diagnostics_.recordActivationGaveUp(id);
     throw EngineError::itemNotFound();
 }
 

@@ -1,27 +1,14 @@
-#include <algorithm>
 
 #include "MenuBarEngine/StatusItemGeometry.hpp"
 #include "MenuBarEngineGoldenGate/GoldenGateEngine.hpp"
 
 namespace zorvel::goldengate {
 
-namespace {
-
-double minXOrMissing(const platform::StatusItem& item) {
-    auto frame = StatusItemGeometry::windowFrame(item);
-    return frame ? frame->minX() : -1;
-}
-
-}  // namespace
-
 void GoldenGateEngine::writeDiagnostics(const std::string& file, const std::string& kind) {
     IdentityChurn::record(identitiesSeen_, lastItems_);
 
-    auto items = rt::json::Value::array();
-    for (const auto& item : lastItems_) items.push_back(Diagnostics::itemRecord(item));
-    std::vector<std::string> unmovable;
-    for (const auto& id : unmovable_) unmovable.push_back(id.bundleID);
-    std::ranges::sort(unmovable);
+    const auto items = Diagnostics::itemRecords(lastItems_);
+    const auto unmovable = Diagnostics::sortedBundleIDs(unmovable_);
     auto menus = rt::json::Value::object();
     if (menuExtent_) menus = {{"menuEnd", menuExtent_->menuEnd}, {"cutLine", menuExtent_->cutLine}};
     const auto& s = separators_;
@@ -39,9 +26,9 @@ void GoldenGateEngine::writeDiagnostics(const std::string& file, const std::stri
                {"chainsWhole", s.chainsAreWhole()},
                {"separatorsOrdered", alwaysFill && wide && alwaysFill->maxX() <= wide->minX() + 1},
                {"separators",
-                {{"icon", minXOrMissing(*s.icon())},
-                 {"hiddenSep", minXOrMissing(*s.hiddenSep())},
-                 {"alwaysHiddenSep", minXOrMissing(*s.alwaysHiddenSep())}}},
+                {{"icon", StatusItemGeometry::windowMinXOrMissing(*s.icon())},
+                 {"hiddenSep", StatusItemGeometry::windowMinXOrMissing(*s.hiddenSep())},
+                 {"alwaysHiddenSep", StatusItemGeometry::windowMinXOrMissing(*s.alwaysHiddenSep())}}},
                {"spacers", s.geometry()},
                {"menuExtent", menus},
                {"hiddenPlan", lastHiddenPlan_ ? rt::json::Value(lastHiddenPlan_->lengths) : rt::json::Value::array()},

@@ -36,7 +36,7 @@ struct WindowLayer {
 };
 
 // How a borderless window is made: where it stands (screen space) and how the window system treats it.
-struct BorderlessWindowSpec {
+struct BorderlessWindowOptions {
     Rect frame;
     int level = 0;
     bool ignoresMouse = false;
@@ -46,7 +46,7 @@ struct BorderlessWindowSpec {
     bool hasShadow = true;
     std::vector<WindowLayer> layers;
 
-    friend bool operator==(const BorderlessWindowSpec&, const BorderlessWindowSpec&) = default;
+    friend bool operator==(const BorderlessWindowOptions&, const BorderlessWindowOptions&) = default;
 };
 
 // A transparent window without a frame, drawn from its layers. Destroying it closes it.
@@ -66,7 +66,7 @@ public:
     static constexpr int mainMenuLevel = 24;
 
     virtual ~BorderlessWindows() = default;
-    virtual std::unique_ptr<BorderlessWindow> makeWindow(BorderlessWindowSpec spec) = 0;
+    virtual std::unique_ptr<BorderlessWindow> makeWindow(BorderlessWindowOptions options) = 0;
 };
 
 }  // namespace platform

@@ -51,15 +51,15 @@ std::vector<WindowLayer> layers(const Appearance& look, double width, double bar
 
 }  // namespace
 
-std::vector<platform::BorderlessWindowSpec> windows(const std::vector<platform::Screen>& screens,
+std::vector<platform::BorderlessWindowOptions> windows(const std::vector<platform::Screen>& screens,
                                                     const Appearance& look, bool darkAppearance) {
-    std::vector<platform::BorderlessWindowSpec> planned;
+    std::vector<platform::BorderlessWindowOptions> planned;
     if (!look.tintEnabled && !look.borderEnabled && !look.shadowEnabled) return planned;
     const double below = look.shadowEnabled ? shadowExtent : 0;
     for (const auto& screen : screens) {
         const double barHeight = std::max(screen.frame.maxY() - screen.visibleFrame.maxY(), minimumBarHeight);
         const double width = screen.frame.width();
-        platform::BorderlessWindowSpec window;
+        platform::BorderlessWindowOptions window;
         window.frame = Rect::make(screen.frame.minX(), screen.frame.maxY() - barHeight - below, width, barHeight + below);
         window.level = platform::BorderlessWindows::mainMenuLevel + 1;
         window.ignoresMouse = true;

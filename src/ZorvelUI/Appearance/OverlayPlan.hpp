@@ -17,7 +17,7 @@ inline constexpr double faintestTint = 0.18;
 // One click-through window per screen, in the screens' order, over its menu bar (and the shadow below it):
 // tint, edge line and shadow as its layers. None when the look has none of the three. The edge line is the
 // label colour at 35%: dark on a light bar, light on a dark one.
-std::vector<platform::BorderlessWindowSpec> windows(const std::vector<platform::Screen>& screens,
+std::vector<platform::BorderlessWindowOptions> windows(const std::vector<platform::Screen>& screens,
                                                     const Appearance& look, bool darkAppearance);
 
 }  // namespace zorvel::OverlayPlan
