@@ -20,7 +20,7 @@ std::vector<GuideStep> arrangeSteps(const AppModel::GuideContext& context) {
             : GuideStep{"wand.and.stars", "Sort My Bar applies it",
                         "In On-Demand mode the real menu bar changes when you choose Sort My Bar."},
         {"circle.fill", "The orange dot",
-         "An icon with an orange dot is under your Mac's notch: it exists, macOS just isn't drawing it."},
+         "An icon with an orange dot is under your Mac's notch: it exists, macOS just isn't drawing it.", "honey"},
     };
 }
 

@@ -14,6 +14,8 @@ struct GuideStep {
     std::string symbol;
     std::string title;
     std::string text;
+    // A palette token for the symbol when it stands for a colour on screen; the guide's ink otherwise.
+    std::string tint = {};
     friend bool operator==(const GuideStep&, const GuideStep&) = default;
 };
 

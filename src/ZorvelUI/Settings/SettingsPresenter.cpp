@@ -48,7 +48,10 @@ QVariantMap SettingsPresenter::guide() const {
     const auto& info = SettingsPanes::info(*guidePane_);
     QVariantList steps;
     for (const auto& step : PaneGuides::steps(*guidePane_, model_->guideContext()))
-        steps << QVariantMap{{"symbol", text(step.symbol)}, {"title", text(step.title)}, {"text", text(step.text)}};
+        steps << QVariantMap{{"symbol", text(step.symbol)},
+                             {"title", text(step.title)},
+                             {"text", text(step.text)},
+                             {"tint", text(step.tint)}};
     return {{"pane", text(info.rawValue)}, {"title", text(info.title)}, {"symbol", text(info.symbol)}, {"steps", steps}};
 }
 

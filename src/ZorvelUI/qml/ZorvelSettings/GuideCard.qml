@@ -62,7 +62,7 @@ Column {
                         anchors.centerIn: parent
                         name: step.modelData.symbol
                         size: 15
-                        color: Zorvel.honeyInk
+                        color: step.modelData.tint ? Zorvel.token(step.modelData.tint) : Zorvel.honeyInk
                     }
                 }
                 Column {
