@@ -57,6 +57,7 @@ std::shared_ptr<Mac> Mac::create(rt::MainLoop& loop, const std::filesystem::path
     mac->appearance = std::make_shared<SystemAppearance>(loop);
     mac->applicationAppearance = std::make_shared<ApplicationAppearance>(loop, mac->appearance);
     mac->fileViewer = std::make_shared<FileViewer>();
+    mac->filePanels = std::make_shared<FilePanels>(loop, home);
     restoreServices(*mac, scenario);
     return mac;
 }

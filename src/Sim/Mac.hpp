@@ -11,6 +11,7 @@
 #include "Sim/CloudKeyValueStore.hpp"
 #include "Sim/DistributedNotificationCenter.hpp"
 #include "Sim/FileManager.hpp"
+#include "Sim/FilePanels.hpp"
 #include "Sim/FileViewer.hpp"
 #include "Sim/Focus.hpp"
 #include "Sim/GlobalPreferences.hpp"
@@ -74,6 +75,8 @@ struct Mac {
     std::shared_ptr<ApplicationAppearance> applicationAppearance;
     // The Finder: which files it was asked to show.
     std::shared_ptr<FileViewer> fileViewer;
+    // Save and open panels, answered from a script or by the person at the desktop.
+    std::shared_ptr<FilePanels> filePanels;
 };
 
 }  // namespace sim

@@ -8,7 +8,6 @@
 #include "Zorvel/QmlOnboardingWindow.hpp"
 #include "Zorvel/QmlMovePromptWindow.hpp"
 #include "Zorvel/QmlUpdateWindow.hpp"
-#include "Zorvel/QtWindow.hpp"
 
 namespace simdesktop {
 
@@ -30,6 +29,10 @@ AppWindows::AppWindows(std::shared_ptr<const DesignTokens> tokens, std::shared_p
     : tokens_(std::move(tokens)), application_(std::move(application)) {}
 
 AppWindows::~AppWindows() = default;
+
+void AppWindows::setWindowCentre(std::function<platform::Point()> centre) {
+    views_.windows().setCentre([this, centre = std::move(centre)]() -> std::optional<QPoint> { return place(centre()); });
+}
 
 void AppWindows::setMenuActions(zorvel::StatusMenuWindow::Perform perform,
                                 zorvel::StatusMenuWindow::Highlight highlight) {
@@ -57,7 +60,7 @@ std::shared_ptr<zorvel::PlaceholderWindow> AppWindows::placeholder(const QString
                                                                    std::function<void(QQuickView&)> shown) {
     return std::make_shared<zorvel::PlaceholderWindow>(views_, title, size,
                                                        [this, shown = std::move(shown)](QQuickView& view) {
-                                                           present(view);
+                                                           list(&view);
                                                            if (shown) shown(view);
                                                        });
 }
@@ -95,21 +98,18 @@ std::shared_ptr<zorvel::UpdateWindow> AppWindows::makeUpdateWindow(zorvel::Updat
     options.view.vendorHost = std::move(vendorHost);
     options.icon = std::move(icon);
     options.activate = [application = application_] { application->activate(); };
-    options.place = [this](QQuickView& view) { present(view); };
+    options.place = [this](QQuickView& view) {
+        list(&view);
+        views_.windows().of(view)->center();
+    };
     return std::make_shared<zorvel::QmlUpdateWindow>(views_, session, std::move(options));
-}
-
-void AppWindows::present(QQuickView& view) {
-    if (centre_) view.setPosition(place(centre_()) - QPoint(view.width() / 2, view.height() / 2));
-    list(&view);
 }
 
 void AppWindows::list(QWindow* window) {
     if (!window || std::ranges::any_of(windows_, [window](const QPointer<QWindow>& known) { return known == window; }))
         return;
     windows_.emplace_back(window);
-    listed_.push_back(std::make_shared<zorvel::QtWindow>(window));
-    application_->addWindow(listed_.back());
+    application_->addWindow(views_.windows().of(*window));
     QObject::connect(window, &QWindow::visibleChanged, window, [application = application_](bool visible) {
         if (!visible) application->windowWillClose();
     });

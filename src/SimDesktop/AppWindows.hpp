@@ -51,7 +51,7 @@ public:
     zorvel::QmlViews& views() { return views_; }
     void setPlacement(Placement placement) { placement_ = std::move(placement); }
     // Where the windows other than the menu open: the middle of the main display.
-    void setWindowCentre(std::function<platform::Point()> centre) { centre_ = std::move(centre); }
+    void setWindowCentre(std::function<platform::Point()> centre);
 
     // The menu's choices and highlights go to these.
     void setMenuActions(zorvel::StatusMenuWindow::Perform perform, zorvel::StatusMenuWindow::Highlight highlight);
@@ -78,19 +78,16 @@ private:
     QPoint place(platform::Point at) const { return placement_ ? placement_(at) : QPoint(int(at.x), int(at.y)); }
     std::shared_ptr<zorvel::PlaceholderWindow> placeholder(const QString& title, QSize size,
                                                            std::function<void(QQuickView&)> shown = {});
-    void present(QQuickView& view);
     void list(QWindow* window);
 
     std::shared_ptr<const DesignTokens> tokens_;
     std::shared_ptr<sim::ThisApplication> application_;
     zorvel::QmlViews views_;
     Placement placement_;
-    std::function<platform::Point()> centre_;
     zorvel::StatusMenuWindow::Perform perform_;
     zorvel::StatusMenuWindow::Highlight highlight_;
     std::unique_ptr<zorvel::StatusMenuWindow> statusMenu_;
     std::vector<QPointer<QWindow>> windows_;
-    std::vector<std::shared_ptr<platform::Window>> listed_;
 };
 
 }  // namespace simdesktop

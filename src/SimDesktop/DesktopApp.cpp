@@ -67,7 +67,8 @@ DesktopApp::DesktopApp(rt::MainLoop& loop, DesktopOptions options, std::shared_p
     windows_ = std::make_unique<AppWindows>(std::move(tokens), mac_->application);
     // Zorvel's windows draw light or dark as the app's appearance says: its theme setting, or the Mac's.
     windows_->views().theme().follow(mac_->applicationAppearance);
-    windows_->views().setWorkspace(mac_->openedUrls, mac_->fileViewer);
+    windows_->views().setWorkspace(mac_->openedUrls, mac_->fileViewer,
+                                   zorvel::ZorvelPaths(*mac_->world->fileLocations()).root());
     auto& world = *mac_->world;
     if (defaultMac) rememberZorvelsPlaces(world.menuBar());
     bundle_ = std::make_shared<sim::ThisBundle>(world.mainBundle(), options_.home);

@@ -8,6 +8,7 @@
 #include "SimDesktop/BarView.hpp"
 #include "SimDesktop/DesignTokens.hpp"
 #include "SimDesktop/DesktopApp.hpp"
+#include "SimDesktop/FileDialogs.hpp"
 #include "ZorvelUI/Design/KeyTranslation.hpp"
 #include "SimDesktop/SidePanel.hpp"
 #include "SimDesktop/Styles.hpp"
@@ -45,6 +46,7 @@ DesktopWindow::DesktopWindow(DesktopApp& app, QWidget* parent) : QWidget(parent)
     panelArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     row->addWidget(panelArea);
 
+    app_.mac().filePanels->setPerson(fileDialogs());
     app_.windows().setPlacement([this](platform::Point at) {
         return barView_->mapToGlobal(barView_->toWidget(at)).toPoint();
     });

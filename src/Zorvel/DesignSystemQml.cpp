@@ -8,6 +8,7 @@
 #include "ZorvelUI/Design/KeyCapDrawing.hpp"
 #include "ZorvelUI/Design/KeyText.hpp"
 #include "ZorvelUI/Design/KeyTranslation.hpp"
+#include "ZorvelUI/Design/SetupFiles.hpp"
 #include "ZorvelUI/Design/ShortcutRecording.hpp"
 #include "ZorvelUI/Design/Metrics.hpp"
 #include "ZorvelUI/Design/Palette.hpp"
@@ -62,8 +63,14 @@ void DesignSystemQml::registerTypes() {
                                               [](QQmlEngine*, QJSEngine*) -> QObject* { return new KeyCapRules; });
         qmlRegisterSingletonType<ShortcutRules>(moduleUri, 1, 0, "ShortcutRules",
                                                 [](QQmlEngine*, QJSEngine*) -> QObject* { return new ShortcutRules; });
+        qmlRegisterSingletonType<FooterWidths>(moduleUri, 1, 0, "ZorvelFooter",
+                                               [](QQmlEngine*, QJSEngine*) -> QObject* { return new FooterWidths; });
         workspaceType = qmlRegisterSingletonType<ZorvelWorkspace>(
             moduleUri, 1, 0, "ZorvelWorkspace", [](QQmlEngine*, QJSEngine*) -> QObject* { return new ZorvelWorkspace; });
+        qmlRegisterSingletonType<SetupFilesQml>(moduleUri, 1, 0, "ZorvelSetupFiles",
+                                                [](QQmlEngine* engine, QJSEngine*) -> QObject* {
+                                                    return new SetupFilesQml(*ZorvelWorkspace::of(*engine));
+                                                });
     });
 }
 
@@ -189,15 +196,18 @@ QString ShortcutRules::display(int keyCode, double modifiers) const {
         KeyShortcut{static_cast<std::uint16_t>(keyCode), static_cast<std::uint64_t>(modifiers)}.display());
 }
 
+qreal FooterWidths::update() const { return design::metrics::footerUpdateWidth; }
+
 ZorvelWorkspace* ZorvelWorkspace::of(QQmlEngine& engine) {
     DesignSystemQml::registerTypes();
     return engine.singletonInstance<ZorvelWorkspace*>(workspaceType);
 }
 
 void ZorvelWorkspace::setServices(std::shared_ptr<platform::UrlOpener> urls,
-                                  std::shared_ptr<platform::FileViewer> files) {
+                                  std::shared_ptr<platform::FileViewer> files, std::filesystem::path dataFolder) {
     urls_ = std::move(urls);
     files_ = std::move(files);
+    dataFolder_ = std::move(dataFolder);
 }
 
 void ZorvelWorkspace::open(const QString& url) const {
@@ -209,6 +219,11 @@ void ZorvelWorkspace::selectFiles(const QStringList& paths) const {
     for (const auto& path : paths)
         if (!path.isEmpty()) files.emplace_back(path.toStdString());
     if (files_ && !files.empty()) files_->selectFiles(files);
+}
+
+void ZorvelWorkspace::revealSetupFiles() const {
+    if (!files_ || dataFolder_.empty()) return;
+    if (auto existing = design::SetupFiles::existing(dataFolder_); !existing.empty()) files_->selectFiles(existing);
 }
 
 }  // namespace zorvel

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -107,22 +108,49 @@ public:
     Q_INVOKABLE QString display(int keyCode, double modifiers) const;
 };
 
+// The widths of footer buttons: `update`, the update window's.
+class FooterWidths final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(qreal update READ update CONSTANT)
+
+public:
+    using QObject::QObject;
+    qreal update() const;
+};
+
 // The workspace as views use it: opening an address in the default browser, showing files in the Finder.
-// The composition root gives it the platform's services (QmlViews::setWorkspace); until then it does nothing.
+// The composition root gives it the platform's services and the data folder (QmlViews::setWorkspace); until
+// then it does nothing.
 class ZorvelWorkspace final : public QObject {
     Q_OBJECT
 
 public:
     using QObject::QObject;
     static ZorvelWorkspace* of(QQmlEngine& engine);
-    void setServices(std::shared_ptr<platform::UrlOpener> urls, std::shared_ptr<platform::FileViewer> files);
+    void setServices(std::shared_ptr<platform::UrlOpener> urls, std::shared_ptr<platform::FileViewer> files,
+                     std::filesystem::path dataFolder);
 
     Q_INVOKABLE void open(const QString& url) const;
     Q_INVOKABLE void selectFiles(const QStringList& paths) const;
+    // Selects the setup files that exist in the data folder in the Finder.
+    void revealSetupFiles() const;
 
 private:
     std::shared_ptr<platform::UrlOpener> urls_;
     std::shared_ptr<platform::FileViewer> files_;
+    std::filesystem::path dataFolder_;
+};
+
+// ZorvelSetupFiles: the setup files as views reveal them.
+class SetupFilesQml final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SetupFilesQml(ZorvelWorkspace& workspace) : workspace_(workspace) {}
+    Q_INVOKABLE void reveal() const { workspace_.revealSetupFiles(); }
+
+private:
+    ZorvelWorkspace& workspace_;
 };
 
 }  // namespace zorvel

@@ -2,6 +2,8 @@
 
 #include <QQuickView>
 
+#include "ZorvelUI/Design/StandardWindow.hpp"
+
 namespace zorvel {
 
 PlaceholderWindow::PlaceholderWindow(QmlViews& views, QString title, QSize size, Shown onShown)
@@ -13,11 +15,8 @@ void PlaceholderWindow::show() {
     if (!window_) {
         window_ = views_.make("EmptyWindowView", {{"title", title_}});
         window_->setTitle(title_);
-        window_->resize(size_);
     }
-    window_->show();
-    window_->raise();
-    window_->requestActivate();
+    design::StandardWindow::present(views_.windows().of(*window_), platform::Size{double(size_.width()), double(size_.height())});
     if (onShown_) onShown_(*window_);
 }
 

@@ -3,15 +3,18 @@
 #include <QQuickItem>
 #include <QQuickView>
 
+#include "ZorvelUI/Design/StandardWindow.hpp"
+
 namespace zorvel {
 
-QmlMovePromptWindow::QmlMovePromptWindow(QmlViews& views, MoveView view) : view_(std::move(view)) {
-    window_ = views.make("MovePromptView", {{"sourceFolder", QString::fromStdString(view_.sourceFolder)},
-                                            {"sourcePath", QString::fromStdString(view_.source.string())},
-                                            {"message", QString::fromStdString(view_.message())}});
-    window_->setTitle("Move Zorvel");
+QmlMovePromptWindow::QmlMovePromptWindow(QmlViews& views, MoveView view) : views_(views), view_(std::move(view)) {
+    window_ = views.makeTaskWindow("Move Zorvel", QmlViews::shellView("MovePromptView"),
+                                   {{"sourceFolder", QString::fromStdString(view_.sourceFolder)},
+                                    {"sourcePath", QString::fromStdString(view_.source.string())},
+                                    {"message", QString::fromStdString(view_.message())}},
+                                   {.minimizable = false, .closable = false});
     window_->setResizeMode(QQuickView::SizeViewToRootObject);
-    window_->setFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    window_->setFlags(window_->flags() | Qt::WindowStaysOnTopHint);
     if (auto* root = window_->rootObject()) {
         connect(root, SIGNAL(move()), this, SLOT(move()));
         connect(root, SIGNAL(later()), this, SLOT(later()));
@@ -21,11 +24,7 @@ QmlMovePromptWindow::QmlMovePromptWindow(QmlViews& views, MoveView view) : view_
 
 QmlMovePromptWindow::~QmlMovePromptWindow() = default;
 
-void QmlMovePromptWindow::present() {
-    window_->show();
-    window_->raise();
-    window_->requestActivate();
-}
+void QmlMovePromptWindow::present() { design::StandardWindow::present(views_.windows().of(*window_)); }
 
 void QmlMovePromptWindow::close() { window_->hide(); }
 

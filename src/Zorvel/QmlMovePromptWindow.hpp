@@ -13,7 +13,7 @@ class QQuickItem;
 
 namespace zorvel {
 
-// The move prompt as a floating Qt window, neither closable nor minimizable.
+// The move prompt as a floating task window, neither closable nor minimizable.
 class QmlMovePromptWindow final : public QObject, public MovePromptWindow {
     Q_OBJECT
 
@@ -31,8 +31,9 @@ private slots:
     void reveal();
 
 private:
+    QmlViews& views_;
     MoveView view_;
-    std::unique_ptr<QQuickView> window_;
+    std::unique_ptr<ZorvelTaskWindow> window_;
 };
 
 }  // namespace zorvel

@@ -11,20 +11,35 @@ QmlViews::QmlViews() {
 
 ThemeTokens& QmlViews::theme() { return *ThemeTokens::of(engine_); }
 
-void QmlViews::setWorkspace(std::shared_ptr<platform::UrlOpener> urls, std::shared_ptr<platform::FileViewer> files) {
-    ZorvelWorkspace::of(engine_)->setServices(std::move(urls), std::move(files));
+void QmlViews::setWorkspace(std::shared_ptr<platform::UrlOpener> urls, std::shared_ptr<platform::FileViewer> files,
+                            std::filesystem::path dataFolder) {
+    ZorvelWorkspace::of(engine_)->setServices(std::move(urls), std::move(files), std::move(dataFolder));
 }
 
+QUrl QmlViews::shellView(const QString& view) { return QUrl("qrc:/zorvel/qml/ZorvelShell/" + view + ".qml"); }
+
 std::unique_ptr<QQuickView> QmlViews::make(const QString& view, const QVariantMap& properties) {
-    return makeFrom(QUrl("qrc:/zorvel/qml/ZorvelShell/" + view + ".qml"), properties);
+    return makeFrom(shellView(view), properties);
 }
 
 std::unique_ptr<QQuickView> QmlViews::makeFrom(const QUrl& source, const QVariantMap& properties) {
     auto window = std::make_unique<QQuickView>(&engine_, nullptr);
-    window->setResizeMode(QQuickView::SizeRootObjectToView);
-    window->setInitialProperties(properties);
-    window->setSource(source);
+    load(*window, source, properties);
     return window;
+}
+
+std::unique_ptr<ZorvelTaskWindow> QmlViews::makeTaskWindow(const QString& title, const QUrl& source,
+                                                           const QVariantMap& properties, ZorvelTaskWindow::Style style) {
+    auto window = std::make_unique<ZorvelTaskWindow>(&engine_, style);
+    window->setTitle(title);
+    load(*window, source, properties);
+    return window;
+}
+
+void QmlViews::load(QQuickView& window, const QUrl& source, const QVariantMap& properties) {
+    window.setResizeMode(QQuickView::SizeRootObjectToView);
+    window.setInitialProperties(properties);
+    window.setSource(source);
 }
 
 }  // namespace zorvel

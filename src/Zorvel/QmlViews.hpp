@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "Zorvel/DesignSystemQml.hpp"
+#include "Zorvel/QtWindows.hpp"
+#include "Zorvel/ZorvelTaskWindow.hpp"
 
 class QQuickView;
 
@@ -21,15 +23,26 @@ public:
     QQmlEngine& engine() { return engine_; }
     // The palette's appearance for every view of this engine.
     ThemeTokens& theme();
-    // Where the views' links and "Show in Finder" buttons go.
-    void setWorkspace(std::shared_ptr<platform::UrlOpener> urls, std::shared_ptr<platform::FileViewer> files);
-    // A window showing one view of the shell's module ("StatusMenuView") with its first properties.
+    // Where the views' links and "Show in Finder" buttons go, and the data folder whose setup files they reveal.
+    void setWorkspace(std::shared_ptr<platform::UrlOpener> urls, std::shared_ptr<platform::FileViewer> files,
+                      std::filesystem::path dataFolder);
+    // The platform's view of the windows of these views; they centre on the main display it is given.
+    QtWindows& windows() { return windows_; }
+    // Where one view of the shell's module ("StatusMenuView") is.
+    static QUrl shellView(const QString& view);
+    // A window showing one view of the shell's module with its first properties.
     std::unique_ptr<QQuickView> make(const QString& view, const QVariantMap& properties = {});
     // A window showing the QML file at `source` ("qrc:/zorvel/qml/ZorvelGallery/PanePage.qml").
     std::unique_ptr<QQuickView> makeFrom(const QUrl& source, const QVariantMap& properties = {});
+    // A task window titled `title` showing the QML file at `source`.
+    std::unique_ptr<ZorvelTaskWindow> makeTaskWindow(const QString& title, const QUrl& source,
+                                                     const QVariantMap& properties, ZorvelTaskWindow::Style style);
 
 private:
+    void load(QQuickView& window, const QUrl& source, const QVariantMap& properties);
+
     QQmlEngine engine_;
+    QtWindows windows_;
 };
 
 }  // namespace zorvel

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
+#include <QPoint>
 #include <QPointer>
 #include <QWindow>
 
@@ -7,31 +11,38 @@
 
 namespace zorvel {
 
-// A Qt window as the application orders it.
+// A Qt window as the application orders it. `centre` says where the main display's middle is on this
+// computer's screen; while it says nothing the window centres on the screen it is on.
 class QtWindow final : public platform::Window {
 public:
-    explicit QtWindow(QWindow* window) : window_(window) {}
+    using Centre = std::function<std::optional<QPoint>()>;
 
-    std::string title() const override { return window_ ? window_->title().toStdString() : ""; }
-    bool isVisible() const override { return window_ && window_->isVisible(); }
-    bool canBecomeKey() const override {
-        if (!window_) return false;
-        auto type = window_->type();
-        return type != Qt::Popup && type != Qt::ToolTip && !(window_->flags() & Qt::WindowDoesNotAcceptFocus);
-    }
-    bool isMiniaturized() const override { return window_ && (window_->windowStates() & Qt::WindowMinimized); }
-    void orderFrontRegardless() override {
-        if (window_) window_->raise();
-    }
-    void makeKeyAndOrderFront() override {
-        if (!window_) return;
-        window_->show();
-        window_->raise();
-        window_->requestActivate();
-    }
+    explicit QtWindow(QWindow* window, Centre centre = {}) : window_(window), centre_(std::move(centre)) {}
+
+    QWindow* window() const { return window_.data(); }
+
+    std::string title() const override;
+    // A minimised window is not visible, as on a Mac.
+    bool isVisible() const override;
+    bool canBecomeKey() const override;
+    void orderFrontRegardless() override;
+    void makeKeyAndOrderFront() override;
+    bool isKeyWindow() const override;
+    bool isMainWindow() const override;
+    bool isFullScreen() const override;
+    void leaveFullScreen(std::function<void()> then) override;
+    void unzoom() override;
+    bool isMiniaturized() const override;
+    void deminiaturize() override;
+    void setContentSize(platform::Size size) override;
+    void center() override;
 
 private:
+    bool has(Qt::WindowState state) const { return window_ && (window_->windowStates() & state); }
+    void clear(Qt::WindowState state);
+
     QPointer<QWindow> window_;
+    Centre centre_;
 };
 
 }  // namespace zorvel

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -101,6 +102,14 @@ public:
     bool isMiniaturized() const override { return minimised; }
     void orderFrontRegardless() override {}
     void makeKeyAndOrderFront() override {}
+    bool isKeyWindow() const override { return false; }
+    bool isMainWindow() const override { return false; }
+    bool isFullScreen() const override { return false; }
+    void leaveFullScreen(std::function<void()> then) override { then(); }
+    void unzoom() override {}
+    void deminiaturize() override {}
+    void setContentSize(platform::Size) override {}
+    void center() override {}
 };
 
 // The update side of the app on the virtual clock, over a scripted updater.

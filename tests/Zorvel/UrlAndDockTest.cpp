@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.hpp"
+#include "Support/RecordingWindow.hpp"
 
 namespace {
 
@@ -29,22 +30,7 @@ TEST(UrlScheme, OpensTheSettingsPaneTheUrlNames) {
     }
 }
 
-class FakeWindow final : public platform::Window {
-public:
-    FakeWindow(std::string title, std::vector<std::string>& log, bool visible = true)
-        : title_(std::move(title)), log_(log), visible_(visible) {}
-    std::string title() const override { return title_; }
-    bool isVisible() const override { return visible_; }
-    bool canBecomeKey() const override { return true; }
-    bool isMiniaturized() const override { return false; }
-    void orderFrontRegardless() override { log_.push_back("front " + title_); }
-    void makeKeyAndOrderFront() override { log_.push_back("key " + title_); }
-
-private:
-    std::string title_;
-    std::vector<std::string>& log_;
-    bool visible_;
-};
+using FakeWindow = testsupport::RecordingWindow;
 
 TEST(DockPresence, SwitchingKeepsVisibleWindowsInFrontNowAndAQuarterSecondLater) {
     rt::VirtualLoop loop;

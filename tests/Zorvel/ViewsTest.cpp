@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickView>
@@ -11,6 +13,9 @@
 #include "Zorvel/StatusMenuWindow.hpp"
 #include "Runtime/VirtualLoop.hpp"
 #include "Sim/ApplicationAppearance.hpp"
+#include "Sim/FileViewer.hpp"
+#include "Sim/OpenedUrls.hpp"
+#include "Support/TemporaryFolder.hpp"
 #include "ZorvelUI/Design/Palette.hpp"
 #include "ZorvelUI/Design/SymbolTable.hpp"
 
@@ -29,7 +34,7 @@ std::unique_ptr<QObject> createQml(QmlViews& views, const QByteArray& source) {
 TEST(DesignSystem, EveryPieceLoadsAndUnknownSymbolsFallBackToANeutralGlyph) {
     testsupport::qtApp();
     QmlViews views;
-    for (const char* type : {"ZorvelMenuHeader", "KeyCaps", "ZorvelWindowFrame", "ZorvelTaskWindow", "ZorvelPathLine",
+    for (const char* type : {"ZorvelMenuHeader", "KeyCaps", "ZorvelWindowFrame", "ZorvelWindowDrag", "ZorvelPathLine",
                              "ZorvelAccentButton", "ZorvelOutlineButton", "SymbolIcon", "ZorvelSegmented", "ZorvelPicker",
                              "ZorvelLink", "ZorvelProse", "ZorvelPathRow", "ShortcutRecorder"}) {
         SCOPED_TRACE(type);
@@ -160,6 +165,29 @@ TEST(MovePromptWindow, ButtonsReachTheControllersActionsAndAFailureShowsItsMessa
     QMetaObject::invokeMethod(root, "later");
     testsupport::processQtEvents();
     EXPECT_EQ(laters, 1);
+}
+
+TEST(DesignSystem, LinksOpenInTheBrowserAndRevealsSelectFilesInTheFinder) {
+    testsupport::qtApp();
+    testsupport::TemporaryFolder data;
+    for (const char* name : {"settings.json", "profiles.json", "notes.txt"}) std::ofstream(data / name) << "{}";
+    QmlViews views;
+    auto urls = std::make_shared<sim::OpenedUrls>();
+    auto finder = std::make_shared<sim::FileViewer>();
+    views.setWorkspace(urls, finder, data.path());
+    auto object = createQml(views, "import QtQuick\nimport ZorvelDesign\nItem {\n"
+                                   "  ZorvelLink { objectName: 'link'; text: 'Privacy'; url: 'https://zorvel.app/privacy' }\n"
+                                   "  ZorvelPathLine { objectName: 'line'; path: '/Applications/Zorvel.app' }\n"
+                                   "  function revealSetup() { ZorvelSetupFiles.reveal(); }\n}\n");
+    ASSERT_TRUE(object);
+    QMetaObject::invokeMethod(object->findChild<QObject*>("link"), "activate");
+    QMetaObject::invokeMethod(object->findChild<QObject*>("line"), "showInFinder");
+    QMetaObject::invokeMethod(object.get(), "revealSetup");
+    EXPECT_EQ(urls->urls(), std::vector<std::string>{"https://zorvel.app/privacy"});
+    using Selection = sim::FileViewer::Selection;
+    EXPECT_EQ(finder->selections(),
+              (std::vector<Selection>{{"/Applications/Zorvel.app"}, {data / "settings.json", data / "profiles.json"}}))
+        << "only the setup files that exist";
 }
 
 }  // namespace

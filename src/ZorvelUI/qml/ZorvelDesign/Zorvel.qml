@@ -61,6 +61,5 @@ QtObject {
     readonly property real rowSliderWidth: ZorvelTokens.metrics.rowSliderWidth
     readonly property real rowReadoutWidth: ZorvelTokens.metrics.rowReadoutWidth
     readonly property real buttonColumnWidth: ZorvelTokens.metrics.buttonColumnWidth
-    readonly property real footerUpdateWidth: ZorvelTokens.metrics.footerUpdateWidth
     readonly property real windowDragThreshold: ZorvelTokens.metrics.windowDragThreshold
 }

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/FilePanels.hpp"
+#include "Runtime/MainLoop.hpp"
+
+namespace sim {
+
+// The simulated Mac's save and open panels. Each panel shown is recorded with where it showed. The person's
+// answers come from a script (tests queue them before the panel opens) or, when none is queued, from whoever
+// plays the person (the desktop window's file dialog); without either the panel stays open until answered.
+// A relative answer is a file under the home; a save panel adds its first extension to a name without one.
+class FilePanels final : public platform::FilePanels {
+public:
+    struct Shown {
+        platform::FilePanel panel;
+        // The title of the window the sheet hangs from; none for a modal panel.
+        std::optional<std::string> sheetOn;
+        std::shared_ptr<platform::Window> window;
+    };
+    using Answer = std::optional<std::filesystem::path>;
+    // Answers one panel by calling `ended` once, on the main loop.
+    using Person = std::function<void(const Shown& shown, const std::filesystem::path& home, Ended ended)>;
+
+    FilePanels(rt::MainLoop& loop, std::filesystem::path home) : loop_(loop), home_(std::move(home)) {}
+
+    // The next panel to open ends with this: a file, or none for Cancel.
+    void script(Answer answer) { script_.push_back(std::move(answer)); }
+    void setPerson(Person person) { person_ = std::move(person); }
+    // Ends the panel that has been open longest.
+    void answer(Answer answer);
+
+    const std::vector<Shown>& shown() const { return shown_; }
+    std::size_t openPanels() const { return open_.size(); }
+
+    void beginSheet(const platform::FilePanel& panel, const std::shared_ptr<platform::Window>& window,
+                    Ended ended) override;
+    void runModal(const platform::FilePanel& panel, Ended ended) override;
+
+private:
+    struct Open {
+        platform::FilePanel panel;
+        Ended ended;
+    };
+    void show(Shown shown, Ended ended);
+    void end(const platform::FilePanel& panel, Ended ended, Answer answer);
+
+    rt::MainLoop& loop_;
+    std::filesystem::path home_;
+    std::deque<Answer> script_;
+    Person person_;
+    std::vector<Shown> shown_;
+    std::deque<Open> open_;
+};
+
+}  // namespace sim

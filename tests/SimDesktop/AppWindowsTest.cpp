@@ -1,0 +1,75 @@
+#include <QApplication>
+#include <QFileDialog>
+#include <QQuickView>
+
+#include "DesktopFixture.hpp"
+#include "Zorvel/PlaceholderWindow.hpp"
+#include "ZorvelUI/Design/SheetPanel.hpp"
+
+namespace {
+
+using desktoptest::DesktopTest;
+namespace fs = std::filesystem;
+
+void settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+QFileDialog* openFileDialog() {
+    for (auto* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) return dialog;
+    return nullptr;
+}
+
+TEST_F(DesktopTest, AWindowOpensInTheMiddleOfTheMainDisplayAndComesBackFromTheDockAtItsSize) {
+    auto settings = std::dynamic_pointer_cast<zorvel::PlaceholderWindow>(windows->makeSettingsWindow({}));
+    ASSERT_TRUE(settings);
+    settings->show();
+    settle();
+    auto* view = settings->window();
+    ASSERT_TRUE(view && view->isVisible());
+    EXPECT_EQ(view->size(), QSize(980, 700));
+    auto main = world().displays().mainDisplay();
+    auto middle = bar().mapToGlobal(bar().toWidget({main->frame.midX(), main->frame.height() / 2}).toPoint());
+    EXPECT_EQ(view->geometry().center(), middle) << "centred on the drawn main display";
+
+    view->setWindowStates(Qt::WindowMinimized);
+    view->resize(400, 300);
+    settings->show();
+    EXPECT_FALSE(view->windowStates() & Qt::WindowMinimized);
+    EXPECT_EQ(view->size(), QSize(980, 700));
+}
+
+TEST_F(DesktopTest, AFilePanelIsADialogInsideTheHomeHangingFromTheKeyWindow) {
+    auto settings = std::dynamic_pointer_cast<zorvel::PlaceholderWindow>(windows->makeSettingsWindow({}));
+    settings->show();
+    settle();
+    ASSERT_TRUE(settings->window()->isActive());
+
+    zorvel::design::SheetPanel panels(app.mac().application, app.mac().filePanels);
+    platform::FilePanel save;
+    save.kind = platform::FilePanel::Kind::save;
+    save.message = "Export your Zorvel setup";
+    save.fileName = "Zorvel Setup";
+    std::optional<fs::path> chosen;
+    panels.present(save, [&](fs::path file) { chosen = file; });
+    settle();
+    auto* dialog = openFileDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(app.mac().filePanels->shown().back().sheetOn, "Zorvel Settings");
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(dialog->windowHandle()->transientParent(), settings->window());
+    EXPECT_EQ(fs::path(dialog->directory().absolutePath().toStdString()), home.path());
+
+    dialog->setDirectory("/");
+    emit dialog->directoryEntered("/");
+    EXPECT_EQ(fs::path(dialog->directory().absolutePath().toStdString()), home.path()) << "the Mac's files only";
+
+    dialog->selectFile(QString::fromStdString((home.path() / "Zorvel Setup").string()));
+    QMetaObject::invokeMethod(dialog, "accept");
+    settle();
+    loop.runUntilIdle();
+    EXPECT_EQ(chosen, home.path() / "Zorvel Setup.json");
+}
+
+}  // namespace
