@@ -11,6 +11,9 @@ namespace sim {
 // Every display of the simulated Mac is a Retina one: two pixels a point.
 inline constexpr int displayScale = 2;
 
+// What a display shows behind every window: the light or the dark picture, or one whose file cannot be read.
+enum class DesktopPicture { light, dark, none };
+
 // A display of the simulated Mac. The frame is in screen space (the primary display's frame starts at 0, 0).
 struct DisplaySpec {
     platform::DisplayId id = 1;
@@ -25,6 +28,7 @@ struct DisplaySpec {
         friend bool operator==(const Notch&, const Notch&) = default;
     };
     std::optional<Notch> notch;
+    DesktopPicture desktopPicture = DesktopPicture::dark;
 
     friend bool operator==(const DisplaySpec&, const DisplaySpec&) = default;
 };

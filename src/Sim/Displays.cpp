@@ -52,6 +52,14 @@ void Displays::setMain(platform::DisplayId id) {
     changed();
 }
 
+void Displays::setDesktopPicture(platform::DisplayId id, DesktopPicture picture) {
+    auto guard = world_.lock();
+    for (auto& d : displays_)
+        if (d.id == id) d.desktopPicture = picture;
+    // Redraws the desktop; the screens' parameters stay as they were.
+    world_.changes().changed();
+}
+
 void Displays::setMenuBarAutoHide(bool on) {
     auto guard = world_.lock();
     if (autoHide_ == on) return;

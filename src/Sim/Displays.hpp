@@ -23,6 +23,8 @@ public:
     void remove(platform::DisplayId id);
     void setFrame(platform::DisplayId id, platform::Rect frame);
     void setMain(platform::DisplayId id);
+    // A new picture changes no screen parameters, so it posts nothing.
+    void setDesktopPicture(platform::DisplayId id, DesktopPicture picture);
     // Auto-hide changes the visible frames, so it posts the notification too.
     void setMenuBarAutoHide(bool on);
     bool menuBarAutoHide() const;

@@ -58,6 +58,7 @@ std::shared_ptr<Mac> Mac::create(rt::MainLoop& loop, const std::filesystem::path
     mac->applicationAppearance = std::make_shared<ApplicationAppearance>(loop, mac->appearance);
     mac->fileViewer = std::make_shared<FileViewer>();
     mac->filePanels = std::make_shared<FilePanels>(loop, home);
+    mac->desktopPictures = std::make_shared<DesktopPictures>(mac->world);
     restoreServices(*mac, scenario);
     return mac;
 }

@@ -9,6 +9,7 @@
 #include "Sim/ApplicationAppearance.hpp"
 #include "Sim/Cloud.hpp"
 #include "Sim/CloudKeyValueStore.hpp"
+#include "Sim/DesktopPictures.hpp"
 #include "Sim/DistributedNotificationCenter.hpp"
 #include "Sim/FileManager.hpp"
 #include "Sim/FilePanels.hpp"
@@ -77,6 +78,8 @@ struct Mac {
     std::shared_ptr<FileViewer> fileViewer;
     // Save and open panels, answered from a script or by the person at the desktop.
     std::shared_ptr<FilePanels> filePanels;
+    // The picture each display shows, as the workspace reads it.
+    std::shared_ptr<DesktopPictures> desktopPictures;
 };
 
 }  // namespace sim

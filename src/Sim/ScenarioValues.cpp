@@ -63,8 +63,10 @@ platform::DisplayId displayId(const Reader& r) {
     return static_cast<platform::DisplayId>(id);
 }
 
+constexpr std::array<std::string_view, 3> pictureNames{"light", "dark", "none"};
+
 DisplaySpec display(const Reader& r) {
-    onlyKeys(r, {"id", "name", "frame", "menuBarThickness", "notch"});
+    onlyKeys(r, {"id", "name", "frame", "menuBarThickness", "notch", "desktopPicture"});
     DisplaySpec d;
     d.id = displayId(r.field("id"));
     readOptional(r, "name", d.name, text);
@@ -76,6 +78,8 @@ DisplaySpec display(const Reader& r) {
         if (notch.maxX <= notch.minX) n.fail("expected maxX greater than minX");
         return std::optional(notch);
     });
+    readOptional(r, "desktopPicture", d.desktopPicture,
+                 [](const Reader& p) { return static_cast<DesktopPicture>(oneOf(p, pictureNames)); });
     return d;
 }
 
@@ -105,6 +109,8 @@ Value displayJson(const DisplaySpec& d) {
     put(v, "name", d.name, defaults.name);
     put(v, "menuBarThickness", d.menuBarThickness, defaults.menuBarThickness);
     if (d.notch) v["notch"] = {{"minX", d.notch->minX}, {"maxX", d.notch->maxX}};
+    if (d.desktopPicture != defaults.desktopPicture)
+        v["desktopPicture"] = std::string(pictureNames[static_cast<std::size_t>(d.desktopPicture)]);
     return v;
 }
 

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include "Sim/Coordinates.hpp"
+#include "Sim/DesktopPictures.hpp"
 #include "SimDesktop/DesignTokens.hpp"
 #include "ZorvelUI/Design/KeyTranslation.hpp"
 
@@ -132,11 +133,11 @@ void BarView::paintEvent(QPaintEvent*) {
 
 void BarView::drawDisplay(QPainter& painter, QPointF offset, const sim::DisplaySpec& display, bool main) const {
     auto frame = qt(sim::toGlobal(display.frame, world_->displays().primaryDisplayHeight()), offset);
-    QLinearGradient wallpaper(frame.topLeft(), frame.bottomRight());
-    wallpaper.setColorAt(0, QColor(0x2F, 0x45, 0x5C));
-    wallpaper.setColorAt(0.6, QColor(0x6B, 0x5A, 0x6E));
-    wallpaper.setColorAt(1, QColor(0xC2, 0x8A, 0x5C));
-    painter.fillRect(frame, wallpaper);
+    // The picture the Mac reads for the bar's colour, stretched over the display as the Mac shows it.
+    if (auto picture = sim::DesktopPictures::picture(display.desktopPicture))
+        painter.drawImage(frame, imageOf(*picture));
+    else
+        painter.fillRect(frame, QColor(0x3A, 0x3A, 0x3C));
     painter.setFont(tokens_.sans(12, QFont::Medium));
     painter.setPen(QColor(255, 255, 255, 150));
     painter.drawText(frame.adjusted(16, 0, -16, -14), Qt::AlignLeft | Qt::AlignBottom,

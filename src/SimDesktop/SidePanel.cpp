@@ -188,6 +188,14 @@ void SidePanel::buildDisplays(QVBoxLayout* column) {
     darkAppearance_->setObjectName("darkAppearance");
     connect(darkAppearance_, &QCheckBox::toggled, this, [this](bool on) { mac_->appearance->setDark(on); });
     layout->addWidget(darkAppearance_);
+    lightPicture_ = new QCheckBox("Light desktop picture", this);
+    lightPicture_->setObjectName("lightPicture");
+    connect(lightPicture_, &QCheckBox::toggled, this, [this](bool on) {
+        auto& displays = mac_->world->displays();
+        for (const auto& display : displays.blueprints())
+            displays.setDesktopPicture(display.id, on ? sim::DesktopPicture::light : sim::DesktopPicture::dark);
+    });
+    layout->addWidget(lightPicture_);
 }
 
 void SidePanel::buildAddress(QVBoxLayout* column) {
@@ -225,6 +233,9 @@ void SidePanel::refresh() {
     autoHide_->setChecked(world.displays().menuBarAutoHide());
     QSignalBlocker blockDark(darkAppearance_);
     darkAppearance_->setChecked(mac_->appearance->isDark());
+    QSignalBlocker blockPicture(lightPicture_);
+    auto main = world.displays().mainDisplay();
+    lightPicture_->setChecked(main && main->desktopPicture == sim::DesktopPicture::light);
     batteryLabel_->setText(QString::number(battery_->value()) + " %");
     auto count = world.displays().blueprints().size();
     displaysLabel_->setText(count == 1 ? "One display: the built-in laptop display."

@@ -57,6 +57,7 @@ private:
     QCheckBox* charging_ = nullptr;
     QCheckBox* autoHide_ = nullptr;
     QCheckBox* darkAppearance_ = nullptr;
+    QCheckBox* lightPicture_ = nullptr;
     QLabel* displaysLabel_ = nullptr;
     QLineEdit* address_ = nullptr;
     QLabel* readout_ = nullptr;

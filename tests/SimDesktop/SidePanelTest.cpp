@@ -65,6 +65,13 @@ TEST_F(SidePanelTest, EveryControlChangesTheSimulatedMac) {
          [](auto& t) { return t.world().displays().blueprints().size() == 1; }},
         {"hide the bar automatically", [](auto& t) { t.template control<QCheckBox>("autoHide").setChecked(true); },
          [](auto& t) { return t.world().displays().menuBarAutoHide() && !t.world().menuBar().isShown(); }},
+        {"put up the light desktop picture",
+         [](auto& t) { t.template control<QCheckBox>("lightPicture").setChecked(true); },
+         [](auto& t) {
+             auto main = t.world().displays().mainDisplay();
+             return t.mac().desktopPictures->desktopPicture(main->id) ==
+                    sim::DesktopPictures::picture(sim::DesktopPicture::light);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

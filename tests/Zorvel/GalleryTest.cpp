@@ -5,6 +5,7 @@
 
 #include "Support/QtApp.hpp"
 #include "Support/ViewFit.hpp"
+#include "Zorvel/GalleryPages.hpp"
 #include "Zorvel/QmlViews.hpp"
 #include "ZorvelUI/Design/SymbolTable.hpp"
 
@@ -12,26 +13,17 @@ namespace {
 
 using namespace zorvel;
 
-QStringList symbolNames() {
-    QStringList names;
-    for (auto name : design::SymbolTable::names()) names << QString::fromUtf8(name.data(), name.size());
-    return names;
-}
-
 TEST(Gallery, EveryPageFitsItsTextInBothThemesAndNoSymbolFallsBack) {
     testsupport::qtApp();
     QmlViews views;
-    for (const char* page : {"ControlsPage", "PanePage", "SymbolsPage"}) {
+    for (const auto& page : GalleryPages::names()) {
         for (bool dark : {false, true}) {
-            SCOPED_TRACE(std::string(page) + (dark ? " dark" : " light"));
+            SCOPED_TRACE(page + (dark ? " dark" : " light"));
             views.theme().setDark(dark);
-            QVariantMap properties;
-            if (std::string(page) == "SymbolsPage") properties["names"] = symbolNames();
-            auto view = views.makeFrom(QUrl(QString("qrc:/zorvel/qml/ZorvelGallery/") + page + ".qml"), properties);
-            view->setResizeMode(QQuickView::SizeViewToRootObject);
+            auto view = GalleryPages::make(views, page);
             view->show();
             testsupport::processQtEvents();
-            ASSERT_TRUE(view->rootObject()) << page;
+            ASSERT_TRUE(view->rootObject());
             EXPECT_EQ(testsupport::textThatDoesNotFit(view->rootObject()), std::vector<std::string>{});
         }
     }

@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 
+#include "Zorvel/GalleryPages.hpp"
 #include "Zorvel/QmlViews.hpp"
 #include "ZorvelUI/Design/Palette.hpp"
 #include "ZorvelUI/Design/SymbolTable.hpp"
@@ -25,10 +26,10 @@ bool save(const QImage& image, const std::filesystem::path& file) {
     return saved;
 }
 
-QStringList symbolNames() {
-    QStringList names;
-    for (auto name : zorvel::design::SymbolTable::names()) names << QString::fromUtf8(name.data(), name.size());
-    return names;
+bool hasFocusShots(QQuickView& view) {
+    for (auto* item : view.rootObject()->findChildren<QQuickItem*>())
+        if (item->objectName().startsWith("focus:")) return true;
+    return false;
 }
 
 // Each control named "focus:…" with the keyboard's focus, one beside the other.
@@ -65,11 +66,8 @@ bool writeGallery(const std::filesystem::path& folder) {
     for (bool dark : {false, true}) {
         views.theme().setDark(dark);
         std::string theme = dark ? "dark" : "light";
-        for (const char* page : {"ControlsPage", "PanePage", "SymbolsPage"}) {
-            QVariantMap properties;
-            if (std::string(page) == "SymbolsPage") properties["names"] = symbolNames();
-            auto view = views.makeFrom(QUrl(QString("qrc:/zorvel/qml/ZorvelGallery/") + page + ".qml"), properties);
-            view->setResizeMode(QQuickView::SizeViewToRootObject);
+        for (const auto& page : zorvel::GalleryPages::names()) {
+            auto view = zorvel::GalleryPages::make(views, page);
             view->show();
             settle();
             if (!view->rootObject()) {
@@ -77,10 +75,10 @@ bool writeGallery(const std::filesystem::path& folder) {
                 ok = false;
                 continue;
             }
-            std::string name = QString(page).remove("Page").toLower().toStdString();
+            std::string name = QString::fromStdString(page).remove("Page").toLower().toStdString();
             ok &= save(view->grabWindow(), folder / ("gallery-" + name + "-" + theme + ".png"));
-            if (std::string(page) == "ControlsPage")
-                ok &= save(focusedControls(*view, dark), folder / ("gallery-focused-" + theme + ".png"));
+            if (hasFocusShots(*view))
+                ok &= save(focusedControls(*view, dark), folder / ("gallery-" + name + "-focused-" + theme + ".png"));
         }
     }
     for (const auto& name : zorvel::design::SymbolTable::missingNames()) {
