@@ -17,7 +17,7 @@ std::shared_ptr<platform::Window> sheetParent(const platform::Application& appli
 }  // namespace
 
 void SheetPanel::present(const platform::FilePanel& panel, std::function<void(std::filesystem::path)> chosen) const {
-    application_->activate(true);
+    application_->activate();
     auto ended = [chosen = std::move(chosen)](std::optional<std::filesystem::path> file) {
         if (file && !file->empty() && chosen) chosen(*file);
     };
