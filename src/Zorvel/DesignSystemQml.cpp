@@ -127,7 +127,6 @@ QVariantMap ThemeTokens::metrics() const {
             {"rowSliderWidth", m::rowSliderWidth},
             {"rowReadoutWidth", m::rowReadoutWidth},
             {"buttonColumnWidth", m::buttonColumnWidth},
-            {"footerUpdateWidth", m::footerUpdateWidth},
             {"windowDragThreshold", m::windowDragThreshold}};
 }
 

@@ -19,7 +19,7 @@ Item {
         visible: item.kind === "outline"
         anchors.fill: parent
         text: item.modelData.title
-        minWidth: Zorvel.footerUpdateWidth
+        minWidth: ZorvelFooter.update
         onClicked: item.update.run(item.modelData.action)
     }
     ZorvelAccentButton {
@@ -27,7 +27,7 @@ Item {
         visible: item.kind === "accent"
         anchors.fill: parent
         text: item.modelData.title
-        minWidth: Zorvel.footerUpdateWidth
+        minWidth: ZorvelFooter.update
         isDefault: item.modelData.isDefault
         onClicked: item.update.run(item.modelData.action)
     }
