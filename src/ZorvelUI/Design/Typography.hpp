@@ -10,8 +10,8 @@ namespace typography {
 
 inline constexpr std::string_view sans = "Inter";
 inline constexpr std::string_view mono = "JetBrains Mono";
-// Display titles (a welcome page's headline, a guide card's pane name).
-inline constexpr std::string_view serif = "DejaVu Serif";
+// Display titles (a welcome page's headline, a guide card's pane name): a warm book serif with a true semibold.
+inline constexpr std::string_view serif = "Vollkorn";
 // The open line-icon set the system's symbol names are drawn from.
 inline constexpr std::string_view symbols = "Material Design Icons";
 
