@@ -5,7 +5,8 @@ import ZorvelDesign
 // A popup chooser: `options` is a list of {value, label, icon (an image url, optional)}; it shows the option
 // whose value equals `selection`, or `placeholder` when none does. `extraLabel` adds one more entry below a
 // divider that sends `extraChosen` instead of choosing. Space, Return and a click open the list; Up and Down
-// change the choice while it is closed.
+// change the choice while it is closed, and move through the open list, where Space or Return takes the
+// highlighted entry and Escape closes it.
 FocusScope {
     id: picker
     property string title
@@ -31,14 +32,16 @@ FocusScope {
     Accessible.description: current ? current.label : placeholder
 
     function choose(index) {
-        if (index < 0 || index >= options.length)
+        if (index < 0 || index >= options.length || index === selectedIndex)
             return;
         selection = options[index].value;
         activated(selection);
     }
     function open() {
-        if (enabled)
-            list.open();
+        if (!enabled)
+            return;
+        list.highlighted = Math.max(0, selectedIndex);
+        list.open();
     }
     Keys.onSpacePressed: open()
     Keys.onReturnPressed: open()
@@ -98,12 +101,23 @@ FocusScope {
 
     T.Popup {
         id: list
+        // The entry the keyboard or the pointer is on; the extra entry comes after the options.
+        property int highlighted: 0
+        readonly property int entries: picker.options.length + (picker.extraLabel !== "" ? 1 : 0)
         y: picker.height + 4
         width: Math.max(picker.width, 180)
         padding: 5
         focus: true
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
         onClosed: picker.forceActiveFocus()
+
+        function take(index) {
+            close();
+            if (index < picker.options.length)
+                picker.choose(index);
+            else
+                picker.extraChosen();
+        }
         background: Rectangle {
             radius: 10
             color: Zorvel.card
@@ -111,6 +125,12 @@ FocusScope {
             border.color: Zorvel.cardLine
         }
         contentItem: Column {
+            focus: true
+            Keys.onUpPressed: list.highlighted = Math.max(0, list.highlighted - 1)
+            Keys.onDownPressed: list.highlighted = Math.min(list.entries - 1, list.highlighted + 1)
+            Keys.onSpacePressed: list.take(list.highlighted)
+            Keys.onReturnPressed: list.take(list.highlighted)
+            Keys.onEnterPressed: list.take(list.highlighted)
             Repeater {
                 model: picker.options
                 Rectangle {
@@ -118,9 +138,10 @@ FocusScope {
                     required property var modelData
                     required property int index
                     width: list.availableWidth
+                    readonly property bool highlighted: index === list.highlighted
                     height: 26
                     radius: 6
-                    color: hover.containsMouse ? Zorvel.honey : "transparent"
+                    color: highlighted ? Zorvel.honey : "transparent"
                     Accessible.role: Accessible.MenuItem
                     Accessible.name: modelData.label
                     Accessible.checked: index === picker.selectedIndex
@@ -131,7 +152,7 @@ FocusScope {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "checkmark"
                         size: 12
-                        color: hover.containsMouse ? Zorvel.inkOnHoney : Zorvel.ink
+                        color: entry.highlighted ? Zorvel.inkOnHoney : Zorvel.ink
                     }
                     Text {
                         x: 24
@@ -141,17 +162,14 @@ FocusScope {
                         textFormat: Text.PlainText
                         font.family: Zorvel.sans
                         font.pixelSize: 13
-                        color: hover.containsMouse ? Zorvel.inkOnHoney : Zorvel.ink
+                        color: entry.highlighted ? Zorvel.inkOnHoney : Zorvel.ink
                         elide: Text.ElideRight
                     }
                     MouseArea {
-                        id: hover
                         anchors.fill: parent
                         hoverEnabled: true
-                        onClicked: {
-                            picker.choose(entry.index);
-                            list.close();
-                        }
+                        onEntered: list.highlighted = entry.index
+                        onClicked: list.take(entry.index)
                     }
                 }
             }
@@ -168,11 +186,13 @@ FocusScope {
                 }
             }
             Rectangle {
+                id: extra
+                readonly property bool highlighted: list.highlighted === picker.options.length
                 visible: picker.extraLabel !== ""
                 width: list.availableWidth
                 height: 26
                 radius: 6
-                color: extraHover.containsMouse ? Zorvel.honey : "transparent"
+                color: highlighted ? Zorvel.honey : "transparent"
                 Accessible.role: Accessible.MenuItem
                 Accessible.name: picker.extraLabel
                 Text {
@@ -181,16 +201,13 @@ FocusScope {
                     text: picker.extraLabel
                     font.family: Zorvel.sans
                     font.pixelSize: 13
-                    color: extraHover.containsMouse ? Zorvel.inkOnHoney : Zorvel.ink
+                    color: extra.highlighted ? Zorvel.inkOnHoney : Zorvel.ink
                 }
                 MouseArea {
-                    id: extraHover
                     anchors.fill: parent
                     hoverEnabled: true
-                    onClicked: {
-                        list.close();
-                        picker.extraChosen();
-                    }
+                    onEntered: list.highlighted = picker.options.length
+                    onClicked: list.take(picker.options.length)
                 }
             }
         }

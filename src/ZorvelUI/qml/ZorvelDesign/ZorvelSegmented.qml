@@ -24,7 +24,7 @@ FocusScope {
     Accessible.description: selectedIndex >= 0 ? options[selectedIndex].title : ""
 
     function choose(index) {
-        if (index < 0 || index >= options.length || !enabled)
+        if (index < 0 || index >= options.length || index === selectedIndex || !enabled)
             return;
         selection = options[index].value;
         activated(selection);
@@ -57,7 +57,8 @@ FocusScope {
                 width: Math.max(56, Math.ceil(title.implicitWidth) + 24)
                 height: segments.height
                 radius: Zorvel.buttonRadius - 2
-                color: selected ? Zorvel.card : "transparent"
+                // In the dark the card ground is the track's own: the chosen segment is lifted a step.
+                color: selected ? (Zorvel.dark ? Zorvel.line2 : Zorvel.card) : "transparent"
                 border.width: selected ? 1 : 0
                 border.color: Zorvel.cardLine
                 Accessible.role: Accessible.PageTab

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include "Support/QtApp.hpp"
+#include "Zorvel/QmlViews.hpp"
+
+namespace {
+
+using namespace zorvel;
+
+// One of each control, each enabled one followed by a disabled twin that the keyboard must pass over. `last`
+// says what the latest action was.
+constexpr const char* everyControl = R"(
+import QtQuick
+import ZorvelDesign
+Column {
+    id: root
+    width: 420
+    spacing: 6
+    property string last
+    readonly property var lanes: [{ title: "Shown", value: "shown" }, { title: "Hidden", value: "hidden" }]
+    readonly property var profiles: [{ value: "work", label: "Work" }, { value: "home", label: "Home" }]
+    ZorvelAccentButton { objectName: "accent"; text: "Export"; onClicked: root.last = "accent" }
+    ZorvelAccentButton { text: "Exporting"; enabled: false; onClicked: root.last = "disabled accent" }
+    ZorvelOutlineButton { objectName: "outline"; text: "Not Now"; onClicked: root.last = "outline" }
+    ZorvelOutlineButton { text: "Later"; enabled: false; onClicked: root.last = "disabled outline" }
+    ZorvelSwitch { objectName: "switch"; label: "Live layout"; onToggled: root.last = "switch " + checked }
+    ZorvelSwitch { label: "Show in Dock"; enabled: false }
+    ZorvelLink { objectName: "link"; text: "Show the log"; onClicked: root.last = "link" }
+    ZorvelLink { text: "Hide the log"; enabled: false; onClicked: root.last = "disabled link" }
+    ZorvelSegmented {
+        objectName: "segmented"; name: "Lane"; options: root.lanes; selection: "shown"
+        onActivated: value => root.last = "segmented " + value
+    }
+    ZorvelSegmented { name: "Old lane"; options: root.lanes; selection: "shown"; enabled: false }
+    ZorvelPicker {
+        objectName: "picker"; title: "Profile"; options: root.profiles; selection: "work"; extraLabel: "New Profile…"
+        onActivated: value => root.last = "picker " + value
+        onExtraChosen: root.last = "picker extra"
+    }
+    ZorvelPicker { title: "Old profile"; options: root.profiles; enabled: false }
+    ZorvelTextField {
+        objectName: "field"; title: "Profile name"; prompt: "Work"; acceptsPrompt: true
+        onSubmitted: root.last = "submitted " + text
+        onCancelled: root.last = "cancelled"
+    }
+    ZorvelTextField { title: "Alias"; enabled: false }
+    ShortcutRecorder { objectName: "recorder"; current: ({ keyCode: 1, modifiers: 0x180000 }) }
+    ShortcutRecorder { enabled: false }
+    ZorvelOutlineButton { objectName: "default"; text: "Done"; isDefault: true; onClicked: root.last = "default" }
+}
+)";
+
+struct Controls {
+    QmlViews views;
+    QQuickView window{&views.engine(), nullptr};
+    QQuickItem* root = nullptr;
+
+    Controls() {
+        QQmlComponent component(&views.engine());
+        component.setData(everyControl, QUrl("qrc:/every-control-test.qml"));
+        root = qobject_cast<QQuickItem*>(component.create());
+        EXPECT_TRUE(root) << component.errorString().toStdString();
+        root->setParentItem(window.contentItem());
+        window.resize(420, int(root->height()));
+        window.show();
+        window.requestActivate();
+        testsupport::processQtEvents();
+    }
+    ~Controls() { delete root; }
+
+    QQuickItem* item(const char* name) const { return root->findChild<QQuickItem*>(name); }
+    QString focused() const { return window.activeFocusItem() ? window.activeFocusItem()->objectName() : QString(); }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(&window, key, modifiers);
+        testsupport::processQtEvents();
+    }
+    std::string last() const { return root->property("last").toString().toStdString(); }
+};
+
+// Whether a honey focus ring is drawn somewhere inside the item.
+bool showsFocusRing(QQuickItem* item) {
+    for (auto* child : item->findChildren<QQuickItem*>())
+        if (QString(child->metaObject()->className()).startsWith("ZorvelFocusRing") && child->isVisible()) return true;
+    return false;
+}
+
+TEST(Controls, TabVisitsEachEnabledControlInOrderWithItsRingAndSkipsTheDisabledOnes) {
+    testsupport::qtApp();
+    Controls controls;
+    const std::vector<QString> order{"accent", "outline", "switch", "link",    "segmented",
+                                     "picker", "field",   "recorder", "default"};
+    controls.item("accent")->forceActiveFocus(Qt::TabFocusReason);
+    testsupport::processQtEvents();
+    std::vector<QString> visited{controls.focused()};
+    for (std::size_t i = 1; i <= order.size(); ++i) {
+        controls.press(Qt::Key_Tab);
+        visited.push_back(controls.focused());
+    }
+    auto expected = order;
+    expected.push_back("accent");  // round to the start
+    EXPECT_EQ(visited, expected);
+
+    for (const auto& name : order) {
+        SCOPED_TRACE(name.toStdString());
+        auto* item = controls.item(name.toUtf8().constData());
+        item->forceActiveFocus(Qt::TabFocusReason);
+        testsupport::processQtEvents();
+        EXPECT_TRUE(showsFocusRing(item));
+        controls.press(Qt::Key_Tab);
+        EXPECT_FALSE(showsFocusRing(item)) << "the ring goes with the focus";
+    }
+}
+
+TEST(Controls, SayWhatTheyAreAndReadAsDisabledWhenTheyAre) {
+    testsupport::qtApp();
+    Controls controls;
+    struct Case {
+        const char* name;
+        QAccessible::Role role;
+        const char* accessibleName;
+        const char* value;  // the description or text a screen reader reads after the name
+    } cases[] = {
+        {"accent", QAccessible::Button, "Export", ""},
+        {"switch", QAccessible::CheckBox, "Live layout", ""},
+        {"link", QAccessible::Link, "Show the log", ""},
+        {"segmented", QAccessible::PageTabList, "Lane", "Shown"},
+        {"picker", QAccessible::ComboBox, "Profile", "Work"},
+        {"field", QAccessible::EditableText, "Profile name", "Work"},
+        {"recorder", QAccessible::Button, "⌥⌘S", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* accessible = QAccessible::queryAccessibleInterface(controls.item(c.name));
+        ASSERT_TRUE(accessible);
+        EXPECT_EQ(accessible->role(), c.role);
+        EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), c.accessibleName);
+        EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), c.value);
+        EXPECT_FALSE(accessible->state().disabled);
+    }
+    for (auto* item : controls.root->childItems()) {
+        if (item->isEnabled()) continue;
+        auto* accessible = QAccessible::queryAccessibleInterface(item);
+        ASSERT_TRUE(accessible);
+        EXPECT_TRUE(accessible->state().disabled) << accessible->text(QAccessible::Name).toStdString();
+    }
+}
+
+TEST(Controls, AnswerSpaceReturnAndArrowsTheWayEachKindDoes) {
+    testsupport::qtApp();
+    struct Case {
+        const char* what;
+        const char* control;
+        std::vector<Qt::Key> keys;
+        std::string last;
+    } cases[] = {
+        {"Space presses a button", "accent", {Qt::Key_Space}, "accent"},
+        {"Return presses the focused button, not the default one", "outline", {Qt::Key_Return}, "outline"},
+        {"Space flips a switch", "switch", {Qt::Key_Space}, "switch true"},
+        {"Return flips a switch", "switch", {Qt::Key_Return}, "switch true"},
+        {"Space follows a link", "link", {Qt::Key_Space}, "link"},
+        {"Return follows a link", "link", {Qt::Key_Return}, "link"},
+        {"Right chooses the next segment", "segmented", {Qt::Key_Right}, "segmented hidden"},
+        {"Left at the first segment changes nothing", "segmented", {Qt::Key_Left}, ""},
+        {"Down chooses the next entry of a closed picker", "picker", {Qt::Key_Down}, "picker home"},
+        {"Up at the first entry changes nothing", "picker", {Qt::Key_Up}, ""},
+        {"Space opens the list, Down and Return choose", "picker", {Qt::Key_Space, Qt::Key_Down, Qt::Key_Return},
+         "picker home"},
+        {"the extra entry is reached from the keyboard", "picker",
+         {Qt::Key_Return, Qt::Key_Down, Qt::Key_Down, Qt::Key_Space}, "picker extra"},
+        {"Escape closes the list without a choice", "picker", {Qt::Key_Space, Qt::Key_Down, Qt::Key_Escape}, ""},
+        {"Right takes the prompt, Return submits", "field", {Qt::Key_Right, Qt::Key_Return}, "submitted Work"},
+        {"Escape cancels a field", "field", {Qt::Key_Escape}, "cancelled"},
+        {"Return where no control takes it presses the default button", "segmented", {Qt::Key_Return}, "default"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Controls controls;
+        controls.item(c.control)->forceActiveFocus(Qt::TabFocusReason);
+        testsupport::processQtEvents();
+        for (auto key : c.keys) controls.press(key);
+        EXPECT_EQ(controls.last(), c.last);
+    }
+}
+
+}  // namespace
