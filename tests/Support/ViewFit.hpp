@@ -12,7 +12,8 @@ namespace testsupport {
 
 // Walks every visible item of a window (or of one item) and names each text that does not fit: elided or
 // cut short, wider than its own box, or reaching past the window's edge or a clipping ancestor. Empty when
-// everything fits. Views of every window run it over their pictures in both themes.
+// everything fits. Text that a horizontally scrolling area holds beyond its edges is reached by scrolling,
+// not cut. Views of every window run it over their pictures in both themes.
 inline std::vector<std::string> textThatDoesNotFit(QQuickItem* root) {
     std::vector<std::string> problems;
     if (!root) return {"no root item"};
@@ -24,6 +25,8 @@ inline std::vector<std::string> textThatDoesNotFit(QQuickItem* root) {
         if (!item->isVisible() || item->opacity() <= 0) return;
         QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         if (item->clip()) clip = clip.intersected(box);
+        if (item->inherits("QQuickFlickable") && item->property("contentWidth").toDouble() > item->width())
+            clip = QRectF(-1e9, clip.top(), 2e9, clip.height());
         if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
             const double slack = 0.5;
             if (item->property("truncated").toBool()) problems.push_back(describe(item) + " is cut short");

@@ -14,7 +14,7 @@ namespace {
 // System symbol name, the icon set's code point (its own name alongside). Sorted by name.
 constexpr std::pair<std::string_view, char16_t> table[] = {
     {"airplayvideo", 0xF118},  // cast
-    {"app.dashed", 0xF131},  // checkbox-blank-outline
+    {"app.dashed", 0xF489},  // selection
     {"arrow.down.circle", 0xF048},  // arrow-down-bold-circle-outline
     {"arrow.down.circle.fill", 0xF047},  // arrow-down-bold-circle
     {"arrow.down.doc", 0xF21D},  // file-export
@@ -67,7 +67,7 @@ constexpr std::pair<std::string_view, char16_t> table[] = {
     {"magnifyingglass", 0xF349},  // magnify
     {"mic", 0xF36C},  // microphone
     {"moon", 0xF594},  // weather-night
-    {"moon.fill", 0xF594},  // weather-night
+    {"moon.fill", 0xF0DC},  // brightness-3
     {"network.slash", 0xF319},  // lan-disconnect
     {"option", 0xF635},  // apple-keyboard-option
     {"paintpalette", 0xF3D8},  // palette

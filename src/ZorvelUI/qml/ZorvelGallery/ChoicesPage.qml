@@ -63,16 +63,16 @@ Rectangle {
             Caption { text: "set, none, problem, off" }
             ShortcutRecorder {
                 objectName: "focus:recorder"
-                width: 180
+                width: 160
                 current: ({ keyCode: 1, modifiers: 0x180000 })
             }
-            ShortcutRecorder { width: 180; defaultDisplay: "Record Shortcut" }
+            ShortcutRecorder { width: 160; defaultDisplay: "Record Shortcut" }
             ShortcutRecorder {
-                width: 180
+                width: 160
                 current: ({ keyCode: 49, modifiers: 0x100000 })
                 problem: "Spotlight uses this shortcut."
             }
-            ShortcutRecorder { width: 150; current: ({ keyCode: 3, modifiers: 0x140000 }); enabled: false }
+            ShortcutRecorder { width: 140; current: ({ keyCode: 3, modifiers: 0x140000 }); enabled: false }
         }
 
         ZorvelKicker { text: "Links and prose" }
@@ -96,10 +96,50 @@ Rectangle {
             }
         }
 
-        ZorvelKicker { text: "Paths" }
+        ZorvelKicker { text: "Side scroll fade" }
+        Line {
+            Caption { text: "both edges"; anchors.verticalCenter: parent.verticalCenter }
+            Item {
+                width: 420
+                height: 26
+                Flickable {
+                    id: strip
+                    anchors.fill: parent
+                    clip: true
+                    contentWidth: chips.implicitWidth
+                    contentX: 80
+                    Row {
+                        id: chips
+                        spacing: 6
+                        Repeater {
+                            model: ["Work", "Home", "Travel", "Presenting", "Focus", "Gaming", "Night", "Weekend"]
+                            Rectangle {
+                                required property string modelData
+                                width: chip.implicitWidth + 20
+                                height: 26
+                                radius: Zorvel.chipRadius
+                                color: Zorvel.card
+                                border.width: 1
+                                border.color: Zorvel.line2
+                                Text {
+                                    id: chip
+                                    anchors.centerIn: parent
+                                    text: parent.modelData
+                                    font.family: Zorvel.sans
+                                    font.pixelSize: 12
+                                    color: Zorvel.ink
+                                }
+                            }
+                        }
+                    }
+                }
+                ZorvelSideScrollFade { flickable: strip }
+            }
+        }
+
         ZorvelCard {
             width: 600
-            kicker: "Setup files"
+            kicker: "Paths"
             ZorvelPathRow {
                 title: "Data folder"
                 note: "Settings, layout, profiles and rules live here. Hold {option} to copy the path."

@@ -32,7 +32,7 @@ Rectangle {
             ZorvelAccentButton { text: "Move to Applications"; objectName: "focus:accent" }
             ZorvelOutlineButton { text: "Not Now"; objectName: "focus:outline" }
             ZorvelOutlineButton { text: "Delete Profile"; destructive: true }
-            ZorvelOutlineButton { text: "Switch"; compact: true }
+            ZorvelOutlineButton { text: "Switch"; compact: true; anchors.verticalCenter: parent.verticalCenter }
             ZorvelOutlineButton { text: "Export…"; column: true }
         }
         Line {
@@ -40,7 +40,7 @@ Rectangle {
             ZorvelAccentButton { text: "Moving…"; enabled: false }
             ZorvelOutlineButton { text: "Not Now"; enabled: false }
             ZorvelOutlineButton { text: "Delete Profile"; destructive: true; enabled: false }
-            ZorvelOutlineButton { text: "Switch"; compact: true; enabled: false }
+            ZorvelOutlineButton { text: "Switch"; compact: true; enabled: false; anchors.verticalCenter: parent.verticalCenter }
         }
 
         ZorvelKicker { text: "Switches and readouts" }

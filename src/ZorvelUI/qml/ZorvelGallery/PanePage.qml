@@ -1,14 +1,17 @@
 import QtQuick
 import ZorvelDesign
 
-// A Settings pane built only from the design system's pieces, for the gallery's pictures.
+// A Settings pane built only from the design system's pieces, for the gallery's pictures: just saved, its
+// content running past the bottom edge into the fade.
 Rectangle {
     width: 686
-    height: 900
+    height: 620
     color: Zorvel.paper
 
     ZorvelPane {
+        id: pane
         anchors.fill: parent
+        Component.onCompleted: pane.savedAt = new Date()
         index: 1
         total: 8
         title: "General"
@@ -21,7 +24,7 @@ Rectangle {
                 width: parent.width
                 text: "The disk is full. Zorvel keeps your changes and tries again when you press {Return}."
             }
-            ZorvelAccentButton { text: "Try Again" }
+            ZorvelOutlineButton { text: "Try Again" }
         }
         ZorvelCard {
             width: parent.width
