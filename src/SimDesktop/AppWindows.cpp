@@ -98,11 +98,13 @@ std::shared_ptr<zorvel::UpdateWindow> AppWindows::makeUpdateWindow(zorvel::Updat
     options.view.vendorHost = std::move(vendorHost);
     options.icon = std::move(icon);
     options.activate = [application = application_] { application->activate(); };
-    options.place = [this](QQuickView& view) {
-        list(&view);
-        views_.windows().of(view)->center();
-    };
+    options.place = [this](QQuickView& view) { present(view); };
     return std::make_shared<zorvel::QmlUpdateWindow>(views_, session, std::move(options));
+}
+
+void AppWindows::present(QQuickView& view) {
+    list(&view);
+    views_.windows().of(view)->center();
 }
 
 void AppWindows::list(QWindow* window) {

@@ -79,6 +79,8 @@ private:
     std::shared_ptr<zorvel::PlaceholderWindow> placeholder(const QString& title, QSize size,
                                                            std::function<void(QQuickView&)> shown = {});
     void list(QWindow* window);
+    // Lists a window that is about to show and centres it on the main display.
+    void present(QQuickView& view);
 
     std::shared_ptr<const DesignTokens> tokens_;
     std::shared_ptr<sim::ThisApplication> application_;

@@ -22,29 +22,29 @@ QFileDialog* openFileDialog() {
 }
 
 TEST_F(DesktopTest, AWindowOpensInTheMiddleOfTheMainDisplayAndComesBackFromTheDockAtItsSize) {
-    auto settings = std::dynamic_pointer_cast<zorvel::PlaceholderWindow>(windows->makeSettingsWindow({}));
-    ASSERT_TRUE(settings);
-    settings->show();
+    auto search = std::dynamic_pointer_cast<zorvel::PlaceholderWindow>(windows->makeSearchPanel());
+    ASSERT_TRUE(search);
+    search->show();
     settle();
-    auto* view = settings->window();
+    auto* view = search->window();
     ASSERT_TRUE(view && view->isVisible());
-    EXPECT_EQ(view->size(), QSize(980, 700));
+    EXPECT_EQ(view->size(), QSize(640, 420));
     auto main = world().displays().mainDisplay();
     auto middle = bar().mapToGlobal(bar().toWidget({main->frame.midX(), main->frame.height() / 2}).toPoint());
     EXPECT_EQ(view->geometry().center(), middle) << "centred on the drawn main display";
 
     view->setWindowStates(Qt::WindowMinimized);
     view->resize(400, 300);
-    settings->show();
+    search->show();
     EXPECT_FALSE(view->windowStates() & Qt::WindowMinimized);
-    EXPECT_EQ(view->size(), QSize(980, 700));
+    EXPECT_EQ(view->size(), QSize(640, 420));
 }
 
 TEST_F(DesktopTest, AFilePanelIsADialogInsideTheHomeHangingFromTheKeyWindow) {
-    auto settings = std::dynamic_pointer_cast<zorvel::PlaceholderWindow>(windows->makeSettingsWindow({}));
-    settings->show();
+    auto search = std::dynamic_pointer_cast<zorvel::PlaceholderWindow>(windows->makeSearchPanel());
+    search->show();
     settle();
-    ASSERT_TRUE(settings->window()->isActive());
+    ASSERT_TRUE(search->window()->isActive());
 
     zorvel::design::SheetPanel panels(app.mac().application, app.mac().filePanels);
     platform::FilePanel save;
@@ -56,9 +56,9 @@ TEST_F(DesktopTest, AFilePanelIsADialogInsideTheHomeHangingFromTheKeyWindow) {
     settle();
     auto* dialog = openFileDialog();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(app.mac().filePanels->shown().back().sheetOn, "Zorvel Settings");
+    EXPECT_EQ(app.mac().filePanels->shown().back().sheetOn, "Search Menu Bar Items");
     EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
-    EXPECT_EQ(dialog->windowHandle()->transientParent(), settings->window());
+    EXPECT_EQ(dialog->windowHandle()->transientParent(), search->window());
     EXPECT_EQ(fs::path(dialog->directory().absolutePath().toStdString()), home.path());
 
     dialog->setDirectory("/");
