@@ -2,10 +2,13 @@
 
 #include <QQuickView>
 
+#include "Zorvel/AccessibleItems.hpp"
+
 namespace zorvel {
 
 QmlViews::QmlViews() {
     DesignSystemQml::registerTypes();
+    installAccessibleItems();
     engine_.addImportPath("qrc:/zorvel/qml");
 }
 

@@ -13,8 +13,8 @@ namespace {
 
 using namespace zorvel;
 
-// One of each control, each enabled one followed by a disabled twin that the keyboard must pass over. `last`
-// says what the latest action was.
+// One of each control, each enabled one followed by a disabled twin that the keyboard must pass over, and a
+// window's cancel and default buttons competing for Escape and Return. `last` says what the latest action was.
 constexpr const char* everyControl = R"(
 import QtQuick
 import ZorvelDesign
@@ -52,6 +52,7 @@ Column {
     ZorvelTextField { title: "Alias"; enabled: false }
     ShortcutRecorder { objectName: "recorder"; current: ({ keyCode: 1, modifiers: 0x180000 }) }
     ShortcutRecorder { enabled: false }
+    ZorvelOutlineButton { objectName: "cancel"; text: "Cancel"; isCancel: true; onClicked: root.last = "cancel" }
     ZorvelOutlineButton { objectName: "default"; text: "Done"; isDefault: true; onClicked: root.last = "default" }
 }
 )";
@@ -94,7 +95,7 @@ TEST(Controls, TabVisitsEachEnabledControlInOrderWithItsRingAndSkipsTheDisabledO
     testsupport::qtApp();
     Controls controls;
     const std::vector<QString> order{"accent", "outline", "switch", "link",    "segmented",
-                                     "picker", "field",   "recorder", "default"};
+                                     "picker", "field",   "recorder", "cancel", "default"};
     controls.item("accent")->forceActiveFocus(Qt::TabFocusReason);
     testsupport::processQtEvents();
     std::vector<QString> visited{controls.focused()};
@@ -117,8 +118,7 @@ TEST(Controls, TabVisitsEachEnabledControlInOrderWithItsRingAndSkipsTheDisabledO
     }
 }
 
-// Off until disabled controls tell screen readers so: Qt Quick reports them enabled.
-TEST(Controls, DISABLED_SayWhatTheyAreAndReadAsDisabledWhenTheyAre) {
+TEST(Controls, SayWhatTheyAreAndReadAsDisabledWhenTheyAre) {
     testsupport::qtApp();
     Controls controls;
     struct Case {
@@ -149,11 +149,11 @@ TEST(Controls, DISABLED_SayWhatTheyAreAndReadAsDisabledWhenTheyAre) {
         auto* accessible = QAccessible::queryAccessibleInterface(item);
         ASSERT_TRUE(accessible);
         EXPECT_TRUE(accessible->state().disabled) << accessible->text(QAccessible::Name).toStdString();
+        EXPECT_FALSE(accessible->state().focusable) << accessible->text(QAccessible::Name).toStdString();
     }
 }
 
-// Off until Return reaches the focused control first: a default button's shortcut takes it today.
-TEST(Controls, DISABLED_AnswerSpaceReturnAndArrowsTheWayEachKindDoes) {
+TEST(Controls, AnswerSpaceReturnAndArrowsTheWayEachKindDoes) {
     testsupport::qtApp();
     struct Case {
         const char* what;
@@ -178,7 +178,9 @@ TEST(Controls, DISABLED_AnswerSpaceReturnAndArrowsTheWayEachKindDoes) {
         {"Escape closes the list without a choice", "picker", {Qt::Key_Space, Qt::Key_Down, Qt::Key_Escape}, ""},
         {"Right takes the prompt, Return submits", "field", {Qt::Key_Right, Qt::Key_Return}, "submitted Work"},
         {"Escape cancels a field", "field", {Qt::Key_Escape}, "cancelled"},
+        {"Escape in a recording well cancels the recording", "recorder", {Qt::Key_Space, Qt::Key_Escape}, ""},
         {"Return where no control takes it presses the default button", "segmented", {Qt::Key_Return}, "default"},
+        {"Escape where no control takes it presses the cancel button", "segmented", {Qt::Key_Escape}, "cancel"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -37,6 +37,9 @@ FocusScope {
     }
     onActiveFocusChanged: if (!activeFocus) recording = false
 
+    // While recording every key is the well's; otherwise Return starts it, before the window's default button.
+    Keys.onShortcutOverride: event => event.accepted = recording || (enabled && Zorvel.isReturn(event.key))
+
     Keys.onPressed: event => {
         if (!recording) {
             if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {

@@ -33,6 +33,11 @@ QtObject {
     function token(name) {
         return ZorvelTokens.color(name, dark);
     }
+    // Return or the keypad's Enter: a focused control that acts on them takes them before the window's default
+    // button (accept the key's shortcut override).
+    function isReturn(key) {
+        return key === Qt.Key_Return || key === Qt.Key_Enter;
+    }
     // A colour at an opacity: faint fills and tracks.
     function alpha(base, opacity) {
         return Qt.rgba(base.r, base.g, base.b, opacity);

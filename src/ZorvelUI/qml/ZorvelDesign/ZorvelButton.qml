@@ -4,7 +4,7 @@ import QtQuick.Templates as T
 import ZorvelDesign
 
 // What the accent and outline buttons share: a label in a rounded rectangle that Tab reaches, that Space
-// and Return press, and that reads as disabled while it is. `fill` stretches it across a layout, `column`
+// and Return press (the focused button, before the window's default one), and that reads as disabled while it is. `fill` stretches it across a layout, `column`
 // gives its label the width of a row's control column, `compact` smaller type and padding. A default
 // button answers Return anywhere in its window, a cancel button Escape.
 T.Button {
@@ -33,6 +33,7 @@ T.Button {
     opacity: enabled ? 1 : 0.45
 
     Accessible.name: text
+    Keys.onShortcutOverride: event => event.accepted = enabled && Zorvel.isReturn(event.key)
     Keys.onReturnPressed: if (enabled) clicked()
     Keys.onEnterPressed: if (enabled) clicked()
 

@@ -28,6 +28,7 @@ Item {
         else
             clicked();
     }
+    Keys.onShortcutOverride: event => event.accepted = enabled && Zorvel.isReturn(event.key)
     Keys.onSpacePressed: activate()
     Keys.onReturnPressed: activate()
     Keys.onEnterPressed: activate()

@@ -43,6 +43,7 @@ FocusScope {
         list.highlighted = Math.max(0, selectedIndex);
         list.open();
     }
+    Keys.onShortcutOverride: event => event.accepted = enabled && Zorvel.isReturn(event.key)
     Keys.onSpacePressed: open()
     Keys.onReturnPressed: open()
     Keys.onEnterPressed: open()
@@ -108,7 +109,8 @@ FocusScope {
         width: Math.max(picker.width, 180)
         padding: 5
         focus: true
-        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+        // Escape is the list's own key (below), so a cancel button of the window does not compete for it.
+        closePolicy: T.Popup.CloseOnPressOutside
         onClosed: picker.forceActiveFocus()
 
         function take(index) {
@@ -126,6 +128,8 @@ FocusScope {
         }
         contentItem: Column {
             focus: true
+            Keys.onShortcutOverride: event => event.accepted = Zorvel.isReturn(event.key) || event.key === Qt.Key_Escape
+            Keys.onEscapePressed: list.close()
             Keys.onUpPressed: list.highlighted = Math.max(0, list.highlighted - 1)
             Keys.onDownPressed: list.highlighted = Math.min(list.entries - 1, list.highlighted + 1)
             Keys.onSpacePressed: list.take(list.highlighted)

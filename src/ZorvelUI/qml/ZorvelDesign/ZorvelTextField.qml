@@ -33,6 +33,7 @@ T.TextField {
 
     onFocusedChanged: if (focused && !activeFocus) forceActiveFocus(Qt.OtherFocusReason)
     onActiveFocusChanged: focused = activeFocus
+    Keys.onShortcutOverride: event => event.accepted = Zorvel.isReturn(event.key) || event.key === Qt.Key_Escape
     onAccepted: submitted()
     Keys.onEscapePressed: cancelled()
     Keys.onRightPressed: event => {
