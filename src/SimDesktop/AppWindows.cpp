@@ -67,7 +67,7 @@ std::shared_ptr<zorvel::PlaceholderWindow> AppWindows::placeholder(const QString
 
 std::shared_ptr<zorvel::SettingsWindowController> AppWindows::makeSettingsWindow(zorvel::SettingsWindowParts parts) {
     auto settings = std::make_shared<zorvel::QmlSettingsWindow>(views_, std::move(parts));
-    settings->onPresent = [this](QQuickView& view) { present(view); };
+    settings->onPresent = [this](QQuickView& view) { list(&view); };
     return settings;
 }
 
@@ -78,7 +78,7 @@ std::shared_ptr<zorvel::SearchPanelController> AppWindows::makeSearchPanel() {
 std::shared_ptr<zorvel::OnboardingController> AppWindows::makeOnboarding(
     std::weak_ptr<zorvel::AppModel> model, rt::MainLoop& loop, std::shared_ptr<platform::Accessibility> accessibility) {
     auto welcome = std::make_shared<zorvel::QmlOnboardingWindow>(views_, std::move(model), loop, std::move(accessibility));
-    welcome->onPresent = [this](QQuickView& view) { present(view); };
+    welcome->onPresent = [this](QQuickView& view) { list(&view); };
     return welcome;
 }
 

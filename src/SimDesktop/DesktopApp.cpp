@@ -32,6 +32,7 @@
 #include "ZorvelUI/Rules/LocationGate.hpp"
 #include "ZorvelUI/Rules/Notifier.hpp"
 #include "ZorvelUI/Rules/TriggerLog.hpp"
+#include "ZorvelUI/Design/SheetPanel.hpp"
 
 namespace simdesktop {
 
@@ -215,6 +216,14 @@ zorvel::AppDelegateServices DesktopApp::delegateServices() {
         // The update's relaunch reopens the last pane shown.
         parts.onPaneShown = [resume = std::weak_ptr(resume_)](const std::string& pane) {
             if (auto shared = resume.lock()) shared->pane = pane;
+        };
+        // Export and import run their panels as sheets on the Settings window.
+        parts.chooseFile = [sheets = zorvel::design::SheetPanel(mac_->application, mac_->filePanels)](
+                               bool save, std::function<void(std::filesystem::path)> chosen) {
+            platform::FilePanel panel;
+            panel.kind = save ? platform::FilePanel::Kind::save : platform::FilePanel::Kind::open;
+            if (save) panel.fileName = "zorvel-settings.json";
+            sheets.present(panel, std::move(chosen));
         };
         return windows_->makeSettingsWindow(std::move(parts));
     };

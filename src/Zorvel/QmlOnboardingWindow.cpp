@@ -3,6 +3,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 
+#include "ZorvelUI/Design/StandardWindow.hpp"
 #include "ZorvelUI/Settings/WelcomePresenter.hpp"
 
 namespace zorvel {
@@ -31,11 +32,9 @@ void QmlOnboardingWindow::show() {
         connect(window_.get(), &QWindow::windowStateChanged, this, &QmlOnboardingWindow::visibilityChanged);
         if (auto* view = window_->rootObject()) connect(view, SIGNAL(closeRequested()), window_.get(), SLOT(close()));
     }
-    if (!window_->isVisible() && onPresent) onPresent(*window_);
-    window_->setWindowStates(window_->windowStates() & ~Qt::WindowMinimized);
-    window_->show();
-    window_->raise();
-    window_->requestActivate();
+    auto window = views_.windows().of(*window_);
+    if (!window->isVisible() && onPresent) onPresent(*window_);
+    design::StandardWindow::present(window, platform::Size{width, height});
 }
 
 void QmlOnboardingWindow::visibilityChanged() {

@@ -3,6 +3,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 
+#include "ZorvelUI/Design/StandardWindow.hpp"
 #include "ZorvelUI/Settings/BackupPresenter.hpp"
 #include "ZorvelUI/Settings/GeneralPresenter.hpp"
 #include "ZorvelUI/Settings/ProfilesPresenter.hpp"
@@ -58,14 +59,9 @@ void QmlSettingsWindow::make() {
 void QmlSettingsWindow::show() {
     if (!window_) make();
     parts_.model->setSettingsOpen(true);
-    if (!window_->isVisible()) {
-        window_->resize(standardWidth, standardHeight);
-        if (onPresent) onPresent(*window_);
-    }
-    window_->setWindowStates(window_->windowStates() & ~Qt::WindowMinimized);
-    window_->show();
-    window_->raise();
-    window_->requestActivate();
+    auto window = views_.windows().of(*window_);
+    if (!window->isVisible() && onPresent) onPresent(*window_);
+    design::StandardWindow::present(window, platform::Size{standardWidth, standardHeight});
     visibilityChanged();
 }
 

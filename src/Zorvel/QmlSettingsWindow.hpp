@@ -49,7 +49,8 @@ public:
     ~QmlSettingsWindow() override;
 
     void show() override;
-    // Places the window each time it comes on screen from hidden (the desktop centres it on its Mac).
+    // Hears the window each time it is about to come on screen from hidden (the desktop lists it among the
+    // Mac's windows); it then comes forward the standard way, centred on the main display.
     std::function<void(QQuickView&)> onPresent;
     std::optional<std::string> paneForUpdate() const override;
 

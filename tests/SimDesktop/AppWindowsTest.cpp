@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QFileDialog>
+#include <QQuickItem>
 #include <QQuickView>
 
 #include "DesktopFixture.hpp"
+#include "Sim/OpenedUrls.hpp"
 #include "Zorvel/PlaceholderWindow.hpp"
 #include "ZorvelUI/Design/SheetPanel.hpp"
 
@@ -70,6 +72,25 @@ TEST_F(DesktopTest, AFilePanelIsADialogInsideTheHomeHangingFromTheKeyWindow) {
     settle();
     loop.runUntilIdle();
     EXPECT_EQ(chosen, home.path() / "Zorvel Setup.json");
+}
+
+TEST_F(DesktopTest, SettingsExportsThroughASaveSheetOnItsOwnWindow) {
+    app.mac().openedUrls->open("zorvel://settings/general");
+    loop.advance(rt::seconds(0.1));
+    settle();
+    auto* settings = qobject_cast<QQuickView*>(windows->visibleWindow("Zorvel"));
+    ASSERT_TRUE(settings && settings->isActive());
+
+    app.mac().filePanels->script("setup");
+    QMetaObject::invokeMethod(settings->rootObject(), "exportRequested");
+    loop.advance(rt::seconds(0.1));
+    settle();
+    ASSERT_EQ(app.mac().filePanels->shown().size(), 1u);
+    const auto& shown = app.mac().filePanels->shown().back();
+    EXPECT_EQ(shown.sheetOn, "Zorvel");
+    EXPECT_EQ(shown.panel.kind, platform::FilePanel::Kind::save);
+    EXPECT_EQ(shown.panel.fileName, "zorvel-settings.json");
+    EXPECT_TRUE(fs::exists(home.path() / "setup.json"));
 }
 
 }  // namespace
