@@ -61,6 +61,26 @@ Rectangle {
             ZorvelTextField { title: "Disabled"; text: "Office"; width: 200; enabled: false }
         }
 
+        ZorvelKicker { text: "Progress" }
+        Line {
+            Caption { text: "none, part, full, moving"; anchors.verticalCenter: parent.verticalCenter }
+            ZorvelProgressBar { fraction: 0; width: 150; anchors.verticalCenter: parent.verticalCenter }
+            ZorvelProgressBar { fraction: 0.4; width: 150; anchors.verticalCenter: parent.verticalCenter }
+            ZorvelProgressBar { fraction: 1; width: 150; anchors.verticalCenter: parent.verticalCenter }
+            ZorvelProgressBar { width: 150; anchors.verticalCenter: parent.verticalCenter }
+        }
+
+        ZorvelKicker { text: "Window strip" }
+        Line {
+            Caption { text: "hidden title bar" }
+            Rectangle {
+                width: 460
+                height: strip.height + 28
+                color: Zorvel.paper2
+                ZorvelWindowStrip { id: strip }
+            }
+        }
+
         ZorvelKicker { text: "Key caps" }
         Line {
             Caption { text: "menu, prose, field"; anchors.verticalCenter: parent.verticalCenter }
