@@ -56,7 +56,7 @@ constexpr std::pair<std::string_view, char16_t> table[] = {
     {"gearshape", 0xF493},  // settings
     {"globe", 0xF59F},  // web
     {"hand.draw", 0xF1DB},  // drag
-    {"hand.raised.circle", 0xF2C7},  // hand-pointing-right
+    {"hand.raised.circle", 0xF64A},  // human-greeting: the icon set has no raised hand
     {"info.circle", 0xF2FD},  // information-outline
     {"internaldrive", 0xF2CA},  // harddisk
     {"keyboard", 0xF313},  // keyboard-variant

@@ -23,7 +23,8 @@ Item {
         clip: true
 
         Rectangle {
-            visible: bar.determinate
+            // Nothing done shows an empty track; any progress at least a round dot.
+            visible: bar.determinate && bar.fraction > 0
             height: parent.height
             radius: height / 2
             width: bar.determinate ? Math.max(Math.min(bar.fraction, 1) * bar.width, 10) : 0

@@ -50,7 +50,7 @@ ZorvelWindowFrame {
             parts: [
                 { text: "You have 2.3.1. Read " },
                 { text: "what's new", url: "https://zorvel.app/releases/2.4" },
-                { text: " before you install; your layout and rules stay as they are." }
+                { text: " before you install; your layout, profiles and rules stay as they are, and Zorvel opens again where you left it." }
             ]
         }
         ZorvelTextField {
