@@ -11,15 +11,11 @@ QmlMovePromptWindow::QmlMovePromptWindow(QmlViews& views, MoveView view) : views
     window_ = views.makeTaskWindow("Move Zorvel", QmlViews::shellView("MovePromptView"),
                                    {{"sourceFolder", QString::fromStdString(view_.sourceFolder)},
                                     {"sourcePath", QString::fromStdString(view_.source.string())},
-                                    {"message", QString::fromStdString(view_.message())}},
+                                    {"message", QString::fromStdString(view_.message())},
+                                    {"controller", QVariant::fromValue(static_cast<QObject*>(this))}},
                                    {.minimizable = false, .closable = false});
     window_->setResizeMode(QQuickView::SizeViewToRootObject);
     window_->setFlags(window_->flags() | Qt::WindowStaysOnTopHint);
-    if (auto* root = window_->rootObject()) {
-        connect(root, SIGNAL(move()), this, SLOT(move()));
-        connect(root, SIGNAL(later()), this, SLOT(later()));
-        connect(root, SIGNAL(reveal()), this, SLOT(reveal()));
-    }
 }
 
 QmlMovePromptWindow::~QmlMovePromptWindow() = default;

@@ -25,10 +25,10 @@ public:
     void close() override;
     QQuickView* window() const { return window_.get(); }
 
-private slots:
-    void move();
-    void later();
-    void reveal();
+    // The prompt's buttons.
+    Q_INVOKABLE void move();
+    Q_INVOKABLE void later();
+    Q_INVOKABLE void reveal();
 
 private:
     QmlViews& views_;

@@ -71,14 +71,11 @@ void StatusMenuWindow::popUp(StatusMenu menu, QPoint screenPosition) {
                            {"menuWidth", menu_.width},
                            {"tabLocation", menu_.rows->tabLocation()},
                            {"iconSlot", style.iconSlot},
-                           {"capHeight", style.capHeight}});
+                           {"capHeight", style.capHeight},
+                           {"controller", QVariant::fromValue(static_cast<QObject*>(this))}});
     window_->setFlags(Qt::Popup | Qt::FramelessWindowHint);
     window_->setColor(Qt::transparent);
     window_->setResizeMode(QQuickView::SizeViewToRootObject);
-    if (auto* root = window_->rootObject()) {
-        connect(root, SIGNAL(hovered(int)), this, SLOT(hovered(int)));
-        connect(root, SIGNAL(chosen(int)), this, SLOT(chosen(int)));
-    }
     window_->setPosition(screenPosition);
     window_->show();
 }

@@ -33,9 +33,9 @@ public:
     // The rows as the view draws them.
     QVariantList rows() const;
 
-private slots:
-    void hovered(int index);
-    void chosen(int index);
+    // What the view reports of the pointer.
+    Q_INVOKABLE void hovered(int index);
+    Q_INVOKABLE void chosen(int index);
 
 private:
     void refresh();

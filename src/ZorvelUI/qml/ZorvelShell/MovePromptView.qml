@@ -12,6 +12,11 @@ ZorvelWindowFrame {
     signal move()
     signal later()
     signal reveal()
+    // The shell's window, which carries the buttons out.
+    property QtObject controller: null
+    onMove: if (controller) controller.move()
+    onLater: if (controller) controller.later()
+    onReveal: if (controller) controller.reveal()
 
     function startMove() {
         prompt.moving = true;

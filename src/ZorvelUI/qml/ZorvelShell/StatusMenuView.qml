@@ -16,6 +16,10 @@ Rectangle {
     property bool optionHeld: false
     signal hovered(int index)
     signal chosen(int index)
+    // The shell's window, which takes what the pointer does.
+    property QtObject controller: null
+    onHovered: (index) => { if (controller) controller.hovered(index); }
+    onChosen: (index) => { if (controller) controller.chosen(index); }
 
     width: menuWidth
     implicitHeight: column.implicitHeight + 10
