@@ -1,6 +1,5 @@
 #include "Zorvel/QmlOnboardingWindow.hpp"
 
-#include <QQuickItem>
 #include <QQuickView>
 
 #include "ZorvelUI/Design/StandardWindow.hpp"
@@ -23,18 +22,22 @@ void QmlOnboardingWindow::show() {
             QMetaObject::invokeMethod(this, [this, openLayout] { finished(openLayout); }, Qt::QueuedConnection);
         });
         window_ = views_.makeFrom(QUrl("qrc:/zorvel/qml/ZorvelSettings/WelcomeView.qml"),
-                                  {{"presenter", QVariant::fromValue(static_cast<QObject*>(presenter_.get()))}});
+                                  {{"presenter", QVariant::fromValue(static_cast<QObject*>(presenter_.get()))},
+                                   {"controller", QVariant::fromValue(static_cast<QObject*>(this))}});
         window_->setTitle("Welcome to Zorvel");
         window_->setResizeMode(QQuickView::SizeViewToRootObject);
         window_->setMinimumSize(QSize(width, height));
         window_->setMaximumSize(QSize(width, height));
         connect(window_.get(), &QWindow::visibleChanged, this, &QmlOnboardingWindow::visibilityChanged);
         connect(window_.get(), &QWindow::windowStateChanged, this, &QmlOnboardingWindow::visibilityChanged);
-        if (auto* view = window_->rootObject()) connect(view, SIGNAL(closeRequested()), window_.get(), SLOT(close()));
     }
     auto window = views_.windows().of(*window_);
     if (!window->isVisible() && onPresent) onPresent(*window_);
     design::StandardWindow::present(window, platform::Size{width, height});
+}
+
+void QmlOnboardingWindow::close() {
+    if (window_) window_->close();
 }
 
 void QmlOnboardingWindow::visibilityChanged() {

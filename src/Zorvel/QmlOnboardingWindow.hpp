@@ -40,6 +40,9 @@ public:
     QQuickView* window() const { return window_.get(); }
     WelcomePresenter* presenter() const { return presenter_.get(); }
 
+    // Escape in the view: closes the window and keeps the tour on its step.
+    Q_INVOKABLE void close();
+
 private:
     void finished(bool openLayout);
     void visibilityChanged();

@@ -1,6 +1,5 @@
 #include "Zorvel/QmlSettingsWindow.hpp"
 
-#include <QQuickItem>
 #include <QQuickView>
 
 #include "ZorvelUI/Design/StandardWindow.hpp"
@@ -44,16 +43,12 @@ void QmlSettingsWindow::make() {
                                {"profiles", object(profiles_.get())},
                                {"problems", object(problems_.get())},
                                {"about", object(about_.get())},
-                               {"updates", object(updates_.get())}});
+                               {"updates", object(updates_.get())},
+                               {"controller", object(this)}});
     window_->setTitle("Zorvel");
     window_->setMinimumSize(QSize(minimumWidth, minimumHeight));
     connect(window_.get(), &QWindow::visibleChanged, this, &QmlSettingsWindow::visibilityChanged);
     connect(window_.get(), &QWindow::windowStateChanged, this, &QmlSettingsWindow::visibilityChanged);
-    if (auto* view = window_->rootObject()) {
-        connect(view, SIGNAL(closeRequested()), window_.get(), SLOT(close()));
-        connect(view, SIGNAL(exportRequested()), this, SLOT(exportSetup()));
-        connect(view, SIGNAL(importRequested()), this, SLOT(importSetup()));
-    }
 }
 
 void QmlSettingsWindow::show() {
@@ -84,6 +79,10 @@ void QmlSettingsWindow::visibilityChanged() {
         root_->shown();
     else
         root_->hidden();
+}
+
+void QmlSettingsWindow::close() {
+    if (window_) window_->close();
 }
 
 void QmlSettingsWindow::exportSetup() {

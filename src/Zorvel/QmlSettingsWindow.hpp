@@ -58,9 +58,10 @@ public:
     QQuickView* window() const { return window_.get(); }
     SettingsPresenter* root() const { return root_.get(); }
 
-private slots:
-    void exportSetup();
-    void importSetup();
+    // What the view asks of its window.
+    Q_INVOKABLE void close();
+    Q_INVOKABLE void exportSetup();
+    Q_INVOKABLE void importSetup();
 
 private:
     void make();

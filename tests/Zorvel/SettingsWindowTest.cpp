@@ -321,6 +321,18 @@ TEST_F(WelcomeWindow, AGrantShowsWithinASecondWithoutAClick) {
     EXPECT_FALSE(shows("Open System Settings"));
 }
 
+TEST_F(WelcomeWindow, EscapeClosesTheWindowAndTheTourComesBackOnItsStep) {
+    welcome->presenter()->choose(WelcomePresenter::permission);
+    settle();
+    QTest::keyClick(welcome->window(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(welcome->window()->isVisible());
+    welcome->show();
+    settle();
+    EXPECT_TRUE(welcome->window()->isVisible());
+    EXPECT_EQ(welcome->presenter()->page(), WelcomePresenter::permission);
+}
+
 TEST_F(WelcomeWindow, EveryStepFitsWithTheLongerPermissionNameInEitherTheme) {
     EXPECT_EQ(welcome->window()->size(), QSize(600, 500));
     for (bool dark : {false, true}) {

@@ -19,6 +19,11 @@ FocusScope {
     // Asks the window for a save panel (export) or an open panel (import).
     signal exportRequested()
     signal importRequested()
+    // The shell's window, which answers those asks.
+    property QtObject controller: null
+    onCloseRequested: if (controller) controller.close()
+    onExportRequested: if (controller) controller.exportSetup()
+    onImportRequested: if (controller) controller.importSetup()
 
     implicitWidth: 980
     implicitHeight: 700

@@ -7,6 +7,9 @@ ZorvelWindowFrame {
     id: view
     required property var presenter
     signal closeRequested()
+    // The shell's window, which closes on that ask.
+    property QtObject controller: null
+    onCloseRequested: if (controller) controller.close()
 
     title: "Welcome to Zorvel"
     width: 600
