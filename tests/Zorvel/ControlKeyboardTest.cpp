@@ -1,17 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QQmlComponent>
-#include <QQuickItem>
-#include <QQuickView>
-#include <QTest>
 
-#include "Support/QtApp.hpp"
-#include "Zorvel/QmlViews.hpp"
+#include "Support/ShownQml.hpp"
 
 namespace {
-
-using namespace zorvel;
 
 // One of each control, each enabled one followed by a disabled twin that the keyboard must pass over, and a
 // window's cancel and default buttons competing for Escape and Return. `last` says what the latest action was.
@@ -57,30 +50,8 @@ Column {
 }
 )";
 
-struct Controls {
-    QmlViews views;
-    QQuickView window{&views.engine(), nullptr};
-    QQuickItem* root = nullptr;
-
-    Controls() {
-        QQmlComponent component(&views.engine());
-        component.setData(everyControl, QUrl("qrc:/every-control-test.qml"));
-        root = qobject_cast<QQuickItem*>(component.create());
-        EXPECT_TRUE(root) << component.errorString().toStdString();
-        root->setParentItem(window.contentItem());
-        window.resize(420, int(root->height()));
-        window.show();
-        window.requestActivate();
-        testsupport::processQtEvents();
-    }
-    ~Controls() { delete root; }
-
-    QQuickItem* item(const char* name) const { return root->findChild<QQuickItem*>(name); }
-    QString focused() const { return window.activeFocusItem() ? window.activeFocusItem()->objectName() : QString(); }
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::keyClick(&window, key, modifiers);
-        testsupport::processQtEvents();
-    }
+struct Controls : testsupport::ShownQml {
+    Controls() : ShownQml(everyControl, QSize(420, 0)) {}
     std::string last() const { return root->property("last").toString().toStdString(); }
 };
 

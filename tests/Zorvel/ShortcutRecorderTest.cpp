@@ -1,12 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QQmlComponent>
-#include <QQuickItem>
-#include <QQuickView>
-#include <QTest>
-
-#include "Support/QtApp.hpp"
-#include "Zorvel/QmlViews.hpp"
+#include "Support/ShownQml.hpp"
 #include "ZorvelCore/KeyShortcut.hpp"
 
 namespace {
@@ -39,30 +33,15 @@ Item {
 }
 )";
 
-struct Recorder {
-    QmlViews views;
-    QQuickView window{&views.engine(), nullptr};
-    QQuickItem* root = nullptr;
+struct Recorder : testsupport::ShownQml {
     QQuickItem* recorder = nullptr;
 
-    Recorder() {
-        QQmlComponent component(&views.engine());
-        component.setData(recorderBetweenFields, QUrl("qrc:/recorder-test.qml"));
-        root = qobject_cast<QQuickItem*>(component.create());
-        EXPECT_TRUE(root) << component.errorString().toStdString();
-        root->setParentItem(window.contentItem());
-        window.resize(420, 160);
-        window.show();
-        window.requestActivate();
-        testsupport::processQtEvents();
-        recorder = root->findChild<QQuickItem*>("recorder");
+    Recorder() : ShownQml(recorderBetweenFields, QSize(420, 160)) {
+        recorder = item("recorder");
         recorder->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(&window, Qt::Key_Space);
     }
-    ~Recorder() { delete root; }
-
     bool recording() const { return recorder->property("recording").toBool(); }
-    QString focused() const { return window.activeFocusItem() ? window.activeFocusItem()->objectName() : QString(); }
 };
 
 TEST(ShortcutRecorder, TakesOnlyKeysTheRulesAllowFromSynthesizedKeyEvents) {
