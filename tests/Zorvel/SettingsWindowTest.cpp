@@ -333,6 +333,16 @@ TEST_F(WelcomeWindow, EscapeClosesTheWindowAndTheTourComesBackOnItsStep) {
     EXPECT_EQ(welcome->presenter()->page(), WelcomePresenter::permission);
 }
 
+TEST_F(WelcomeWindow, AFocusedStepTabTakesReturnBeforeTheDefaultButton) {
+    welcome->presenter()->choose(WelcomePresenter::permission);
+    settle();
+    ASSERT_TRUE(shows("Continue Anyway"));
+    QTest::keyClick(welcome->window(), Qt::Key_Tab);  // the first step tab, "Welcome"
+    QTest::keyClick(welcome->window(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(welcome->presenter()->page(), 0) << "not Continue's next step";
+}
+
 TEST_F(WelcomeWindow, EveryStepFitsWithTheLongerPermissionNameInEitherTheme) {
     EXPECT_EQ(welcome->window()->size(), QSize(600, 500));
     for (bool dark : {false, true}) {

@@ -19,6 +19,7 @@ FocusScope {
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: label
     Accessible.onPressAction: open()
+    Keys.onShortcutOverride: event => event.accepted = Zorvel.isReturn(event.key)
     Keys.onSpacePressed: open()
     Keys.onReturnPressed: open()
 
@@ -77,6 +78,7 @@ FocusScope {
             focus: true
             Keys.onUpPressed: popup.move(-1)
             Keys.onDownPressed: popup.move(1)
+            Keys.onShortcutOverride: event => event.accepted = Zorvel.isReturn(event.key)
             Keys.onReturnPressed: menu.choose(popup.current)
             Keys.onEnterPressed: menu.choose(popup.current)
             Column {

@@ -40,6 +40,7 @@ Rectangle {
         Accessible.name: "How this page works"
         Accessible.description: "How this page works (⌘?)"
         Accessible.onPressAction: strip.openGuide()
+        Keys.onShortcutOverride: event => event.accepted = Zorvel.isReturn(event.key)
         Keys.onSpacePressed: strip.openGuide()
         Keys.onReturnPressed: strip.openGuide()
         Row {

@@ -55,6 +55,7 @@ Rectangle {
             onActiveFocusChanged: if (activeFocus) focusIndex = Math.max(0, rail.indexOf(rail.current))
             Keys.onUpPressed: focusIndex = Math.max(0, focusIndex - 1)
             Keys.onDownPressed: focusIndex = Math.min(rail.rows.length - 1, focusIndex + 1)
+            Keys.onShortcutOverride: event => event.accepted = Zorvel.isReturn(event.key)
             Keys.onReturnPressed: rail.chosen(rail.rows[focusIndex].pane)
             Keys.onEnterPressed: rail.chosen(rail.rows[focusIndex].pane)
             Keys.onSpacePressed: rail.chosen(rail.rows[focusIndex].pane)

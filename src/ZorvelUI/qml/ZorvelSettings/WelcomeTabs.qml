@@ -23,6 +23,7 @@ Row {
             Accessible.name: modelData.title
             Accessible.selected: selected
             Accessible.onPressAction: tabs.chosen(index)
+            Keys.onShortcutOverride: event => event.accepted = Zorvel.isReturn(event.key)
             Keys.onSpacePressed: tabs.chosen(index)
             Keys.onReturnPressed: tabs.chosen(index)
             Rectangle {
