@@ -28,11 +28,11 @@
 #include "Updater/Updater.hpp"
 #include "Zorvel/UpdateController.hpp"
 #include "ZorvelCore/JSONStore.hpp"
+#include "ZorvelUI/Design/SheetPanel.hpp"
 #include "ZorvelUI/Rules/FocusGate.hpp"
 #include "ZorvelUI/Rules/LocationGate.hpp"
 #include "ZorvelUI/Rules/Notifier.hpp"
 #include "ZorvelUI/Rules/TriggerLog.hpp"
-#include "ZorvelUI/Design/SheetPanel.hpp"
 
 namespace simdesktop {
 
@@ -213,17 +213,14 @@ zorvel::AppDelegateServices DesktopApp::delegateServices() {
         parts.reports.openReport = [report] {
             if (auto window = report.lock()) window->show(std::nullopt);
         };
+        // Export… and Import… ask through the Mac's save and open panels, as sheets on Settings.
+        parts.chooseFile = [sheets = zorvel::design::SheetPanel(mac_->application, mac_->filePanels)](
+                               const platform::FilePanel& panel, std::function<void(std::filesystem::path)> chosen) {
+            sheets.present(panel, std::move(chosen));
+        };
         // The update's relaunch reopens the last pane shown.
         parts.onPaneShown = [resume = std::weak_ptr(resume_)](const std::string& pane) {
             if (auto shared = resume.lock()) shared->pane = pane;
-        };
-        // Export and import run their panels as sheets on the Settings window.
-        parts.chooseFile = [sheets = zorvel::design::SheetPanel(mac_->application, mac_->filePanels)](
-                               bool save, std::function<void(std::filesystem::path)> chosen) {
-            platform::FilePanel panel;
-            panel.kind = save ? platform::FilePanel::Kind::save : platform::FilePanel::Kind::open;
-            if (save) panel.fileName = "zorvel-settings.json";
-            sheets.present(panel, std::move(chosen));
         };
         return windows_->makeSettingsWindow(std::move(parts));
     };

@@ -85,16 +85,31 @@ void QmlSettingsWindow::close() {
     if (window_) window_->close();
 }
 
+platform::FilePanel QmlSettingsWindow::exportPanel() {
+    platform::FilePanel panel;
+    panel.kind = platform::FilePanel::Kind::save;
+    panel.message = "Export your Zorvel setup";
+    panel.fileName = "zorvel-settings.json";
+    return panel;
+}
+
+platform::FilePanel QmlSettingsWindow::importPanel() {
+    platform::FilePanel panel;
+    panel.kind = platform::FilePanel::Kind::open;
+    panel.message = "Import a Zorvel setup";
+    return panel;
+}
+
 void QmlSettingsWindow::exportSetup() {
     if (!parts_.chooseFile) return;
-    parts_.chooseFile(true, [backup = std::weak_ptr(backup_)](std::filesystem::path file) {
+    parts_.chooseFile(exportPanel(), [backup = std::weak_ptr(backup_)](std::filesystem::path file) {
         if (auto card = backup.lock()) card->exportTo(fileUrl(file));
     });
 }
 
 void QmlSettingsWindow::importSetup() {
     if (!parts_.chooseFile) return;
-    parts_.chooseFile(false, [backup = std::weak_ptr(backup_)](std::filesystem::path file) {
+    parts_.chooseFile(importPanel(), [backup = std::weak_ptr(backup_)](std::filesystem::path file) {
         if (auto card = backup.lock()) card->chooseImport(fileUrl(file));
     });
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "Platform/FilePanels.hpp"
 #include "Runtime/MainLoop.hpp"
 #include "Zorvel/QmlViews.hpp"
 #include "Zorvel/ShellWindows.hpp"
@@ -32,8 +33,9 @@ struct SettingsWindowParts {
     ReportHooks reports;
     // Hears the raw value of each pane that comes on screen (the update resume keeps the last one).
     std::function<void(const std::string&)> onPaneShown;
-    // Runs a save panel (`save`) or an open panel for the setup file; `chosen` hears the file picked.
-    std::function<void(bool save, std::function<void(std::filesystem::path)> chosen)> chooseFile;
+    // Runs the save or open panel for the setup file; `chosen` hears the file picked, a cancel calls nothing.
+    std::function<void(const platform::FilePanel& panel, std::function<void(std::filesystem::path)> chosen)>
+        chooseFile;
 };
 
 // The one Settings window: made on the first show() and kept until the process ends, so a later show()
@@ -44,6 +46,9 @@ class QmlSettingsWindow final : public QObject, public SettingsWindowController 
 public:
     static constexpr int standardWidth = 980, standardHeight = 700;
     static constexpr int minimumWidth = 900, minimumHeight = 620;
+    // The panels that Export… and Import… run.
+    static platform::FilePanel exportPanel();
+    static platform::FilePanel importPanel();
 
     QmlSettingsWindow(QmlViews& views, SettingsWindowParts parts);
     ~QmlSettingsWindow() override;

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "Support/QtApp.hpp"
+#include "Support/QuickItems.hpp"
 #include "Support/ViewFit.hpp"
 #include "Sim/DefaultScenario.hpp"
 #include "Zorvel/QmlOnboardingWindow.hpp"
@@ -16,32 +17,8 @@ namespace {
 
 using testsupport::barItem;
 
-// Every item under `item` (itself included) for which `match` holds and not under another that does (a
-// button, not also its label), in drawing order.
-void collect(QQuickItem* item, const std::function<bool(QQuickItem*)>& match, std::vector<QQuickItem*>& found) {
-    if (match(item)) {
-        found.push_back(item);
-        return;
-    }
-    for (auto* child : item->childItems()) collect(child, match, found);
-}
-
-// Scrolls every flickable around `item` so that it shows, as a person would before clicking it.
-void scrollTo(QQuickItem* item) {
-    for (auto* at = item->parentItem(); at; at = at->parentItem()) {
-        if (!at->inherits("QQuickFlickable")) continue;
-        auto* content = at->property("contentItem").value<QQuickItem*>();
-        const double top = item->mapToItem(content, QPointF(0, 0)).y();
-        const double room = std::max(0.0, content->height() - at->height());
-        at->setProperty("contentY", std::clamp(top - at->height() / 3, 0.0, room));
-    }
-}
-
-bool shows(QQuickItem* item) {
-    for (auto* at = item; at; at = at->parentItem())
-        if (!at->isVisible()) return false;
-    return true;
-}
+using testsupport::collect;
+using testsupport::shows;
 
 // Qt's application comes before the views that need it.
 struct QtApplicationFirst {
@@ -59,8 +36,8 @@ protected:
         parts.model = model().shared_from_this();
         parts.loop = &loop;
         parts.onPaneShown = [this](const std::string& pane) { resumePane = pane; };
-        parts.chooseFile = [this](bool save, std::function<void(std::filesystem::path)> chosen) {
-            panels.push_back(save ? "save" : "open");
+        parts.chooseFile = [this](const platform::FilePanel& panel, std::function<void(std::filesystem::path)> chosen) {
+            panels.push_back(panel.kind == platform::FilePanel::Kind::save ? "save" : "open");
             if (panelAnswer) chosen(*panelAnswer);
         };
         settings = std::make_unique<QmlSettingsWindow>(views, std::move(parts));
@@ -75,10 +52,7 @@ protected:
     }
     // The one visible item of the window whose text is `text`.
     QQuickItem* withText(const QString& text, const char* type = "QQuickItem") {
-        std::vector<QQuickItem*> found;
-        collect(window().contentItem(), [&](QQuickItem* item) {
-            return item->inherits(type) && item->property("text").toString() == text && shows(item);
-        }, found);
+        auto found = testsupport::showingText(window(), text, type);
         EXPECT_EQ(found.size(), 1u) << text.toStdString();
         return found.empty() ? nullptr : found.front();
     }
@@ -91,19 +65,10 @@ protected:
         EXPECT_EQ(found.size(), 1u) << property << " " << value.toStdString();
         return found.empty() ? nullptr : found.front();
     }
-    bool showsText(const QString& text) {
-        std::vector<QQuickItem*> found;
-        collect(window().contentItem(), [&](QQuickItem* item) {
-            return item->property("text").toString() == text && shows(item);
-        }, found);
-        return !found.empty();
-    }
+    bool showsText(const QString& text) { return !testsupport::showingText(window(), text).empty(); }
     void click(QQuickItem* item) {
         ASSERT_TRUE(item);
-        scrollTo(item);
-        testsupport::processQtEvents();
-        const auto centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-        QTest::mouseClick(&window(), Qt::LeftButton, {}, centre);
+        testsupport::clickItem(window(), item);
         settle();
     }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
@@ -253,6 +218,74 @@ TEST_F(SettingsWindow, AProfileIsSavedWithReturnRenamedAndDeleted) {
     EXPECT_TRUE(model().profiles().profiles.empty());
 }
 
+TEST_F(SettingsWindow, TabGoesRailPaneStripAndTheRailsArrowsPickAPane) {
+    settings->show();
+    settle();
+    auto* view = window().rootObject();
+    auto* rail = view->findChild<QQuickItem*>("paneRail");
+    auto* pane = view->findChild<QQuickItem*>("paneArea");
+    auto* guide = view->findChild<QQuickItem*>("guideButton");
+    ASSERT_TRUE(rail && pane && guide);
+
+    press(Qt::Key_Tab);
+    ASSERT_EQ(window().activeFocusItem(), rail);
+    std::vector<QQuickItem*> walk;
+    for (int i = 0; i < 100; ++i) {
+        press(Qt::Key_Tab);
+        if (window().activeFocusItem() == rail) break;
+        walk.push_back(window().activeFocusItem());
+    }
+    ASSERT_GE(walk.size(), 3u);
+    EXPECT_EQ(walk.back(), guide) << "the strip comes last, then the rail again";
+    walk.pop_back();
+    for (auto* item : walk) EXPECT_TRUE(pane->isAncestorOf(item)) << item->metaObject()->className();
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(window().activeFocusItem(), guide);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(window().activeFocusItem(), rail);
+
+    // The arrows move from the pane on screen and stop at the ends; Return shows the row's pane.
+    struct Step {
+        std::vector<Qt::Key> keys;
+        const char* shown;
+    };
+    const std::vector<Step> steps = {
+        {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, "triggers"},
+        {{Qt::Key_Up, Qt::Key_Space}, "arrange"},
+        {{Qt::Key_Up, Qt::Key_Up, Qt::Key_Return}, "general"},
+        {std::vector<Qt::Key>(9, Qt::Key_Down), "general"},
+        {{Qt::Key_Return}, "about"},
+    };
+    for (const auto& step : steps) {
+        for (auto key : step.keys) press(key);
+        EXPECT_EQ(settings->root()->pane().toStdString(), step.shown);
+        EXPECT_EQ(window().activeFocusItem(), rail);
+    }
+}
+
+TEST_F(SettingsWindow, TheRailsBackgroundMovesTheWindowAndItsRowsDoNot) {
+    settings->show();
+    settle();
+    window().setPosition(200, 150);
+    testsupport::processQtEvents();
+    auto drag = [this](QPoint from, QPoint by) {
+        const QPoint before = window().position();
+        QTest::mousePress(&window(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(&window(), from + by);
+        // A window that followed the pointer has it where it was pressed.
+        QTest::mouseRelease(&window(), Qt::LeftButton, {}, from + by - (window().position() - before));
+        settle();
+    };
+    const QPoint start = window().position();
+    drag(QPoint(100, window().height() - 40), QPoint(30, 12));  // under the last row
+    EXPECT_EQ(window().position(), start + QPoint(30, 12));
+
+    auto* about = withText("About", "QQuickText");
+    ASSERT_TRUE(about);
+    drag(about->mapToScene(QPointF(about->width() / 2, about->height() / 2)).toPoint(), QPoint(30, 0));
+    EXPECT_EQ(window().position(), start + QPoint(30, 12)) << "a drag from a row is the row's";
+}
+
 TEST_F(SettingsWindow, NoTextIsCutShortOnAnyPaneAtEitherSizeInEitherTheme) {
     model().saveProfileFromCurrent("Work");
     settings->show();
@@ -295,13 +328,7 @@ protected:
         // Lays out what changed the way a drawn frame does.
         (void)welcome->window()->grabWindow();
     }
-    bool shows(const QString& text) {
-        std::vector<QQuickItem*> found;
-        collect(welcome->window()->contentItem(), [&](QQuickItem* item) {
-            return item->property("text").toString() == text && zorvel::shows(item);
-        }, found);
-        return !found.empty();
-    }
+    bool shows(const QString& text) { return !testsupport::showingText(*welcome->window(), text).empty(); }
     using LoopAndFolder::loop;
 
     QmlViews views;

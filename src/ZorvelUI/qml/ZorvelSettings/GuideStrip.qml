@@ -30,6 +30,7 @@ Rectangle {
     }
     FocusScope {
         id: button
+        objectName: "guideButton"
         anchors.right: parent.right
         anchors.rightMargin: 26
         y: 1 + 9

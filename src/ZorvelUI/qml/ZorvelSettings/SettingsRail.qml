@@ -46,6 +46,7 @@ Rectangle {
         }
         FocusScope {
             id: list
+            objectName: "paneRail"
             width: parent.width
             height: rowsColumn.implicitHeight
             activeFocusOnTab: true

@@ -39,6 +39,11 @@ FocusScope {
         onActivated: view.root.openGuide()
     }
 
+    // The window has no title bar of its own to drag: its background moves it.
+    ZorvelWindowDrag {
+        anchors.fill: parent
+        enabled: view.root.enabled
+    }
     Row {
         anchors.fill: parent
         enabled: view.root.enabled
@@ -56,6 +61,7 @@ FocusScope {
             color: view.ground
             Loader {
                 id: paneLoader
+                objectName: "paneArea"
                 width: parent.width
                 height: parent.height - strip.height
                 sourceComponent: {
