@@ -8,9 +8,12 @@ Rectangle {
     id: frame
     property string title
     default property alias content: body.data
-    // Items at the header's trailing end (a status tag, a small button).
+    // Items at the header's trailing end (a status tag, a small button); too wide for beside the title,
+    // they line up centred under it.
     property alias accessory: accessoryRow.data
     property alias footer: footerArea.data
+    // The room between the header and the footer, for a window of fixed height.
+    readonly property real contentHeight: height - header.height - footerStrip.height
     color: Zorvel.paper
     implicitWidth: 480
     implicitHeight: header.height + body.childrenRect.height + footerStrip.height
@@ -20,11 +23,18 @@ Rectangle {
     }
     Item {
         id: header
+        // An accessory sits at the trailing end while the centred title keeps its room beside it; a wider
+        // one (a row of step tabs) takes its own line under the title, centred.
+        readonly property bool accessoryBelow: accessoryRow.width > 0
+                                               && titleText.implicitWidth + 2 * (accessoryRow.width + 28) > width
         width: parent.width
-        height: 36
+        height: accessoryBelow ? 30 + accessoryRow.height + 10 : 36
         Text {
-            anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width - 2 * (accessoryRow.width + 28))
+            id: titleText
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: ((header.accessoryBelow ? 30 : 36) - height) / 2
+            width: Math.min(implicitWidth, header.accessoryBelow ? parent.width - 28
+                                                                 : parent.width - 2 * (accessoryRow.width + 28))
             horizontalAlignment: Text.AlignHCenter
             text: frame.title
             textFormat: Text.PlainText
@@ -38,9 +48,8 @@ Rectangle {
         }
         Row {
             id: accessoryRow
-            anchors.right: parent.right
-            anchors.rightMargin: 14
-            anchors.verticalCenter: parent.verticalCenter
+            x: header.accessoryBelow ? (parent.width - width) / 2 : parent.width - width - 14
+            y: header.accessoryBelow ? 30 : (36 - height) / 2
             spacing: 8
         }
     }

@@ -1,8 +1,8 @@
 import QtQuick
 import ZorvelDesign
 
-// The welcome tour's window content: the step tabs, the step shown, and the footer that moves through the
-// steps and ends the tour. Escape asks the window to close, which is not finishing.
+// The welcome tour's window content: the step tabs in the title strip, the step shown, and the footer that
+// moves through the steps and ends the tour. Escape asks the window to close, which is not finishing.
 ZorvelWindowFrame {
     id: view
     required property var presenter
@@ -17,22 +17,20 @@ ZorvelWindowFrame {
     focus: true
     Keys.onEscapePressed: view.closeRequested()
 
-    Item {
-        width: view.width
-        height: view.height - 36 - 60
+    accessory: [
         WelcomeTabs {
-            id: tabs
-            anchors.horizontalCenter: parent.horizontalCenter
             steps: view.presenter.steps
             current: view.presenter.page
             onChosen: page => view.presenter.choose(page)
         }
+    ]
+
+    Item {
+        width: view.width
+        height: view.contentHeight
         Flickable {
             id: scroller
-            anchors.top: tabs.bottom
-            anchors.topMargin: 8
-            anchors.bottom: parent.bottom
-            width: parent.width
+            anchors.fill: parent
             contentWidth: width
             contentHeight: body.implicitHeight
             clip: true
