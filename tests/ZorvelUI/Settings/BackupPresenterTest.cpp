@@ -1,5 +1,6 @@
 #include "ZorvelUI/Settings/BackupPresenter.hpp"
 
+#include "ZorvelCore/Rules/TriggerCondition.hpp"
 #include "ZorvelUI/Support/ModelFixture.hpp"
 
 namespace zorvel {
@@ -127,6 +128,31 @@ TEST_F(BackupCard, RestoreTellsEachOutcomeApart) {
     loop.runUntilIdle();
     EXPECT_EQ(card->message(), "Layout restored.");
     EXPECT_EQ(linked(), "");
+}
+
+TEST_F(BackupCard, RestoreWaitsWhileARuleArrangesTheBar) {
+    model().move(barItem("com.a", Section::shown).id, Section::hidden);
+    loop.advance(rt::seconds(1));
+    auto& applications = mac->world->applications();
+    sim::ApplicationSpec work;
+    work.bundleIdentifier = "com.work";
+    work.running = false;
+    applications.add(work);
+    model().addTrigger(TriggerRule{rt::Uuid::random(), "At work", true, TriggerCondition::appRunning("com.work"),
+                                   TriggerAction::moveItem(barItem("com.a", Section::shown).id, Section::shown)});
+    applications.launch("com.work");
+    loop.runUntilIdle();
+    const auto appliedBefore = engine->applied.size();
+    card->restoreLayout();
+    loop.runUntilIdle();
+    EXPECT_EQ(card->message(), "A rule is arranging the bar right now. Try again when it lets go.");
+    EXPECT_EQ(engine->applied.size(), appliedBefore) << "the rule's layout stays";
+
+    applications.quit("com.work");
+    loop.advance(rt::seconds(6));
+    card->restoreLayout();
+    loop.runUntilIdle();
+    EXPECT_EQ(card->message(), "Layout restored.");
 }
 
 }  // namespace
