@@ -10,10 +10,12 @@
 
 #include "Runtime/Files.hpp"
 #include "Runtime/VirtualLoop.hpp"
+#include "Sim/Cloud.hpp"
 #include "SimDesktop/DesignTokens.hpp"
 #include "SimDesktop/DesktopApp.hpp"
 #include "Zorvel/AppDelegate.hpp"
 #include "Zorvel/QmlSettingsWindow.hpp"
+#include "ZorvelCore/CloudSync.hpp"
 #include "ZorvelCore/ZorvelPaths.hpp"
 #include "ZorvelUI/Settings/SettingsPane.hpp"
 #include "ZorvelUI/Settings/SettingsPresenter.hpp"
@@ -32,7 +34,7 @@ void settle(rt::VirtualLoop& loop) {
 }
 
 // Everything optional on show: an update on offer, profiles with a hot key, a file that did not save and one
-// set aside at the start.
+// set aside at the start (the sync note is written before the launch).
 void furnish(simdesktop::DesktopApp& app, rt::VirtualLoop& loop) {
     auto& model = *app.model();
     model.completeOnboarding();
@@ -118,6 +120,10 @@ bool writeSettingsWindows(const std::filesystem::path& folder, const std::filesy
         const auto data = zorvel::ZorvelPaths(*app.world().fileLocations()).root();
         std::filesystem::create_directories(data);
         rt::files::writeAtomically(data / "profiles.json", "{ not json");
+        // Sync on, and another Mac has written a newer format: the General pane says so under the switch.
+        rt::files::writeAtomically(data / "settings.json", R"({"cloudSyncEnabled": true})");
+        app.mac().cloud->writeFromElsewhere(std::string(zorvel::CloudSync::key),
+                                            sim::CloudValue{R"({"format": "zorvel-sync-v9"})", true});
         app.launch();
         loop.advance(rt::seconds(3));
         furnish(app, loop);
