@@ -139,7 +139,9 @@ void BarView::drawDisplay(QPainter& painter, QPointF offset, const sim::DisplayS
     else
         painter.fillRect(frame, QColor(0x3A, 0x3A, 0x3C));
     painter.setFont(tokens_.sans(12, QFont::Medium));
-    painter.setPen(QColor(255, 255, 255, 150));
+    // The display's name stays readable on either picture.
+    painter.setPen(display.desktopPicture == sim::DesktopPicture::light ? QColor(0, 0, 0, 140)
+                                                                        : QColor(255, 255, 255, 150));
     painter.drawText(frame.adjusted(16, 0, -16, -14), Qt::AlignLeft | Qt::AlignBottom,
                      QString::fromStdString(display.name));
     QRectF bar(frame.left(), frame.top(), frame.width(), display.menuBarThickness);
