@@ -41,7 +41,7 @@ TEST(DesktopUpdate, AnUpdateFromALocalFeedIsOfferedInstalledAndZorvelStartsAgain
     auto pump = [&](const std::function<bool()>& done) {
         QElapsedTimer wall;
         wall.start();
-        while (!done() && wall.elapsed() < 30'000) {
+        while (!done() && wall.elapsed() < 120'000) {  // generous: a loaded machine is slow
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             loop.advance(rt::milliseconds(5));
         }

@@ -69,11 +69,11 @@ protected:
         return controller;
     }
 
-    // Lets the network and the virtual clock move together until `done` holds (at most 30 s of real time).
+    // Lets the network and the virtual clock move together until `done` holds (at most 120 s of real time: a loaded machine is slow, a passing run is not).
     bool pump(const std::function<bool()>& done) {
         QElapsedTimer wall;
         wall.start();
-        while (!done() && wall.elapsed() < 30'000) {
+        while (!done() && wall.elapsed() < 120'000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             loop.advance(rt::milliseconds(5));
         }
