@@ -62,6 +62,8 @@ struct Event {
     KeyCode keyCode = 0;
     // The source it was created from; absent for an event made without one.
     std::optional<EventSource> source;
+    // The process that posted it; 0 for input from a device.
+    std::int32_t sourceProcess = 0;
 
     bool hasFlags(EventFlags mask) const { return (flags & mask) == mask; }
     bool isMouse() const {

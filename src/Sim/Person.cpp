@@ -27,6 +27,7 @@ void Person::deliver(platform::Event event) {
         event.location = world_.input().cursor();
     }
     world_.interaction().handle(event);
+    world_.globalMonitors().delivered(event);
 }
 
 void Person::mouse(EventType type, platform::Point at, platform::EventFlags flags) {

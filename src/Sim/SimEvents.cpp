@@ -44,6 +44,9 @@ void SimEvents::post(platform::EventTap tap, const platform::Event& event) {
                          event.source->stateId != platform::EventSourceStateId::privateState;
     if (countsAsInput) world_.input().noteInput(event.type);
     world_.interaction().handle(event);
+    auto posted = event;
+    posted.sourceProcess = world_.applications().thisProcess();
+    world_.globalMonitors().delivered(posted);
 }
 
 }  // namespace sim

@@ -22,6 +22,7 @@ World::World(rt::MainLoop& loop, std::filesystem::path fileRoot, const Scenario&
       input_(*this),
       interaction_(*this),
       person_(*this),
+      globalMonitors_(*this),
       thisProcess_(*this, scenario.thisProcess),
       statusBar_(*this),
       accessibility_(*this),

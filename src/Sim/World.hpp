@@ -10,6 +10,7 @@
 #include "Platform/Cursor.hpp"
 #include "Platform/Events.hpp"
 #include "Platform/FileLocations.hpp"
+#include "Platform/GlobalEventMonitors.hpp"
 #include "Platform/InputActivity.hpp"
 #include "Platform/MainBundle.hpp"
 #include "Platform/ProcessInfo.hpp"
@@ -23,6 +24,7 @@
 #include "Sim/ChangeSignal.hpp"
 #include "Sim/Displays.hpp"
 #include "Sim/Faults.hpp"
+#include "Sim/GlobalMonitors.hpp"
 #include "Sim/InputState.hpp"
 #include "Sim/MenuBar.hpp"
 #include "Sim/MenuBarAgent.hpp"
@@ -76,6 +78,7 @@ public:
     BarInteraction& interaction() { return interaction_; }
     const BarInteraction& interaction() const { return interaction_; }
     Person& person() { return person_; }
+    GlobalMonitors& globalMonitors() { return globalMonitors_; }
     SimAccessibility& accessibility() { return accessibility_; }
     SimScreenCapture& capture() { return capture_; }
     const ThisProcess& thisProcess() const { return thisProcess_; }
@@ -92,6 +95,7 @@ public:
     std::shared_ptr<platform::Accessibility> accessibilityService() { return share(accessibility_); }
     std::shared_ptr<platform::Events> events() { return share(events_); }
     std::shared_ptr<platform::Cursor> cursor() { return share(cursor_); }
+    std::shared_ptr<platform::GlobalEventMonitors> eventMonitors() { return share(globalMonitors_); }
     std::shared_ptr<platform::InputActivity> inputActivity() { return share(inputActivity_); }
     std::shared_ptr<platform::ScreenCapture> screenCapture() { return share(capture_); }
     std::shared_ptr<platform::ProcessInfo> processInfo() { return share(thisProcess_); }
@@ -120,6 +124,7 @@ private:
     InputState input_;
     BarInteraction interaction_;
     Person person_;
+    GlobalMonitors globalMonitors_;
     ThisProcess thisProcess_;
     SimStatusBar statusBar_;
     SimAccessibility accessibility_;

@@ -6,6 +6,8 @@
 
 #include "Zorvel/PlaceholderWindow.hpp"
 #include "Zorvel/QmlOnboardingWindow.hpp"
+#include "Zorvel/QmlSearchPanel.hpp"
+#include "Zorvel/QmlSecondaryBarPanel.hpp"
 #include "Zorvel/QmlMovePromptWindow.hpp"
 #include "Zorvel/QmlUpdateWindow.hpp"
 
@@ -71,8 +73,20 @@ std::shared_ptr<zorvel::SettingsWindowController> AppWindows::makeSettingsWindow
     return settings;
 }
 
-std::shared_ptr<zorvel::SearchPanelController> AppWindows::makeSearchPanel() {
-    return placeholder("Search Menu Bar Items", QSize(640, 420));
+std::shared_ptr<zorvel::SearchPanelController> AppWindows::makeSearchPanel(std::weak_ptr<zorvel::AppModel> model) {
+    zorvel::QmlSearchPanel::Parts parts;
+    parts.model = std::move(model);
+    parts.place = [this](QQuickView& view) { present(view); };
+    parts.activate = [application = application_] { application->activate(); };
+    return std::make_shared<zorvel::QmlSearchPanel>(views_, std::move(parts));
+}
+
+std::unique_ptr<zorvel::SecondaryBarPanel> AppWindows::makeSecondaryBarPanel(std::function<double()> primaryHeight) {
+    return std::make_unique<zorvel::QmlSecondaryBarPanel>(
+        views_, [this, primaryHeight = std::move(primaryHeight)](QQuickView& view, platform::Rect frame) {
+            view.setPosition(place({frame.minX(), primaryHeight() - frame.maxY()}));
+            list(&view);
+        });
 }
 
 std::shared_ptr<zorvel::OnboardingController> AppWindows::makeOnboarding(

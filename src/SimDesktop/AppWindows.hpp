@@ -21,6 +21,7 @@
 #include "Zorvel/ShellWindows.hpp"
 #include "Zorvel/StatusMenuWindow.hpp"
 #include "Zorvel/UpdateWindow.hpp"
+#include "ZorvelUI/Search/SecondaryBar.hpp"
 #include "ZorvelUI/UpdateSession.hpp"
 
 class QQuickView;
@@ -61,7 +62,9 @@ public:
     zorvel::StatusMenuWindow* statusMenu() const { return statusMenu_.get(); }
 
     std::shared_ptr<zorvel::SettingsWindowController> makeSettingsWindow(zorvel::SettingsWindowParts parts);
-    std::shared_ptr<zorvel::SearchPanelController> makeSearchPanel();
+    std::shared_ptr<zorvel::SearchPanelController> makeSearchPanel(std::weak_ptr<zorvel::AppModel> model);
+    // The secondary bar's window; `primaryHeight` turns the Mac's screen space into its display space.
+    std::unique_ptr<zorvel::SecondaryBarPanel> makeSecondaryBarPanel(std::function<double()> primaryHeight);
     std::shared_ptr<zorvel::OnboardingController> makeOnboarding(std::weak_ptr<zorvel::AppModel> model,
                                                                  rt::MainLoop& loop,
                                                                  std::shared_ptr<platform::Accessibility> accessibility);

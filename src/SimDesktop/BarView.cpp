@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWheelEvent>
 
 #include "Sim/Coordinates.hpp"
 #include "Sim/DesktopPictures.hpp"
@@ -114,6 +115,18 @@ void BarView::mouseMoveEvent(QMouseEvent* event) {
 void BarView::mouseReleaseEvent(QMouseEvent* event) {
     bool right = event->button() == Qt::RightButton;
     sendMouse(right ? platform::EventType::rightMouseUp : platform::EventType::leftMouseUp, event);
+}
+
+void BarView::wheelEvent(QWheelEvent* event) {
+    world_->person().moveMouse(toGlobal(event->position()));
+    world_->person().scroll();
+    refreshIfChanged();
+}
+
+void BarView::leaveEvent(QEvent*) {
+    auto b = bounds();
+    world_->person().moveMouse({b.midX(), b.maxY() - 1});
+    refreshIfChanged();
 }
 
 void BarView::paintEvent(QPaintEvent*) {

@@ -38,6 +38,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    // The person's pointer leaves the bar too: it rests at the bottom of the Mac's displays.
+    void leaveEvent(QEvent* event) override;
 
 private:
     platform::Rect bounds() const;  // of every display, global

@@ -17,6 +17,8 @@
 #include "Sim/MacApplications.hpp"
 #include "SimDesktop/DesignTokens.hpp"
 #include "SimDesktop/QuietNeighbours.hpp"
+#include "ZorvelUI/Search/MenuBarGestures.hpp"
+#include "ZorvelUI/Search/SecondaryBar.hpp"
 #include "Zorvel/AppModelShell.hpp"
 #include "Zorvel/QtTextMeasure.hpp"
 #include "Zorvel/IdentityLog.hpp"
@@ -224,7 +226,7 @@ zorvel::AppDelegateServices DesktopApp::delegateServices() {
         };
         return windows_->makeSettingsWindow(std::move(parts));
     };
-    s.makeSearchPanel = [this](std::shared_ptr<zorvel::ShellModel>) { return windows_->makeSearchPanel(); };
+    s.makeSearchPanel = [this](std::shared_ptr<zorvel::ShellModel>) { return windows_->makeSearchPanel(model_); };
     s.makeOnboarding = [this](std::shared_ptr<zorvel::ShellModel>) {
         return windows_->makeOnboarding(model_, loop_, mac_->world->accessibilityService());
     };
@@ -323,10 +325,28 @@ std::shared_ptr<zorvel::ShellModel> DesktopApp::makeModel(std::shared_ptr<zorvel
                                                        triggerLog),
                   .triggerLog = triggerLog},
         .makeAppearanceOverlay = [] { return std::make_shared<QuietNeighbours::Overlay>(); },
-        .makeRevealGestures = [](std::weak_ptr<zorvel::AppModel>) { return std::make_shared<QuietNeighbours::Gestures>(); },
-        .makeSecondaryBar = [](std::weak_ptr<zorvel::AppModel>) {
-            return std::make_shared<QuietNeighbours::SecondaryBar>();
-        },
+        .makeRevealGestures =
+            [world = mac_->world](std::weak_ptr<zorvel::AppModel> model) {
+                return zorvel::MenuBarGestures::make({.loop = &world->loop(),
+                                                      .monitors = world->eventMonitors(),
+                                                      .screens = world->screens(),
+                                                      .self = world->applications().thisProcess()},
+                                                     std::move(model));
+            },
+        .makeSecondaryBar =
+            [this, world = mac_->world](std::weak_ptr<zorvel::AppModel> model) {
+                auto screens = world->screens();
+                return zorvel::SecondaryBar::make(
+                    {.monitors = world->eventMonitors(),
+                     .screens = screens,
+                     .self = world->applications().thisProcess(),
+                     .stateFolder = world->fileLocations()->homeDirectory() / "Library/Application Support/Zorvel",
+                     .barColour = {},
+                     .makePanel = [this, screens] {
+                         return windows_->makeSecondaryBarPanel([screens] { return screens->primaryDisplayHeight(); });
+                     }},
+                    std::move(model));
+            },
     };
     model_ = zorvel::AppModel::make(std::move(engine), std::move(environment));
     auto told = [this] {

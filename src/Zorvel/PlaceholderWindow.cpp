@@ -28,4 +28,8 @@ void PlaceholderWindow::toggle() {
     }
 }
 
+void PlaceholderWindow::hide() {
+    if (window_) window_->hide();
+}
+
 }  // namespace zorvel

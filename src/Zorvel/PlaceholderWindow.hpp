@@ -25,6 +25,7 @@ public:
 
     void show() override;
     void toggle() override;
+    void hide() override;
 
     QQuickView* window() const { return window_.get(); }
 

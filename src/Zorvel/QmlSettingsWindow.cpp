@@ -2,7 +2,9 @@
 
 #include <QQuickView>
 
+#include "Zorvel/ItemImageProvider.hpp"
 #include "ZorvelUI/Design/StandardWindow.hpp"
+#include "ZorvelUI/Search/SearchPanePresenter.hpp"
 #include "ZorvelUI/Settings/BackupPresenter.hpp"
 #include "ZorvelUI/Settings/GeneralPresenter.hpp"
 #include "ZorvelUI/Settings/ProfilesPresenter.hpp"
@@ -35,6 +37,9 @@ void QmlSettingsWindow::make() {
     problems_ = std::make_unique<StoreProblemsPresenter>(model);
     about_ = std::make_unique<AboutPresenter>(model, parts_.reports);
     updates_ = std::make_unique<UpdatesPresenter>(model);
+    search_ = std::make_unique<SearchPanePresenter>(model);
+    if (!views_.engine().imageProvider(ItemImageProvider::name))
+        views_.engine().addImageProvider(ItemImageProvider::name, new ItemImageProvider(model));
 
     window_ = views_.makeFrom(QUrl("qrc:/zorvel/qml/ZorvelSettings/SettingsView.qml"),
                               {{"root", object(root_.get())},
@@ -44,6 +49,7 @@ void QmlSettingsWindow::make() {
                                {"problems", object(problems_.get())},
                                {"about", object(about_.get())},
                                {"updates", object(updates_.get())},
+                               {"search", object(search_.get())},
                                {"controller", object(this)}});
     window_->setTitle("Zorvel");
     window_->setMinimumSize(QSize(minimumWidth, minimumHeight));

@@ -25,6 +25,7 @@ class BackupPresenter;
 class ProfilesPresenter;
 class StoreProblemsPresenter;
 class UpdatesPresenter;
+class SearchPanePresenter;
 
 // What the Settings window is made with.
 struct SettingsWindowParts {
@@ -82,6 +83,7 @@ private:
     std::unique_ptr<StoreProblemsPresenter> problems_;
     std::unique_ptr<AboutPresenter> about_;
     std::unique_ptr<UpdatesPresenter> updates_;
+    std::unique_ptr<SearchPanePresenter> search_;
     std::unique_ptr<QQuickView> window_;
     bool wasOnScreen_ = false;
 };

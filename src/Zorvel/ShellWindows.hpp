@@ -20,9 +20,11 @@ public:
 class SearchPanelController {
 public:
     virtual ~SearchPanelController() = default;
+    // Shows the panel centred with an empty query, also when it is already up.
     virtual void show() = 0;
     // Hides the panel when it is visible, else shows it.
     virtual void toggle() = 0;
+    virtual void hide() = 0;
 };
 
 class OnboardingController {

@@ -121,6 +121,7 @@ public:
     explicit CountingSearch(Windows& windows) : windows_(windows) {}
     void show() override { ++windows_.searchShown; }
     void toggle() override { ++windows_.searchToggled; }
+    void hide() override {}
 
 private:
     Windows& windows_;

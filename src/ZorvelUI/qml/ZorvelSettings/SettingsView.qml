@@ -12,6 +12,7 @@ FocusScope {
     required property var problems
     required property var about
     required property var updates
+    required property var search
     // The paper the panes sit on.
     readonly property color ground: Zorvel.paper
     // Asks the window to close (Escape that nothing else took).
@@ -69,6 +70,7 @@ FocusScope {
                     case "general": return generalPane;
                     case "profiles": return profilesPane;
                     case "about": return aboutPane;
+                    case "search": return searchPane;
                     default: return emptyPane;
                     }
                 }
@@ -108,6 +110,14 @@ FocusScope {
         AboutPane {
             presenter: view.about
             updates: view.updates
+            index: view.root.paneNumber
+            total: view.root.paneCount
+        }
+    }
+    Component {
+        id: searchPane
+        SearchPane {
+            presenter: view.search
             index: view.root.paneNumber
             total: view.root.paneCount
         }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QQuickImageProvider>
+
+#include <memory>
+
+#include "ZorvelUI/AppModel.hpp"
+
+namespace zorvel {
+
+// The pictures of the model's items for the views, by the item's stable key: "captured/<key>" for the image
+// captured from the bar, "icon/<key>" for its application's icon (the key percent-encoded). An item the
+// model no longer lists gives an empty image. Holds the model weakly.
+class ItemImageProvider final : public QQuickImageProvider {
+public:
+    static constexpr const char* name = "zorvel-items";
+
+    explicit ItemImageProvider(std::weak_ptr<AppModel> model);
+
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+
+private:
+    std::weak_ptr<AppModel> model_;
+};
+
+}  // namespace zorvel

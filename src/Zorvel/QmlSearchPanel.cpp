@@ -1,0 +1,62 @@
+#include "Zorvel/QmlSearchPanel.hpp"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickView>
+
+#include "Zorvel/ItemImageProvider.hpp"
+
+namespace zorvel {
+
+QmlSearchPanel::QmlSearchPanel(QmlViews& views, Parts parts) : views_(views), parts_(std::move(parts)) {}
+
+QmlSearchPanel::~QmlSearchPanel() = default;
+
+void QmlSearchPanel::make() {
+    presenter_ = std::make_unique<SearchPanelPresenter>(
+        parts_.model, SearchPanelPresenter::Actions{.activate = [this](const MenuBarItem& item) { open(item); },
+                                                    .escape = [this] { hide(); },
+                                                    .barColour = parts_.barColour});
+    if (!views_.engine().imageProvider(ItemImageProvider::name))
+        views_.engine().addImageProvider(ItemImageProvider::name, new ItemImageProvider(parts_.model));
+    window_ = views_.make("SearchPanelView", {{"presenter", QVariant::fromValue<QObject*>(presenter_.get())}});
+    window_->setTitle("Search Menu Bar Items");
+    window_->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    window_->setColor(Qt::transparent);
+    // Losing the keyboard hides the panel, as does the app going to the background.
+    connect(window_.get(), &QWindow::activeChanged, this, [this] {
+        if (window_ && window_->isVisible() && !window_->isActive()) hide();
+    });
+}
+
+void QmlSearchPanel::show() {
+    if (parts_.model.expired()) return;
+    if (!window_) make();
+    presenter_->reset();
+    window_->resize(width, height);
+    if (parts_.place) parts_.place(*window_);
+    window_->show();
+    window_->raise();
+    window_->requestActivate();
+    if (parts_.activate) parts_.activate();
+    if (auto* root = window_->rootObject()) QMetaObject::invokeMethod(root, "appeared");
+}
+
+void QmlSearchPanel::toggle() {
+    if (window_ && window_->isVisible()) {
+        hide();
+    } else {
+        show();
+    }
+}
+
+void QmlSearchPanel::hide() {
+    if (window_) window_->hide();
+}
+
+void QmlSearchPanel::open(const MenuBarItem& item) {
+    hide();
+    if (auto model = parts_.model.lock()) model->activate(item.id, ClickKind::left);
+}
+
+}  // namespace zorvel

@@ -1,0 +1,119 @@
+#include "ZorvelUI/Search/SearchPanelPresenter.hpp"
+
+#include <algorithm>
+
+#include "ZorvelUI/Design/KeyTranslation.hpp"
+#include "ZorvelUI/Layout/ItemChipContent.hpp"
+
+namespace zorvel {
+
+SearchPanelPresenter::SearchPanelPresenter(std::weak_ptr<AppModel> model, Actions actions)
+    : model_(std::move(model)), actions_(std::move(actions)) {
+    if (auto shared = model_.lock()) {
+        connect(shared.get(), &AppModel::itemsChanged, this, &SearchPanelPresenter::search);
+        connect(shared.get(), &AppModel::settingsChanged, this, &SearchPanelPresenter::search);
+    }
+    search();
+}
+
+void SearchPanelPresenter::search() {
+    auto model = model_.lock();
+    results_ = model ? model->searchResults(query_.toStdString()) : std::vector<MenuBarItem>{};
+    ++searches_;
+    emit rowsChanged();
+}
+
+void SearchPanelPresenter::setQuery(const QString& query) {
+    if (query == query_) return;
+    query_ = query;
+    emit queryChanged();
+    search();
+    setSelection(0);
+}
+
+void SearchPanelPresenter::setSelection(int selection) {
+    if (selection == selection_) return;
+    selection_ = selection;
+    emit selectionChanged();
+}
+
+void SearchPanelPresenter::reset() {
+    setQuery({});
+    setSelection(0);
+}
+
+void SearchPanelPresenter::appeared() {
+    if (auto model = model_.lock()) model->refresh();
+}
+
+std::vector<SearchRow> SearchPanelPresenter::rows() const {
+    auto model = model_.lock();
+    std::vector<SearchRow> rows;
+    for (std::size_t index = 0; index < results_.size(); ++index) {
+        const auto& item = results_[index];
+        SearchRow row{item, ItemChipContent::displayName(item), {}, static_cast<int>(index) == selection_, {}};
+        if (model) row.alias = model->alias(item).value_or("");
+        if (index < numberedRows) row.number = static_cast<int>(index) + 1;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+QVariantList SearchPanelPresenter::rowList() const {
+    QVariantList list;
+    for (const auto& row : rows()) {
+        list.push_back(QVariantMap{{"key", QString::fromStdString(row.item.id.stableKey())},
+                                   {"title", QString::fromStdString(row.title)},
+                                   {"alias", QString::fromStdString(row.alias)},
+                                   {"number", row.number.value_or(0)},
+                                   {"picture", ItemPicture::describe(row.item, actions_.barColour)}});
+    }
+    return list;
+}
+
+QString SearchPanelPresenter::emptyText() const {
+    if (!results_.empty()) return {};
+    if (query_.isEmpty()) return QStringLiteral("Type part of an item's name");
+    return QStringLiteral("No items match \u201C") + query_ + QStringLiteral("\u201D");
+}
+
+bool SearchPanelPresenter::pressKey(int qtKey, int qtModifiers) {
+    switch (qtKey) {
+        case Qt::Key_Down: move(1); return true;
+        case Qt::Key_Up: move(-1); return true;
+        case Qt::Key_Escape:
+            if (actions_.escape) actions_.escape();
+            return true;
+        default: break;
+    }
+    using namespace platform::eventFlags;
+    const auto flags = design::KeyTranslation::flagsOf(Qt::KeyboardModifiers(qtModifiers));
+    if ((flags & (shift | control | alternate | command)) != command) return false;
+    if (qtKey < Qt::Key_1 || qtKey > Qt::Key_9) return false;
+    const auto n = static_cast<std::size_t>(qtKey - Qt::Key_0);
+    if (n > results_.size()) return false;
+    open(n - 1);
+    return true;
+}
+
+void SearchPanelPresenter::move(int delta) {
+    if (results_.empty()) return;
+    const int last = static_cast<int>(results_.size()) - 1;
+    setSelection(std::clamp(selection_ + delta, 0, last));
+}
+
+void SearchPanelPresenter::activateSelected() {
+    if (selection_ >= 0 && static_cast<std::size_t>(selection_) < results_.size())
+        open(static_cast<std::size_t>(selection_));
+}
+
+void SearchPanelPresenter::activateRow(int index) {
+    if (index >= 0 && static_cast<std::size_t>(index) < results_.size()) open(static_cast<std::size_t>(index));
+}
+
+void SearchPanelPresenter::open(std::size_t index) {
+    auto item = results_[index];  // the action may change the results
+    if (actions_.activate) actions_.activate(item);
+}
+
+}  // namespace zorvel

@@ -1,0 +1,132 @@
+#include "SearchShots.hpp"
+
+#include <iostream>
+#include <string>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QQuickView>
+
+#include "Runtime/VirtualLoop.hpp"
+#include "SimDesktop/DesignTokens.hpp"
+#include "SimDesktop/DesktopApp.hpp"
+#include "Zorvel/AppDelegate.hpp"
+#include "Zorvel/QmlSearchPanel.hpp"
+#include "Zorvel/QmlSecondaryBarPanel.hpp"
+#include "Zorvel/QmlSettingsWindow.hpp"
+#include "ZorvelUI/Settings/SettingsPresenter.hpp"
+
+namespace {
+
+bool save(const QImage& image, const std::filesystem::path& file) {
+    bool saved = !image.isNull() && image.save(QString::fromStdString(file.string()), "PNG");
+    std::cout << (saved ? "wrote " : "could not write ") << file.string() << "\n";
+    return saved;
+}
+
+void settle(rt::VirtualLoop& loop) {
+    loop.advance(rt::milliseconds(50));
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+void setTheme(simdesktop::DesktopApp& app, rt::VirtualLoop& loop, bool dark) {
+    app.model()->setWindowTheme(dark ? zorvel::WindowTheme::dark : zorvel::WindowTheme::light);
+    settle(loop);
+}
+
+bool shootSearchPane(simdesktop::DesktopApp& app, rt::VirtualLoop& loop, const std::filesystem::path& file) {
+    auto* settings = dynamic_cast<zorvel::QmlSettingsWindow*>(&app.delegate().settingsWindow());
+    if (!settings) return false;
+    settings->show();
+    settle(loop);
+    settings->root()->choose("search");
+    settle(loop);
+    const bool ok = save(settings->window()->grabWindow(), file);
+    settings->window()->close();
+    settle(loop);
+    return ok;
+}
+
+bool shootPanel(simdesktop::DesktopApp& app, rt::VirtualLoop& loop, const std::filesystem::path& folder,
+                const std::string& theme) {
+    auto* panel = dynamic_cast<zorvel::QmlSearchPanel*>(&app.delegate().searchPanel());
+    if (!panel) return false;
+    panel->show();
+    settle(loop);
+    panel->presenter()->move(1);
+    settle(loop);
+    bool ok = save(panel->window()->grabWindow(), folder / ("search-panel-" + theme + ".png"));
+    panel->presenter()->setQuery("Spotify Connect");
+    settle(loop);
+    ok &= save(panel->window()->grabWindow(), folder / ("search-panel-no-match-" + theme + ".png"));
+    panel->hide();
+    settle(loop);
+    return ok;
+}
+
+bool shootBar(simdesktop::DesktopApp& app, rt::VirtualLoop& loop, const std::filesystem::path& folder,
+              const std::string& theme) {
+    auto& model = *app.model();
+    zorvel::SecondaryBarContent content([](const zorvel::MenuBarItem&) {}, {});
+    zorvel::QmlSecondaryBarPanel panel(app.windows().views(), {});
+    bool ok = true;
+    const auto shoot = [&](const std::vector<zorvel::MenuBarItem>& items, std::optional<std::string> colour,
+                           const std::string& name) {
+        content.set(items, std::move(colour));
+        panel.setContent(content);
+        panel.orderFront();
+        settle(loop);
+        ok &= save(panel.window()->grabWindow(), folder / ("secondary-bar-" + name + "-" + theme + ".png"));
+        panel.orderOut();
+    };
+    const auto hidden = model.items(zorvel::Section::hidden);
+    shoot(hidden, std::nullopt, "material");
+    shoot(hidden, "#333333", "pixel-perfect");
+    shoot({}, std::nullopt, "nothing-hidden");
+    return ok;
+}
+
+}  // namespace
+
+bool writeSearchWindows(const std::filesystem::path& folder, const std::filesystem::path& home) {
+    bool ok = true;
+    {
+        rt::VirtualLoop loop;
+        std::filesystem::create_directories(home / "trusted");
+        simdesktop::DesktopApp app(loop, {home / "trusted", {}, {}}, std::make_shared<simdesktop::DesignTokens>());
+        app.launch();
+        loop.advance(rt::seconds(3));
+        auto& model = *app.model();
+        model.completeOnboarding();
+        const auto& items = model.items();
+        if (items.size() > 2) {
+            model.setAlias("music", items[1]);
+            model.setAlias("net", items[2]);
+        }
+        loop.advance(rt::seconds(1));
+        for (bool dark : {false, true}) {
+            const std::string theme = dark ? "dark" : "light";
+            setTheme(app, loop, dark);
+            ok &= shootPanel(app, loop, folder, theme);
+            ok &= shootBar(app, loop, folder, theme);
+            ok &= shootSearchPane(app, loop, folder / ("settings-search-items-" + theme + ".png"));
+        }
+        app.terminate();
+    }
+    {
+        rt::VirtualLoop loop;
+        std::filesystem::create_directories(home / "untrusted");
+        simdesktop::DesktopApp app(loop, {home / "untrusted", {}, {}}, std::make_shared<simdesktop::DesignTokens>());
+        app.world().faults().accessibilityUntrusted = true;
+        app.launch();
+        loop.advance(rt::seconds(3));
+        app.model()->completeOnboarding();
+        for (bool dark : {false, true}) {
+            setTheme(app, loop, dark);
+            ok &= shootSearchPane(app, loop, folder / ("settings-search-empty-" + std::string(dark ? "dark" : "light") + ".png"));
+        }
+        app.terminate();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return ok;
+}
