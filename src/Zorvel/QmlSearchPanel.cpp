@@ -33,6 +33,7 @@ void QmlSearchPanel::show() {
     if (parts_.model.expired()) return;
     if (!window_) make();
     presenter_->reset();
+    window_->setWindowStates(window_->windowStates() & ~Qt::WindowMinimized);
     window_->resize(width, height);
     if (parts_.place) parts_.place(*window_);
     window_->show();

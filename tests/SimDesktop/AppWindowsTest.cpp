@@ -5,7 +5,6 @@
 
 #include "DesktopFixture.hpp"
 #include "Sim/OpenedUrls.hpp"
-#include "Zorvel/PlaceholderWindow.hpp"
 #include "ZorvelUI/Design/SheetPanel.hpp"
 
 namespace {
@@ -24,29 +23,29 @@ QFileDialog* openFileDialog() {
 }
 
 TEST_F(DesktopTest, AWindowOpensInTheMiddleOfTheMainDisplayAndComesBackFromTheDockAtItsSize) {
-    auto search = std::dynamic_pointer_cast<zorvel::PlaceholderWindow>(windows->makeSearchPanel());
-    ASSERT_TRUE(search);
-    search->show();
+    auto report = windows->makeReportWindow();
+    report->show(std::nullopt);
     settle();
-    auto* view = search->window();
+    auto* view = windows->visibleWindow("Report a Problem");
     ASSERT_TRUE(view && view->isVisible());
-    EXPECT_EQ(view->size(), QSize(640, 420));
+    EXPECT_EQ(view->size(), QSize(560, 520));
     auto main = world().displays().mainDisplay();
     auto middle = bar().mapToGlobal(bar().toWidget({main->frame.midX(), main->frame.height() / 2}).toPoint());
     EXPECT_EQ(view->geometry().center(), middle) << "centred on the drawn main display";
 
     view->setWindowStates(Qt::WindowMinimized);
     view->resize(400, 300);
-    search->show();
+    report->show(std::nullopt);
     EXPECT_FALSE(view->windowStates() & Qt::WindowMinimized);
-    EXPECT_EQ(view->size(), QSize(640, 420));
+    EXPECT_EQ(view->size(), QSize(560, 520));
 }
 
 TEST_F(DesktopTest, AFilePanelIsADialogInsideTheHomeHangingFromTheKeyWindow) {
-    auto search = std::dynamic_pointer_cast<zorvel::PlaceholderWindow>(windows->makeSearchPanel());
-    search->show();
+    auto report = windows->makeReportWindow();
+    report->show(std::nullopt);
     settle();
-    ASSERT_TRUE(search->window()->isActive());
+    auto* window = windows->visibleWindow("Report a Problem");
+    ASSERT_TRUE(window && window->isActive());
 
     zorvel::design::SheetPanel panels(app.mac().application, app.mac().filePanels);
     platform::FilePanel save;
@@ -58,9 +57,9 @@ TEST_F(DesktopTest, AFilePanelIsADialogInsideTheHomeHangingFromTheKeyWindow) {
     settle();
     auto* dialog = openFileDialog();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(app.mac().filePanels->shown().back().sheetOn, "Search Menu Bar Items");
+    EXPECT_EQ(app.mac().filePanels->shown().back().sheetOn, "Report a Problem");
     EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
-    EXPECT_EQ(dialog->windowHandle()->transientParent(), search->window());
+    EXPECT_EQ(dialog->windowHandle()->transientParent(), window);
     EXPECT_EQ(fs::path(dialog->directory().absolutePath().toStdString()), home.path());
 
     dialog->setDirectory("/");

@@ -1,5 +1,6 @@
 #include <QQuickView>
 #include <QTest>
+#include <QMouseEvent>
 #include <QWheelEvent>
 
 #include "DesktopFixture.hpp"
@@ -20,7 +21,9 @@ TEST_F(DesktopTest, RestingThePointerOnTheDrawnBarRevealsAndAWheelTurnTucksAgain
     app.model()->setRevealOnScroll(true);
     loop.advance(rt::seconds(1));
     ASSERT_FALSE(app.engine()->isRevealed());
-    QTest::mouseMove(&bar(), onTheBar(bar()));
+    QMouseEvent moved(QEvent::MouseMove, onTheBar(bar()), bar().mapToGlobal(onTheBar(bar())), Qt::NoButton,
+                      Qt::NoButton, {});
+    QCoreApplication::sendEvent(&bar(), &moved);
     loop.advance(rt::seconds(1));
     EXPECT_TRUE(app.engine()->isRevealed());
 
@@ -31,8 +34,16 @@ TEST_F(DesktopTest, RestingThePointerOnTheDrawnBarRevealsAndAWheelTurnTucksAgain
     EXPECT_FALSE(app.engine()->isRevealed());
 }
 
+// The icon's click goes to Zorvel, which toggles the bar itself: the bar's monitors must not see it and close it.
 TEST_F(DesktopTest, TheSecondaryBarOpensFromTheIconWritesItsStateAndClosesOnAClickElsewhere) {
-    app.model()->setSecondaryBarEnabled(true);
+    auto& model = *app.model();
+    auto rectangle = std::ranges::find_if(model.items(), [](const zorvel::MenuBarItem& item) {
+        return item.id.bundleID == "com.knollsoft.Rectangle";
+    });
+    ASSERT_NE(rectangle, model.items().end());
+    model.move(rectangle->id, zorvel::Section::hidden);
+    loop.advance(rt::seconds(2));
+    model.setSecondaryBarEnabled(true);
     QTest::mouseClick(&bar(), Qt::RightButton, {}, drawnIcon());
     loop.advance(rt::seconds(0.5));
     EXPECT_FALSE(app.engine()->isRevealed());

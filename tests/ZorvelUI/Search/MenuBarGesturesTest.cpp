@@ -145,6 +145,7 @@ TEST(MenuBarGestures, InputThisProcessPostsItselfIsNotThePersons) {
     auto moved = events->createMouseEvent(source, platform::EventType::mouseMoved, inBar, platform::MouseButton::left);
     platform::Event scroll;
     scroll.type = platform::EventType::scrollWheel;
+    scroll.location = inBar;
     scroll.source = source;
     events->post(platform::EventTap::hid, *moved);
     events->post(platform::EventTap::hid, scroll);

@@ -173,23 +173,6 @@ TEST_F(SecondaryBarOnMac, OnlyEscapeSentToAnotherAppClosesIt) {
     EXPECT_FALSE(bar->isVisible());
 }
 
-// The icon's click goes to this app, which toggles the bar itself: the monitors must not close it first.
-TEST_F(SecondaryBarOnMac, AClickOnTheAppsOwnItemIsNotSeenByTheMonitors) {
-    auto icon = mac->world->statusBar()->statusItem(24);
-    settle();
-    const auto placed = mac->world->menuBar().placedItems();
-    auto own = std::ranges::find_if(placed, [&](const sim::PlacedItem& item) {
-        return item.owner == mac->world->applications().thisProcess();
-    });
-    ASSERT_NE(own, placed.end());
-    model().toggleSecondaryBar(false);
-    mac->world->person().clickAt({own->globalFrame.midX(), own->globalFrame.midY()});
-    settle();
-    EXPECT_TRUE(bar->isVisible());
-    model().toggleSecondaryBar(false);  // what the shell does for that click
-    EXPECT_FALSE(bar->isVisible());
-}
-
 TEST_F(SecondaryBarOnMac, ClicksTheAppSynthesizesItselfCloseNothing) {
     model().toggleSecondaryBar(false);
     auto events = mac->world->events();
