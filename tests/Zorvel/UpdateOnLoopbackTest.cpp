@@ -69,7 +69,8 @@ protected:
         return controller;
     }
 
-    // Lets the network and the virtual clock move together until `done` holds (at most 120 s of real time: a loaded machine is slow, a passing run is not).
+    // Lets the network and the virtual clock move together until `done` holds (at most 120 s of real time:
+    // a loaded machine is slow, and a passing run never waits that long).
     bool pump(const std::function<bool()>& done) {
         QElapsedTimer wall;
         wall.start();
