@@ -27,6 +27,15 @@ Column {
                 fillMode: Image.PreserveAspectFit
                 smooth: true
                 Accessible.ignored: true
+                // Where the app has no icon, its place stays marked.
+                Rectangle {
+                    visible: strip.icon.toString() === ""
+                    anchors.fill: parent
+                    radius: 4
+                    color: "transparent"
+                    border.width: 1
+                    border.color: Zorvel.alpha(Zorvel.inkOnEspresso, 0.45)
+                }
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
