@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 
+#include "ShotSteps.hpp"
 #include "Zorvel/GalleryPages.hpp"
 #include "Zorvel/QmlViews.hpp"
 #include "ZorvelUI/Design/Palette.hpp"
@@ -16,14 +17,10 @@
 
 namespace {
 
+using shots::save;
+
 void settle() {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-}
-
-bool save(const QImage& image, const std::filesystem::path& file) {
-    bool saved = image.save(QString::fromStdString(file.string()), "PNG");
-    std::cout << (saved ? "wrote " : "could not write ") << file.string() << "\n";
-    return saved;
 }
 
 bool hasFocusShots(QQuickView& view) {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QQuickView>
 
+#include "ShotSteps.hpp"
 #include "Runtime/VirtualLoop.hpp"
 #include "SimDesktop/DesignTokens.hpp"
 #include "SimDesktop/DesktopApp.hpp"
@@ -18,16 +19,8 @@
 
 namespace {
 
-bool save(const QImage& image, const std::filesystem::path& file) {
-    bool saved = !image.isNull() && image.save(QString::fromStdString(file.string()), "PNG");
-    std::cout << (saved ? "wrote " : "could not write ") << file.string() << "\n";
-    return saved;
-}
-
-void settle(rt::VirtualLoop& loop) {
-    loop.advance(rt::milliseconds(50));
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-}
+using shots::save;
+using shots::settle;
 
 void setTheme(simdesktop::DesktopApp& app, rt::VirtualLoop& loop, bool dark) {
     app.model()->setWindowTheme(dark ? zorvel::WindowTheme::dark : zorvel::WindowTheme::light);

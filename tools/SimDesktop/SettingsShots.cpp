@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 
+#include "ShotSteps.hpp"
 #include "Runtime/Files.hpp"
 #include "Runtime/VirtualLoop.hpp"
 #include "Sim/Cloud.hpp"
@@ -22,16 +23,8 @@
 
 namespace {
 
-bool save(const QImage& image, const std::filesystem::path& file) {
-    bool saved = image.save(QString::fromStdString(file.string()), "PNG");
-    std::cout << (saved ? "wrote " : "could not write ") << file.string() << "\n";
-    return saved;
-}
-
-void settle(rt::VirtualLoop& loop) {
-    loop.advance(rt::milliseconds(50));
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-}
+using shots::save;
+using shots::settle;
 
 // Everything optional on show: an update on offer, profiles with a hot key, a file that did not save and one
 // set aside at the start (the sync note is written before the launch).
