@@ -88,11 +88,13 @@ void DesktopWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Control) app_.world().input().setCommandKeyDown(true);
     auto flags = zorvel::design::KeyTranslation::flagsOf(event->modifiers());
     auto code = zorvel::design::KeyTranslation::keyCodeOf(event->key());
+    // Every key reaches the Mac (Escape there closes the secondary bar); only combinations are hot keys, and a
+    // key alone still moves this window's focus.
+    if (code) app_.world().person().pressKey(*code, flags);
     if (!code || flags == 0) {
         QWidget::keyPressEvent(event);
         return;
     }
-    app_.world().person().pressKey(*code, flags);
     app_.mac().hotKeys->press(*code, platform::hotKeyModifiersFor(flags));
 }
 

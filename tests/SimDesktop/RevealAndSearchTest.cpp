@@ -59,6 +59,16 @@ TEST_F(DesktopTest, TheSecondaryBarOpensFromTheIconWritesItsStateAndClosesOnACli
     EXPECT_EQ(windows->visibleWindow("Secondary Bar"), nullptr);
     state = rt::json::parse(rt::files::read(stateFile).value_or("null"));
     EXPECT_EQ(state["visible"], false);
+
+    QTest::mouseClick(&bar(), Qt::RightButton, {}, drawnIcon());
+    loop.advance(rt::seconds(0.5));
+    ASSERT_NE(windows->visibleWindow("Secondary Bar"), nullptr);
+    QTest::keyClick(window.get(), Qt::Key_A);
+    loop.advance(rt::seconds(0.5));
+    EXPECT_NE(windows->visibleWindow("Secondary Bar"), nullptr) << "only Escape closes it";
+    QTest::keyClick(window.get(), Qt::Key_Escape);  // sent to the Mac, where another app is in front
+    loop.advance(rt::seconds(0.5));
+    EXPECT_EQ(windows->visibleWindow("Secondary Bar"), nullptr);
 }
 
 TEST_F(DesktopTest, TheSearchPanelOpensAHiddenItemThroughTheBar) {
