@@ -20,6 +20,16 @@ using testsupport::barItem;
 using testsupport::collect;
 using testsupport::shows;
 
+// Presses at `from` (window coordinates), moves the pointer by `by` and lets go.
+void dragWindow(QWindow& window, QPoint from, QPoint by) {
+    const QPoint before = window.position();
+    QTest::mousePress(&window, Qt::LeftButton, {}, from);
+    QTest::mouseMove(&window, from + by);
+    // A window that followed the pointer has it where it was pressed.
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, from + by - (window.position() - before));
+    testsupport::processQtEvents();
+}
+
 // Qt's application comes before the views that need it.
 struct QtApplicationFirst {
     QtApplicationFirst() { testsupport::qtApp(); }
@@ -193,6 +203,30 @@ TEST_F(SettingsWindow, AnImportAsksInTheWindowAndShowsItsOutcome) {
     EXPECT_FALSE(showsText("Imported. Your previous setup is backed up."));
 }
 
+TEST_F(SettingsWindow, AnOutcomeBelowTheFoldScrollsIntoView) {
+    panelAnswer = folder.path() / "setup.json";
+    settings->show();
+    window().resize(900, 620);
+    settle();
+    // Scrolled only as far as the person needed to see Export…, at the foot of the pane.
+    auto* exportButton = withText(QString::fromUtf8("Export\u2026"));
+    ASSERT_TRUE(exportButton);
+    auto* scroller = exportButton->parentItem();
+    while (!scroller->inherits("QQuickFlickable")) scroller = scroller->parentItem();
+    auto* content = scroller->property("contentItem").value<QQuickItem*>();
+    const double buttonBottom = exportButton->mapToItem(content, QPointF(0, exportButton->height())).y();
+    scroller->setProperty("contentY", buttonBottom + 8 - scroller->height());
+    settle();
+    const auto centre = exportButton->mapToScene(QPointF(exportButton->width() / 2, exportButton->height() / 2));
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, centre.toPoint());
+    settle();
+    (void)window().grabWindow();
+    auto* outcome = withText("Exported your setup.", "QQuickText");
+    ASSERT_TRUE(outcome);
+    const double outcomeBottom = outcome->mapToItem(scroller, QPointF(0, outcome->height())).y();
+    EXPECT_LE(outcomeBottom, scroller->height());
+}
+
 TEST_F(SettingsWindow, AProfileIsSavedWithReturnRenamedAndDeleted) {
     settings->show();
     showPane("profiles");
@@ -269,11 +303,7 @@ TEST_F(SettingsWindow, TheRailsBackgroundMovesTheWindowAndItsRowsDoNot) {
     window().setPosition(200, 150);
     testsupport::processQtEvents();
     auto drag = [this](QPoint from, QPoint by) {
-        const QPoint before = window().position();
-        QTest::mousePress(&window(), Qt::LeftButton, {}, from);
-        QTest::mouseMove(&window(), from + by);
-        // A window that followed the pointer has it where it was pressed.
-        QTest::mouseRelease(&window(), Qt::LeftButton, {}, from + by - (window().position() - before));
+        dragWindow(window(), from, by);
         settle();
     };
     const QPoint start = window().position();
@@ -368,6 +398,15 @@ TEST_F(WelcomeWindow, AFocusedStepTabTakesReturnBeforeTheDefaultButton) {
     QTest::keyClick(welcome->window(), Qt::Key_Return);
     settle();
     EXPECT_EQ(welcome->presenter()->page(), 0) << "not Continue's next step";
+}
+
+TEST_F(WelcomeWindow, AStepThatFitsMovesTheWindowWhenDraggedByItsBody) {
+    auto& window = *welcome->window();
+    window.setPosition(200, 150);
+    testsupport::processQtEvents();
+    const QPoint start = window.position();
+    dragWindow(window, QPoint(16, 300), QPoint(24, 10));  // the body's margin, under the welcome text
+    EXPECT_EQ(window.position(), start + QPoint(24, 10));
 }
 
 TEST_F(WelcomeWindow, EveryStepFitsWithTheLongerPermissionNameInEitherTheme) {

@@ -38,6 +38,9 @@ ZorvelCard {
             onClicked: card.presenter.restoreLayout()
         }
     }
+    ZorvelRule {
+        visible: card.presenter.message !== ""
+    }
     ZorvelRow {
         visible: card.presenter.message !== "" && card.presenter.linkedFile === ""
         title: card.presenter.message

@@ -220,9 +220,31 @@ ZorvelPane {
     }
 
     BackupCard {
+        id: backupCard
         width: parent.width
         presenter: pane.backup
         onExportRequested: pane.exportRequested()
         onImportRequested: pane.importRequested()
+        onHeightChanged: {
+            pane.showBackupOutcome();
+            pane.revealingOutcome = false;
+        }
+    }
+    // An outcome shows under the card's buttons, at the foot of the pane: scroll it into view once the card
+    // has grown to hold it.
+    property bool revealingOutcome: false
+    Connections {
+        target: pane.backup
+        function onStatusChanged() {
+            pane.revealingOutcome = pane.backup.message !== "";
+            Qt.callLater(pane.showBackupOutcome);
+        }
+    }
+    function showBackupOutcome() {
+        if (!revealingOutcome)
+            return;
+        const bottom = backupCard.mapToItem(flickable.contentItem, 0, backupCard.height).y + 32;
+        if (bottom > flickable.contentY + flickable.height)
+            flickable.contentY = bottom - flickable.height;
     }
 }

@@ -33,6 +33,8 @@ ZorvelWindowFrame {
             anchors.fill: parent
             contentWidth: width
             contentHeight: body.implicitHeight
+            // A step that fits leaves drags to the frame, which moves the window.
+            interactive: contentHeight > height
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             Item {
