@@ -68,6 +68,7 @@ std::shared_ptr<zorvel::PlaceholderWindow> AppWindows::placeholder(const QString
 }
 
 std::shared_ptr<zorvel::SettingsWindowController> AppWindows::makeSettingsWindow(zorvel::SettingsWindowParts parts) {
+    parts.activate = [application = application_] { application->activate(); };
     auto settings = std::make_shared<zorvel::QmlSettingsWindow>(views_, std::move(parts));
     settings->onPresent = [this](QQuickView& view) { list(&view); };
     return settings;
@@ -93,6 +94,7 @@ std::shared_ptr<zorvel::OnboardingController> AppWindows::makeOnboarding(
     std::weak_ptr<zorvel::AppModel> model, rt::MainLoop& loop, std::shared_ptr<platform::Accessibility> accessibility) {
     auto welcome = std::make_shared<zorvel::QmlOnboardingWindow>(views_, std::move(model), loop, std::move(accessibility));
     welcome->onPresent = [this](QQuickView& view) { list(&view); };
+    welcome->activate = [application = application_] { application->activate(); };
     return welcome;
 }
 

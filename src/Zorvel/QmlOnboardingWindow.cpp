@@ -33,6 +33,7 @@ void QmlOnboardingWindow::show() {
     }
     auto window = views_.windows().of(*window_);
     if (!window->isVisible() && onPresent) onPresent(*window_);
+    if (activate) activate();
     design::StandardWindow::present(window, platform::Size{width, height});
 }
 

@@ -35,6 +35,8 @@ public:
     // Hears the window each time it is about to come on screen from hidden (the desktop lists it among the
     // Mac's windows); it then comes forward the standard way, centred on the main display.
     std::function<void(QQuickView&)> onPresent;
+    // Brings the app in front of the others before the window comes forward.
+    std::function<void()> activate;
 
     // Null before show() and after the tour ends.
     QQuickView* window() const { return window_.get(); }

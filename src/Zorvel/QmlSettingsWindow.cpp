@@ -63,6 +63,7 @@ void QmlSettingsWindow::show() {
     auto window = views_.windows().of(*window_);
     if (!window->isVisible() && onPresent) onPresent(*window_);
     design::StandardWindow::present(window, platform::Size{standardWidth, standardHeight});
+    if (parts_.activate) parts_.activate();
     visibilityChanged();
 }
 

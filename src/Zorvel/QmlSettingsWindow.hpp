@@ -34,6 +34,8 @@ struct SettingsWindowParts {
     ReportHooks reports;
     // Hears the raw value of each pane that comes on screen (the update resume keeps the last one).
     std::function<void(const std::string&)> onPaneShown;
+    // Brings the app in front of the others, so that Settings comes forward while another app is active.
+    std::function<void()> activate;
     // Runs the save or open panel for the setup file; `chosen` hears the file picked, a cancel calls nothing.
     std::function<void(const platform::FilePanel& panel, std::function<void(std::filesystem::path)> chosen)>
         chooseFile;

@@ -39,7 +39,9 @@ protected:
 };
 
 TEST_F(FirstLaunch, OpenMenuBarLayoutEndsTheTourInSettingsAtTheLayoutPane) {
+    const int activations = app.mac().application->activations();
     finishTour(true);
+    EXPECT_GT(app.mac().application->activations(), activations) << "Settings comes in front of other apps";
     EXPECT_EQ(window("Welcome to Zorvel"), nullptr);
     EXPECT_NE(window("Zorvel"), nullptr);
     EXPECT_EQ(app.model()->currentSettingsPane(), "arrange");
@@ -56,9 +58,11 @@ TEST_F(FirstLaunch, DoneEndsTheTourWithoutSettingsAndAReplayStartsAtWelcome) {
     EXPECT_EQ(window("Zorvel"), nullptr);
     EXPECT_TRUE(app.model()->settings().onboardingCompleted);
 
+    const int activations = app.mac().application->activations();
     app.model()->onReplayOnboarding();
     settle();
     ASSERT_TRUE(window("Welcome to Zorvel"));
+    EXPECT_GT(app.mac().application->activations(), activations) << "the tour comes in front of other apps";
     tour = window("Welcome to Zorvel")->rootObject()->property("presenter").value<QObject*>();
     EXPECT_EQ(tour->property("page").toInt(), 0);
 }
