@@ -281,8 +281,14 @@ private:
         const auto present = presentIn(lane);
         if (present.size() < 2) return std::nullopt;
         std::vector<double> xs;
-        for (const auto& entry : present) xs.push_back(entry.second.midX());
-        const auto keep = longestIncreasingRun(xs);
+        std::set<std::size_t> pinned;
+        for (std::size_t j = 0; j < present.size(); ++j) {
+            xs.push_back(present[j].second.midX());
+            if (stubborn_.contains(present[j].first)) pinned.insert(j);
+        }
+        // Items that will not move stay in the kept run, so the others are placed around them; a run that
+        // left one out would move its neighbours back and forth past it.
+        const auto keep = longestIncreasingRun(xs, pinned);
         const std::string capKey = orderCapKey(lane);
         const Bounds b = bounds(lane);
         if (countOf(attempts_, capKey) >= 3 || b.lo > b.hi) return std::nullopt;
@@ -317,6 +323,9 @@ private:
             const auto& [a, af] = present[k];
             const auto& [bId, bf] = present[k + 1];
             if (!(af.midX() > bf.midX())) continue;
+            // The kept run already holds every item that will not move that can stand in order; one left out
+            // clashes with another, and swapping past it would only undo the run.
+            if (stubborn_.contains(a) || stubborn_.contains(bId)) continue;
             if (passedOverBehindNotch(af, {"order-swap:" + a.bundleID, {af.midX(), af.midY()},
                                            {af.midX(), af.midY()}, a, 0}) ||
                 passedOverBehindNotch(bf, {"order-swap:" + bId.bundleID, {bf.midX(), bf.midY()},

@@ -152,13 +152,20 @@ TEST(DragPlanner, OrderMoveKeepsTheLongestRunAndCapsTheLane) {
     for (const auto& p : plans) EXPECT_TRUE(p.label.starts_with("order")) << p;
 }
 
-TEST(DragPlanner, StubbornItemsLeaveTheSwapToTheirNeighbour) {
+TEST(DragPlanner, StubbornItemsStayAndTheirNeighboursMoveAroundThem) {
     const auto g = orderedBar({{A, at(1150)}, {B, at(1100)}});
-    // A is kept in place and B would go right of it, but B is stubborn: A swaps past B instead.
-    EXPECT_EQ(
-        allPlans(g, layoutOf({A, B}, {}), {B}),
-        (std::vector<Planned>{{"order-swap:com.a", 1150, 1060, 1}, {"order-swap:com.a", 1150, 1060, 2}}));
+    // B will not move, so A goes left of it.
+    EXPECT_EQ(allPlans(g, layoutOf({A, B}, {}), {B}),
+              (std::vector<Planned>{{"order:com.a", 1150, 1055, 1}, {"order:com.a", 1150, 1055, 2}}));
     EXPECT_TRUE(allPlans(g, layoutOf({A, B}, {}), {A, B}).empty());
+
+    // The longest run in order (A B C) leaves out D, which will not move: B and C go between A and D
+    // rather than back and forth past D.
+    const MenuBarItemID D = item("com.d");
+    EXPECT_EQ(allPlans(orderedBar({{A, at(1100)}, {D, at(1130)}, {B, at(1160)}, {C, at(1190)}}),
+                       layoutOf({A, B, C, D}, {}), {D}),
+              (std::vector<Planned>{
+                  {"order:com.b", 1160, 1115, 1}, {"order:com.b", 1160, 1115, 2}, {"order:com.c", 1190, 1115, 1}}));
 }
 
 TEST(DragPlanner, OnABarAndStubbornSet) {
