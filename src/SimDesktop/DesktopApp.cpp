@@ -318,6 +318,7 @@ std::shared_ptr<zorvel::ShellModel> DesktopApp::makeModel(std::shared_ptr<zorvel
         .workspaceIcons = mac_->workspaceIcons,
         .processLauncher = mac_->processLauncher,
         .urlOpener = mac_->openedUrls,
+        .appleEvents = mac_->appleEvents,
         .rules = {.monitors = {world.workspace(), mac_->distributedNotifications, mac_->powerSources, mac_->wifi,
                                zorvel::FocusGate::create(loop_, mac_->focus, mac_->openedUrls)},
                   .locationGate = zorvel::LocationGate::create(loop_, mac_->location, mac_->openedUrls),

@@ -4,6 +4,7 @@
 #include "ZorvelCore/LoginSession.hpp"
 #include "ZorvelUI/AutomationRunner.hpp"
 #include "ZorvelUI/EngineCall.hpp"
+#include "ZorvelUI/Rules/LogoutPrompt.hpp"
 
 namespace zorvel {
 
@@ -180,6 +181,20 @@ AppModel::Items AppModel::hydrateIcons(Items items) const {
 
 bool AppModel::spacingNeedsLogout() const {
     return LoginSession::needsLogout(spacing_.currentSpacing(), settings_.spacingAppliedAtLogin);
+}
+
+namespace {
+
+rt::Task<bool> logoutThrough(std::shared_ptr<platform::AppleEvents> appleEvents) {
+    if (!appleEvents) co_return false;
+    co_return co_await LogoutPrompt::requestLogout(std::move(appleEvents));
+}
+
+}  // namespace
+
+rt::Task<bool> AppModel::requestLogout() {
+    RT_ASSERT_MAIN_THREAD(loop());
+    return logoutThrough(environment_.appleEvents);
 }
 
 AppearanceOverlayController& AppModel::appearanceOverlay() {

@@ -13,6 +13,7 @@
 
 #include "MenuBarEngine/MenuBarEngine.hpp"
 #include "Platform/Accessibility.hpp"
+#include "Platform/AppleEvents.hpp"
 #include "Platform/ApplicationAppearance.hpp"
 #include "Platform/LoginItemService.hpp"
 #include "Platform/SystemLog.hpp"
@@ -98,6 +99,8 @@ struct AppModelEnvironment {
     std::shared_ptr<platform::WorkspaceIcons> workspaceIcons;
     std::shared_ptr<platform::ProcessLauncher> processLauncher;
     std::shared_ptr<platform::UrlOpener> urlOpener;
+    // Carries the log-out request; none refuses every request.
+    std::shared_ptr<platform::AppleEvents> appleEvents;
     AppModelRuleServices rules;
     std::function<std::shared_ptr<AppearanceOverlayController>()> makeAppearanceOverlay;
     std::function<std::shared_ptr<RevealGestures>(std::weak_ptr<AppModel>)> makeRevealGestures;
@@ -229,6 +232,10 @@ public:
     bool secondaryBarEnabled() const { return settings_.secondaryBarEnabled; }
     std::optional<std::int64_t> iconSpacing() const { return settings_.iconSpacing; }
     bool spacingNeedsLogout() const;
+    // The spacing the system's preferences hold now; none when it is not set.
+    std::optional<std::int64_t> currentSpacing() const { return spacing_.currentSpacing(); }
+    // Asks the login window to log out: false when the request never reached it.
+    rt::Task<bool> requestLogout();
     bool launchAtLogin() const;
     bool launchAtLoginNeedsApproval() const;
     void openLoginItemsSettings();

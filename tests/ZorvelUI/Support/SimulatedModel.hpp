@@ -64,6 +64,7 @@ public:
                 .workspaceIcons = mac->workspaceIcons,
                 .processLauncher = mac->processLauncher,
                 .urlOpener = mac->openedUrls,
+                .appleEvents = mac->appleEvents,
                 .rules = {.monitors = {mac->world->workspace(), mac->distributedNotifications, mac->powerSources,
                                        mac->wifi, focusGate},
                           .locationGate = zorvel::LocationGate::create(loop, mac->location, mac->openedUrls),
