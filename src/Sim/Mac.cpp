@@ -46,6 +46,7 @@ std::shared_ptr<Mac> Mac::create(rt::MainLoop& loop, const std::filesystem::path
     mac->focus = std::make_shared<Focus>(loop, mac->distributedNotifications);
     mac->notificationCenter = std::make_shared<NotificationCenter>(loop);
     mac->appleEvents = std::make_shared<AppleEvents>(loop);
+    mac->borderlessWindows = std::make_shared<BorderlessWindows>(mac->world->changes());
     mac->hotKeys = std::make_shared<HotKeyRegistry>(loop);
     mac->processLauncher = std::make_shared<ProcessLauncher>();
     mac->openedUrls = std::make_shared<OpenedUrls>();

@@ -7,6 +7,7 @@
 #include "Runtime/MainLoop.hpp"
 #include "Sim/AppleEvents.hpp"
 #include "Sim/ApplicationAppearance.hpp"
+#include "Sim/BorderlessWindows.hpp"
 #include "Sim/Cloud.hpp"
 #include "Sim/CloudKeyValueStore.hpp"
 #include "Sim/DesktopPictures.hpp"
@@ -64,6 +65,8 @@ struct Mac {
     std::shared_ptr<Focus> focus;
     std::shared_ptr<NotificationCenter> notificationCenter;
     std::shared_ptr<AppleEvents> appleEvents;
+    // This app's borderless windows (the menu-bar overlay).
+    std::shared_ptr<BorderlessWindows> borderlessWindows;
     std::shared_ptr<HotKeyRegistry> hotKeys;
     std::shared_ptr<ProcessLauncher> processLauncher;
     std::shared_ptr<OpenedUrls> openedUrls;

@@ -49,8 +49,9 @@ std::string labelOf(const sim::BarItem& item) {
 
 }  // namespace
 
-BarView::BarView(std::shared_ptr<sim::World> world, const DesignTokens& tokens, QWidget* parent)
-    : QWidget(parent), world_(std::move(world)), tokens_(tokens) {
+BarView::BarView(std::shared_ptr<sim::World> world, std::shared_ptr<sim::BorderlessWindows> overlays,
+                 const DesignTokens& tokens, QWidget* parent)
+    : QWidget(parent), world_(std::move(world)), overlays_(std::move(overlays)), tokens_(tokens) {
     setMouseTracking(true);
     setObjectName("barView");
     auto b = bounds();
@@ -140,7 +141,42 @@ void BarView::paintEvent(QPaintEvent*) {
         drawDisplay(painter, offset, display, main && main->id == display.id);
     if (world_->menuBar().isShown()) {
         drawItems(painter, offset);
+        drawOverlays(painter, offset);
         drawOpenMenu(painter, offset);
+    }
+}
+
+void BarView::drawOverlays(QPainter& painter, QPointF offset) const {
+    const double primaryHeight = world_->displays().primaryDisplayHeight();
+    auto colorOf = [](const platform::Rgba& c) { return QColor::fromRgbF(float(c.red), float(c.green), float(c.blue), float(c.alpha)); };
+    for (const auto& window : overlays_->visibleWindows()) {
+        const auto frame = qt(sim::toGlobal(window.frame, primaryHeight), offset);
+        for (const auto& layer : window.layers) {
+            // Layers stand in the window with y up from its bottom edge.
+            const QRectF rect(frame.left() + layer.frame.minX(), frame.bottom() - layer.frame.maxY(),
+                              layer.frame.width(), layer.frame.height());
+            if (layer.kind == platform::WindowLayer::Kind::gradient) {
+                if (layer.colors.size() < 2) continue;
+                QLinearGradient gradient(rect.left() + layer.startPoint.x * rect.width(),
+                                         rect.bottom() - layer.startPoint.y * rect.height(),
+                                         rect.left() + layer.endPoint.x * rect.width(),
+                                         rect.bottom() - layer.endPoint.y * rect.height());
+                gradient.setColorAt(0, colorOf(layer.colors.front()));
+                gradient.setColorAt(1, colorOf(layer.colors.back()));
+                painter.fillRect(rect, gradient);
+                continue;
+            }
+            if (layer.cornerRadius <= 0) {
+                painter.fillRect(rect, colorOf(layer.color));
+                continue;
+            }
+            const double r = layer.cornerRadius;
+            QPainterPath path;
+            QPainterPath rounded;
+            rounded.addRoundedRect(rect, r, r);
+            path.addRect(QRectF(rect.left(), rect.top(), rect.width(), layer.lowerCornersOnly ? r : 0));
+            painter.fillPath(rounded.united(path), colorOf(layer.color));
+        }
     }
 }
 

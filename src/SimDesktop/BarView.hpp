@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "Platform/Geometry.hpp"
+#include "Sim/BorderlessWindows.hpp"
 #include "Sim/World.hpp"
 
 namespace simdesktop {
@@ -23,7 +24,9 @@ class BarView final : public QWidget {
     Q_OBJECT
 
 public:
-    BarView(std::shared_ptr<sim::World> world, const DesignTokens& tokens, QWidget* parent = nullptr);
+    // `overlays` are this app's borderless windows, drawn over the bars and their items.
+    BarView(std::shared_ptr<sim::World> world, std::shared_ptr<sim::BorderlessWindows> overlays,
+            const DesignTokens& tokens, QWidget* parent = nullptr);
 
     // Global display space and this widget's coordinates.
     QPointF toWidget(platform::Point global) const;
@@ -51,10 +54,12 @@ private:
     void drawItems(QPainter& painter, QPointF offset) const;
     void drawItem(QPainter& painter, QPointF offset, const sim::PlacedItem& placed, const sim::BarItem& item) const;
     void drawOpenMenu(QPainter& painter, QPointF offset) const;
+    void drawOverlays(QPainter& painter, QPointF offset) const;
     // Where an open item menu hangs from: the item as the bar draws it.
     std::optional<platform::Rect> openMenuAnchor(sim::ItemId item) const;
 
     std::shared_ptr<sim::World> world_;
+    std::shared_ptr<sim::BorderlessWindows> overlays_;
     const DesignTokens& tokens_;
     std::optional<std::uint64_t> drawnGeneration_;
     platform::Subscription changes_;

@@ -16,7 +16,6 @@
 #include "Sim/ProcessTable.hpp"
 #include "Sim/MacApplications.hpp"
 #include "SimDesktop/DesignTokens.hpp"
-#include "SimDesktop/QuietNeighbours.hpp"
 #include "ZorvelUI/Search/MenuBarGestures.hpp"
 #include "ZorvelUI/Search/SecondaryBar.hpp"
 #include "Zorvel/AppModelShell.hpp"
@@ -30,6 +29,7 @@
 #include "Updater/Updater.hpp"
 #include "Zorvel/UpdateController.hpp"
 #include "ZorvelCore/JSONStore.hpp"
+#include "ZorvelUI/Appearance/MenuBarOverlay.hpp"
 #include "ZorvelUI/Design/SheetPanel.hpp"
 #include "ZorvelUI/Rules/FocusGate.hpp"
 #include "ZorvelUI/Rules/LocationGate.hpp"
@@ -325,7 +325,11 @@ std::shared_ptr<zorvel::ShellModel> DesktopApp::makeModel(std::shared_ptr<zorvel
                   .notifier = zorvel::Notifier::create(loop_, mac_->notificationCenter, *bundle_, mac_->openedUrls,
                                                        triggerLog),
                   .triggerLog = triggerLog},
-        .makeAppearanceOverlay = [] { return std::make_shared<QuietNeighbours::Overlay>(); },
+        .makeAppearanceOverlay =
+            [this] {
+                return zorvel::MenuBarOverlay::make(loop_, mac_->world->screens(), mac_->borderlessWindows,
+                                                    [appearance = mac_->appearance] { return appearance->isDark(); });
+            },
         .makeRevealGestures =
             [world = mac_->world](std::weak_ptr<zorvel::AppModel> model) {
                 return zorvel::MenuBarGestures::make({.loop = &world->loop(),

@@ -31,7 +31,7 @@ DesktopWindow::DesktopWindow(DesktopApp& app, QWidget* parent) : QWidget(parent)
     row->setSpacing(0);
 
     auto* displays = new QScrollArea(this);
-    barView_ = new BarView(app_.mac().world, tokens);
+    barView_ = new BarView(app_.mac().world, app_.mac().borderlessWindows, tokens);
     barView_->setFocusPolicy(Qt::ClickFocus);
     displays->setWidget(barView_);
     displays->setAlignment(Qt::AlignLeft | Qt::AlignTop);

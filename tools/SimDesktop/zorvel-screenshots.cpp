@@ -19,9 +19,10 @@
 #include "SettingsShots.hpp"
 #include "UpdateScreens.hpp"
 #include "Runtime/VirtualLoop.hpp"
-#include "Sim/ScenarioFile.hpp"
+#include "Sim/BorderlessWindows.hpp"
 #include "Sim/Coordinates.hpp"
 #include "Sim/DefaultScenario.hpp"
+#include "Sim/ScenarioFile.hpp"
 #include "SimDesktop/BarView.hpp"
 #include "SimDesktop/DesignTokens.hpp"
 #include "SimDesktop/DesktopApp.hpp"
@@ -56,7 +57,7 @@ bool saveAgentBars(const std::filesystem::path& home, const std::filesystem::pat
     auto pid = world->applications().pidOf("com.docker.docker");
     if (pid) world->menuBar().setLength(world->menuBar().itemsOf(*pid).at(0), 300);
     simdesktop::DesignTokens tokens;
-    simdesktop::BarView bar(world, tokens);
+    simdesktop::BarView bar(world, std::make_shared<sim::BorderlessWindows>(world->changes()), tokens);
     bar.refreshIfChanged();
     // One picture per display's bar: "menu-bar-os27-1.png" and so on.
     bool ok = true;
