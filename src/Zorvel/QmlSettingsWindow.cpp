@@ -3,7 +3,9 @@
 #include <QQuickView>
 
 #include "Zorvel/ItemImageProvider.hpp"
+#include "ZorvelUI/Appearance/StylePresenter.hpp"
 #include "ZorvelUI/Design/StandardWindow.hpp"
+#include "ZorvelUI/Layout/ArrangePresenter.hpp"
 #include "ZorvelUI/Search/SearchPanePresenter.hpp"
 #include "ZorvelUI/Settings/BackupPresenter.hpp"
 #include "ZorvelUI/Settings/GeneralPresenter.hpp"
@@ -11,6 +13,7 @@
 #include "ZorvelUI/Settings/SettingsPresenter.hpp"
 #include "ZorvelUI/Settings/StoreProblemsPresenter.hpp"
 #include "ZorvelUI/Settings/UpdatesPresenter.hpp"
+#include "ZorvelUI/Spacing/SpacingPresenter.hpp"
 
 namespace zorvel {
 
@@ -38,6 +41,9 @@ void QmlSettingsWindow::make() {
     about_ = std::make_unique<AboutPresenter>(model, parts_.reports);
     updates_ = std::make_unique<UpdatesPresenter>(model);
     search_ = std::make_unique<SearchPanePresenter>(model);
+    arrange_ = std::make_unique<ArrangePresenter>(model, *parts_.loop);
+    style_ = std::make_unique<StylePresenter>(model);
+    spacing_ = SpacingPresenter::make(model, *parts_.loop);
     if (!views_.engine().imageProvider(ItemImageProvider::name))
         views_.engine().addImageProvider(ItemImageProvider::name, new ItemImageProvider(model));
 
@@ -50,6 +56,9 @@ void QmlSettingsWindow::make() {
                                {"about", object(about_.get())},
                                {"updates", object(updates_.get())},
                                {"search", object(search_.get())},
+                               {"arrange", object(arrange_.get())},
+                               {"style", object(style_.get())},
+                               {"spacing", object(spacing_.get())},
                                {"controller", object(this)}});
     window_->setTitle("Zorvel");
     window_->setMinimumSize(QSize(minimumWidth, minimumHeight));

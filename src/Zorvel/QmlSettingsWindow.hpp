@@ -26,6 +26,9 @@ class ProfilesPresenter;
 class StoreProblemsPresenter;
 class UpdatesPresenter;
 class SearchPanePresenter;
+class ArrangePresenter;
+class StylePresenter;
+class SpacingPresenter;
 
 // What the Settings window is made with.
 struct SettingsWindowParts {
@@ -86,6 +89,9 @@ private:
     std::unique_ptr<AboutPresenter> about_;
     std::unique_ptr<UpdatesPresenter> updates_;
     std::unique_ptr<SearchPanePresenter> search_;
+    std::unique_ptr<ArrangePresenter> arrange_;
+    std::unique_ptr<StylePresenter> style_;
+    std::shared_ptr<SpacingPresenter> spacing_;
     std::unique_ptr<QQuickView> window_;
     bool wasOnScreen_ = false;
 };

@@ -243,6 +243,8 @@ public:
 
     // What this copy is and where it keeps its setup, as Settings and the welcome window show them.
     std::filesystem::path dataFolder() const { return environment_.paths.root(); }
+    // The running applications, for the panes that look for another menu-bar manager; may be null.
+    const std::shared_ptr<platform::Workspace>& workspace() const { return environment_.workspace; }
     // The bundle's short version and build number, "0" when the bundle has none.
     std::string version() const;
     std::string build() const;

@@ -8,20 +8,20 @@ namespace zorvel {
 
 using qtvalues::text;
 
-ArrangePresenter::ArrangePresenter(std::shared_ptr<AppModel> model, rt::MainLoop& loop,
-                                   std::shared_ptr<platform::Workspace> workspace)
-    : model_(std::move(model)), workspace_(std::move(workspace)) {
-    auto bundlePathOf = [workspace = workspace_](const std::string& bundleID) {
-        return workspace->urlForApplication(bundleID);
-    };
+ArrangePresenter::ArrangePresenter(std::shared_ptr<AppModel> model, rt::MainLoop& loop) : model_(std::move(model)) {
+    const auto& workspace = model_->workspace();
+    design::ItemDisplay::BundlePathLookup bundlePathOf;
+    if (workspace)
+        bundlePathOf = [workspace](const std::string& bundleID) { return workspace->urlForApplication(bundleID); };
     for (auto section : allSections)
         lanes_[static_cast<std::size_t>(section)] = LanePresenter::make(model_, loop, section, bundlePathOf);
     for (auto signal : {&AppModel::settingsChanged, &AppModel::lastSavedAtChanged, &AppModel::axTrustedChanged,
                         &AppModel::hidingBlockedChanged, &AppModel::itemsChanged})
         connect(model_.get(), signal, this, &ArrangePresenter::changed);
+    if (!workspace) return;
     auto lookAgain = [this](const platform::RunningApplication&) { lookForOtherManager(); };
-    launched_ = workspace_->onDidLaunchApplication(lookAgain);
-    terminated_ = workspace_->onDidTerminateApplication(lookAgain);
+    launched_ = workspace->onDidLaunchApplication(lookAgain);
+    terminated_ = workspace->onDidTerminateApplication(lookAgain);
 }
 
 QVariant ArrangePresenter::savedAt() const { return qtvalues::moment(model_->lastSavedAt()); }
@@ -103,7 +103,9 @@ void ArrangePresenter::retryHiding() { model_->retryHiding(); }
 void ArrangePresenter::setIconShown(bool shown) { model_->setHideZorvelIcon(!shown); }
 
 void ArrangePresenter::lookForOtherManager() {
-    const auto running = workspace_->runningApplications();
+    const auto& workspace = model_->workspace();
+    if (!workspace) return;
+    const auto running = workspace->runningApplications();
     const bool found = std::ranges::any_of(running, [](const platform::RunningApplication& application) {
         return application.bundleIdentifier.value_or("").starts_with(otherManagerPrefix);
     });

@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "Platform/Workspace.hpp"
 #include "ZorvelUI/AppModel.hpp"
 #include "ZorvelUI/Layout/LanePresenter.hpp"
 
@@ -43,7 +42,7 @@ public:
     // Bundle identifiers that begin so belong to the other menu-bar manager.
     static constexpr std::string_view otherManagerPrefix = "com.surteesstudios.Bartender";
 
-    ArrangePresenter(std::shared_ptr<AppModel> model, rt::MainLoop& loop, std::shared_ptr<platform::Workspace> workspace);
+    ArrangePresenter(std::shared_ptr<AppModel> model, rt::MainLoop& loop);
 
     QVariant savedAt() const;
     QString blurb() const;
@@ -83,7 +82,6 @@ private:
     void lookForOtherManager();
 
     std::shared_ptr<AppModel> model_;
-    std::shared_ptr<platform::Workspace> workspace_;
     std::array<std::shared_ptr<LanePresenter>, 3> lanes_;
     bool otherManagerRunning_ = false;
     platform::Subscription launched_;

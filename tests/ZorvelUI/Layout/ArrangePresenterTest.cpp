@@ -13,7 +13,7 @@ protected:
     ArrangePresenter& pane() {
         if (!pane_) {
             start();
-            pane_ = std::make_unique<ArrangePresenter>(model().shared_from_this(), loop, mac->world->workspace());
+            pane_ = std::make_unique<ArrangePresenter>(model().shared_from_this(), loop);
             pane_->appeared();
             loop.runUntilIdle();
         }

@@ -13,6 +13,9 @@ FocusScope {
     required property var about
     required property var updates
     required property var search
+    required property var arrange
+    required property var style
+    required property var spacing
     // The paper the panes sit on.
     readonly property color ground: Zorvel.paper
     // Asks the window to close (Escape that nothing else took).
@@ -68,7 +71,10 @@ FocusScope {
                 sourceComponent: {
                     switch (view.root.pane) {
                     case "general": return generalPane;
+                    case "arrange": return arrangePane;
                     case "profiles": return profilesPane;
+                    case "appearance": return stylePane;
+                    case "spacing": return spacingPane;
                     case "about": return aboutPane;
                     case "search": return searchPane;
                     default: return emptyPane;
@@ -95,6 +101,30 @@ FocusScope {
             total: view.root.paneCount
             onExportRequested: view.exportRequested()
             onImportRequested: view.importRequested()
+        }
+    }
+    Component {
+        id: arrangePane
+        ArrangePane {
+            presenter: view.arrange
+            index: view.root.paneNumber
+            total: view.root.paneCount
+        }
+    }
+    Component {
+        id: stylePane
+        StylePane {
+            presenter: view.style
+            index: view.root.paneNumber
+            total: view.root.paneCount
+        }
+    }
+    Component {
+        id: spacingPane
+        SpacingPane {
+            presenter: view.spacing
+            index: view.root.paneNumber
+            total: view.root.paneCount
         }
     }
     Component {
