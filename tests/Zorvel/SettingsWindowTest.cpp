@@ -323,7 +323,7 @@ TEST_F(SettingsWindow, NoTextIsCutShortOnAnyPaneAtEitherSizeInEitherTheme) {
         views.theme().setDark(dark);
         for (QSize size : {QSize(900, 620), QSize(980, 700)}) {
             window().resize(size);
-            for (const char* pane : {"general", "profiles", "about", "arrange"}) {
+            for (const char* pane : {"general", "profiles", "about", "arrange", "appearance", "spacing"}) {
                 SCOPED_TRACE(std::string(pane) + (dark ? " dark " : " light ") + std::to_string(size.width()));
                 showPane(pane);
                 (void)window().grabWindow();  // lays out what changed, as a drawn frame does

@@ -1,0 +1,126 @@
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include "Sim/AppleEvents.hpp"
+#include "Support/QtApp.hpp"
+#include "Zorvel/QmlSettingsWindow.hpp"
+#include "ZorvelUI/Settings/SettingsPresenter.hpp"
+#include "ZorvelUI/Support/ModelFixture.hpp"
+
+namespace zorvel {
+namespace {
+
+using testsupport::barItem;
+
+struct QtApplicationFirst {
+    QtApplicationFirst() { testsupport::qtApp(); }
+};
+
+// The Settings window on the default look, the Layout, Style or Spacing pane on screen, driven by the mouse
+// and the keyboard; shown holds a and b, hidden holds c.
+class LayoutPanes : private QtApplicationFirst, public testsupport::ModelFixture {
+protected:
+    void SetUp() override {
+        engine->publish({barItem("com.a", Section::shown, 10), barItem("com.b", Section::shown, 40),
+                         barItem("com.c", Section::hidden, 70)});
+        start();
+        for (const auto& pane : SettingsPanes::all()) model().markGuideSeen(std::string(pane.rawValue));
+        SettingsWindowParts parts;
+        parts.model = model().shared_from_this();
+        parts.loop = &loop;
+        settings = std::make_unique<QmlSettingsWindow>(views, std::move(parts));
+        settings->show();
+        settle();
+    }
+    void TearDown() override { settings.reset(); }
+
+    QQuickView& window() { return *settings->window(); }
+    void settle() {
+        loop.runUntilIdle();
+        testsupport::processQtEvents();
+    }
+    void showPane(const char* pane) {
+        settings->root()->choose(pane);
+        settle();
+    }
+    // Every visible item under the window whose `property` is `value`, in drawing order.
+    std::vector<QQuickItem*> all(const char* property, const QString& value) {
+        std::vector<QQuickItem*> found;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item->isVisible()) return;
+            if (item->property(property).toString() == value) found.push_back(item);
+            for (auto* child : item->childItems()) walk(child);
+        };
+        walk(window().contentItem());
+        return found;
+    }
+    QQuickItem* one(const char* property, const QString& value) {
+        auto found = all(property, value);
+        EXPECT_EQ(found.size(), 1u) << property << " " << value.toStdString();
+        return found.empty() ? nullptr : found.front();
+    }
+    QPoint centre(QQuickItem* item) {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+    std::vector<MenuBarItemID> stored(Section section) { return model().layoutOrder().ids(section); }
+    static MenuBarItemID id(const std::string& bundleID) { return barItem(bundleID, Section::shown).id; }
+
+    QmlViews views;
+    std::unique_ptr<QmlSettingsWindow> settings;
+};
+
+TEST_F(LayoutPanes, AChipDraggedIntoAnotherLaneLandsBetweenTheChipsItIsDroppedBetween) {
+    showPane("arrange");
+    auto* a = one("stableKey", QString::fromStdString(id("com.a").stableKey()));
+    auto* c = one("stableKey", QString::fromStdString(id("com.c").stableKey()));
+    ASSERT_TRUE(a && c);
+    const QPoint from = centre(a);
+    const QPoint to = centre(c) - QPoint(int(c->width()), 0);  // left of c's middle
+    QTest::mousePress(&window(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 12; ++step) {
+        QTest::mouseMove(&window(), from + (to - from) * step / 12);
+        testsupport::processQtEvents();
+    }
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, to);
+    settle();
+    EXPECT_EQ(stored(Section::hidden), (std::vector<MenuBarItemID>{id("com.a"), id("com.c")}));
+    // Settings is open: the move is recorded and the bar waits.
+    EXPECT_TRUE(engine->callsStartingWith("reconcile").empty());
+}
+
+TEST_F(LayoutPanes, AChipsMenuOpensFromTheKeyboardAndMovesIt) {
+    showPane("arrange");
+    auto* b = one("stableKey", QString::fromStdString(id("com.b").stableKey()));
+    ASSERT_TRUE(b);
+    b->forceActiveFocus();
+    QTest::keyClick(&window(), Qt::Key_F10, Qt::ShiftModifier);
+    settle();
+    QQuickItem* moveToHidden = nullptr;
+    for (auto* item : all("text", "Move to Hidden")) moveToHidden = item;
+    ASSERT_TRUE(moveToHidden);
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, centre(moveToHidden));
+    settle();
+    EXPECT_EQ(stored(Section::hidden), (std::vector<MenuBarItemID>{id("com.c"), id("com.b")}));
+}
+
+TEST_F(LayoutPanes, ARefusedLogOutShowsTheRedText) {
+    showPane("spacing");
+    auto* customSpacing = one("label", "Custom spacing");
+    ASSERT_TRUE(customSpacing);
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, centre(customSpacing));
+    settle();
+    EXPECT_EQ(model().currentSpacing(), 16);
+    mac->appleEvents->setLogoutAnswer(sim::AppleEvents::LogoutAnswer::refusedByMacOS, rt::seconds(0));
+    auto* logOut = one("text", "Log Out Now…");
+    ASSERT_TRUE(logOut);
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, centre(logOut));
+    settle();
+    EXPECT_EQ(all("text", "macOS didn't let Zorvel start the logout. Choose Apple menu → Log Out, or allow Zorvel "
+                          "under Privacy & Security → Automation.")
+                  .size(),
+              1u);
+}
+
+}  // namespace
+}  // namespace zorvel
