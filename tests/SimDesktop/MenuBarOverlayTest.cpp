@@ -1,0 +1,51 @@
+#include <QImage>
+#include <QTest>
+
+#include "DesktopFixture.hpp"
+
+namespace desktoptest {
+namespace {
+
+class Overlay : public DesktopTest {
+protected:
+    // The drawn bar's colour at a spot of the main display's bar that no item covers.
+    QColor emptyBarSpot() {
+        window->refresh();
+        return bar().grab().toImage().pixelColor(bar().toWidget({560, 12}).toPoint());
+    }
+    std::size_t shownOverlays() { return app.mac().borderlessWindows->visibleWindows().size(); }
+};
+
+TEST_F(Overlay, ATintShowsInTheDrawnBarAndClicksGoThroughIt) {
+    const QColor plain = emptyBarSpot();
+    app.model()->setAppearance({.tintEnabled = true, .tintHex = "#C2412D", .tintOpacity = 0.8});
+    loop.runUntilIdle();
+    EXPECT_EQ(shownOverlays(), 1u);
+    const QColor tinted = emptyBarSpot();
+    EXPECT_NE(tinted, plain);
+    EXPECT_GT(tinted.red(), tinted.blue() + 60);
+
+    auto amphetamine = placedOf("com.if.Amphetamine");
+    ASSERT_TRUE(amphetamine);
+    QTest::mouseClick(&bar(), Qt::LeftButton, {}, drawnMiddleOf("com.if.Amphetamine"));
+    EXPECT_EQ(world().interaction().openMenu(), amphetamine->id);
+}
+
+TEST_F(Overlay, AnAddedDisplayGetsItsOwnStripAndTurningTheLookOffLeavesNone) {
+    app.model()->setAppearance({.borderEnabled = true, .shadowEnabled = true});
+    loop.runUntilIdle();
+    sim::DisplaySpec side;
+    side.id = 2;
+    side.frame = platform::Rect::make(1512, 182, 1400, 800);
+    world().displays().add(side);
+    loop.advance(rt::seconds(1));
+    EXPECT_EQ(shownOverlays(), 2u);
+
+    app.model()->setAppearance({});
+    loop.runUntilIdle();
+    EXPECT_EQ(shownOverlays(), 0u);
+    EXPECT_TRUE(app.mac().borderlessWindows->windows().empty());
+}
+
+}  // namespace
+}  // namespace desktoptest
