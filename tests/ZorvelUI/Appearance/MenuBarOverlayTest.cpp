@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/VirtualLoop.hpp"
+#include "Sim/DefaultScenario.hpp"
 #include "Sim/Mac.hpp"
 #include "Support/TemporaryFolder.hpp"
 
@@ -13,7 +14,7 @@ class Overlay : public ::testing::Test {
 protected:
     rt::VirtualLoop loop;
     testsupport::TemporaryFolder folder;
-    std::shared_ptr<sim::Mac> mac = sim::Mac::create(loop, folder.path(), sim::Scenario{});
+    std::shared_ptr<sim::Mac> mac = sim::Mac::create(loop, folder.path(), sim::defaultScenario());
     std::shared_ptr<MenuBarOverlay> overlay =
         MenuBarOverlay::make(loop, mac->world->screens(), mac->borderlessWindows, [] { return false; });
 

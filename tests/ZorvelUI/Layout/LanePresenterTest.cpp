@@ -35,18 +35,22 @@ TEST_F(Lanes, ADropInAnotherLaneMovesTheItemInFrontOfTheChipRightOfThePoint) {
     EXPECT_TRUE(hidden.targeted());
     EXPECT_EQ(hidden.insertionIndex(), 0);
     EXPECT_TRUE(hidden.drop(10, payload("com.a")));
+    loop.runUntilIdle();
     EXPECT_FALSE(hidden.targeted());
     EXPECT_EQ(stored(Section::hidden), (std::vector<MenuBarItemID>{id("com.a"), id("com.d")}));
 
     EXPECT_TRUE(lane(Section::alwaysHidden).drop(400, payload("com.b")));
+    loop.runUntilIdle();
     EXPECT_EQ(stored(Section::alwaysHidden), std::vector<MenuBarItemID>{id("com.b")});
 }
 
 TEST_F(Lanes, DroppingInFrontOfItselfDoesNothingAndJustAfterItselfMovesWithItsNeighbour) {
     auto& shown = lane(Section::shown);
     shown.drop(40, payload("com.b"));  // index 1: in front of b itself
+    loop.runUntilIdle();
     EXPECT_TRUE(engine->callsStartingWith("move").empty());
     shown.drop(50, payload("com.b"));  // index 2: in front of c
+    loop.runUntilIdle();
     EXPECT_EQ(engine->callsStartingWith("move"), std::vector<std::string>{"move com.b"});
 }
 
@@ -54,6 +58,7 @@ TEST_F(Lanes, OnlyAPublishedIdentityIsMovedAndAnotherPayloadIsRefused) {
     auto& hidden = lane(Section::hidden);
     EXPECT_TRUE(hidden.drop(10, payload("com.outside")));
     EXPECT_FALSE(hidden.drop(10, "not a payload"));
+    loop.runUntilIdle();
     EXPECT_TRUE(engine->callsStartingWith("move").empty());
     EXPECT_EQ(stored(Section::hidden), std::vector<MenuBarItemID>{});
 }
@@ -101,8 +106,10 @@ TEST_F(Lanes, TheChipMenuMovesToTheEndOfAnotherLaneOnly) {
     ASSERT_EQ(choices.size(), 3);
     EXPECT_TRUE(choices[0].toMap()["current"].toBool());
     shown.moveTo(0, "shown");
+    loop.runUntilIdle();
     EXPECT_TRUE(engine->callsStartingWith("move").empty());
     shown.moveTo(0, "hidden");
+    loop.runUntilIdle();
     EXPECT_EQ(stored(Section::hidden), (std::vector<MenuBarItemID>{id("com.d"), id("com.a")}));
 }
 

@@ -61,14 +61,15 @@ TEST_F(SpacingPane, TheSliderWritesWhereItWasTakenAtOnceAndTheLastValueOnceAQuar
     EXPECT_EQ(systemSpacing(), 16);
     loop.advance(rt::seconds(0.16));
     EXPECT_EQ(systemSpacing(), 10);
-    EXPECT_EQ(writes, std::vector<std::int64_t>{10});
+    // 16, where it was taken, changes nothing in the system; 10 once.
+    EXPECT_EQ(writes, (std::vector<std::int64_t>{16, 10}));
 
     // Taking hold again while a write waits writes the pending value at once, and only once.
     pane().setPoints(12);
     pane().sliderPressed();
     EXPECT_EQ(systemSpacing(), 12);
     loop.advance(rt::seconds(1));
-    EXPECT_EQ(writes, (std::vector<std::int64_t>{10, 12}));
+    EXPECT_EQ(writes, (std::vector<std::int64_t>{16, 10, 12}));
 }
 
 TEST_F(SpacingPane, OpensOnTheSystemsValueAndHoldsItToTheRange) {
