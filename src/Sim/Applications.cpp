@@ -86,6 +86,11 @@ void Applications::activate(const std::string& key) {
     activated_.post(snapshot(app));
 }
 
+void Applications::setIcon(const std::string& key, platform::ImageRef icon) {
+    auto guard = world_.lock();
+    find(key).icon = std::move(icon);
+}
+
 void Applications::setInstalled(const std::string& key, bool installed) {
     auto guard = world_.lock();
     auto& app = find(key);

@@ -43,6 +43,8 @@ public:
     void activate(const std::string& key);
     void setInstalled(const std::string& key, bool installed);
     void setHung(const std::string& key, bool hung);
+    // The icon the workspace hands out for the application; none: it has no icon image.
+    void setIcon(const std::string& key, platform::ImageRef icon);
 
     platform::ProcessId thisProcess() const;
     std::optional<platform::ProcessId> pidOf(const std::string& key) const;

@@ -1,6 +1,7 @@
 #include "ZorvelUI/AppModel.hpp"
 
 #include "Platform/UnexpectedError.hpp"
+#include "Runtime/MainThread.hpp"
 #include "ZorvelCore/LoginSession.hpp"
 #include "ZorvelUI/AutomationRunner.hpp"
 #include "ZorvelUI/EngineCall.hpp"

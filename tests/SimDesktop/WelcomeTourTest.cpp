@@ -5,6 +5,7 @@
 #include <QQuickView>
 
 #include "Runtime/VirtualLoop.hpp"
+#include "Sim/World.hpp"
 #include "SimDesktop/DesignTokens.hpp"
 #include "SimDesktop/DesktopApp.hpp"
 #include "Support/TemporaryFolder.hpp"
@@ -16,6 +17,10 @@ namespace {
 class FirstLaunch : public ::testing::Test {
 protected:
     void SetUp() override {
+        // No application icons in the Layout pane's chips: Qt Quick keeps the textures of drawn pictures past
+        // the end of this process, which the leak checker reports.
+        for (const auto& application : app.world().applications().all())
+            app.world().applications().setIcon(application.blueprint.key(), nullptr);
         ASSERT_FALSE(app.launch());
         loop.advance(rt::seconds(3));
         settle();

@@ -53,12 +53,16 @@ inline void scrollTo(QQuickItem* item) {
     }
 }
 
+// The middle of the item in its window.
+inline QPoint centreOf(QQuickItem* item) {
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
 // Scrolls the item into view and clicks its middle.
 inline void clickItem(QQuickWindow& window, QQuickItem* item) {
     scrollTo(item);
     processQtEvents();
-    const auto centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    QTest::mouseClick(&window, Qt::LeftButton, {}, centre);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, centreOf(item));
 }
 
 }  // namespace testsupport

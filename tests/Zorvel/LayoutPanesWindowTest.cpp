@@ -4,6 +4,7 @@
 
 #include "Sim/AppleEvents.hpp"
 #include "Support/QtApp.hpp"
+#include "Support/QuickItems.hpp"
 #include "Zorvel/QmlSettingsWindow.hpp"
 #include "ZorvelUI/Settings/SettingsPresenter.hpp"
 #include "ZorvelUI/Support/ModelFixture.hpp"
@@ -25,6 +26,9 @@ protected:
         engine->publish({barItem("com.a", Section::shown, 10), barItem("com.b", Section::shown, 40),
                          barItem("com.c", Section::hidden, 70)});
         start();
+        engine->stored.sections[Section::shown] = {id("com.a"), id("com.b")};
+        engine->stored.sections[Section::hidden] = {id("com.c")};
+        engine->onLayoutChanged()(engine->stored);
         for (const auto& pane : SettingsPanes::all()) model().markGuideSeen(std::string(pane.rawValue));
         SettingsWindowParts parts;
         parts.model = model().shared_from_this();
@@ -44,15 +48,13 @@ protected:
         settings->root()->choose(pane);
         settle();
     }
-    // Every visible item under the window whose `property` is `value`, in drawing order.
+    // Every shown item whose `property` is `value` and that is not inside another such (a button, not also
+    // its label), in drawing order.
     std::vector<QQuickItem*> all(const char* property, const QString& value) {
         std::vector<QQuickItem*> found;
-        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-            if (!item->isVisible()) return;
-            if (item->property(property).toString() == value) found.push_back(item);
-            for (auto* child : item->childItems()) walk(child);
-        };
-        walk(window().contentItem());
+        testsupport::collect(window().contentItem(), [&](QQuickItem* item) {
+            return item->property(property).toString() == value && testsupport::shows(item);
+        }, found);
         return found;
     }
     QQuickItem* one(const char* property, const QString& value) {
@@ -60,8 +62,11 @@ protected:
         EXPECT_EQ(found.size(), 1u) << property << " " << value.toStdString();
         return found.empty() ? nullptr : found.front();
     }
+    // Scrolled into view first, as a person would.
     QPoint centre(QQuickItem* item) {
-        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        testsupport::scrollTo(item);
+        testsupport::processQtEvents();
+        return testsupport::centreOf(item);
     }
     std::vector<MenuBarItemID> stored(Section section) { return model().layoutOrder().ids(section); }
     static MenuBarItemID id(const std::string& bundleID) { return barItem(bundleID, Section::shown).id; }
@@ -75,8 +80,8 @@ TEST_F(LayoutPanes, AChipDraggedIntoAnotherLaneLandsBetweenTheChipsItIsDroppedBe
     auto* a = one("stableKey", QString::fromStdString(id("com.a").stableKey()));
     auto* c = one("stableKey", QString::fromStdString(id("com.c").stableKey()));
     ASSERT_TRUE(a && c);
-    const QPoint from = centre(a);
-    const QPoint to = centre(c) - QPoint(int(c->width()), 0);  // left of c's middle
+    const QPoint from = testsupport::centreOf(a);
+    const QPoint to = testsupport::centreOf(c) - QPoint(8, 0);  // left of c's middle
     QTest::mousePress(&window(), Qt::LeftButton, {}, from);
     for (int step = 1; step <= 12; ++step) {
         QTest::mouseMove(&window(), from + (to - from) * step / 12);

@@ -82,7 +82,9 @@ TEST_F(ArrangePane, AnotherManagerIsNoticedAtEachLaunchAndQuitByItsPrefix) {
     sim::ApplicationSpec bartender;
     bartender.bundleIdentifier = "com.surteesstudios.Bartender-setapp";
     bartender.name = "Bartender";
+    bartender.running = false;
     applications.add(bartender);
+    applications.launch("com.surteesstudios.Bartender-setapp");
     loop.runUntilIdle();
     EXPECT_TRUE(pane().otherManagerRunning());
     applications.quit("com.surteesstudios.Bartender-setapp");

@@ -15,6 +15,10 @@ protected:
         engine->publish({barItem("com.a", Section::shown), barItem("com.b", Section::shown),
                          barItem("com.c", Section::shown), barItem("com.d", Section::hidden)});
         start();
+        // The engine's stored order, as a real one reports it after its first scan.
+        engine->stored.sections[Section::shown] = {id("com.a"), id("com.b"), id("com.c")};
+        engine->stored.sections[Section::hidden] = {id("com.d")};
+        engine->onLayoutChanged()(engine->stored);
         for (auto section : allSections) lanes.push_back(LanePresenter::make(model().shared_from_this(), loop, section, {}));
         for (auto& lane : lanes)
             for (int row = 0; row < lane->count(); ++row) lane->reportChipFrame(row, row * 30.0, 8, 30, 26);
@@ -60,7 +64,7 @@ TEST_F(Lanes, OnlyAPublishedIdentityIsMovedAndAnotherPayloadIsRefused) {
     EXPECT_FALSE(hidden.drop(10, "not a payload"));
     loop.runUntilIdle();
     EXPECT_TRUE(engine->callsStartingWith("move").empty());
-    EXPECT_EQ(stored(Section::hidden), std::vector<MenuBarItemID>{});
+    EXPECT_EQ(stored(Section::hidden), std::vector<MenuBarItemID>{id("com.d")});
 }
 
 TEST_F(Lanes, TheCaretGoesAfterTheLastUpdateOrAtOnceWhenTheDragLeaves) {

@@ -64,7 +64,7 @@ ZorvelPane {
             required property var modelData
             width: parent ? parent.width : 0
             lane: modelData
-            dragLayer: dragLayer
+            dragLayer: chipDragLayer
         }
     }
 
@@ -193,7 +193,7 @@ ZorvelPane {
 
     // Dragged chips float here, over every lane.
     Item {
-        id: dragLayer
+        id: chipDragLayer
         width: 0
         height: 0
         z: 10
