@@ -109,6 +109,81 @@ TEST_F(LayoutPanes, AChipsMenuOpensFromTheKeyboardAndMovesIt) {
     EXPECT_EQ(stored(Section::hidden), (std::vector<MenuBarItemID>{id("com.c"), id("com.b")}));
 }
 
+TEST_F(LayoutPanes, TheCaretGoesEightTenthsOfASecondAfterTheLastMoveOfTheDrag) {
+    showPane("arrange");
+    auto* a = one("stableKey", QString::fromStdString(id("com.a").stableKey()));
+    auto* c = one("stableKey", QString::fromStdString(id("com.c").stableKey()));
+    ASSERT_TRUE(a && c);
+    const QPoint from = testsupport::centreOf(a);
+    const QPoint over = testsupport::centreOf(c) + QPoint(8, 0);
+    QTest::mousePress(&window(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 12; ++step) {
+        QTest::mouseMove(&window(), from + (over - from) * step / 12);
+        testsupport::processQtEvents();
+    }
+    EXPECT_EQ(all("objectName", "caret").size(), 1u);
+    loop.advance(rt::seconds(0.79));
+    testsupport::processQtEvents();
+    EXPECT_EQ(all("objectName", "caret").size(), 1u);
+    loop.advance(rt::seconds(0.02));
+    testsupport::processQtEvents();
+    EXPECT_TRUE(all("objectName", "caret").empty());
+    // A drop after that still lands where it is let go: after c.
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, over);
+    settle();
+    EXPECT_EQ(stored(Section::hidden), (std::vector<MenuBarItemID>{id("com.c"), id("com.a")}));
+}
+
+TEST_F(LayoutPanes, AChipsNameShowsOnlyAfterTheMouseRestsOnItForAThirdOfASecond) {
+    showPane("arrange");
+    auto* b = one("stableKey", QString::fromStdString(id("com.b").stableKey()));
+    ASSERT_TRUE(b);
+    QTest::mouseMove(&window(), testsupport::centreOf(b));
+    loop.advance(rt::seconds(0.29));
+    testsupport::processQtEvents();
+    EXPECT_TRUE(all("text", "b").empty());
+    loop.advance(rt::seconds(0.02));
+    testsupport::processQtEvents();
+    EXPECT_EQ(all("text", "b").size(), 1u);
+    QTest::mouseMove(&window(), QPoint(2, 2));
+    settle();
+    EXPECT_TRUE(all("text", "b").empty());
+}
+
+TEST_F(LayoutPanes, TheSpacingSliderWritesWhereItIsTakenAndTheValueItIsLeftAtOnce) {
+    showPane("spacing");
+    auto* customSpacing = one("label", "Custom spacing");
+    ASSERT_TRUE(customSpacing);
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, centre(customSpacing));
+    settle();
+    // Every change of the stored spacing, in order.
+    std::vector<std::int64_t> writes{16};
+    QObject::connect(&model(), &AppModel::settingsChanged, [&] {
+        auto spacing = model().settings().iconSpacing;
+        if (spacing && (writes.empty() || writes.back() != *spacing)) writes.push_back(*spacing);
+    });
+    auto* slider = one("name", "Spacing");
+    ASSERT_TRUE(slider);
+    // The knob's travel runs from 8 to width - 8 for 2 to 24 points.
+    auto at = [&](double points) {
+        const double x = 8 + (slider->width() - 16) * (points - 2) / 22;
+        return slider->mapToScene(QPointF(x, slider->height() / 2)).toPoint();
+    };
+    QTest::mousePress(&window(), Qt::LeftButton, {}, at(16));
+    for (int points = 15; points >= 10; --points) {
+        loop.advance(rt::seconds(0.1));
+        QTest::mouseMove(&window(), at(points));
+        testsupport::processQtEvents();
+    }
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, at(10));
+    loop.advance(rt::seconds(0.24));
+    EXPECT_EQ(model().currentSpacing(), 16);
+    loop.advance(rt::seconds(0.02));
+    EXPECT_EQ(model().currentSpacing(), 10);
+    settle();
+    EXPECT_EQ(writes, (std::vector<std::int64_t>{16, 10}));
+}
+
 TEST_F(LayoutPanes, ARefusedLogOutShowsTheRedText) {
     showPane("spacing");
     auto* customSpacing = one("label", "Custom spacing");

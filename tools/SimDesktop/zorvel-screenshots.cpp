@@ -15,6 +15,7 @@
 #include <QQuickView>
 
 #include "Gallery.hpp"
+#include "LayoutShots.hpp"
 #include "SearchShots.hpp"
 #include "SettingsShots.hpp"
 #include "UpdateScreens.hpp"
@@ -146,6 +147,7 @@ int main(int argc, char** argv) {
     ok &= saveAgentBars(home / "os27", folder / "menu-bar-os27.png");
     ok &= writeSettingsWindows(folder, home / "settings");
     ok &= writeSearchWindows(folder, home / "search");
+    ok &= writeLayoutPanes(folder, home / "layout");
     std::filesystem::remove_all(home);
     ok &= writeGallery(folder);
     ok &= writeUpdateScreens(folder);

@@ -86,6 +86,7 @@ Column {
                         }
                         onXChanged: report()
                         Rectangle {
+                            objectName: "caret"
                             visible: laneView.lane.insertionIndex === slot.index
                             width: 3
                             height: 30
@@ -94,6 +95,7 @@ Column {
                         }
                         ItemChip {
                             id: chip
+                            anchors.verticalCenter: parent.verticalCenter
                             lane: laneView.lane
                             dragLayer: laneView.dragLayer
                             index: slot.index
@@ -113,6 +115,7 @@ Column {
                     }
                 }
                 Rectangle {
+                    objectName: "caret"
                     visible: laneView.lane.insertionIndex >= 0 && laneView.lane.insertionIndex === laneView.lane.count
                     anchors.verticalCenter: parent.verticalCenter
                     width: 3

@@ -1,0 +1,211 @@
+#include "LayoutShots.hpp"
+
+#include <string>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickView>
+
+#include "ShotSteps.hpp"
+#include "Runtime/VirtualLoop.hpp"
+#include "Sim/AppleEvents.hpp"
+#include "Sim/Displays.hpp"
+#include "Sim/World.hpp"
+#include "SimDesktop/BarView.hpp"
+#include "SimDesktop/DesignTokens.hpp"
+#include "SimDesktop/DesktopApp.hpp"
+#include "SimDesktop/DesktopWindow.hpp"
+#include "Zorvel/AppDelegate.hpp"
+#include "Zorvel/QmlSettingsWindow.hpp"
+#include "ZorvelUI/Settings/SettingsPresenter.hpp"
+
+namespace {
+
+using shots::save;
+
+// Qt Quick's animations (a switch's knob, a card fading in) run on the wall clock: let them end.
+void letAnimationsEnd() {
+    QElapsedTimer wall;
+    wall.start();
+    while (wall.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// The Settings window of a running desktop app, with the presenters its panes show.
+class Shooter {
+public:
+    Shooter(simdesktop::DesktopApp& app, simdesktop::DesktopWindow& desktop, rt::VirtualLoop& loop,
+            std::filesystem::path folder)
+        : app_(app), desktop_(desktop), loop_(loop), folder_(std::move(folder)) {}
+
+    bool open() {
+        settings_ = dynamic_cast<zorvel::QmlSettingsWindow*>(&app_.delegate().settingsWindow());
+        if (!settings_) return false;
+        settings_->show();
+        settle();
+        return true;
+    }
+    void close() {
+        settings_->window()->close();
+        settle();
+    }
+    void settle(rt::Duration time = rt::milliseconds(50)) {
+        loop_.advance(time);
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    }
+    void choose(const char* pane) {
+        settings_->root()->choose(pane);
+        settle();
+    }
+    QObject* presenter(const char* name) const {
+        return settings_->window()->rootObject()->property(name).value<QObject*>();
+    }
+    QObject* lane(const char* name) const { return presenter("arrange")->property(name).value<QObject*>(); }
+    bool shoot(const std::string& name) {
+        letAnimationsEnd();
+        return save(settings_->window()->grabWindow(), folder_ / ("settings-" + name + ".png"));
+    }
+    // The main display's bar as the desktop draws it, the overlay's shadow included.
+    bool shootBar(const std::string& name) {
+        desktop_.refresh();
+        auto& bar = desktop_.barView();
+        const auto main = app_.world().displays().blueprints().front();
+        const auto left = bar.toWidget({main.frame.minX(), 0}).toPoint();
+        const QRect strip(left.x() + int(main.frame.width()) / 2, 0, int(main.frame.width()) / 2, 48);
+        return save(bar.grab(strip).toImage(), folder_ / ("menu-bar-" + name + ".png"));
+    }
+
+private:
+    simdesktop::DesktopApp& app_;
+    simdesktop::DesktopWindow& desktop_;
+    rt::VirtualLoop& loop_;
+    std::filesystem::path folder_;
+    zorvel::QmlSettingsWindow* settings_ = nullptr;
+};
+
+bool shootLayoutPane(Shooter& shooter, simdesktop::DesktopApp& app, const std::string& theme) {
+    auto& model = *app.model();
+    auto& world = app.world();
+    bool ok = true;
+    shooter.choose("arrange");
+    // The bar's own pixels over a light and a dark desktop picture.
+    model.setPixelPerfectIcons(true);
+    for (auto picture : {sim::DesktopPicture::light, sim::DesktopPicture::dark}) {
+        world.displays().setDesktopPicture(world.displays().blueprints().front().id, picture);
+        model.refresh();
+        shooter.settle(rt::seconds(1));
+        const std::string over = picture == sim::DesktopPicture::light ? "light" : "dark";
+        ok &= shooter.shoot("arrange-pixel-perfect-" + over + "-picture-" + theme);
+    }
+    model.setPixelPerfectIcons(false);
+    shooter.settle(rt::seconds(1));
+
+    // A chip dragged over the hidden lane: the caret and the highlight.
+    QMetaObject::invokeMethod(shooter.lane("hiddenLane"), "dragMoved", Q_ARG(double, 50));
+    shooter.settle();
+    ok &= shooter.shoot("arrange-drag-" + theme);
+    QMetaObject::invokeMethod(shooter.lane("hiddenLane"), "dragExited");
+    // The name label over a chip the mouse rests on.
+    QMetaObject::invokeMethod(shooter.lane("shownLane"), "setHover", Q_ARG(int, 1), Q_ARG(bool, true));
+    shooter.settle(rt::seconds(0.4));
+    ok &= shooter.shoot("arrange-hover-" + theme);
+    QMetaObject::invokeMethod(shooter.lane("shownLane"), "setHover", Q_ARG(int, 1), Q_ARG(bool, false));
+
+    // Not trusted, and another manager running.
+    world.faults().accessibilityUntrusted = true;
+    sim::ApplicationSpec other;
+    other.bundleIdentifier = "com.surteesstudios.Bartender";
+    other.name = "Bartender";
+    other.running = false;
+    if (!world.applications().application(*other.bundleIdentifier)) world.applications().add(other);
+    world.applications().launch(*other.bundleIdentifier);
+    model.refresh();
+    shooter.settle(rt::seconds(1));
+    ok &= shooter.shoot("arrange-banners-" + theme);
+    world.applications().quit(*other.bundleIdentifier);
+    world.faults().accessibilityUntrusted = false;
+    model.refresh();
+    shooter.settle(rt::seconds(1));
+    return ok;
+}
+
+bool shootStyle(Shooter& shooter, simdesktop::DesktopApp& app, const std::string& theme) {
+    auto& model = *app.model();
+    bool ok = true;
+    shooter.choose("appearance");
+    zorvel::Appearance tint;
+    tint.tintEnabled = true;
+    tint.tintHex = "#3A6FD8";
+    tint.tintOpacity = 0.35;
+    tint.cornerRadius = 8;
+    model.setAppearance(tint);
+    shooter.settle();
+    ok &= shooter.shoot("appearance-tint-" + theme);
+
+    // The bar under each of the overlay's layers, and under all three.
+    zorvel::Appearance edge;
+    edge.borderEnabled = true;
+    zorvel::Appearance shadow;
+    shadow.shadowEnabled = true;
+    zorvel::Appearance all = tint;
+    all.borderEnabled = true;
+    all.shadowEnabled = true;
+    for (const auto& [name, look] : {std::pair{"tint", tint}, {"edge", edge}, {"shadow", shadow}, {"all", all}}) {
+        model.setAppearance(look);
+        shooter.settle();
+        ok &= shooter.shootBar("overlay-" + std::string(name) + "-" + theme);
+    }
+    model.setAppearance({});
+    shooter.settle();
+    return ok;
+}
+
+bool shootSpacing(Shooter& shooter, simdesktop::DesktopApp& app, const std::string& theme) {
+    bool ok = true;
+    shooter.choose("spacing");
+    auto* spacing = shooter.presenter("spacing");
+    QMetaObject::invokeMethod(spacing, "setOverriding", Q_ARG(bool, true));
+    QMetaObject::invokeMethod(spacing, "setPoints", Q_ARG(double, 10));
+    shooter.settle(rt::seconds(1));
+    ok &= shooter.shoot("spacing-logout-" + theme);
+    app.mac().appleEvents->setLogoutAnswer(sim::AppleEvents::LogoutAnswer::refusedByMacOS, rt::seconds(0));
+    QMetaObject::invokeMethod(spacing, "logOut");
+    shooter.settle(rt::seconds(1));
+    ok &= shooter.shoot("spacing-refused-" + theme);
+    QMetaObject::invokeMethod(spacing, "revert");
+    shooter.settle(rt::seconds(1));
+    return ok;
+}
+
+}  // namespace
+
+bool writeLayoutPanes(const std::filesystem::path& folder, const std::filesystem::path& home) {
+    bool ok = true;
+    {
+        rt::VirtualLoop loop;
+        std::filesystem::create_directories(home);
+        simdesktop::DesktopApp app(loop, {home, {}, {}}, std::make_shared<simdesktop::DesignTokens>());
+        simdesktop::DesktopWindow desktop(app);
+        app.launch();
+        loop.advance(rt::seconds(3));
+        app.model()->completeOnboarding();
+        for (const auto& pane : zorvel::SettingsPanes::all()) app.model()->markGuideSeen(std::string(pane.rawValue));
+        desktop.resize(desktop.barView().width() + 360, desktop.barView().height() + 4);
+        Shooter shooter(app, desktop, loop, folder);
+        for (bool dark : {false, true}) {
+            const std::string theme = dark ? "dark" : "light";
+            app.model()->setWindowTheme(dark ? zorvel::WindowTheme::dark : zorvel::WindowTheme::light);
+            app.mac().appearance->setDark(dark);
+            if (!shooter.open()) return false;
+            ok &= shootLayoutPane(shooter, app, theme);
+            ok &= shootStyle(shooter, app, theme);
+            ok &= shootSpacing(shooter, app, theme);
+            shooter.close();
+        }
+        app.terminate();
+    }
+    // The windows' textures go with their scene graphs, which Qt deletes later.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return ok;
+}
