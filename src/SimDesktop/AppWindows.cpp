@@ -42,7 +42,7 @@ void AppWindows::setMenuActions(zorvel::StatusMenuWindow::Perform perform,
     highlight_ = std::move(highlight);
 }
 
-void AppWindows::popUpStatusMenu(zorvel::StatusMenu menu, platform::Point topLeft) {
+void AppWindows::popUpStatusMenu(zorvel::StatusMenu menu, platform::Point topLeft, platform::Rect display) {
     if (!statusMenu_) {
         statusMenu_ = std::make_unique<zorvel::StatusMenuWindow>(
             views_,
@@ -53,8 +53,9 @@ void AppWindows::popUpStatusMenu(zorvel::StatusMenu menu, platform::Point topLef
                 if (highlight_) highlight_(item);
             });
     }
-    statusMenu_->close();
-    statusMenu_->popUp(std::move(menu), place(topLeft));
+    // A Mac's menu that would run past the display's right edge moves left until it ends there.
+    topLeft.x = std::max(display.minX(), std::min(topLeft.x, display.maxX() - menu.width));
+    statusMenu_->popUp(std::move(menu), place(topLeft), desktop_ ? desktop_() : nullptr);
     list(statusMenu_->window());
 }
 

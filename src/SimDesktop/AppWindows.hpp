@@ -51,13 +51,16 @@ public:
     // The one QML engine of these windows.
     zorvel::QmlViews& views() { return views_; }
     void setPlacement(Placement placement) { placement_ = std::move(placement); }
+    // The desktop window, which Zorvel's windows stay above; null until it is on the screen.
+    void setDesktopWindow(std::function<QWindow*()> desktop) { desktop_ = std::move(desktop); }
     // Where the windows other than the menu open: the middle of the main display.
     void setWindowCentre(std::function<platform::Point()> centre);
 
     // The menu's choices and highlights go to these.
     void setMenuActions(zorvel::StatusMenuWindow::Perform perform, zorvel::StatusMenuWindow::Highlight highlight);
-    // Opens the menu with its top left at `topLeft`; an open one closes first.
-    void popUpStatusMenu(zorvel::StatusMenu menu, platform::Point topLeft);
+    // Opens the menu with its top left at `topLeft`, moved left as far as it takes to keep it on `display`
+    // (global display space); an open one closes first.
+    void popUpStatusMenu(zorvel::StatusMenu menu, platform::Point topLeft, platform::Rect display);
     // The menu, open or not; null before the first opening.
     zorvel::StatusMenuWindow* statusMenu() const { return statusMenu_.get(); }
 
@@ -89,6 +92,7 @@ private:
     std::shared_ptr<sim::ThisApplication> application_;
     zorvel::QmlViews views_;
     Placement placement_;
+    std::function<QWindow*()> desktop_;
     zorvel::StatusMenuWindow::Perform perform_;
     zorvel::StatusMenuWindow::Highlight highlight_;
     std::unique_ptr<zorvel::StatusMenuWindow> statusMenu_;

@@ -373,9 +373,15 @@ void DesktopApp::popUpMenu(zorvel::StatusMenu menu, platform::Point inButton) {
     auto window = button ? button->window() : std::nullopt;
     if (!window) return;
     // The button's own coordinates start at its top left and grow downwards, as on the bar.
-    auto frame = sim::toGlobal(window->frame, mac_->world->displays().primaryDisplayHeight());
+    const auto& displays = mac_->world->displays();
+    auto frame = sim::toGlobal(window->frame, displays.primaryDisplayHeight());
     platform::Point topLeft{frame.minX() + inButton.x, frame.minY() + inButton.y};
-    windows_->popUpStatusMenu(std::move(menu), topLeft);
+    auto display = frame;
+    for (const auto& blueprint : displays.blueprints()) {
+        auto bounds = sim::toGlobal(blueprint.frame, displays.primaryDisplayHeight());
+        if (bounds.contains({frame.midX(), frame.midY()})) display = bounds;
+    }
+    windows_->popUpStatusMenu(std::move(menu), topLeft, display);
 }
 
 }  // namespace simdesktop

@@ -1,10 +1,11 @@
 // The icon's clicks, the status menu and its actions.
 
-#include <cctype>
+#include <algorithm>
 
 #include "ZorvelUI/AccessibilityPane.hpp"
 #include "ZorvelUI/AppModel.hpp"
 #include "Zorvel/AppDelegate.hpp"
+#include "Zorvel/MenuKeyboard.hpp"
 #include "Zorvel/ZorvelMenuRows.hpp"
 
 namespace zorvel {
@@ -74,11 +75,7 @@ void AppDelegate::popUpMenu() {
 }
 
 std::string AppDelegate::keyEquivalent(const KeyShortcut& shortcut) {
-    auto name = KeyShortcut::keyName(shortcut.keyCode);
-    if (name.size() != 1) return "";
-    auto c = static_cast<unsigned char>(name[0]);
-    if (c >= 0x80 || std::isspace(c)) return "";
-    return std::string(1, static_cast<char>(std::tolower(c)));
+    return MenuKeyboard::keyEquivalentOf(shortcut.keyCode);
 }
 
 StatusMenu AppDelegate::buildMenu() {

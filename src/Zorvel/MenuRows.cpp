@@ -100,7 +100,9 @@ MenuRows::Title MenuRows::compose(const Row& row, bool highlighted, bool enabled
     title.ink = highlighted ? "selected" : enabled ? row.tint.value_or("label") : "tertiary";
     title.tabLocation = tabLocation_;
     title.accessibilityTitle = row.subtitle ? row.title + ". " + *row.subtitle : row.title;
-    if (auto text = row.trailing.textValue()) {
+    if (row.spokenTrailing) {
+        title.accessibilityValue = *row.spokenTrailing;
+    } else if (auto text = row.trailing.textValue()) {
         title.accessibilityValue = *text;
     } else if (auto keys = row.trailing.keyList()) {
         title.accessibilityValue = spoken(*keys);
@@ -139,11 +141,12 @@ double MenuRows::titleWidth(const platform::MenuItem& item) const {
     }
     const auto& shown = titles->second.plain;
     const auto& row = shown.row;
-    double prefix = (row.symbol ? style_.iconSlot : 0) + measure_->width(row.title, titleFontOf(row));
+    double icon = row.symbol || row.image ? style_.iconSlot : 0;
+    double prefix = icon + measure_->width(row.title, titleFontOf(row));
     double width = prefix;
     if (auto trailing = trailingWidth(row)) width = std::max(shown.tabLocation, prefix + *trailing);
     if (row.subtitle)
-        width = std::max(width, (row.symbol ? style_.iconSlot : 0) + measure_->width(*row.subtitle, subtitleFont()));
+        width = std::max(width, icon + measure_->width(*row.subtitle, subtitleFont()));
     return width;
 }
 

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "Platform/Image.hpp"
 #include "Platform/Menu.hpp"
 #include "ZorvelUI/Design/TextMeasure.hpp"
 
@@ -35,16 +36,21 @@ public:
         std::string title;
         std::optional<std::string> subtitle;
         std::optional<std::string> symbol;
+        // Drawn in the icon slot when there is no symbol; a template image takes the title's ink.
+        platform::ImageRef image;
         std::optional<std::vector<std::string>> symbolColors;
         Trailing trailing;
         bool bold = false;
         std::optional<std::string> tint;
+        // Read by screen readers in place of the trailing column's own text or caps.
+        std::optional<std::string> spokenTrailing;
         friend bool operator==(const Row&, const Row&) = default;
     };
 
     struct Style {
         double capHeight = 19;
         double capGap = 3;
+        double capCornerRadius = 0;
         FontSpec glyphFont{14, FontSpec::Weight::medium};
         FontSpec nameFont{12, FontSpec::Weight::semibold};
         std::set<std::string> glyphs = defaultGlyphs();

@@ -1,28 +1,12 @@
 #include "Zorvel/QmlUpdateWindow.hpp"
 
-#include <QBuffer>
 #include <QEvent>
-#include <QImage>
 #include <QQuickView>
 
+#include "Zorvel/ImageAddress.hpp"
 #include "Zorvel/StyledRunsText.hpp"
 
 namespace zorvel {
-
-namespace {
-
-// The icon as an address QML can show without an image provider; "" for none.
-QString iconAddress(const platform::ImageRef& icon) {
-    if (!icon || icon->width <= 0 || icon->height <= 0) return {};
-    QImage image(icon->rgba.data(), icon->width, icon->height, icon->width * 4, QImage::Format_RGBA8888);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return "data:image/png;base64," + QString::fromLatin1(png.toBase64());
-}
-
-}  // namespace
 
 QmlUpdateWindow::QmlUpdateWindow(QmlViews& views, UpdateSession& session, UpdateWindowOptions options)
     : views_(views), session_(session), options_(std::move(options)), model_(session_, options_.view) {}
@@ -34,7 +18,7 @@ bool QmlUpdateWindow::isVisible() const { return window_ && window_->isVisible()
 void QmlUpdateWindow::make() {
     StyledRunsText::registerType();
     window_ = views_.make("UpdateView", {{"update", QVariant::fromValue(static_cast<QObject*>(&model_))},
-                                         {"icon", iconAddress(options_.icon)}});
+                                         {"icon", imageAddress(options_.icon)}});
     window_->setTitle("Zorvel Update");
     window_->setFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window_->setMinimumSize(QSize(width, height));

@@ -11,6 +11,7 @@ MenuRows::Style style(const TextMeasure& measure) {
     auto style = MenuRows::Style::plain(m);
     style.capHeight = KeyCapDrawing::menuCapHeight({"⌘"}, m, measure);
     style.capGap = 2;
+    style.capCornerRadius = KeyCapDrawing::cornerRadius(KeyCapDrawing::Weight::menu);
     style.glyphFont = FontSpec{KeyCapDrawing::fontSize("⌘", m, KeyCapDrawing::Weight::menu), FontSpec::Weight::medium};
     style.nameFont = FontSpec{std::max(m, 12.0), FontSpec::Weight::medium};
     style.glyphs = KeyCapDrawing::symbolKeys();

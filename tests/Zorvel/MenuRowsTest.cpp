@@ -107,4 +107,25 @@ TEST(MenuRows, AccessibilityTextsSpeakTheCapsAndJoinTheSubtitle) {
     EXPECT_EQ(title->accessibilityValue, "Control Option Space F5");
 }
 
+TEST(MenuRows, ASpokenTrailingReplacesTheCapsAndAnImageTakesTheIconSlot) {
+    RowsFixture f;
+    auto spoken = row("Profile", MenuRows::Trailing::text("3"));
+    spoken.spokenTrailing = "three profiles";
+    auto withImage = row("Dropbox");
+    withImage.image = platform::Image::filled(16, 16, 0x000000FF);
+    auto plain = row("Dropbox");
+    auto spokenItem = f.addRow(spoken);
+    auto imageItem = f.addRow(withImage);
+    auto plainItem = f.addRow(plain);
+    f.rows.layout(f.menu, 100);
+    EXPECT_EQ(f.rows.attributedTitle(*spokenItem)->accessibilityValue, "three profiles");
+    EXPECT_EQ(f.rows.attributedTitle(*imageItem)->row.image, withImage.image);
+
+    // Only the icon slot tells the two apart in width.
+    platform::Menu one, other;
+    one.items = {imageItem};
+    other.items = {plainItem};
+    EXPECT_DOUBLE_EQ(f.rows.menuWidth(one) - f.rows.menuWidth(other), f.rows.style().iconSlot);
+}
+
 }  // namespace

@@ -36,6 +36,7 @@ constexpr std::pair<std::string_view, char16_t> table[] = {
     {"checkmark.icloud", 0xF160},  // cloud-check
     {"checkmark.seal.fill", 0xF47A},  // seal
     {"chevron.down", 0xF140},  // chevron-down
+    {"chevron.right", 0xF142},  // chevron-right
     {"chevron.up.chevron.down", 0xF54F},  // unfold-more
     {"circle", 0xF130},  // checkbox-blank-circle-outline
     {"circle.fill", 0xF12F},  // checkbox-blank-circle

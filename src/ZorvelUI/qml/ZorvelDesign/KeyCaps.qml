@@ -11,6 +11,7 @@ Row {
     property bool highlighted: false
     property bool enabled: true
     property real capHeight: KeyCapDrawing.capHeight(keys, pointSize, weight)
+    property real cornerRadius: KeyCapDrawing.cornerRadius(weight)
     spacing: KeyCapDrawing.capGap(weight)
 
     Accessible.role: Accessible.StaticText
@@ -22,17 +23,18 @@ Row {
             required property string modelData
             height: caps.capHeight
             width: KeyCapDrawing.capWidth(modelData, caps.pointSize, caps.weight, caps.capHeight)
-            radius: KeyCapDrawing.cornerRadius(caps.weight)
+            radius: caps.cornerRadius
             color: caps.highlighted ? "transparent" : Zorvel.alpha(Zorvel.ink, 0.06)
             border.width: 1
-            border.color: caps.highlighted ? Qt.rgba(1, 1, 1, 0.7) : Zorvel.alpha(Zorvel.ink2, 0.55)
+            // On the honey highlight the caps take the ink that reads on honey.
+            border.color: caps.highlighted ? Zorvel.alpha(Zorvel.inkOnHoney, 0.7) : Zorvel.alpha(Zorvel.ink2, 0.55)
             Text {
                 anchors.centerIn: parent
                 text: parent.modelData
                 font.family: Zorvel.sans
                 font.weight: Font.Medium
                 font.pixelSize: KeyCapDrawing.fontSize(parent.modelData, caps.pointSize, caps.weight)
-                color: caps.highlighted ? "white" : Zorvel.alpha(Zorvel.ink2, caps.enabled ? 1 : 0.45)
+                color: caps.highlighted ? Zorvel.inkOnHoney : Zorvel.alpha(Zorvel.ink2, caps.enabled ? 1 : 0.45)
             }
         }
     }

@@ -6,11 +6,11 @@ Item {
     // The model's menu status: `hotkey` is the reveal shortcut's display text, `caps` its caps.
     property var status: ({ hotkey: "", caps: [] })
     property real capsTrailing: 18
-    implicitHeight: 34
+    implicitHeight: 9 * Zorvel.grid
 
     Text {
         anchors.left: parent.left
-        anchors.leftMargin: 14
+        anchors.leftMargin: 4 * Zorvel.grid
         anchors.verticalCenter: parent.verticalCenter
         text: "Zorvel"
         font.family: Zorvel.sans

@@ -2,10 +2,10 @@ import QtQuick
 import ZorvelDesign
 
 // The status menu: its header, custom rows and separators, drawn from the shell's rows. The shell decides
-// every title, condition and highlight; this view only draws them and reports the pointer.
+// every title, condition, highlight and which rows show; this view only draws them and reports the pointer.
 Rectangle {
     id: menu
-    // { kind: "header" | "separator" | "row" | "plain", ... } as the shell composes them.
+    // { kind: "header" | "separator" | "row" | "plain", shown, ... } as the shell composes them.
     property var rows: []
     property var header: ({ hotkey: "", caps: [] })
     property real capsTrailing: 18
@@ -13,7 +13,10 @@ Rectangle {
     property real tabLocation: 0
     property real iconSlot: 21
     property real capHeight: 19
-    property bool optionHeld: false
+    property real capCornerRadius: 3.5
+    // The menu's insets on the design grid: the highlight sits one step in from the edges, the text four.
+    readonly property real inset: Zorvel.grid
+    readonly property real textInset: 4 * Zorvel.grid
     signal hovered(int index)
     signal chosen(int index)
     // The shell's window, which takes what the pointer does.
@@ -22,21 +25,21 @@ Rectangle {
     onChosen: (index) => { if (controller) controller.chosen(index); }
 
     width: menuWidth
-    implicitHeight: column.implicitHeight + 10
-    radius: 10
+    implicitHeight: column.implicitHeight + 2 * inset
+    radius: Zorvel.cardRadius
     color: Zorvel.card
     border.color: Zorvel.cardLine
 
     function inkColor(ink) {
-        if (ink === "selected") return "white";
+        if (ink === "selected") return Zorvel.inkOnHoney;
         if (ink === "label") return Zorvel.ink;
-        if (ink === "tertiary") return Qt.rgba(Zorvel.ink.r, Zorvel.ink.g, Zorvel.ink.b, 0.35);
+        if (ink === "tertiary") return Zorvel.alpha(Zorvel.ink, 0.35);
         return Zorvel.token(ink);
     }
 
     Column {
         id: column
-        y: 5
+        y: menu.inset
         width: parent.width
         // A count for a model, so that new rows of the same menu (a highlight, the Option key) update the
         // drawn rows in place: rebuilt rows would lose a click whose press came before the rebuild.
@@ -46,61 +49,78 @@ Rectangle {
                 id: entry
                 required property int index
                 readonly property var modelData: menu.rows[index] || ({})
-                readonly property bool shown: !modelData.hidden
-                                              && (modelData.alternate ? menu.optionHeld : !(modelData.hasAlternate && menu.optionHeld))
+                readonly property bool shown: modelData.shown === true
+                readonly property bool lit: modelData.highlighted === true
                 width: column.width
                 visible: shown
-                height: !shown ? 0 : modelData.kind === "separator" ? 11 : modelData.kind === "header" ? headerView.implicitHeight
-                        : modelData.subtitle ? 40 : Math.max(menu.capHeight + 6, 24)
+                height: !shown ? 0 : modelData.kind === "separator" ? 3 * Zorvel.grid
+                        : modelData.kind === "header" ? 9 * Zorvel.grid
+                        : modelData.subtitle ? 10 * Zorvel.grid : Math.max(menu.capHeight + Zorvel.grid, 6 * Zorvel.grid)
+
+                Accessible.role: modelData.kind === "row" || modelData.kind === "plain" ? Accessible.MenuItem
+                                                                                        : Accessible.Separator
+                Accessible.name: modelData.accessibleName || modelData.title || ""
 
                 Rectangle {
                     visible: entry.modelData.kind === "separator"
                     anchors.centerIn: parent
-                    width: parent.width - 20
+                    width: parent.width - 2 * menu.textInset
                     height: 1
                     color: Zorvel.line
                 }
                 ZorvelMenuHeader {
-                    id: headerView
                     visible: entry.modelData.kind === "header"
                     anchors.fill: parent
                     status: menu.header
                     capsTrailing: menu.capsTrailing
                 }
                 Rectangle {
-                    id: highlight
-                    visible: entry.modelData.highlighted === true
+                    visible: entry.lit
                     anchors.fill: parent
-                    anchors.leftMargin: 5
-                    anchors.rightMargin: 5
-                    radius: 6
+                    anchors.leftMargin: menu.inset
+                    anchors.rightMargin: menu.inset
+                    radius: Zorvel.rowRadius
                     color: Zorvel.honey
                 }
                 Item {
                     visible: entry.modelData.kind === "row" || entry.modelData.kind === "plain"
                     anchors.fill: parent
-                    anchors.leftMargin: 14
-                    SymbolIcon {
-                        id: icon
-                        visible: !!entry.modelData.symbol
-                        name: entry.modelData.symbol || ""
+                    anchors.leftMargin: menu.textInset
+                    readonly property bool hasIcon: !!entry.modelData.symbol || !!entry.modelData.image
+                    // The icon slot: one symbol size for every row, centred on the title's line.
+                    Item {
+                        id: slot
                         width: menu.iconSlot
-                        x: 0
+                        height: menu.iconSlot
                         anchors.verticalCenter: titleText.verticalCenter
-                        size: 15
-                        color: entry.modelData.highlighted ? "white"
-                               : entry.modelData.symbolColors && entry.modelData.symbolColors.length > 0
-                                 ? Zorvel.token(entry.modelData.symbolColors[entry.modelData.symbolColors.length > 1 ? 1 : 0])
-                                 : Zorvel.ink
+                        SymbolIcon {
+                            visible: !!entry.modelData.symbol
+                            anchors.fill: parent
+                            name: entry.modelData.symbol || ""
+                            size: 4 * Zorvel.grid
+                            color: entry.lit ? Zorvel.inkOnHoney
+                                   : entry.modelData.symbolColors && entry.modelData.symbolColors.length > 0
+                                     ? Zorvel.token(entry.modelData.symbolColors[entry.modelData.symbolColors.length > 1 ? 1 : 0])
+                                     : menu.inkColor(entry.modelData.ink || "label")
+                        }
+                        Image {
+                            visible: !entry.modelData.symbol && !!entry.modelData.image
+                            anchors.centerIn: parent
+                            width: menu.iconSlot - Zorvel.grid
+                            height: width
+                            fillMode: Image.PreserveAspectFit
+                            source: (entry.lit ? entry.modelData.imageLit : entry.modelData.image) || ""
+                            Accessible.ignored: true
+                        }
                     }
                     Text {
                         id: titleText
-                        x: entry.modelData.symbol ? menu.iconSlot : 0
-                        y: entry.modelData.subtitle ? 4 : (parent.height - height) / 2
+                        x: parent.hasIcon ? menu.iconSlot : 0
+                        y: entry.modelData.subtitle ? Zorvel.grid : (parent.height - height) / 2
                         text: entry.modelData.title || ""
                         font.family: Zorvel.sans
-                        font.pixelSize: 13
-                        font.bold: entry.modelData.bold === true
+                        font.pixelSize: Zorvel.bodySize
+                        font.weight: entry.modelData.bold === true ? Font.Bold : Font.Normal
                         color: menu.inkColor(entry.modelData.ink || "label")
                     }
                     Text {
@@ -109,8 +129,8 @@ Rectangle {
                         anchors.top: titleText.bottom
                         text: entry.modelData.subtitle || ""
                         font.family: Zorvel.sans
-                        font.pixelSize: 11
-                        color: entry.modelData.highlighted ? "white" : Zorvel.ink2
+                        font.pixelSize: Zorvel.noteSize
+                        color: entry.lit ? Zorvel.inkOnHoney : Zorvel.ink2
                     }
                     KeyCaps {
                         visible: !!entry.modelData.keys
@@ -118,7 +138,8 @@ Rectangle {
                         x: menu.tabLocation - width
                         anchors.verticalCenter: titleText.verticalCenter
                         capHeight: menu.capHeight
-                        highlighted: entry.modelData.highlighted === true
+                        cornerRadius: menu.capCornerRadius
+                        highlighted: entry.lit
                         enabled: entry.modelData.enabled !== false
                     }
                     Text {
@@ -127,16 +148,16 @@ Rectangle {
                         anchors.verticalCenter: titleText.verticalCenter
                         text: entry.modelData.trailingText || ""
                         font.family: Zorvel.mono
-                        font.pixelSize: 12
-                        color: entry.modelData.highlighted ? "white" : Zorvel.ink2
+                        font.pixelSize: Zorvel.valueSize
+                        color: entry.lit ? Zorvel.inkOnHoney : Zorvel.ink2
                     }
-                    Text {
+                    SymbolIcon {
                         visible: entry.modelData.hasSubmenu === true
                         anchors.right: parent.right
-                        anchors.rightMargin: 14
+                        anchors.rightMargin: menu.textInset
                         anchors.verticalCenter: titleText.verticalCenter
-                        text: "›"
-                        font.pixelSize: 14
+                        name: "chevron.right"
+                        size: 4 * Zorvel.grid
                         color: menu.inkColor(entry.modelData.ink || "label")
                     }
                 }
@@ -144,6 +165,8 @@ Rectangle {
                     anchors.fill: parent
                     hoverEnabled: true
                     onEntered: menu.hovered(entry.index)
+                    // The highlight leaves with the pointer; the row it moves onto takes it again.
+                    onExited: if (entry.lit) menu.hovered(-1)
                     onClicked: menu.chosen(entry.index)
                 }
             }

@@ -1,0 +1,128 @@
+#include <QQuickView>
+#include <QTest>
+
+#include "DesktopFixture.hpp"
+
+namespace desktoptest {
+namespace {
+
+// The status menu opened by a click on Zorvel's drawn icon, as a person opens it.
+class StatusMenuOnDesktop : public DesktopTest {
+public:
+    zorvel::StatusMenuWindow& open() {
+        QTest::mouseClick(&bar(), Qt::LeftButton, {}, drawnIcon());
+        loop.advance(rt::seconds(0.1));
+        auto* menu = windows->statusMenu();
+        EXPECT_TRUE(menu && menu->isOpen());
+        return *menu;
+    }
+    QString litTitle(const zorvel::StatusMenuWindow& menu) {
+        for (const auto& row : menu.rows())
+            if (row.toMap().value("highlighted").toBool()) return row.toMap().value("title").toString();
+        return {};
+    }
+};
+
+TEST_F(StatusMenuOnDesktop, EscapeAClickOutsideAndASecondClickOnTheIconCloseIt) {
+    auto& menu = open();
+    QTest::keyClick(menu.window(), Qt::Key_Escape);
+    EXPECT_FALSE(menu.isOpen());
+
+    // The press that closes the menu goes no further: the item under it is not clicked.
+    open();
+    const auto clicksBefore = world().interaction().clicks().size();
+    QTest::mouseClick(&bar(), Qt::LeftButton, {}, drawnMiddleOf("com.if.Amphetamine"));
+    loop.advance(rt::seconds(0.1));
+    EXPECT_FALSE(menu.isOpen());
+    EXPECT_EQ(world().interaction().clicks().size(), clicksBefore);
+
+    // A second click on the icon only closes it.
+    open();
+    QTest::mouseClick(&bar(), Qt::LeftButton, {}, drawnIcon());
+    loop.advance(rt::seconds(0.1));
+    EXPECT_FALSE(menu.isOpen());
+    // And the next click opens it again.
+    EXPECT_TRUE(open().isOpen());
+}
+
+TEST_F(StatusMenuOnDesktop, ItEndsAtTheDisplaysRightEdgeRatherThanRunningPastIt) {
+    auto& menu = open();
+    const auto display = world().displays().blueprints().front();
+    auto rightEdge = bar().mapToGlobal(bar().toWidget({display.frame.maxX(), 0})).x();
+    auto iconLeft = bar().mapToGlobal(drawnIcon()).x() - 20;
+    ASSERT_GT(iconLeft + menu.window()->width(), rightEdge) << "the icon is close enough to the edge to need it";
+    EXPECT_EQ(menu.window()->geometry().right() + 1, rightEdge);
+    EXPECT_LT(menu.window()->x(), iconLeft);
+}
+
+TEST_F(StatusMenuOnDesktop, ArrowsMoveTheHighlightReturnChoosesAndKeyEquivalentsWork) {
+    auto& menu = open();
+    auto* view = menu.window();
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(litTitle(menu), "About Zorvel") << "the header and separators are skipped";
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(litTitle(menu), "Settings…");
+    QTest::keyClick(view, Qt::Key_Up);
+    QTest::keyClick(view, Qt::Key_Up);
+    EXPECT_EQ(litTitle(menu), "Quit Zorvel") << "going up from the first row wraps round";
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(litTitle(menu), "Reveal Hidden Items");
+    QTest::keyClick(view, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    loop.advance(rt::seconds(1));
+    EXPECT_FALSE(menu.isOpen());
+    EXPECT_TRUE(app.engine()->isRevealed());
+
+    // Ctrl stands for Command: ⌘, opens Settings while the menu is open.
+    open();
+    QTest::keyClick(menu.window(), Qt::Key_Comma, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    loop.advance(rt::seconds(0.5));
+    EXPECT_FALSE(menu.isOpen());
+    EXPECT_NE(windows->visibleWindow("Zorvel"), nullptr);
+}
+
+TEST_F(StatusMenuOnDesktop, ThePointerLeavingTheMenuTakesTheHighlightWithIt) {
+    auto& menu = open();
+    auto* view = menu.window();
+    QTest::keyClick(view, Qt::Key_Down);
+    ASSERT_EQ(litTitle(menu), "About Zorvel");
+    // Onto the header, which takes no highlight, then off the menu.
+    QTest::mouseMove(view, QPoint(view->width() / 2, 10));
+    EXPECT_EQ(litTitle(menu), "");
+    QTest::mouseMove(view, QPoint(view->width() / 2, view->height() - 12));
+    EXPECT_EQ(litTitle(menu), "Quit Zorvel");
+    QTest::mouseMove(view, QPoint(view->width() + 40, view->height() / 2));
+    EXPECT_EQ(litTitle(menu), "");
+}
+
+TEST_F(StatusMenuOnDesktop, OptionShowsRevealAllInPlaceAndTheSearchKeyNeedsItsOwnModifiers) {
+    auto& menu = open();
+    auto* view = menu.window();
+    auto shown = [&](const QString& title) {
+        for (const auto& row : menu.rows())
+            if (row.toMap().value("title") == title) return row.toMap().value("shown").toBool();
+        return false;
+    };
+    for (int i = 0; i < 3; ++i) QTest::keyClick(view, Qt::Key_Down);
+    ASSERT_EQ(litTitle(menu), "Reveal Hidden Items");
+    QTest::keyPress(view, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_TRUE(shown("Reveal All Items"));
+    EXPECT_FALSE(shown("Reveal Hidden Items"));
+    EXPECT_EQ(litTitle(menu), "Reveal All Items");
+    QTest::keyRelease(view, Qt::Key_Alt);
+    EXPECT_EQ(litTitle(menu), "Reveal Hidden Items");
+
+    // ⌘F is not the search row's ⌥⌘F.
+    QTest::keyClick(view, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(menu.isOpen());
+    QTest::keyClick(view, Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(menu.isOpen());
+    EXPECT_NE(windows->visibleWindow("Search Menu Bar Items"), nullptr);
+}
+
+}  // namespace
+}  // namespace desktoptest
