@@ -10,8 +10,8 @@
 #include <optional>
 #include <random>
 
+#include "MenuBarEngine/LongestIncreasingRun.hpp"
 #include "MenuBarEngineClassic/EngineOnSim.hpp"
-#include "MenuBarEngineClassic/LongestIncreasingRun.hpp"
 #include "MenuBarEngineClassic/ReconcilePacing.hpp"
 
 namespace {
@@ -59,7 +59,7 @@ void reconcileRandomBar(benchmark::State& state) {
         ranks.push_back(
             static_cast<double>(std::find(wanted.begin(), wanted.end(), bundle) - wanted.begin()));
     }
-    const auto minimum = count - zorvel::classic::longestIncreasingRun(ranks).size();
+    const auto minimum = count - zorvel::longestIncreasingRun(ranks).size();
 
     double drags = 0, passes = 0, seconds = 0;
     int runs = 0;

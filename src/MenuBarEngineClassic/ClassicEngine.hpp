@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "MenuBarEngine/ApplicationIconCache.hpp"
+#include "MenuBarEngine/BarGeometry.hpp"
 #include "MenuBarEngine/CaptureService.hpp"
 #include "MenuBarEngine/CursorBorrow.hpp"
 #include "MenuBarEngine/Diagnostics.hpp"
@@ -17,6 +18,7 @@
 #include "MenuBarEngine/HidingBlockedPublication.hpp"
 #include "MenuBarEngine/HostEngine.hpp"
 #include "MenuBarEngine/IdentityChurn.hpp"
+#include "MenuBarEngine/InputIdle.hpp"
 #include "MenuBarEngine/InstalledApplications.hpp"
 #include "MenuBarEngine/ItemDiscovery.hpp"
 #include "MenuBarEngine/LaneSighting.hpp"
@@ -25,7 +27,6 @@
 #include "MenuBarEngine/NotchSpans.hpp"
 #include "MenuBarEngine/ScanSequence.hpp"
 #include "MenuBarEngine/Unexpected.hpp"
-#include "MenuBarEngineClassic/BarGeometry.hpp"
 #include "MenuBarEngineClassic/DragPhase.hpp"
 #include "MenuBarEngineClassic/DriftVerdict.hpp"
 #include "MenuBarEngineClassic/Guards.hpp"

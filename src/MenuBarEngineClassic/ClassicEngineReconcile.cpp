@@ -157,7 +157,7 @@ ReconcileRecords::Boundaries ClassicEngine::boundaries() const {
 }
 
 rt::Task<IdleWait> ClassicEngine::waitForInputIdle() {
-    return classic::waitForInputIdle(services_.inputActivity, ReconcilePacing::quietBeforeDragging,
+    return zorvel::waitForInputIdle(services_.inputActivity, ReconcilePacing::quietBeforeDragging,
                                      idleWaitLimit);
 }
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "MenuBarEngineClassic/BarGeometry.hpp"
-#include "MenuBarEngineClassic/DragPlan.hpp"
-#include "MenuBarEngineClassic/DragPlanner.hpp"
+#include "MenuBarEngine/BarGeometry.hpp"
+#include "MenuBarEngine/DragPlan.hpp"
 #include "MenuBarEngine/MoveCoordinator.hpp"
+#include "MenuBarEngineClassic/DragPlanner.hpp"
 #include "Runtime/Date.hpp"
 #include "Runtime/Json.hpp"
 

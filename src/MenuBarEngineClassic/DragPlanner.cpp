@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "MenuBarEngineClassic/LongestIncreasingRun.hpp"
+#include "MenuBarEngine/IconRepairTarget.hpp"
+#include "MenuBarEngine/LongestIncreasingRun.hpp"
 
 namespace zorvel::classic {
 
@@ -370,23 +371,6 @@ std::size_t itemsOutOfPlace(const BarGeometry& geometry, const SectionLayout& la
     AttemptTable unused;
     const std::set<MenuBarItemID> none;
     return Planner(geometry, layout, none, unused).outOfPlace();
-}
-
-std::optional<double> iconRepairTarget(double iconMidX, const std::vector<Rect>& ours,
-                                       const std::vector<Rect>& system) {
-    std::optional<double> rightmost;
-    for (const auto& r : ours) {
-        if (r.width() > 0) rightmost = std::max(rightmost.value_or(lowest), r.maxX());
-    }
-    const double anchor = rightmost.value_or(iconMidX);
-    std::optional<double> nextSystem;
-    for (const auto& r : system) {
-        if (r.width() > 0 && r.minX() > anchor)
-            nextSystem = std::min(nextSystem.value_or(r.minX()), r.minX());
-    }
-    const double target = nextSystem ? *nextSystem - 16 : anchor + 24;
-    if (iconMidX + 8 < target) return target;
-    return std::nullopt;
 }
 
 bool onABar(double x, const std::vector<Rect>& screens, double inset) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "MenuBarEngine/BarGeometry.hpp"
+#include "MenuBarEngine/DragPlan.hpp"
 #include "MenuBarEngine/SectionLayout.hpp"
-#include "MenuBarEngineClassic/BarGeometry.hpp"
-#include "MenuBarEngineClassic/DragPlan.hpp"
 
 namespace zorvel::classic {
 
@@ -27,10 +27,6 @@ std::optional<DragPlan> planNextDrag(const BarGeometry& geometry, const SectionL
 // longest run already in order. It falls as drags take effect and is 0 when only the icon or the separators
 // may still need a drag.
 std::size_t itemsOutOfPlace(const BarGeometry& geometry, const SectionLayout& layout);
-
-// Where to drop the icon so it sits right of everything the program manages; absent when it is close enough.
-std::optional<double> iconRepairTarget(double iconMidX, const std::vector<platform::Rect>& ours,
-                                       const std::vector<platform::Rect>& system);
 
 // Whether x lies on some screen, at least inset inside its left and right edges.
 bool onABar(double x, const std::vector<platform::Rect>& screens, double inset);

@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "MenuBarEngine/BarGeometry.hpp"
+#include "MenuBarEngine/DragPlan.hpp"
 #include "MenuBarEngine/MenuBarItem.hpp"
 #include "MenuBarEngine/SectionLayout.hpp"
-#include "MenuBarEngineClassic/BarGeometry.hpp"
-#include "MenuBarEngineClassic/DragPlan.hpp"
 #include "Runtime/Json.hpp"
 
 namespace zorvel::classic::Reconciler {

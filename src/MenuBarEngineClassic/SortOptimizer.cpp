@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "MenuBarEngineClassic/LongestIncreasingRun.hpp"
+#include "MenuBarEngine/LongestIncreasingRun.hpp"
 
 namespace zorvel::classic::SortOptimizer {
 

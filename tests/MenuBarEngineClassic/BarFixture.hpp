@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "MenuBarEngine/BarGeometry.hpp"
 #include "MenuBarEngine/SectionLayout.hpp"
-#include "MenuBarEngineClassic/BarGeometry.hpp"
 
 namespace zorvel::classic::testing {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BarFixture.hpp"
+#include "MenuBarEngine/IconRepairTarget.hpp"
 #include "MenuBarEngineClassic/DragPlanner.hpp"
 
 namespace zorvel::classic {

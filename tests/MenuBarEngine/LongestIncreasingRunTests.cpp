@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "MenuBarEngineClassic/LongestIncreasingRun.hpp"
+#include "MenuBarEngine/LongestIncreasingRun.hpp"
 
-namespace zorvel::classic {
+namespace zorvel {
 namespace {
 
 TEST(LongestIncreasingRun, PicksTheEarliestOfEquallyLongRuns) {
@@ -43,4 +43,4 @@ TEST(LongestIncreasingRun, KeepsThePinnedPositionsAndTheLongestRunThroughThem) {
 }
 
 }  // namespace
-}  // namespace zorvel::classic
+}  // namespace zorvel

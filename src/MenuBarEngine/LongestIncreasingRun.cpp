@@ -1,6 +1,6 @@
-#include "MenuBarEngineClassic/LongestIncreasingRun.hpp"
+#include "MenuBarEngine/LongestIncreasingRun.hpp"
 
-namespace zorvel::classic {
+namespace zorvel {
 
 std::set<std::size_t> longestIncreasingRun(const std::vector<double>& xs, const std::set<std::size_t>& pinned) {
     const std::size_t n = xs.size();
@@ -27,4 +27,4 @@ std::set<std::size_t> longestIncreasingRun(const std::vector<double>& xs, const 
     return run;
 }
 
-}  // namespace zorvel::classic
+}  // namespace zorvel

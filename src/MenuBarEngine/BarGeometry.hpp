@@ -9,10 +9,20 @@
 #include "MenuBarEngine/Section.hpp"
 #include "Platform/Geometry.hpp"
 
-namespace zorvel::classic {
+namespace zorvel {
 
 // Item frames of one scan, by identity; sorted, so every walk over them repeats.
 using FrameMap = std::map<MenuBarItemID, platform::Rect>;
+
+// The GoldenGate engine's five spacers, as drawn: the hidden chain, then the always-hidden chain.
+struct SpacerFrames {
+    platform::Rect hiddenWide;
+    platform::Rect hiddenSep;
+    platform::Rect hiddenFill;
+    platform::Rect alwaysSep;
+    platform::Rect alwaysFill;
+    friend bool operator==(const SpacerFrames&, const SpacerFrames&) = default;
+};
 
 // A snapshot of the bar that drag planning works on. Only x values are compared, so the engine's own
 // window frames and the Accessibility frames of other items can sit side by side.
@@ -27,6 +37,10 @@ struct BarGeometry {
     // The x ranges behind the camera housing of notched screens. The bar draws nothing that reaches into one,
     // so nothing there can be grabbed.
     std::vector<std::pair<double, double>> notchGaps = {};
+    // The GoldenGate engine's spacers, when all five are drawn; the Classic engine has none.
+    std::optional<SpacerFrames> spacers = std::nullopt;
+    // How close to a neighbour a drop still lands beside it, in points.
+    double band = 14;
 };
 
 // The lane an item whose centre is at midX stands in: right of the hidden separator's left edge it is shown,
@@ -38,4 +52,4 @@ inline Section laneAt(double midX, double hiddenMinX, std::optional<double> alwa
     return Section::hidden;
 }
 
-}  // namespace zorvel::classic
+}  // namespace zorvel

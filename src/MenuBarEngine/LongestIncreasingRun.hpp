@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-namespace zorvel::classic {
+namespace zorvel {
 
 // The positions of one longest strictly increasing subsequence of xs. Among equally long runs into a position
 // the one from the earliest predecessor wins, and the run that ends earliest wins overall, so planners that
@@ -13,4 +13,4 @@ namespace zorvel::classic {
 // stand in order, and is the longest such run, so the items that can move are placed around them.
 std::set<std::size_t> longestIncreasingRun(const std::vector<double>& xs, const std::set<std::size_t>& pinned = {});
 
-}  // namespace zorvel::classic
+}  // namespace zorvel

@@ -7,16 +7,16 @@
 #include "MenuBarEngine/MenuBarItemID.hpp"
 #include "Platform/Geometry.hpp"
 
-namespace zorvel::classic {
+namespace zorvel {
 
-// One planned drag. Order moves have labels beginning "order", lane moves hold " → "; the records and the
-// passes tell them apart by that.
+// One planned drag, by either engine's planners. The Classic engine's order moves have labels beginning
+// "order" and its lane moves hold " → "; seating drags are labelled with the spacer's name.
 struct DragPlan {
     std::string label;
     platform::Point from;                // the middle of the thing dragged
     platform::Point to;                  // same y as from
-    std::optional<MenuBarItemID> track;  // absent for the icon and the always-hidden separator
+    std::optional<MenuBarItemID> track;  // absent for the icon and our own spacers and separators
     std::int64_t attempt = 1;            // the plan's attempt count after this plan; always 1 for the icon
 };
 
-}  // namespace zorvel::classic
+}  // namespace zorvel

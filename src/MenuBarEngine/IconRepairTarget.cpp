@@ -1,0 +1,34 @@
+#include "MenuBarEngine/IconRepairTarget.hpp"
+
+#include <algorithm>
+
+namespace zorvel {
+
+namespace {
+
+// Without a system item right of ours, the icon goes this far past our rightmost edge; with one, this far
+// short of its left edge.
+constexpr double pastOurs = 24;
+constexpr double shortOfSystem = 16;
+// An icon this close left of its target needs no drag.
+constexpr double closeEnough = 8;
+
+}  // namespace
+
+std::optional<double> iconRepairTarget(double iconMidX, const std::vector<platform::Rect>& ours,
+                                       const std::vector<platform::Rect>& system) {
+    std::optional<double> rightmost;
+    for (const auto& r : ours) {
+        if (r.width() > 0) rightmost = std::max(rightmost.value_or(r.maxX()), r.maxX());
+    }
+    const double anchor = rightmost.value_or(iconMidX);
+    std::optional<double> nextSystem;
+    for (const auto& r : system) {
+        if (r.width() > 0 && r.minX() > anchor) nextSystem = std::min(nextSystem.value_or(r.minX()), r.minX());
+    }
+    const double target = nextSystem ? *nextSystem - shortOfSystem : anchor + pastOurs;
+    if (iconMidX + closeEnough < target) return target;
+    return std::nullopt;
+}
+
+}  // namespace zorvel
