@@ -24,7 +24,8 @@ std::optional<double> iconRepairTarget(double iconMidX, const std::vector<platfo
     const double anchor = rightmost.value_or(iconMidX);
     std::optional<double> nextSystem;
     for (const auto& r : system) {
-        if (r.width() > 0 && r.minX() > anchor) nextSystem = std::min(nextSystem.value_or(r.minX()), r.minX());
+        if (r.width() > 0 && r.minX() > anchor)
+            nextSystem = std::min(nextSystem.value_or(r.minX()), r.minX());
     }
     const double target = nextSystem ? *nextSystem - shortOfSystem : anchor + pastOurs;
     if (iconMidX + closeEnough < target) return target;

@@ -23,7 +23,8 @@ double secondsSincePersonalInput(const platform::InputActivity& input) {
                                                       EventType::scrollWheel,      EventType::keyDown};
     double idle = input.secondsSinceLastEvent(platform::EventSourceStateId::combinedSession, watched[0]);
     for (EventType type : watched) {
-        idle = std::min(idle, input.secondsSinceLastEvent(platform::EventSourceStateId::combinedSession, type));
+        idle =
+            std::min(idle, input.secondsSinceLastEvent(platform::EventSourceStateId::combinedSession, type));
     }
     return idle;
 }

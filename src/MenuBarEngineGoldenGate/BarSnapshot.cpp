@@ -29,10 +29,15 @@ bool BarWindow::showsChevron() const {
     return std::ranges::any_of(cells, &BarCell::isOverflowChevron);
 }
 
-bool BarWindow::draws(double midX, double tolerance) const {
-    std::optional<double> chevronEnd;
+std::optional<double> BarWindow::chevronEnd() const {
+    std::optional<double> end;
     for (const auto& cell : cells)
-        if (cell.isOverflowChevron) chevronEnd = std::max(chevronEnd.value_or(cell.frame.maxX()), cell.frame.maxX());
+        if (cell.isOverflowChevron) end = std::max(end.value_or(cell.frame.maxX()), cell.frame.maxX());
+    return end;
+}
+
+bool BarWindow::draws(double midX, double tolerance) const {
+    const auto chevronEnd = this->chevronEnd();
     return std::ranges::any_of(cells, [&](const BarCell& cell) {
         if (cell.isOverflowChevron || std::abs(cell.frame.midX() - midX) > tolerance) return false;
         return !chevronEnd || cell.frame.midX() > *chevronEnd;

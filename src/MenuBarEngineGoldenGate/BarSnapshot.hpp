@@ -27,6 +27,8 @@ struct BarWindow {
     // and right of every chevron (cells left of it are folded away, not drawn).
     bool draws(double midX, double tolerance) const;
     bool showsChevron() const;
+    // The right edge of the rightmost overflow chevron; cells at or left of it are folded, not drawn.
+    std::optional<double> chevronEnd() const;
     friend bool operator==(const BarWindow&, const BarWindow&) = default;
 };
 

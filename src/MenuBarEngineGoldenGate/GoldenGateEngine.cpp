@@ -78,12 +78,14 @@ void GoldenGateEngine::setCaptureEnabled(bool enabled) {
 rt::Task<void> GoldenGateEngine::toggleRevealed(bool includingAlwaysHidden) {
     RT_ASSERT_MAIN_THREAD(loop_);
     auto self = shared_from_this();
+    fruitlessRetucks_ = 0;
     co_await setHiddenRevealed(!isRevealed_, includingAlwaysHidden, "toggle", false);
 }
 
 rt::Task<void> GoldenGateEngine::setHiddenRevealed(bool revealed, bool includingAlwaysHidden, bool holdOpen) {
     RT_ASSERT_MAIN_THREAD(loop_);
     auto self = shared_from_this();
+    fruitlessRetucks_ = 0;
     co_await setHiddenRevealed(revealed, includingAlwaysHidden, holdOpen ? "automation-hold" : "request", holdOpen);
 }
 

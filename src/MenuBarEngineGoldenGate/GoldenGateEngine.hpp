@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "MenuBarEngine/ApplicationIconCache.hpp"
+#include "MenuBarEngine/BarGeometry.hpp"
 #include "MenuBarEngine/CaptureService.hpp"
 #include "MenuBarEngine/Diagnostics.hpp"
 #include "MenuBarEngine/EngineServices.hpp"
@@ -23,6 +24,7 @@
 #include "MenuBarEngine/ScanSequence.hpp"
 #include "MenuBarEngine/SynthesizedInput.hpp"
 #include "MenuBarEngineGoldenGate/BarSnapshot.hpp"
+#include "MenuBarEngineGoldenGate/DriftCheck.hpp"
 #include "MenuBarEngineGoldenGate/GoldenGateSeparators.hpp"
 #include "MenuBarEngineGoldenGate/TuckPlanner.hpp"
 #include "Platform/Subscription.hpp"
@@ -115,9 +117,10 @@ public:
 
     // The hiding state machine's one entry; the protocol, the timers and healing all come through it.
     rt::Task<void> setHiddenRevealed(bool revealed, bool includingAlwaysHidden, std::string reason, bool holdOpen);
-    // Puts the spacers into a mode with fresh plans; `attempt` counts re-applications of one tuck, and a fresh
-    // request (0) forgets the per-display allowances earlier checks learned.
-    void applyMode(Mode mode, int attempt);
+    // Puts the spacers into a mode with fresh plans and has the drawn bars checked 0.45 s later; `attempt`
+    // counts re-applications of one tuck by that check, and a fresh request (0) forgets the per-display
+    // allowances earlier checks learned.
+    void applyMode(Mode mode, const std::string& reason, int attempt);
 
     // Both plans for the displays as they are now; absent while a fill spacer has no rest frame.
     std::optional<Plans> currentPlans() const;
@@ -127,6 +130,33 @@ public:
     std::vector<BarWindow> currentBars(const BarSnapshot& snapshot, const platform::Rect& displayFrame) const;
     // Records, per display, the right edges of both chains as the bars draw them.
     void learnChainEdges(const std::optional<BarSnapshot>& snapshot);
+
+    // Drift from the stored layout that every bar of a display agrees on, united over the displays; absent
+    // when no display agrees or a chain is split.
+    std::optional<VerifiedDrift> verifiedDrift(const std::optional<BarSnapshot>& snapshot, const ItemList& items) const;
+    // Books confirmed drift: a drift run that left its application drifted counts once, and the third is the
+    // last; drift seen while revealed is remembered for the tucked passes that cannot see it.
+    void note(const VerifiedDrift& drift);
+    // Whether some display that shows no overflow chevron lacks two or more of the Shown apps the displays
+    // draw between them; one set of apps and one flag per display.
+    static bool displayLostItems(const std::vector<std::set<std::string>>& drawn, const std::vector<bool>& overflowing);
+    // Restarts the menu-bar agent once one display has lacked Shown apps another draws for 20 s, at most once
+    // per 900 s, and tucks again 5 s later.
+    void healLostBarItems(const std::optional<BarSnapshot>& snapshot);
+
+    // Puts the spacers and the icon back in their seats by Command-drags on the drawn bar, then tucks (or, when
+    // it began during a reveal held open, reveals again). A request while another run is in flight is dropped.
+    rt::Task<void> seatSpacers(std::string trigger, bool force);
+    // The spacer status item of that name ("hiddenWide", ...); none for any other.
+    std::shared_ptr<platform::StatusItem> spacerItem(std::string_view name) const;
+    // The widest display's drawn bar, our spacers told apart by their live widths and other cells paired with
+    // the scanned items of their owner; absent, with the reason in cellGeometryNilReason, when it cannot be.
+    rt::Task<std::optional<BarGeometry>> readCellGeometry();
+    const std::string& cellGeometryNilReason() const { return cellGeometryNilReason_; }
+    // The drawn-bar geometry of a seating run, else one built from our items' windows and the last scan.
+    std::optional<BarGeometry> barGeometryAsRead() const;
+    // The bar's middle in global y, from the icon's window (the hidden fill's without one).
+    std::optional<double> barY() const;
 
     // Read by tests and by the engine's later steps.
     const GoldenGateSeparators& separatorController() const { return separators_; }
@@ -144,6 +174,18 @@ public:
     bool hidingRefused() const { return hidingRefused_; }
     bool reconcileInFlight() const { return reconcileInFlight_; }
     bool tuckRecoveryRunning() const { return tuckRecovery_.isActive(); }
+    const std::map<std::string, double>& cutLineAllowance() const { return cutLineAllowance_; }
+    const std::map<std::string, double>& rightEdgeAllowance() const { return rightEdgeAllowance_; }
+    bool chainSplitSeen() const { return chainSplitSeen_; }
+    const std::optional<rt::Date>& nothingHiddenSince() const { return nothingHiddenSince_; }
+    bool spacersDraggable() const { return spacersDraggable_; }
+    int seatingRetries() const { return seatingRetries_; }
+    bool seatWhenTrusted() const { return seatWhenTrusted_; }
+    const std::optional<VerifiedDrift>& lastVerifiedDrift() const { return lastVerifiedDrift_; }
+    const std::set<std::string>& driftTried() const { return driftTried_; }
+    const std::map<std::string, int>& driftAttempts() const { return driftAttempts_; }
+    const std::set<std::string>& revealDrift() const { return revealDrift_; }
+    int fruitlessRetucks() const { return fruitlessRetucks_; }
 
 private:
     GoldenGateEngine(EngineServices services, SectionLayout layout);
@@ -180,6 +222,14 @@ private:
     };
     // Where the hidden and always-hidden lanes end on the bar now.
     Boundaries laneBoundaries() const;
+    // What a pass finds of the current tuck and the drift it confirms.
+    struct Verdict {
+        enum Kind { clean, drifted, nothingHidden } kind = clean;
+        std::set<MenuBarItemID> ids;  // the drifted items
+    };
+    Verdict judgeBar(const std::optional<BarSnapshot>& snapshot, const ItemList& items);
+    void actOn(const Verdict& verdict, bool calm);
+    void retuckWhileNothingIsHidden();
     static Section laneOf(const platform::Rect& frame, const Boundaries& boundaries);
     void forgetUninstalledApplications(const std::set<std::string>& presentBundles);
     bool isCalm() const;
@@ -190,6 +240,51 @@ private:
 
     // Hiding (GoldenGateEngineHiding.cpp).
     void publishHidingBlockedIfChanged();
+
+    // Tuck verification and chain repair (GoldenGateEngineTuckCheck.cpp).
+    struct Assessment {
+        bool bad = false;
+        int leaks = 0;
+        int surprises = 0;
+        std::vector<rt::json::Value> displays;  // one record per display compared with the plan
+    };
+    void scheduleVerification(Mode mode, std::string reason, int attempt);
+    static rt::Task<void> verifyLater(std::weak_ptr<GoldenGateEngine> weak, Mode mode, std::string reason, int attempt);
+    // Compares the drawn bars with the plan of the chain the mode lengthens, display by display.
+    Assessment assess(const std::optional<BarSnapshot>& snapshot, Mode mode);
+    void judge(const std::optional<BarSnapshot>& snapshot, Mode mode, const std::string& reason, int attempt);
+    void logTuckCheck(Mode mode, const std::string& reason, int attempt, const ChainPlan& plan,
+                      const Assessment& assessment);
+    rt::Task<void> retuckAfterLeak();
+    // Re-seats a split chain: at most two repairs between display changes, 120 s apart.
+    void repairChain(const std::string& reason);
+
+    // Drift (GoldenGateEngineDrift.cpp).
+    std::optional<VerifiedDrift> agreedDrift(const BarSnapshot& snapshot, const platform::Rect& display, Mode mode,
+                                             const DriftCheck::Lanes& lanes) const;
+    // Applications launching or quitting, a display change and a move give drifted applications a fresh start.
+    void forgetDrift();
+
+    // Spacer seating (GoldenGateEngineSeating.cpp, GoldenGateEngineCellGeometry.cpp).
+    struct SeatingOutcome {
+        rt::json::Value moves = rt::json::Value::array();
+        bool readBar = false;        // the last cycle read the drawn bar
+        bool judgedFromBar = false;  // ... and found the spacers there
+        bool seatedOnBar = false;    // ... seated, with the icon right of them
+    };
+    rt::Task<SeatingOutcome> seatingCycles();
+    std::optional<BarGeometry> cellGeometryOf(const BarWindow& bar) const;
+    // Cancels the pending tuck check and rests every spacer, at its draggable length during a seating run.
+    void revealAllForDragging();
+    // Until every spacer is drawn at (or, with false, below) its draggable width, for at most 1.5 s.
+    rt::Task<void> waitForSpacerWidths(bool draggable);
+    rt::Task<void> waitForSpacerFramesToSettle();
+    void scheduleSeatingRetry(const std::string& after);
+    rt::Task<void> retrySeating(int attempt);
+    // After a refused tuck, at most twice until a tuck is accepted: seats once the displays are quiet.
+    void selfHealAfterRefusal();
+    static rt::Task<void> selfHeal(std::weak_ptr<GoldenGateEngine> weak);
+    rt::Task<void> reseatShownIcon();
 
     // Menu extent (GoldenGateEngineMenuExtent.cpp).
     rt::Task<void> refreshMenuExtent(bool replan, rt::Duration within);
@@ -257,6 +352,32 @@ private:
     std::string lastVerdict_ = "unchecked";
     // Since when a tucked bar has hidden nothing: what the tuck checks find.
     std::optional<rt::Date> nothingHiddenSince_;
+    rt::TaskSlot verifyTask_;
+    int unreadTuckChecks_ = 0;
+    int leakRetries_ = 0;
+    bool chainSplitSeen_ = false;
+    int chainRepairs_ = 0;
+    rt::Date lastChainRepair_ = rt::Date::distantPast();
+    int selfHealAttempts_ = 0;
+
+    // Spacer seating.
+    bool spacersDraggable_ = false;
+    bool seatWhenTrusted_ = false;
+    // Set by reorder runs that work without revealing.
+    bool tuckedRun_ = false;
+    std::optional<BarGeometry> liveCellGeometry_;
+    std::string cellGeometryNilReason_ = "bar unreadable";
+    int seatingRetries_ = 0;
+    rt::TaskSlot seatingRetryTask_;
+
+    // Drift and self-healing, by bundle identifier.
+    std::optional<VerifiedDrift> lastVerifiedDrift_;
+    std::set<std::string> driftTried_;
+    std::map<std::string, int> driftAttempts_;
+    std::set<std::string> revealDrift_;
+    int fruitlessRetucks_ = 0;
+    std::optional<rt::Date> lostItemsSince_;
+    rt::Date lastAgentRestart_ = rt::Date::distantPast();
     rt::Date lastRevealChange_;
     rt::Date lastRetuck_ = rt::Date::distantPast();
     rt::TaskSlot rehideTask_;

@@ -34,7 +34,7 @@ rt::Task<void> GoldenGateEngine::setHiddenRevealed(bool revealed, bool including
         auto wide = separators_.restFrame(separators_.hiddenWide());
         if (always && wide && always->maxX() <= wide->minX() + 1) mode = Mode::revealHidden;
     }
-    applyMode(mode, 0);
+    applyMode(mode, reason, 0);
     writeDiagnostics("diagnostics.json", reveal ? "reveal" : "tuck");
     diagnostics_.append("events.jsonl", {{"kind", reveal ? "reveal" : "tuck"},
                                          {"reason", reason},
@@ -45,8 +45,10 @@ rt::Task<void> GoldenGateEngine::setHiddenRevealed(bool revealed, bool including
         hidingRefused_ = true;
         if (onTuckRefused_) onTuckRefused_();
         startTuckRecovery();
+        selfHealAfterRefusal();
     } else if (!reveal) {
         hidingRefused_ = false;
+        selfHealAttempts_ = 0;
     }
     publishHidingBlockedIfChanged();
     rehideTask_.cancel();
@@ -57,13 +59,17 @@ rt::Task<void> GoldenGateEngine::setHiddenRevealed(bool revealed, bool including
     co_return;
 }
 
-void GoldenGateEngine::applyMode(Mode mode, int attempt) {
+void GoldenGateEngine::applyMode(Mode mode, const std::string& reason, int attempt) {
+    verifyTask_.cancel();
     if (attempt == 0) {
         cutLineAllowance_.clear();
         rightEdgeAllowance_.clear();
     }
     if (mode == Mode::revealAll) {
         separators_.apply(Mode::revealAll, {}, {});
+        // A run that drags the spacers needs them grabbable.
+        if (spacersDraggable_)
+            for (const auto& spacer : separators_.spacers()) separators_.setDraggable(spacer, true);
         lastVerdict_ = "revealed";
         return;
     }
@@ -76,7 +82,11 @@ void GoldenGateEngine::applyMode(Mode mode, int attempt) {
     separators_.apply(mode, plans->hidden.lengths, plans->always.lengths);
     lastHiddenPlan_ = plans->hidden;
     lastAlwaysPlan_ = plans->always;
-    if (separators_.lastTuckRefused()) lastVerdict_ = "refused";
+    if (separators_.lastTuckRefused()) {
+        lastVerdict_ = "refused";
+        return;
+    }
+    scheduleVerification(mode, reason, attempt);
 }
 
 void GoldenGateEngine::setTuckingSuspended(bool suspended) {
@@ -108,6 +118,7 @@ void GoldenGateEngine::forceShowEverything() {
     input_->endCursorSession();
     isRevealed_ = true;
     hidingRefused_ = false;
+    verifyTask_.cancel();
     separators_.showEverything();
     publishHidingBlockedIfChanged();
 }

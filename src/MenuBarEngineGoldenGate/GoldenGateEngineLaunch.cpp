@@ -1,5 +1,6 @@
 #include "MenuBarEngineGoldenGate/GoldenGateEngine.hpp"
 #include "Runtime/Sleep.hpp"
+#include "Runtime/SpawnFor.hpp"
 
 namespace zorvel::goldengate {
 
@@ -8,8 +9,6 @@ namespace {
 constexpr auto laidOutWithin = rt::seconds(3);
 constexpr auto laidOutLookEvery = rt::milliseconds(15);
 constexpr auto menusReadWithin = rt::seconds(0.4);
-// The watchdog leaves a freshly shown icon alone this long while the bar seats it.
-constexpr double iconShownQuiet = 3;
 
 }  // namespace
 
@@ -36,15 +35,10 @@ rt::Task<void> GoldenGateEngine::tuckAsSoonAsTheBarIsLaidOut() {
     // nothing is hidden until the spacers are seated.
     if (!separators_.hiddenChainIsWhole() || !separators_.iconIsSafelyRightmost()) {
         isRevealed_ = true;
-        co_return;
+    } else {
+        co_await setHiddenRevealed(false, false, "launch", false);
     }
-    co_await setHiddenRevealed(false, false, "launch", false);
-}
-
-void GoldenGateEngine::setIconVisible(bool visible) {
-    if (visible == !separators_.iconHidden()) return;
-    separators_.setIconHidden(!visible);
-    if (visible) watchdogStandDownUntil_ = rt::Date{now().sinceReference + iconShownQuiet};
+    followUps_.add(rt::spawnFor(loop_, weak_from_this(), [](GoldenGateEngine& e) { return e.seatSpacers("launch", false); }));
 }
 
 }  // namespace zorvel::goldengate

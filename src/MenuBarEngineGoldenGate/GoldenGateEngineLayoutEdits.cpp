@@ -15,6 +15,7 @@ rt::Task<void> GoldenGateEngine::move(MenuBarItemID id, SectionPlacement placeme
     laneFailed_.erase(id);
     laneFailedRuns_.erase(id);
     unmovable_.erase(id);
+    forgetDrift();
     if (onLayoutChanged_) onLayoutChanged_(storedLayout_);
     for (auto& item : lastItems_) {
         if (item.id != id) continue;

@@ -61,6 +61,11 @@ rt::Task<void> GoldenGateEngine::watchdogLoop(std::weak_ptr<GoldenGateEngine> we
 rt::Task<GoldenGateEngine::WatchdogCount> GoldenGateEngine::watchdogTick(WatchdogCount count) {
     auto self = shared_from_this();
     publishHidingBlockedIfChanged();
+    if (seatWhenTrusted_ && services_.accessibility->isProcessTrusted()) {
+        seatWhenTrusted_ = false;
+        followUps_.add(rt::spawnFor(loop_, weak_from_this(),
+                                    [](GoldenGateEngine& e) { return e.seatSpacers("accessibility-granted", false); }));
+    }
     if (now() < watchdogStandDownUntil_ || secondsSince(lastDisplayChange_) < displayChangeQuiet) {
         count.misses = 0;
         co_return count;
@@ -125,6 +130,8 @@ void GoldenGateEngine::installObservers() {
 
 void GoldenGateEngine::applicationsChurned() {
     lastAppChurn_ = now();
+    forgetDrift();
+    fruitlessRetucks_ = 0;
     scheduleRefresh();
 }
 
@@ -134,6 +141,11 @@ void GoldenGateEngine::scheduleRefresh() {
 
 void GoldenGateEngine::displayParametersChanged() {
     lastDisplayChange_ = now();
+    forgetDrift();
+    fruitlessRetucks_ = 0;
+    chainRepairs_ = 0;
+    seatingRetries_ = 0;
+    seatingRetryTask_.cancel();
     input_->endCursorSession();
     diagnostics_.append("events.jsonl",
                         {{"kind", "display-change"}, {"revealed", isRevealed_}, {"geometry", separators_.geometry()}});

@@ -51,7 +51,7 @@ rt::Task<void> GoldenGateEngine::refreshMenuExtent(bool replan, rt::Duration wit
     if (!plans) co_return;
     const auto& last = mode == Mode::tucked ? lastHiddenPlan_ : lastAlwaysPlan_;
     const auto& fresh = mode == Mode::tucked ? plans->hidden : plans->always;
-    if (!last || last->lengths != fresh.lengths) applyMode(mode, 0);
+    if (!last || last->lengths != fresh.lengths) applyMode(mode, "menus changed", 0);
 }
 
 }  // namespace zorvel::goldengate

@@ -3,6 +3,7 @@
 #include "MenuBarEngine/Placeholders.hpp"
 #include "MenuBarEngineGoldenGate/GoldenGateEngine.hpp"
 #include "Runtime/Background.hpp"
+#include "Runtime/SpawnFor.hpp"
 
 namespace zorvel::goldengate {
 
@@ -13,6 +14,9 @@ namespace {
 constexpr double calmAfterReveal = 4;
 constexpr double calmAfterChurn = 12;
 constexpr double calmAfterDisplayChange = 15;
+// A tucked bar that hides nothing is re-tucked at most this often, and given up after this many re-tucks.
+constexpr double retuckSpacing = 30;
+constexpr int fruitlessRetucksAllowed = 2;
 
 }  // namespace
 
@@ -99,13 +103,89 @@ rt::Task<void> GoldenGateEngine::refresh() {
     appendPlaceholders(items, storedLayout_);
     lastItems_ = items;
 
-    if (isCalm() && keepHouse(items, boundaries)) {
+    const Verdict verdict = judgeBar(snapshot, items);
+    const bool calm = isCalm();
+    if (calm && verdict.kind != Verdict::nothingHidden && keepHouse(items, boundaries)) {
         lastItems_ = items;
         if (onLayoutChanged_) onLayoutChanged_(storedLayout_);
     }
     if (!reconcileInFlight_) itemsStream_.yield(lastItems_);
     lastScanAt_ = now();
     writeDiagnostics("diagnostics.json", "scan");
+    actOn(verdict, calm);
+}
+
+GoldenGateEngine::Verdict GoldenGateEngine::judgeBar(const std::optional<BarSnapshot>& snapshot, const ItemList& items) {
+    const Mode mode = separators_.mode();
+    bool leaking = false;
+    if (mode != Mode::revealAll && snapshot) {
+        const auto assessment = assess(snapshot, mode);
+        leaking = !assessment.displays.empty() && assessment.leaks > 0;
+    }
+    lastVerifiedDrift_.reset();
+    if (!reconcileInFlight_) {
+        lastVerifiedDrift_ = verifiedDrift(snapshot, items);
+        if (lastVerifiedDrift_) note(*lastVerifiedDrift_);
+        healLostBarItems(snapshot);
+    }
+    Verdict verdict;
+    if (mode == Mode::tucked && lastVerifiedDrift_) {
+        std::set<std::string> drifted = revealDrift_;
+        drifted.insert(lastVerifiedDrift_->misplaced.begin(), lastVerifiedDrift_->misplaced.end());
+        drifted.insert(lastVerifiedDrift_->outOfOrder.begin(), lastVerifiedDrift_->outOfOrder.end());
+        // Applications given up after three fruitless runs are left alone.
+        std::erase_if(drifted, [&](const std::string& bundle) {
+            auto tried = driftAttempts_.find(bundle);
+            return tried != driftAttempts_.end() && tried->second > 2;
+        });
+        for (const auto& [lane, ids] : storedLayout_.sections)
+            for (const auto& id : ids)
+                if (drifted.contains(id.bundleID)) verdict.ids.insert(id);
+        if (!verdict.ids.empty()) verdict.kind = Verdict::drifted;
+    }
+    if (leaking && !isRevealed_) verdict.kind = Verdict::nothingHidden;
+    return verdict;
+}
+
+void GoldenGateEngine::actOn(const Verdict& verdict, bool calm) {
+    switch (verdict.kind) {
+        case Verdict::clean:
+            nothingHiddenSince_.reset();
+            fruitlessRetucks_ = 0;
+            return;
+        case Verdict::drifted:
+            nothingHiddenSince_.reset();
+            return;
+        case Verdict::nothingHidden:
+            if (calm) retuckWhileNothingIsHidden();
+            return;
+    }
+}
+
+void GoldenGateEngine::retuckWhileNothingIsHidden() {
+    if (!nothingHiddenSince_) nothingHiddenSince_ = now();
+    if (chainSplitSeen_) {
+        repairChain("nothing-hidden");
+        return;
+    }
+    if (fruitlessRetucks_ == fruitlessRetucksAllowed) {
+        fruitlessRetucks_ = fruitlessRetucksAllowed + 1;
+        diagnostics_.append("reconcile-log.jsonl",
+                            {{"kind", "retuck-given-up"},
+                             {"reason", "two re-tucks changed nothing; waiting for a display, app or user change"}});
+        return;
+    }
+    if (fruitlessRetucks_ > fruitlessRetucksAllowed || secondsSince(lastRetuck_) <= retuckSpacing || hidingRefused_)
+        return;
+    ++fruitlessRetucks_;
+    const bool forceReflow = secondsSince(*nothingHiddenSince_) > retuckSpacing;
+    diagnostics_.append("reconcile-log.jsonl", {{"kind", "nothing-hidden"},
+                                                {"action", forceReflow ? "retuck, forcing a reflow" : "retuck"},
+                                                {"since", nothingHiddenSince_->iso8601()},
+                                                {"geometry", separators_.geometry()}});
+    followUps_.add(rt::spawnFor(loop_, weak_from_this(), [forceReflow](GoldenGateEngine& e) {
+        return e.reapplyRevealState("nothing-hidden", forceReflow);
+    }));
 }
 
 }  // namespace zorvel::goldengate

@@ -48,7 +48,7 @@ std::shared_ptr<Mac> Mac::create(rt::MainLoop& loop, const std::filesystem::path
     mac->appleEvents = std::make_shared<AppleEvents>(loop);
     mac->borderlessWindows = std::make_shared<BorderlessWindows>(mac->world->changes());
     mac->hotKeys = std::make_shared<HotKeyRegistry>(loop);
-    mac->processLauncher = std::make_shared<ProcessLauncher>();
+    mac->processLauncher = std::make_shared<ProcessLauncher>(mac->world);
     mac->openedUrls = std::make_shared<OpenedUrls>();
     mac->loginItems = std::make_shared<LoginItemService>();
     mac->userDefaults = std::make_shared<UserDefaults>();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Sim/DragPolicy.hpp"
 #include "Platform/FocusStatusCenter.hpp"
 #include "Platform/LocationManager.hpp"
 #include "Runtime/Json.hpp"
@@ -53,6 +54,8 @@ struct StoredStateSpec {
     // Distances of the items' right edges from the bar's right end, by autosave name. The app's items come
     // back there instead of where the program running the scenario would put them.
     std::map<std::string, double> rememberedPositions;
+    // How the app's items answer a Command-drag, by autosave name.
+    std::map<std::string, DragPolicy> dragPolicies;
 
     friend bool operator==(const StoredStateSpec&, const StoredStateSpec&) = default;
 };

@@ -136,7 +136,14 @@ void MenuBar::setLength(ItemId id, double length) {
 }
 
 void MenuBar::setAutosaveName(ItemId id, std::string name) {
-    withItem(id, [&](BarItem& item) { item.autosaveName = std::move(name); });
+    withItem(id, [&](BarItem& item) {
+        item.autosaveName = std::move(name);
+        auto key = appKeyOf(item);
+        if (!key) return;
+        if (auto policies = policies_.find(*key); policies != policies_.end())
+            if (auto policy = policies->second.find(item.autosaveName); policy != policies->second.end())
+                item.blueprint.policy = policy->second;
+    });
 }
 
 bool MenuBar::withItem(ItemId id, const std::function<void(BarItem&)>& fn) {
@@ -189,12 +196,29 @@ std::vector<MenuBar::RowSlot> MenuBar::rowOn(const DisplaySpec& display) const {
     for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
         const auto& item = items_.at(*it);
         double width = drawnWidthOf(item);
-        RowSlot slot{item.id, item.owner, item.system, x - width, width, width <= half};
+        RowSlot slot{item.id, item.owner, item.system, x - width, width, width <= half, omittedOn(item, display)};
+        if (slot.omitted) slot.takesRoom = false;
         if (slot.takesRoom) x -= width;
         row.push_back(slot);
     }
     std::ranges::reverse(row);
     return row;
+}
+
+bool MenuBar::omittedOn(const BarItem& item, const DisplaySpec& display) const {
+    const auto& faults = world_.faults().agent;
+    if (auto missing = faults.missingItems.find(display.id); missing != faults.missingItems.end())
+        if (missing->second.contains(item.autosaveName)) return true;
+    if (auto lost = faults.lostApplications.find(display.id); lost != faults.lostApplications.end()) {
+        const auto* app = world_.applications().findByPid(item.owner);
+        if (app && app->blueprint.bundleIdentifier && lost->second.contains(*app->blueprint.bundleIdentifier)) return true;
+    }
+    return false;
+}
+
+void MenuBar::agentFaultsChanged() {
+    auto guard = world_.lock();
+    changed();
 }
 
 std::uint64_t MenuBar::revision() const {
@@ -446,6 +470,11 @@ void MenuBar::setRememberedPosition(const std::string& appKey, const std::string
                                     double offset) {
     auto guard = world_.lock();
     remembered_[appKey][autosaveName] = offset;
+}
+
+void MenuBar::setDragPolicy(const std::string& appKey, const std::string& autosaveName, DragPolicy policy) {
+    auto guard = world_.lock();
+    policies_[appKey][autosaveName] = policy;
 }
 
 void MenuBar::rememberPosition(ItemId id) {

@@ -67,6 +67,7 @@ public:
         double minX = 0;
         double width = 0;
         bool takesRoom = true;  // false: wider than half the display, so not drawn there
+        bool omitted = false;   // the agent does not draw it on this display (a fault): it takes no room
     };
     // The agent's row on a display, left to right: every display shows the same items in the same order,
     // right-aligned from its right end; an item wider than half the display takes no room there.
@@ -101,6 +102,11 @@ public:
     // Remembered positions per application key and autosave name: the distance of the item's right edge from
     // the right end of the status area.
     void setRememberedPosition(const std::string& appKey, const std::string& autosaveName, double offset);
+    // How an application's item with that autosave name answers Command-drags, from when it gets the name.
+    void setDragPolicy(const std::string& appKey, const std::string& autosaveName, DragPolicy policy);
+
+    // The agent's faults changed: the bar is laid out and drawn again.
+    void agentFaultsChanged();
 
 private:
     // What the layout depends on outside the bar's own state.
@@ -122,6 +128,7 @@ private:
     // The bar comes down once the pointer has rested at the top since `since`.
     void scheduleReveal(rt::MonoTime since);
     ItemVisibility agentVisibility(ItemId id, const RowSlot& slot, const DisplaySpec& display) const;
+    bool omittedOn(const BarItem& item, const DisplaySpec& display) const;
 
     struct Area {
         double right = 0;
@@ -143,6 +150,7 @@ private:
     std::vector<ItemId> order_;        // seated items of applications, left to right
     std::vector<ItemId> systemOrder_;  // seated system items, left to right
     std::map<std::string, std::map<std::string, double>> remembered_;
+    std::map<std::string, std::map<std::string, DragPolicy>> policies_;
     ItemId nextId_ = 1;
     std::uint64_t revision_ = 0;
     mutable std::optional<Layout> layout_;

@@ -16,10 +16,10 @@ std::optional<platform::ProcessId> MenuBarAgent::pid() const {
 const std::vector<MenuBarAgent::Bar>& MenuBarAgent::bars() const {
     auto guard = world_.lock();
     Key key{world_.menuBar().revision(), world_.displays().blueprints(), world_.applications().frontmost(),
-            world_.displays().primaryDisplayHeight()};
+            world_.displays().primaryDisplayHeight(), world_.faults().agent};
     if (!drawn_ || !(drawn_->first == key)) {
         std::vector<Bar> fresh;
-        for (const auto& display : key.displays) fresh.push_back(draw(display, key.primaryHeight));
+        for (const auto& display : key.displays) fresh.push_back(draw(display, key.primaryHeight, key.faults));
         drawn_.emplace(std::move(key), std::move(fresh));
     }
     return drawn_->second;
@@ -31,7 +31,8 @@ const MenuBarAgent::Bar* MenuBarAgent::bar(platform::DisplayId display) const {
     return nullptr;
 }
 
-MenuBarAgent::Bar MenuBarAgent::draw(const DisplaySpec& display, double primaryHeight) const {
+MenuBarAgent::Bar MenuBarAgent::draw(const DisplaySpec& display, double primaryHeight,
+                                     const AgentFaults& faults) const {
     Bar bar;
     bar.display = display;
     const auto top = toGlobal(display.frame, primaryHeight);
@@ -45,17 +46,24 @@ MenuBarAgent::Bar MenuBarAgent::draw(const DisplaySpec& display, double primaryH
 
     // Right to left: everything stays drawn until the first item that reaches into the menus decides the rest.
     enum class Fate { drawn, folded, cut } fate = Fate::drawn;
+    const bool foldsInstead = faults.unplannedChevron.contains(display.id);
     auto row = world_.menuBar().rowOn(display);
     for (auto slot = row.rbegin(); slot != row.rend(); ++slot) {
         Cell cell{slot->id, slot->owner, slot->system,
                   platform::Rect::make(slot->minX, top.minY(), slot->width, thickness)};
+        if (slot->omitted) {
+            cell.frame = platform::Rect::make(slot->minX + slot->width, top.minY(), 0, thickness);
+            cell.visibility = ItemVisibility::noWidth;
+            bar.cells.push_back(cell);
+            continue;
+        }
         if (!slot->takesRoom) {
             cell.visibility = ItemVisibility::tooWide;
             bar.cells.push_back(cell);
             continue;
         }
         if (fate == Fate::drawn && cell.frame.minX() < bar.menusEnd) {
-            if (cell.frame.minX() < bar.cutLine) {
+            if (cell.frame.minX() < bar.cutLine && !foldsInstead) {
                 fate = Fate::cut;
             } else {
                 fate = Fate::folded;
@@ -73,6 +81,18 @@ MenuBarAgent::Bar MenuBarAgent::draw(const DisplaySpec& display, double primaryH
             case Fate::cut: cell.visibility = ItemVisibility::cut; break;
         }
         bar.cells.push_back(cell);
+    }
+    // A leaking agent keeps drawing the rightmost of the other applications' items it cut off, where they
+    // stand, on the display or past its left edge.
+    if (auto leaked = faults.leakedCells.find(display.id); leaked != faults.leakedCells.end()) {
+        int left = leaked->second;
+        const auto self = world_.applications().thisProcess();
+        for (auto& cell : bar.cells) {
+            if (left == 0) break;
+            if (cell.visibility != ItemVisibility::cut || cell.owner == self) continue;
+            cell.visibility = ItemVisibility::visible;
+            --left;
+        }
     }
     std::ranges::reverse(bar.cells);
     return bar;

@@ -8,6 +8,7 @@
 #include "Platform/Geometry.hpp"
 #include "Sim/BarItem.hpp"
 #include "Sim/DisplaySpec.hpp"
+#include "Sim/Faults.hpp"
 #include "Sim/MenuBar.hpp"
 
 namespace sim {
@@ -19,6 +20,8 @@ class World;
 // Items that fit right of the menus are drawn; when an item reaches into the menus the bar shows the overflow
 // chevron in its place and folds it and every item left of it; an item that reaches past the cut line (the
 // right edge of the application-name menu) is cut off with everything left of it, and no chevron shows.
+// The world's AgentFaults make it misdraw: leave cells it should cut, fold where it should cut, leave items
+// out.
 class MenuBarAgent {
 public:
     static constexpr std::string_view bundleIdentifier = "com.apple.MenuBarAgent";
@@ -34,7 +37,10 @@ public:
         platform::Rect frame;  // global display space
         ItemVisibility visibility = ItemVisibility::visible;
         // What the agent lists as the bar window's children: drawn and folded cells.
-        bool listed() const { return visibility != ItemVisibility::cut && visibility != ItemVisibility::tooWide; }
+        bool listed() const {
+            return visibility != ItemVisibility::cut && visibility != ItemVisibility::tooWide &&
+                   visibility != ItemVisibility::noWidth;
+        }
     };
     struct Bar {
         DisplaySpec display;
@@ -64,9 +70,10 @@ private:
         std::vector<DisplaySpec> displays;
         std::optional<platform::ProcessId> frontmost;
         double primaryHeight = 0;
+        AgentFaults faults;
         friend bool operator==(const Key&, const Key&) = default;
     };
-    Bar draw(const DisplaySpec& display, double primaryHeight) const;
+    Bar draw(const DisplaySpec& display, double primaryHeight, const AgentFaults& faults) const;
 
     World& world_;
     // Accessibility reads one cell attribute at a time, so the bars are kept until something they depend on

@@ -1,5 +1,7 @@
 #include "Sim/ProcessLauncher.hpp"
 
+#include "Sim/World.hpp"
+
 namespace sim {
 
 void ProcessLauncher::answer(const std::filesystem::path& executable, platform::ProcessOutcome outcome) {
@@ -30,6 +32,12 @@ std::expected<platform::ProcessOutcome, std::string> ProcessLauncher::launch(Lau
     if (auto failure = failures_.find(launch.executable); failure != failures_.end())
         return std::unexpected(failure->second);
     if (auto answer = answers_.find(launch.executable); answer != answers_.end()) return answer->second;
+    if (launch.executable == "/usr/bin/killall" && launch.arguments == std::vector<std::string>{"MenuBarAgent"}) {
+        auto world = world_.lock();
+        platform::ProcessOutcome outcome;
+        if (!world || !world->restartMenuBarAgent()) outcome.exitStatus = 1;
+        return outcome;
+    }
     return platform::ProcessOutcome{};
 }
 

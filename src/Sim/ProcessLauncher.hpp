@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -9,10 +10,15 @@
 
 namespace sim {
 
+class World;
+
 // Programs the app starts on the simulated Mac: every launch is recorded and answered from a script (exit
-// status 0 and no output unless told otherwise); nothing really runs. Any thread.
+// status 0 and no output unless told otherwise); nothing really runs, but for "/usr/bin/killall MenuBarAgent",
+// which restarts the world's menu-bar agent (status 1, as killall answers, when none runs). Any thread.
 class ProcessLauncher final : public platform::ProcessLauncher {
 public:
+    explicit ProcessLauncher(std::weak_ptr<World> world = {}) : world_(std::move(world)) {}
+
     struct Launch {
         std::filesystem::path executable;
         std::vector<std::string> arguments;
@@ -37,6 +43,7 @@ private:
     std::map<std::filesystem::path, platform::ProcessOutcome> answers_;
     std::map<std::filesystem::path, std::string> failures_;
     std::vector<Launch> launches_;
+    std::weak_ptr<World> world_;
 };
 
 }  // namespace sim

@@ -26,7 +26,6 @@ std::uint32_t color(const Reader& r) {
 
 constexpr std::array<std::string_view, 3> policyNames{"regular", "accessory", "prohibited"};
 
-constexpr std::array<std::string_view, 4> dragNames{"normal", "neverMovable", "slowGesture", "snapsBack"};
 
 platform::OperatingSystemVersion osVersion(const Reader& r) {
     auto s = r.asString();
@@ -126,7 +125,7 @@ ThisProcessSpec thisProcess(const Reader& r) {
 Faults faults(const Reader& r) {
     onlyKeys(r, {"accessibilityUntrusted", "accessibilityGrantedOnPrompt", "captureDenied",
                  "captureGrantedOnRequest", "activationRefused", "shareableContentFails", "displayCaptureFails",
-                 "captureLatency", "eventsUnavailable", "cursorLocationUnreadable", "screenChangeBurst"});
+                 "captureLatency", "eventsUnavailable", "cursorLocationUnreadable", "screenChangeBurst", "agent"});
     Faults f;
     readOptional(r, "accessibilityUntrusted", f.accessibilityUntrusted, boolean);
     readOptional(r, "accessibilityGrantedOnPrompt", f.accessibilityGrantedOnPrompt, boolean);
@@ -143,6 +142,7 @@ Faults faults(const Reader& r) {
         if (count < 1 || count > 100) n.fail("expected a count from 1 to 100");
         return static_cast<int>(count);
     });
+    readOptional(r, "agent", f.agent, agentFaults);
     return f;
 }
 
@@ -244,6 +244,7 @@ Value faultsJson(const Faults& f) {
     put(v, "eventsUnavailable", f.eventsUnavailable, false);
     put(v, "cursorLocationUnreadable", f.cursorLocationUnreadable, false);
     put(v, "screenChangeBurst", f.screenChangeBurst, 1);
+    if (auto agent = agentFaultsJson(f.agent); !agent.empty()) v["agent"] = agent;
     return v;
 }
 

@@ -22,6 +22,8 @@ using rt::json::Reader;
 using rt::json::Value;
 
 inline constexpr double maxSeconds = ScenarioFile::maxSeconds;
+// DragPolicy::Kind by name.
+inline constexpr std::array<std::string_view, 4> dragNames{"normal", "neverMovable", "slowGesture", "snapsBack"};
 
 // "a", "b", "c": the names an error message offers instead.
 inline std::string quotedList(const auto& names) {
@@ -91,6 +93,9 @@ Value lengthJson(double length);
 platform::DisplayId displayId(const Reader& r);
 DisplaySpec display(const Reader& r);
 Value displayJson(const DisplaySpec& d);
+// The menu-bar agent's faults: under "faults", and the script's "setAgentFaults".
+AgentFaults agentFaults(const Reader& r);
+Value agentFaultsJson(const AgentFaults& f);
 
 // The script; a step may only name applications of the scenario, and only items they have.
 std::vector<ScriptStep> script(const Reader& r, const std::vector<ApplicationSpec>& applications);

@@ -91,7 +91,7 @@ Value iCloudJson(const ICloudSpec& c) {
 }
 
 StoredStateSpec stored(const Reader& r) {
-    std::vector<std::string_view> keys{"rememberedPositions"};
+    std::vector<std::string_view> keys{"rememberedPositions", "dragPolicies"};
     for (const auto& [key, file] : storeFiles) keys.push_back(key);
     onlyKeys(r, keys);
     StoredStateSpec state;
@@ -102,6 +102,20 @@ StoredStateSpec stored(const Reader& r) {
         positions->requireObject();
         for (const auto& [name, offset] : positions->value().items()) {
             state.rememberedPositions[name] = nonNegative(positions->field(name));
+        }
+    }
+    // {"zorvel-icon-v2": {"policy": "slowGesture", "minimumHold": 0.2}}
+    if (auto policies = r.optionalField("dragPolicies")) {
+        policies->requireObject();
+        for (const auto& [name, value] : policies->value().items()) {
+            const auto entry = policies->field(name);
+            onlyKeys(entry, {"policy", "minimumHold"});
+            DragPolicy policy;
+            readOptional(entry, "policy", policy.kind,
+                         [](const Reader& p) { return static_cast<DragPolicy::Kind>(oneOf(p, dragNames)); });
+            readOptional(entry, "minimumHold", policy.minimumHold,
+                         [](const Reader& h) { return rt::seconds(secondsOf(h)); });
+            state.dragPolicies[name] = policy;
         }
     }
     return state;
@@ -115,6 +129,11 @@ Value storedJson(const StoredStateSpec& state) {
         }
     }
     if (!state.rememberedPositions.empty()) v["rememberedPositions"] = state.rememberedPositions;
+    for (const auto& [name, policy] : state.dragPolicies) {
+        Value entry{{"policy", std::string(dragNames[static_cast<std::size_t>(policy.kind)])}};
+        if (policy.minimumHold != DragPolicy{}.minimumHold) entry["minimumHold"] = rt::toSeconds(policy.minimumHold);
+        v["dragPolicies"][name] = entry;
+    }
     return v;
 }
 

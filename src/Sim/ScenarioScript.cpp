@@ -12,10 +12,10 @@ constexpr std::array<std::string_view, 2> momentNames{"dragStarts", "scanBegins"
 
 using S = ScriptStep;
 
-constexpr std::array<std::string_view, 17> actionNames{
+constexpr std::array<std::string_view, 18> actionNames{
     "moveMouse", "click",         "commandDrag",   "keyPress",        "scroll",         "launch",
     "quit",      "activate",      "setHung",       "setItemLength",   "addDisplay",     "removeDisplay",
-    "setDisplayFrame", "setMainDisplay", "setAutoHide", "setTrusted", "setCaptureAllowed"};
+    "setDisplayFrame", "setMainDisplay", "setAutoHide", "setTrusted", "setCaptureAllowed", "setAgentFaults"};
 static_assert(actionNames.size() == std::variant_size_v<S::Action>);
 
 S::Action action(const Reader& r, std::size_t kind) {
@@ -71,7 +71,8 @@ S::Action action(const Reader& r, std::size_t kind) {
         case 13: keys({"id"}); return S::SetMainDisplay{displayId(r.field("id"))};
         case 14: keys({"on"}); return S::SetAutoHide{r.boolean("on")};
         case 15: keys({"trusted"}); return S::SetTrusted{r.boolean("trusted")};
-        default: keys({"allowed"}); return S::SetCaptureAllowed{r.boolean("allowed")};
+        case 16: keys({"allowed"}); return S::SetCaptureAllowed{r.boolean("allowed")};
+        default: keys({"agent"}); return S::SetAgentFaults{agentFaults(r.field("agent"))};
     }
 }
 
@@ -160,6 +161,8 @@ Value stepJson(const ScriptStep& s) {
                 v["trusted"] = a.trusted;
             } else if constexpr (std::is_same_v<A, S::SetCaptureAllowed>) {
                 v["allowed"] = a.allowed;
+            } else if constexpr (std::is_same_v<A, S::SetAgentFaults>) {
+                v["agent"] = agentFaultsJson(a.faults);
             }
         },
         s.action);

@@ -1,10 +1,12 @@
 #include <cmath>
+#include <map>
+#include <set>
 
 #include "Platform/StatusItem.hpp"
 #include "Sim/ScenarioJson.hpp"
 
-// Values that several sections of a scenario hold: numbers, points, frames, modifier flags, item lengths and
-// displays.
+// Values that several sections of a scenario hold: numbers, points, frames, modifier flags, item lengths,
+// displays and the menu-bar agent's faults.
 namespace sim::scenariojson {
 
 namespace {
@@ -15,6 +17,11 @@ constexpr std::array<platform::EventFlags, 4> flagMasks{platform::eventFlags::sh
                                                         platform::eventFlags::alternate, platform::eventFlags::command};
 
 constexpr std::array<std::string_view, 2> lengthNames{"square", "variable"};
+
+std::set<std::string> textSet(const Reader& r) {
+    auto texts = list<std::string>(r, text);
+    return {texts.begin(), texts.end()};
+}
 
 }  // namespace
 
@@ -111,6 +118,64 @@ Value displayJson(const DisplaySpec& d) {
     if (d.notch) v["notch"] = {{"minX", d.notch->minX}, {"maxX", d.notch->maxX}};
     if (d.desktopPicture != defaults.desktopPicture)
         v["desktopPicture"] = std::string(pictureNames[static_cast<std::size_t>(d.desktopPicture)]);
+    return v;
+}
+
+// {"displays": [{"display": 2, "leakedCells": 1, "missingItems": [...], ...}], "restartTakes": 1}
+AgentFaults agentFaults(const Reader& r) {
+    onlyKeys(r, {"displays", "restartTakes"});
+    AgentFaults f;
+    readOptional(r, "restartTakes", f.restartTakes, [](const Reader& d) { return rt::seconds(secondsOf(d)); });
+    auto displays = r.optionalField("displays");
+    if (!displays) return f;
+    for (std::size_t i = 0; i < displays->size(); ++i) {
+        const auto d = displays->element(i);
+        onlyKeys(d, {"display", "leakedCells", "unplannedChevron", "missingItems", "lostApplications", "barOffset",
+                     "reportedTwice", "disagreeingBar"});
+        const auto id = displayId(d.field("display"));
+        auto flag = [&](std::string_view key, std::set<platform::DisplayId>& into) {
+            if (d.optionalBool(key).value_or(false)) into.insert(id);
+        };
+        readOptional(d, "leakedCells", f.leakedCells[id], [](const Reader& n) {
+            auto count = n.asInt();
+            if (count < 0 || count > 100) n.fail("expected a count from 0 to 100");
+            return static_cast<int>(count);
+        });
+        flag("unplannedChevron", f.unplannedChevron);
+        readOptional(d, "missingItems", f.missingItems[id], textSet);
+        readOptional(d, "lostApplications", f.lostApplications[id], textSet);
+        readOptional(d, "barOffset", f.barOffset[id], [](const Reader& n) { return n.asDouble(); });
+        flag("reportedTwice", f.reportedTwice);
+        flag("disagreeingBar", f.disagreeingBar);
+    }
+    // Keys a display did not set are left out, so that a read file compares equal to the faults it wrote.
+    std::erase_if(f.leakedCells, [](const auto& entry) { return entry.second == 0; });
+    std::erase_if(f.missingItems, [](const auto& entry) { return entry.second.empty(); });
+    std::erase_if(f.lostApplications, [](const auto& entry) { return entry.second.empty(); });
+    std::erase_if(f.barOffset, [](const auto& entry) { return entry.second == 0; });
+    return f;
+}
+
+Value agentFaultsJson(const AgentFaults& f) {
+    Value v = Value::object();
+    if (f.restartTakes != AgentFaults{}.restartTakes) v["restartTakes"] = rt::toSeconds(f.restartTakes);
+    std::map<platform::DisplayId, Value> displays;
+    auto entry = [&](platform::DisplayId id) -> Value& {
+        auto& d = displays[id];
+        if (d.is_null()) d = Value{{"display", id}};
+        return d;
+    };
+    for (const auto& [id, count] : f.leakedCells) entry(id)["leakedCells"] = count;
+    for (auto id : f.unplannedChevron) entry(id)["unplannedChevron"] = true;
+    for (const auto& [id, names] : f.missingItems) entry(id)["missingItems"] = names;
+    for (const auto& [id, bundles] : f.lostApplications) entry(id)["lostApplications"] = bundles;
+    for (const auto& [id, offset] : f.barOffset) entry(id)["barOffset"] = offset;
+    for (auto id : f.reportedTwice) entry(id)["reportedTwice"] = true;
+    for (auto id : f.disagreeingBar) entry(id)["disagreeingBar"] = true;
+    if (!displays.empty()) {
+        v["displays"] = Value::array();
+        for (auto& [id, d] : displays) v["displays"].push_back(std::move(d));
+    }
     return v;
 }
 

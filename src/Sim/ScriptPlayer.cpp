@@ -71,6 +71,7 @@ void ScriptPlayer::perform(World& world, const ScriptStep::Action& action) {
                        auto guard = world.lock();
                        world.faults().captureDenied = !a.allowed;
                    },
+                   [&](const S::SetAgentFaults& a) { world.setAgentFaults(a.faults); },
                },
                action);
 }

@@ -8,6 +8,7 @@
 #include "Platform/Event.hpp"
 #include "Platform/Geometry.hpp"
 #include "Sim/DisplaySpec.hpp"
+#include "Sim/Faults.hpp"
 
 namespace sim {
 
@@ -19,7 +20,7 @@ enum class Moment {
 };
 
 // One event of a scenario's script, at a time or at a moment: the person's input, an application coming or
-// going, a display change, or a knob turned. Applications are named by their key (bundle identifier, or name without one).
+// going, a display change, or a knob turned (the menu-bar agent's faults among them). Applications are named by their key (bundle identifier, or name without one).
 struct ScriptStep {
     struct MoveMouse {
         platform::Point to;
@@ -98,9 +99,14 @@ struct ScriptStep {
         friend bool operator==(const SetCaptureAllowed&, const SetCaptureAllowed&) = default;
     };
 
+    struct SetAgentFaults {
+        AgentFaults faults;
+        friend bool operator==(const SetAgentFaults&, const SetAgentFaults&) = default;
+    };
+
     using Action = std::variant<MoveMouse, Click, CommandDrag, KeyPress, Scroll, Launch, Quit, Activate, SetHung,
                                 SetItemLength, AddDisplay, RemoveDisplay, SetDisplayFrame, SetMainDisplay,
-                                SetAutoHide, SetTrusted, SetCaptureAllowed>;
+                                SetAutoHide, SetTrusted, SetCaptureAllowed, SetAgentFaults>;
 
     double at = 0;  // seconds after the world started
     Action action;

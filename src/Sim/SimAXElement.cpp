@@ -13,6 +13,10 @@ using platform::AXError;
 namespace attr = platform::axAttribute;
 
 namespace {
+// Which report of a display's bar a window element stands for.
+constexpr ItemId wholeBar = 0;
+constexpr ItemId disagreeingReport = 1;
+
 std::expected<platform::AXAttributeValue, AXError> text(const std::optional<std::string>& value) {
     if (!value) return std::unexpected(AXError::noValue);
     return platform::AXAttributeValue{*value};
@@ -105,7 +109,13 @@ std::expected<platform::AXAttributeValue, AXError> SimAXElement::applicationAnsw
         // Applications show no windows here, but for the agent's bars.
         std::vector<platform::AXElementRef> windows;
         if (world.barDrawnByAgent() && world.menuBarAgent().pid() == pid_) {
-            for (const auto& bar : world.menuBarAgent().bars()) windows.push_back(child(Kind::barWindow, 0, bar.display.id));
+            const auto& faults = world.faults().agent;
+            for (const auto& bar : world.menuBarAgent().bars()) {
+                const auto id = bar.display.id;
+                windows.push_back(child(Kind::barWindow, wholeBar, id));
+                if (faults.reportedTwice.contains(id)) windows.push_back(child(Kind::barWindow, wholeBar, id));
+                if (faults.disagreeingBar.contains(id)) windows.push_back(child(Kind::barWindow, disagreeingReport, id));
+            }
         }
         return platform::AXAttributeValue{windows};
     }
@@ -154,13 +164,19 @@ std::expected<platform::AXAttributeValue, AXError> SimAXElement::barAnswer(World
     };
     if (kind_ == Kind::barWindow) {
         if (attribute == attr::role) return platform::AXAttributeValue{std::string("AXWindow")};
-        if (attribute == attr::position || attribute == attr::size) return frameAnswer(bar->frame);
+        if (attribute == attr::position || attribute == attr::size) {
+            auto frame = bar->frame;
+            const auto& offsets = world.faults().agent.barOffset;
+            if (auto offset = offsets.find(display_); offset != offsets.end()) frame.origin.x += offset->second;
+            return frameAnswer(frame);
+        }
         if (attribute != attr::children) return std::unexpected(AXError::attributeUnsupported);
         std::vector<std::pair<double, ItemId>> listed;
         if (bar->chevron) listed.emplace_back(bar->chevron->minX(), 0);
         for (const auto& cell : bar->cells)
             if (cell.listed()) listed.emplace_back(cell.frame.minX(), cell.item);
         std::ranges::stable_sort(listed, {}, &std::pair<double, ItemId>::first);
+        if (item_ == disagreeingReport && !listed.empty()) listed.erase(listed.begin());
         std::vector<platform::AXElementRef> children;
         for (const auto& [x, item] : listed) children.push_back(child(Kind::barCell, item, display_));
         return platform::AXAttributeValue{children};

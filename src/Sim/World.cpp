@@ -81,6 +81,31 @@ void World::restoreStoredState(const StoredStateSpec& stored) {
     for (const auto& [autosaveName, offset] : stored.rememberedPositions) {
         menuBar_.setRememberedPosition(thisProcess_.blueprint().bundleIdentifier, autosaveName, offset);
     }
+    for (const auto& [autosaveName, policy] : stored.dragPolicies) {
+        menuBar_.setDragPolicy(thisProcess_.blueprint().bundleIdentifier, autosaveName, policy);
+    }
+}
+
+void World::setAgentFaults(AgentFaults faults) {
+    auto guard = lock();
+    faults_.agent = std::move(faults);
+    menuBar_.agentFaultsChanged();
+}
+
+bool World::restartMenuBarAgent() {
+    auto guard = lock();
+    const std::string agent(MenuBarAgent::bundleIdentifier);
+    if (!barDrawnByAgent() || !menuBarAgent_.pid()) return false;
+    applications_.quit(agent);
+    faults_.agent.lostApplications.clear();
+    menuBar_.agentFaultsChanged();
+    loop_.schedule(faults_.agent.restartTakes, [weak = weak_from_this(), agent] {
+        if (auto world = weak.lock()) {
+            auto guard = world->lock();
+            world->applications_.launch(agent);
+        }
+    });
+    return true;
 }
 
 void World::awaitMoment(Moment moment, ScriptStep::Action action) {

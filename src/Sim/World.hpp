@@ -86,6 +86,12 @@ public:
     // Script steps that wait for a moment instead of a time (ScriptPlayer arms them). The parts of the world
     // where a moment happens notice it; the steps waiting for it run right there, once each.
     void awaitMoment(Moment moment, ScriptStep::Action action);
+
+    // Turns the menu-bar agent's faults; the bars are drawn again.
+    void setAgentFaults(AgentFaults faults);
+    // What "killall MenuBarAgent" does: the agent quits, its lost items are found again, and it runs again,
+    // under a new process id, after the faults' restartTakes. False when no agent was running.
+    bool restartMenuBarAgent();
     void notice(Moment moment);
 
     // The platform services, for the code under test.

@@ -46,6 +46,7 @@ struct GoldenGateOnSim {
     // Builds the Mac and the engine, and runs the clock past the launch tuck.
     void launch(SectionLayout layout = {}) {
         world = sim::World::create(loop, home.path(), scenario);
+        launcher = std::make_shared<sim::ProcessLauncher>(world);
         rememberOurPlaces();
         engine = GoldenGateEngine::make(testsupport::engineServices(loop, *world, launcher, systemLog), layout);
         consumer.replace(rt::spawn(loop, consume(engine->itemsStream(), &published)));
@@ -102,7 +103,7 @@ struct GoldenGateOnSim {
     rt::VirtualLoop loop;
     sim::Scenario scenario;
     std::shared_ptr<sim::World> world;
-    std::shared_ptr<sim::ProcessLauncher> launcher = std::make_shared<sim::ProcessLauncher>();
+    std::shared_ptr<sim::ProcessLauncher> launcher;
     std::shared_ptr<sim::SystemLog> systemLog = std::make_shared<sim::SystemLog>();
     std::shared_ptr<GoldenGateEngine> engine;
     std::vector<zorvel::MenuBarEngine::ItemList> published;

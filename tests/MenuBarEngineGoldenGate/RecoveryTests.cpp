@@ -16,6 +16,8 @@ struct Recovery : ::testing::Test {
     int refusals = 0;
 
     void SetUp() override {
+        // Under a test host the engine does not seat: recovery alone answers the refused tucks here.
+        mac.scenario.thisProcess.environment["XCTestBundlePath"] = "/tmp/Tests.xctest";
         mac.start(mac.wanted());
         mac.engine->setOnHidingBlockedChanged([this](auto reason) { published.push_back(reason); });
         mac.engine->setOnTuckRefused([this] { ++refusals; });

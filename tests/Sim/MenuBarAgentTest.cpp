@@ -2,6 +2,7 @@
 
 #include "Sim/BarRenderer.hpp"
 #include "Sim/BarReport.hpp"
+#include "Sim/ProcessLauncher.hpp"
 
 namespace simtest {
 namespace {
@@ -14,6 +15,12 @@ using V = sim::ItemVisibility;
 // An OS-27 Mac with the notched laptop (menus 44-144-204-504, notch 663-849) and a 1000-point display on its
 // right (its menus 1556-1656-1716-2016). Left to right: com.far (20), com.left, com.spacer, com.right (30)
 // and the system's com.apple.controlcenter (50); every item is drawn 16 points wider than its length.
+sim::AgentFaults with(void (*set)(sim::AgentFaults&)) {
+    sim::AgentFaults faults;
+    set(faults);
+    return faults;
+}
+
 sim::Scenario twoDisplayMac() {
     sim::Scenario s;
     sim::DisplaySpec laptop;
@@ -50,7 +57,9 @@ protected:
             if (cell.item == itemOf(app)) return cell;
         throw std::runtime_error("no cell of " + app);
     }
-    V drawn(platform::DisplayId display, const std::string& app) const { return cellOf(display, app).visibility; }
+    V drawn(platform::DisplayId display, const std::string& app) const {
+        return cellOf(display, app).visibility;
+    }
     void setLength(const std::string& app, double length) { world->menuBar().setLength(itemOf(app), length); }
     AXElementRef agentElement() {
         return world->accessibilityService()->applicationElement(*world->menuBarAgent().pid());
@@ -75,15 +84,34 @@ TEST_F(MenuBarAgentTest, EveryDisplayDrawsTheSameItemsByItsOwnWidthMenusAndCutLi
         std::optional<Rect> sideChevron;
     };
     const Case cases[] = {
-        {"at rest everything fits right of the menus", 0, 20,
-         {V::visible, V::visible, V::visible}, {V::visible, V::visible, V::visible}, {}, {}},
-        {"a spacer over half the side display is not drawn there and takes no room", 600, 20,
-         {V::inNotch, V::inNotch, V::visible}, {V::visible, V::visible, V::tooWide}, {}, {}},
-        {"an item reaching into the menus folds behind the chevron with everything left of it", 600, 400,
-         {V::folded, V::folded, V::visible}, {V::folded, V::folded, V::tooWide},
-         Rect::make(758, 0, 26, 37), Rect::make(2374, 0, 26, 24)},
-        {"an item reaching past the cut line is cut with everything left of it, and no chevron shows", 600, 700,
-         {V::cut, V::cut, V::visible}, {V::visible, V::tooWide, V::tooWide}, {}, {}},
+        {"at rest everything fits right of the menus",
+         0,
+         20,
+         {V::visible, V::visible, V::visible},
+         {V::visible, V::visible, V::visible},
+         {},
+         {}},
+        {"a spacer over half the side display is not drawn there and takes no room",
+         600,
+         20,
+         {V::inNotch, V::inNotch, V::visible},
+         {V::visible, V::visible, V::tooWide},
+         {},
+         {}},
+        {"an item reaching into the menus folds behind the chevron with everything left of it",
+         600,
+         400,
+         {V::folded, V::folded, V::visible},
+         {V::folded, V::folded, V::tooWide},
+         Rect::make(758, 0, 26, 37),
+         Rect::make(2374, 0, 26, 24)},
+        {"an item reaching past the cut line is cut with everything left of it, and no chevron shows",
+         600,
+         700,
+         {V::cut, V::cut, V::visible},
+         {V::visible, V::tooWide, V::tooWide},
+         {},
+         {}},
     };
     start(twoDisplayMac());
     for (const auto& c : cases) {
@@ -135,7 +163,8 @@ TEST_F(MenuBarAgentTest, TheAgentShowsItsBarsAndTheFrontmostApplicationItsMenusT
     auto cells = elements(windows[0], attr::children);
     // Left to right: far and left folded, the chevron, spacer, right, control center.
     ASSERT_EQ(cells.size(), 6u);
-    EXPECT_EQ(std::get<std::string>(*cells[2]->attributeValue(attr::description)), "Show Hidden Menu Bar Items");
+    EXPECT_EQ(std::get<std::string>(*cells[2]->attributeValue(attr::description)),
+              "Show Hidden Menu Bar Items");
     EXPECT_EQ(frameOf(cells[2]), Rect::make(758, 0, 26, 37));
     EXPECT_TRUE(elements(cells[2], attr::children).empty());
     EXPECT_EQ(frameOf(cells[1]), Rect::make(368, 0, 416, 37));
@@ -148,9 +177,10 @@ TEST_F(MenuBarAgentTest, TheAgentShowsItsBarsAndTheFrontmostApplicationItsMenusT
     setLength("com.left", 700);
     EXPECT_EQ(elements(windows[0], attr::children).size(), 3u);
     EXPECT_EQ(cells[0]->attributeValue(attr::position).error(), platform::AXError::invalidUIElement);
-    EXPECT_TRUE(elements(world->accessibilityService()->applicationElement(*world->applications().pidOf("com.far")),
-                         attr::windows)
-                    .empty());
+    EXPECT_TRUE(
+        elements(world->accessibilityService()->applicationElement(*world->applications().pidOf("com.far")),
+                 attr::windows)
+            .empty());
 
     auto front = world->accessibilityService()->applicationElement(*world->applications().pidOf("com.front"));
     auto titles = elements(std::get<AXElementRef>(*front->attributeValue(attr::menuBar)), attr::children);
@@ -203,14 +233,120 @@ TEST_F(MenuBarAgentTest, TheBarReportListsEachDisplaysDrawnBar) {
     setLength("com.spacer", 600);
     setLength("com.left", 400);
     auto report = sim::BarReport::text(*world);
-    EXPECT_NE(report.find("Laptop, 1512 x 982, menu bar 37 pt, notch 663 to 849, menus end at 504, cut line at 144"),
+    EXPECT_NE(report.find(
+                  "Laptop, 1512 x 982, menu bar 37 pt, notch 663 to 849, menus end at 504, cut line at 144"),
               std::string::npos)
         << report;
-    EXPECT_NE(report.find("Side, 1000 x 600, menu bar 24 pt, menus end at 2016, cut line at 1656"), std::string::npos);
+    EXPECT_NE(report.find("Side, 1000 x 600, menu bar 24 pt, menus end at 2016, cut line at 1656"),
+              std::string::npos);
     EXPECT_NE(report.find("chevron"), std::string::npos);
     EXPECT_NE(report.find("too wide"), std::string::npos);
     auto json = sim::BarReport::json(*world);
     EXPECT_EQ(json["displays"].size(), 2u);
+}
+
+TEST_F(MenuBarAgentTest, TheAgentsFaultsMisdrawAndMisreportTheBarsOfTheDisplaysTheyName) {
+    start(twoDisplayMac());
+    setLength("com.spacer", 600);
+    setLength("com.left", 700);  // the laptop cuts com.far and com.left; the side display draws com.far
+    auto ours = world->statusBar()->statusItem(10);
+    ours->setAutosaveName("ours");
+    loop.advance(rt::seconds(0.2));
+    auto windows = [&] { return elements(agentElement(), attr::windows); };
+    auto ourCell = [&](platform::DisplayId display) {
+        for (const auto& cell : world->menuBarAgent().bar(display)->cells)
+            if (cell.owner == world->applications().thisProcess()) return cell;
+        throw std::runtime_error("no cell of ours");
+    };
+    struct Case {
+        const char* name;
+        sim::AgentFaults faults;
+        std::function<void()> expect;
+    };
+    const Case cases[] = {
+        {"no faults",
+         {},
+         [&] {
+             EXPECT_EQ(drawn(1, "com.left"), V::cut);
+             EXPECT_EQ(windows().size(), 2u);
+         }},
+        {"a leaking bar keeps drawing the rightmost cut item", with([](sim::AgentFaults& f) {
+             f.leakedCells = {{1, 1}};
+         }),
+         [&] {
+             EXPECT_EQ(drawn(1, "com.left"), V::visible);
+             EXPECT_EQ(drawn(1, "com.far"), V::cut);
+             EXPECT_EQ(drawn(2, "com.left"), V::tooWide);
+         }},
+        {"an unplanned chevron folds where the bar should cut",
+         with([](sim::AgentFaults& f) { f.unplannedChevron = {1}; }),
+         [&] {
+             EXPECT_EQ(drawn(1, "com.left"), V::folded);
+             EXPECT_TRUE(world->menuBarAgent().bar(1)->chevron);
+             EXPECT_FALSE(world->menuBarAgent().bar(2)->chevron);
+         }},
+        {"a missing item is neither drawn nor listed, and takes no room", with([](sim::AgentFaults& f) {
+             f.missingItems = {{2, {"ours"}}};
+         }),
+         [&] {
+             EXPECT_EQ(ourCell(2).visibility, V::noWidth);
+             EXPECT_EQ(ourCell(2).frame.width(), 0);
+             EXPECT_EQ(elements(windows()[1], attr::children).size(), 3u);  // far, right, control center
+             EXPECT_EQ(ourCell(1).visibility, V::cut) << "the laptop lays it out as before";
+         }},
+        {"lost applications are not drawn there", with([](sim::AgentFaults& f) {
+             f.lostApplications = {{2, {"com.right"}}};
+         }),
+         [&] {
+             EXPECT_EQ(drawn(2, "com.right"), V::noWidth);
+             EXPECT_EQ(drawn(1, "com.right"), V::visible);
+         }},
+        {"a bar reported off its display's edges", with([](sim::AgentFaults& f) {
+             f.barOffset = {{2, 30}};
+         }),
+         [&] { EXPECT_EQ(frameOf(windows()[1]), Rect::make(1542, 0, 1000, 24)); }},
+        {"a bar reported twice", with([](sim::AgentFaults& f) { f.reportedTwice = {2}; }),
+         [&] {
+             ASSERT_EQ(windows().size(), 3u);
+             EXPECT_EQ(frameOf(windows()[2]), frameOf(windows()[1]));
+             EXPECT_EQ(elements(windows()[2], attr::children).size(),
+                       elements(windows()[1], attr::children).size());
+         }},
+        {"a second report that disagrees leaves out the leftmost cell",
+         with([](sim::AgentFaults& f) { f.disagreeingBar = {2}; }),
+         [&] {
+             ASSERT_EQ(windows().size(), 3u);
+             EXPECT_EQ(elements(windows()[1], attr::children).size(), 4u);
+             EXPECT_EQ(elements(windows()[2], attr::children).size(), 3u);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        world->setAgentFaults(c.faults);
+        c.expect();
+    }
+}
+
+TEST_F(MenuBarAgentTest, KillallRestartsTheAgentUnderANewProcessWhichDrawsTheLostItemsAgain) {
+    start(twoDisplayMac());
+    sim::AgentFaults faults;
+    faults.lostApplications = {{2, {"com.right"}}};
+    faults.restartTakes = rt::seconds(2);
+    world->setAgentFaults(faults);
+    sim::ProcessLauncher launcher(world);
+    const auto before = *world->menuBarAgent().pid();
+    auto outcome = launcher.run("/usr/bin/killall", {"MenuBarAgent"});
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->exitStatus, 0);
+    EXPECT_FALSE(world->menuBarAgent().pid()) << "gone until it runs again";
+    EXPECT_EQ(launcher.run("/usr/bin/killall", {"MenuBarAgent"})->exitStatus, 1) << "no agent to kill";
+    loop.advance(rt::seconds(2));
+    ASSERT_TRUE(world->menuBarAgent().pid());
+    EXPECT_NE(*world->menuBarAgent().pid(), before);
+    EXPECT_EQ(drawn(2, "com.right"), V::visible);
+    EXPECT_EQ(launcher.launches().size(), 2u);
+    EXPECT_EQ(sim::ProcessLauncher().run("/usr/bin/killall", {"MenuBarAgent"})->exitStatus, 1)
+        << "a launcher without a Mac";
 }
 
 }  // namespace

@@ -44,7 +44,20 @@ TEST_F(ScenarioFileTest, TheDefaultScenarioSurvivesARoundTripThroughItsFile) {
         {4, sim::ScriptStep::SetCaptureAllowed{false}},
         {0, sim::ScriptStep::Quit{"com.getdropbox.dropbox"}, sim::Moment::dragStarts},
         {5, sim::ScriptStep::SetTrusted{false}, sim::Moment::scanBegins},
+        {6, sim::ScriptStep::SetAgentFaults{[] {
+             sim::AgentFaults f;
+             f.lostApplications = {{2, {"com.getdropbox.dropbox"}}};
+             return f;
+         }()}},
     };
+    scenario.faults.agent.leakedCells = {{1, 2}};
+    scenario.faults.agent.unplannedChevron = {2};
+    scenario.faults.agent.missingItems = {{2, {"zorvel-hidden-wide-v1"}}};
+    scenario.faults.agent.barOffset = {{1, -12.5}};
+    scenario.faults.agent.reportedTwice = {1};
+    scenario.faults.agent.disagreeingBar = {2};
+    scenario.faults.agent.restartTakes = rt::seconds(3);
+    scenario.stored.dragPolicies["zorvel-hidden-separator-v2"] = {sim::DragPolicy::Kind::slowGesture, rt::seconds(0.2)};
     scenario.power = sim::PowerSpec{42, true, true};
     scenario.wifi = sim::WiFiSpec{"Home", {"Home", "Office"}, platform::LocationAuthorizationStatus::denied};
     scenario.focus = sim::FocusSpec{true, platform::FocusAuthorizationStatus::authorized};
@@ -98,6 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "applications": [{"name": "A", "items": [{"length": 20, "policy": "fast"}]}]})",
                  "applications[0].items[0].policy: expected one of \"normal\", \"neverMovable\", \"slowGesture\", "
                  "\"snapsBack\" but found \"fast\""},
+        BadInput{"agentFaultOfNoDisplay",
+                 R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
+                     "faults": {"agent": {"displays": [{"leakedCells": 1}]}}})",
+                 "faults.agent.displays[0]: missing required key \"display\""},
         BadInput{"itemWithoutLength",
                  R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
                      "applications": [{"name": "A", "items": [{}]}]})",

@@ -1,0 +1,364 @@
+#include <algorithm>
+#include <cmath>
+
+#include "MenuBarEngine/IconRepairTarget.hpp"
+#include "MenuBarEngine/InputIdle.hpp"
+#include "MenuBarEngine/StatusItemGeometry.hpp"
+#include "MenuBarEngineGoldenGate/GoldenGateEngine.hpp"
+#include "MenuBarEngineGoldenGate/SpacerSeating.hpp"
+#include "Runtime/MainThread.hpp"
+#include "Runtime/Sleep.hpp"
+#include "Runtime/SpawnFor.hpp"
+
+namespace zorvel::goldengate {
+
+namespace {
+
+constexpr double quietBeforeSeating = 1.5;
+// Seating holds publication back: input that never stops must not hold it for ever.
+constexpr auto idleWaitLimit = rt::seconds(30);
+constexpr auto widthsWithin = rt::seconds(1.5);
+constexpr auto widthsLookEvery = rt::seconds(0.05);
+constexpr int cyclesPerRun = 12;
+constexpr std::int64_t iconDragsPerRun = 2;
+constexpr auto afterIconDrag = rt::seconds(0.2);
+constexpr auto tookWithin = rt::seconds(1.5);
+constexpr auto tookLookEvery = rt::seconds(0.1);
+constexpr double tookDistance = 6;
+constexpr auto afterSpacerDrag = rt::seconds(0.15);
+constexpr double nearDistance = 120;
+constexpr auto settleLookEvery = rt::seconds(0.12);
+constexpr auto settleWithin = rt::seconds(1.2);
+constexpr auto afterSettling = rt::seconds(0.3);
+constexpr int retriesAllowed = 3;
+constexpr auto retryAfter = rt::seconds(12);
+constexpr auto reseatAfterIconShown = rt::seconds(0.4);
+// The watchdog leaves a freshly shown icon alone this long while the bar seats it.
+constexpr double iconShownQuiet = 3;
+constexpr int selfHealsAllowed = 2;
+constexpr auto selfHealAfter = rt::seconds(2);
+constexpr double selfHealQuietAfterDisplayChange = 5;
+constexpr auto selfHealLookEvery = rt::seconds(1);
+// The spacers stand at their draggable lengths once each is drawn at least this much wider than the padding.
+double draggableWidthFloor(double padding) {
+    return padding + std::max(24 - padding, 12.0) - 1;
+}
+
+// Whatever way a seating run ends, it gives the cursor back and lets publication and other runs go on.
+class SeatingRun {
+public:
+    SeatingRun(bool& inFlight, bool& draggable, std::optional<BarGeometry>& live, SynthesizedInput& input)
+        : inFlight_(inFlight), draggable_(draggable), live_(live), input_(input) {
+        inFlight_ = true;
+    }
+    SeatingRun(const SeatingRun&) = delete;
+    SeatingRun& operator=(const SeatingRun&) = delete;
+    ~SeatingRun() {
+        if (!ended_) end();
+    }
+    void end() {
+        ended_ = true;
+        input_.endCursorSession();
+        draggable_ = false;
+        live_.reset();
+        inFlight_ = false;
+    }
+
+private:
+    bool& inFlight_;
+    bool& draggable_;
+    std::optional<BarGeometry>& live_;
+    SynthesizedInput& input_;
+    bool ended_ = false;
+};
+
+std::optional<double> drawnMidX(const GoldenGateSeparators::Item& item) {
+    auto frame = StatusItemGeometry::windowFrame(*item);
+    if (!frame || frame->width() <= 0) return std::nullopt;
+    return frame->midX();
+}
+
+}  // namespace
+
+std::shared_ptr<platform::StatusItem> GoldenGateEngine::spacerItem(std::string_view name) const {
+    for (const auto& [label, spacer] : separators_.labelledSpacers())
+        if (label == name) return spacer;
+    return nullptr;
+}
+
+void GoldenGateEngine::revealAllForDragging() {
+    verifyTask_.cancel();
+    separators_.showEverything();
+    if (spacersDraggable_)
+        for (const auto& spacer : separators_.spacers()) separators_.setDraggable(spacer, true);
+}
+
+rt::Task<void> GoldenGateEngine::waitForSpacerFramesToSettle() {
+    auto self = shared_from_this();
+    auto frames = [&] {
+        std::vector<std::optional<platform::Rect>> all;
+        for (const auto& spacer : separators_.spacers())
+            all.push_back(StatusItemGeometry::windowFrame(*spacer));
+        return all;
+    };
+    const auto deadline = loop_.now() + settleWithin;
+    auto last = frames();
+    while (loop_.now() < deadline) {
+        if (co_await rt::sleep(settleLookEvery) == rt::Slept::cancelled) co_return;
+        auto now = frames();
+        if (now == last) co_return;
+        last = std::move(now);
+    }
+}
+
+rt::Task<void> GoldenGateEngine::waitForSpacerWidths(bool draggable) {
+    auto self = shared_from_this();
+    const double floor = draggableWidthFloor(separators_.itemPadding());
+    auto ready = [&] {
+        return std::ranges::all_of(separators_.spacers(), [&](const GoldenGateSeparators::Item& spacer) {
+            auto frame = StatusItemGeometry::windowFrame(*spacer);
+            return frame && (draggable ? frame->width() >= floor : frame->width() < floor);
+        });
+    };
+    const auto deadline = loop_.now() + widthsWithin;
+    while (!ready() && loop_.now() < deadline) {
+        if (co_await rt::sleep(widthsLookEvery) == rt::Slept::cancelled) co_return;
+    }
+}
+
+rt::Task<void> GoldenGateEngine::seatSpacers(std::string trigger, bool force) {
+    auto self = shared_from_this();
+    auto log = [&](rt::json::Value record) {
+        record["kind"] = "seat-spacers";
+        record["trigger"] = trigger;
+        diagnostics_.append("reconcile-log.jsonl", std::move(record));
+    };
+    if (reconcileInFlight_ || runningUnderTests(*services_.processInfo)) {
+        log({{"action", "none: another run is in flight"}});
+        co_return;
+    }
+    if (!services_.accessibility->isProcessTrusted()) {
+        log({{"action", "none: no Accessibility"}});
+        seatWhenTrusted_ = true;
+        co_await setHiddenRevealed(false, false, "no-accessibility", false);
+        co_return;
+    }
+    SeatingRun run(reconcileInFlight_, spacersDraggable_, liveCellGeometry_, *input_);
+    const IdleWait idle =
+        co_await waitForInputIdle(services_.inputActivity, quietBeforeSeating, idleWaitLimit);
+    if (idle == IdleWait::cancelled) co_return;
+    if (idle == IdleWait::gaveUp) {
+        log({{"action", "none: input never went idle"}});
+        run.end();
+        lastVerdict_ = "spacers unseated";
+        scheduleSeatingRetry(trigger);
+        co_return;
+    }
+    if (!force && separators_.chainsAreWhole() && separators_.iconIsSafelyRightmost()) {
+        log({{"action", "none: already seated"}});
+        co_return;
+    }
+    // A reveal held open when the run began stays open after it.
+    const bool heldOpen = isRevealed_ && revealHeldOpen_;
+    const bool includingAlwaysHidden = lastIncludingAlwaysHidden_;
+
+    rehideTask_.cancel();
+    spacersDraggable_ = true;
+    revealAllForDragging();
+    co_await waitForSpacerWidths(true);
+
+    const auto outcome = co_await seatingCycles();
+
+    input_->endCursorSession();
+    spacersDraggable_ = false;
+    const auto spacers = separators_.spacers();
+    separators_.set(spacers, separators_.rest(spacers));
+    co_await waitForSpacerWidths(false);
+    co_await waitForSpacerFramesToSettle();
+    co_await rt::sleep(afterSettling);
+
+    bool chainsWhole = separators_.chainsAreWhole();
+    if (outcome.judgedFromBar) {
+        chainsWhole = outcome.seatedOnBar;
+        if (chainsWhole) chainSplitSeen_ = false;
+    }
+    log({{"moves", outcome.moves},
+         {"chainsWhole", chainsWhole},
+         {"drawnBar", outcome.readBar ? std::string("read") : "not read: " + cellGeometryNilReason_},
+         {"judgedFrom", outcome.judgedFromBar ? "bar" : "frames"},
+         {"iconSafe", separators_.iconIsSafelyRightmost()},
+         {"geometry", separators_.geometry()}});
+    run.end();
+    if (chainsWhole || (separators_.hiddenChainIsWhole() && separators_.iconIsSafelyRightmost())) {
+        seatingRetries_ = 0;
+        if (heldOpen) {
+            co_await setHiddenRevealed(true, includingAlwaysHidden, "seated", true);
+        } else {
+            co_await setHiddenRevealed(false, false, "seated", false);
+        }
+    } else {
+        isRevealed_ = true;
+        lastVerdict_ = "spacers unseated";
+        scheduleSeatingRetry(trigger);
+    }
+}
+
+rt::Task<GoldenGateEngine::SeatingOutcome> GoldenGateEngine::seatingCycles() {
+    auto self = shared_from_this();
+    SeatingOutcome outcome;
+    SpacerSeating::Attempts attempts;
+    for (int cycle = 0; cycle < cyclesPerRun; ++cycle) {
+        co_await refresh();
+        liveCellGeometry_ = co_await readCellGeometry();
+        outcome.readBar = liveCellGeometry_.has_value();
+        std::vector<double> others;
+        auto collectOthers = [&](const BarGeometry& geometry) {
+            others.clear();
+            for (const auto& [id, frame] : geometry.frames)
+                if (frame.width() > 0) others.push_back(frame.midX());
+            if (!geometry.iconHidden) others.push_back(geometry.iconFrame.midX());
+        };
+        outcome.judgedFromBar = liveCellGeometry_ && liveCellGeometry_->spacers;
+        if (outcome.judgedFromBar) {
+            collectOthers(*liveCellGeometry_);
+            outcome.seatedOnBar = liveCellGeometry_->iconSafelyRightmost &&
+                                  SpacerSeating::seated(*liveCellGeometry_->spacers, others);
+        }
+        auto geometry = barGeometryAsRead();
+        if (geometry && tuckedRun_) {
+            geometry->spacers.reset();
+            geometry->iconSafelyRightmost = true;
+            geometry->separatorsOrdered = true;
+        }
+        if (!geometry || !geometry->spacers) break;
+        const auto y = liveCellGeometry_ ? std::optional(liveCellGeometry_->hiddenSep.midY()) : barY();
+        if (!y) break;
+
+        if (!geometry->iconHidden && !geometry->iconSafelyRightmost &&
+            attempts["icon-rightmost"] < iconDragsPerRun) {
+            std::vector<platform::Rect> ours;
+            std::vector<platform::Rect> system;
+            for (const auto& [id, frame] : geometry->frames)
+                (id.isSystemPinned() ? system : ours).push_back(frame);
+            const auto& s = *geometry->spacers;
+            ours.insert(ours.end(), {s.hiddenWide, s.hiddenSep, s.hiddenFill, s.alwaysSep, s.alwaysFill});
+            const double iconX = geometry->iconFrame.midX();
+            if (auto target = iconRepairTarget(iconX, ours, system)) {
+                ++attempts["icon-rightmost"];
+                outcome.moves.push_back({{"what", "zorvel-icon"}, {"fromX", iconX}, {"toX", *target}});
+                co_await input_->performDrag({iconX, *y}, {*target, *y}, MoveCoordinator::Gesture::standard);
+                co_await rt::sleep(afterIconDrag);
+                continue;
+            }
+        }
+        collectOthers(*geometry);
+        auto drag = SpacerSeating::next(*geometry->spacers, others, *y, attempts);
+        if (!drag) break;
+        const auto spacer = spacerItem(drag->label);
+        const auto before = drawnMidX(spacer);
+        const auto gesture = drag->attempt <= 1 ? MoveCoordinator::Gesture::standard
+                                                : MoveCoordinator::Gesture::commandKeyGesture;
+        co_await input_->performDrag(drag->from, drag->to, gesture);
+        bool took = false;
+        if (before) {
+            const auto deadline = loop_.now() + tookWithin;
+            while (true) {
+                auto now = drawnMidX(spacer);
+                if (now && std::abs(*now - *before) > tookDistance) {
+                    took = true;
+                    break;
+                }
+                if (loop_.now() >= deadline) break;
+                if (co_await rt::sleep(tookLookEvery) == rt::Slept::cancelled) break;
+            }
+        }
+        co_await rt::sleep(afterSpacerDrag);
+        std::vector<double> near;
+        auto consider = [&](double x) {
+            if (std::abs(x - drag->to.x) < nearDistance) near.push_back(std::trunc(x));
+        };
+        for (double x : SpacerSeating::centers(*geometry->spacers)) consider(x);
+        for (double x : others) consider(x);
+        std::ranges::sort(near);
+        const auto after = drawnMidX(spacer);
+        outcome.moves.push_back(
+            {{"what", drag->label},
+             {"fromX", drag->from.x},
+             {"toX", drag->to.x},
+             {"took", took},
+             {"near", near},
+             {"geometry", liveCellGeometry_ ? std::string("drawn bar")
+                                            : "window frames (" + cellGeometryNilReason_ + ")"},
+             {"afterX",
+              after ? rt::json::Value(static_cast<long long>(std::round(*after))) : rt::json::Value(-1)}});
+    }
+    co_return outcome;
+}
+
+void GoldenGateEngine::scheduleSeatingRetry(const std::string& after) {
+    if (seatingRetries_ >= retriesAllowed) {
+        diagnostics_.append(
+            "reconcile-log.jsonl",
+            {{"kind", "seat-retry-given-up"},
+             {"reason", "three tries left the spacers unseated; waiting for a display, app or user change"}});
+        return;
+    }
+    const int n = ++seatingRetries_;
+    diagnostics_.append("reconcile-log.jsonl", {{"kind", "seat-retry"},
+                                                {"try", n},
+                                                {"after", after},
+                                                {"action", n == 1 ? "seat again" : "full reconcile"}});
+    seatingRetryTask_.replace(
+        rt::spawnFor(loop_, retryAfter, weak_from_this(),
+                     [n](GoldenGateEngine& e) -> rt::Task<void> { return e.retrySeating(n); }));
+}
+
+rt::Task<void> GoldenGateEngine::retrySeating(int attempt) {
+    auto self = shared_from_this();
+    if (reconcileInFlight_ || lastVerdict_ != "spacers unseated") co_return;
+    if (attempt == 1) {
+        co_await seatSpacers("unseated-retry", true);
+    } else {
+        co_await reconcileMenuBar("unseated-retry");
+    }
+}
+
+void GoldenGateEngine::selfHealAfterRefusal() {
+    if (selfHealAttempts_ >= selfHealsAllowed) return;
+    ++selfHealAttempts_;
+    followUps_.add(rt::spawn(loop_, selfHeal(weak_from_this())));
+}
+
+rt::Task<void> GoldenGateEngine::selfHeal(std::weak_ptr<GoldenGateEngine> weak) {
+    co_await rt::sleep(selfHealAfter);
+    while (true) {
+        auto self = weak.lock();
+        if (!self) co_return;
+        if (self->secondsSince(self->lastDisplayChange_) >= selfHealQuietAfterDisplayChange) break;
+        const auto slept = co_await rt::sleep(selfHealLookEvery);
+        if (slept == rt::Slept::cancelled) co_return;
+    }
+    auto self = weak.lock();
+    if (!self || !self->hidingRefused_) co_return;
+    co_await self->seatSpacers("tuck-refused-self-heal", false);
+}
+
+void GoldenGateEngine::setIconVisible(bool visible) {
+    RT_ASSERT_MAIN_THREAD(loop_);
+    if (visible == !separators_.iconHidden()) return;
+    separators_.setIconHidden(!visible);
+    if (!visible) return;
+    watchdogStandDownUntil_ = rt::Date{now().sinceReference + iconShownQuiet};
+    followUps_.add(
+        rt::spawnFor(loop_, reseatAfterIconShown, weak_from_this(), &GoldenGateEngine::reseatShownIcon));
+}
+
+rt::Task<void> GoldenGateEngine::reseatShownIcon() {
+    auto self = shared_from_this();
+    if (!separators_.iconNeedsReseating()) co_return;
+    diagnostics_.append("events.jsonl",
+                        {{"kind", "icon-reseat-needed"}, {"geometry", separators_.geometry()}});
+    co_await seatSpacers("icon-unhidden", false);
+}
+
+}  // namespace zorvel::goldengate
