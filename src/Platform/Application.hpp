@@ -40,8 +40,9 @@ public:
     // The app's windows in the application's window order.
     virtual std::vector<std::shared_ptr<Window>> windows() const = 0;
 
-    // Each callback runs on the main loop: the app stopped being the active one; a window of the app is
-    // about to close.
+    // Each callback runs on the main loop: the app became the active one; it stopped being the active one; a
+    // window of the app is about to close.
+    virtual Subscription onDidBecomeActive(std::function<void()> callback) = 0;
     virtual Subscription onResignActive(std::function<void()> callback) = 0;
     virtual Subscription onWindowWillClose(std::function<void()> callback) = 0;
 };

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "Sim/BundleInfoFile.hpp"
 #include "Sim/World.hpp"
 
 namespace sim {
@@ -224,9 +225,17 @@ platform::RunningApplication Applications::snapshot(const Application& app) cons
     return running;
 }
 
+// The bundle says what it is, so a bundle picked in an open panel can be read like a real one.
 void Applications::makeBundleFolder(const Application& app) const {
     std::error_code ignored;
     std::filesystem::create_directories(app.bundlePath, ignored);
+    if (!app.blueprint.bundleIdentifier) return;
+    try {
+        BundleInfoFile::write(app.bundlePath, {{"CFBundleIdentifier", *app.blueprint.bundleIdentifier},
+                                               {"CFBundleName", app.blueprint.displayName()}});
+    } catch (const std::filesystem::filesystem_error&) {
+        // A bundle that cannot say what it is reads as no application: nothing depends on it but the panel.
+    }
 }
 
 }  // namespace sim

@@ -4,7 +4,9 @@ namespace sim {
 
 void ThisApplication::activate() {
     ++activations_;
-    if (!refusesActivation_) active_ = true;
+    if (refusesActivation_ || active_) return;
+    active_ = true;
+    notify(*becomeActiveObservers_);
 }
 
 void ThisApplication::terminate() {
@@ -28,6 +30,10 @@ void ThisApplication::resignActive() {
 }
 
 void ThisApplication::windowWillClose() { notify(*closeObservers_); }
+
+platform::Subscription ThisApplication::onDidBecomeActive(std::function<void()> callback) {
+    return observe(becomeActiveObservers_, std::move(callback));
+}
 
 platform::Subscription ThisApplication::onResignActive(std::function<void()> callback) {
     return observe(resignObservers_, std::move(callback));

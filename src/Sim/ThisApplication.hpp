@@ -27,6 +27,7 @@ public:
     bool isTrackingEvents() const override { return trackingEvents_; }
     void terminate() override;
     std::vector<std::shared_ptr<platform::Window>> windows() const override;
+    platform::Subscription onDidBecomeActive(std::function<void()> callback) override;
     platform::Subscription onResignActive(std::function<void()> callback) override;
     platform::Subscription onWindowWillClose(std::function<void()> callback) override;
 
@@ -65,6 +66,7 @@ private:
     };
     static platform::Subscription observe(const std::shared_ptr<Observers>& observers, std::function<void()> callback);
     static void notify(const Observers& observers);
+    std::shared_ptr<Observers> becomeActiveObservers_ = std::make_shared<Observers>();
     std::shared_ptr<Observers> resignObservers_ = std::make_shared<Observers>();
     std::shared_ptr<Observers> closeObservers_ = std::make_shared<Observers>();
 };

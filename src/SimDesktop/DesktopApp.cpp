@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include <QFileDialog>
+
 #include "Runtime/SpawnFor.hpp"
 #include "Sim/ApplicationPreferences.hpp"
 #include "Sim/Coordinates.hpp"
@@ -22,6 +24,7 @@
 #include "Zorvel/QtTextMeasure.hpp"
 #include "Zorvel/IdentityLog.hpp"
 #include "Zorvel/LegacyIdentity.hpp"
+#include "Sim/BundleInfoFile.hpp"
 #include "Sim/Bundles.hpp"
 #include "Sim/TrustedRoots.hpp"
 #include "Updater/QtHttpClient.hpp"
@@ -220,6 +223,7 @@ zorvel::AppDelegateServices DesktopApp::delegateServices() {
                                const platform::FilePanel& panel, std::function<void(std::filesystem::path)> chosen) {
             sheets.present(panel, std::move(chosen));
         };
+        parts.triggers = triggersPaneServices();
         // The update's relaunch reopens the last pane shown.
         parts.onPaneShown = [resume = std::weak_ptr(resume_)](const std::string& pane) {
             if (auto shared = resume.lock()) shared->pane = pane;
@@ -240,6 +244,29 @@ zorvel::AppDelegateServices DesktopApp::delegateServices() {
     s.reportWindow = reportWindow;
     s.popUpMenu = [this](zorvel::StatusMenu menu, platform::Point inButton) { popUpMenu(std::move(menu), inButton); };
     return s;
+}
+
+// The Triggers pane's "Other App…" opens a folder panel over the simulated Mac's applications; a bundle
+// says what it is through its information file.
+zorvel::TriggersPaneServices DesktopApp::triggersPaneServices() {
+    zorvel::TriggersPaneServices services;
+    services.application = mac_->application;
+    services.chooseApplication = [root = mac_->world->fileRoot()](std::function<void(std::filesystem::path)> chosen) {
+        const auto folder = QString::fromStdString((root / "Applications").string());
+        const auto picked = QFileDialog::getExistingDirectory(nullptr, "Choose an App", folder);
+        if (!picked.isEmpty()) chosen(std::filesystem::path(picked.toStdString()));
+    };
+    services.bundleIdentifier = [](const std::filesystem::path& bundle) -> std::optional<std::string> {
+        auto entries = sim::BundleInfoFile::read(bundle);
+        if (!entries) return std::nullopt;
+        auto found = entries->find("CFBundleIdentifier");
+        return found != entries->end() ? std::optional(found->second) : std::nullopt;
+    };
+    services.screenVisibleHeight = [screens = mac_->world->screens()]() -> std::optional<double> {
+        auto screen = screens->mainScreen();
+        return screen ? std::optional(screen->visibleFrame.size.height) : std::nullopt;
+    };
+    return services;
 }
 
 std::shared_ptr<zorvel::UpdateService> DesktopApp::makeUpdates() {

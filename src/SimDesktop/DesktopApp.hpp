@@ -18,6 +18,7 @@
 #include "Zorvel/ZorvelMain.hpp"
 #include "ZorvelUI/SettingsUpdateResume.hpp"
 #include "ZorvelUI/AppModel.hpp"
+#include "ZorvelUI/Triggers/TriggersPresenter.hpp"
 
 namespace simdesktop {
 
@@ -75,6 +76,7 @@ public:
 private:
     zorvel::AppDelegateServices delegateServices();
     std::shared_ptr<zorvel::UpdateService> makeUpdates();
+    zorvel::TriggersPaneServices triggersPaneServices();
     std::shared_ptr<zorvel::ShellModel> makeModel(std::shared_ptr<zorvel::HostEngine> engine);
     void popUpMenu(zorvel::StatusMenu menu, platform::Point inButton);
     zorvel::ZorvelMain::Services entryServices() const;

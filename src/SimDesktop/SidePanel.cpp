@@ -11,6 +11,13 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <vector>
+
+#include "Sim/Focus.hpp"
+#include "Sim/LocationAuthorization.hpp"
+#include "Sim/NotificationCenter.hpp"
+#include "Sim/ThisApplication.hpp"
 #include "SimDesktop/DesignTokens.hpp"
 
 namespace simdesktop {
@@ -51,6 +58,7 @@ SidePanel::SidePanel(std::shared_ptr<sim::Mac> mac, const DesignTokens& tokens,
     buildApplications(column);
     buildSystem(column);
     buildNetworkAndFocus(column);
+    buildPermissions(column);
     buildDisplays(column);
     buildAddress(column);
     readout_ = new QLabel(this);
@@ -155,6 +163,50 @@ void SidePanel::buildNetworkAndFocus(QVBoxLayout* column) {
     focus->setObjectName("focus");
     connect(focus, &QCheckBox::toggled, this, [this](bool on) { mac_->focus->setFocused(on); });
     layout->addWidget(focus);
+}
+
+// What the person set in System Settings for Zorvel; each change ends with the person coming back to Zorvel,
+// which is when it looks again.
+void SidePanel::buildPermissions(QVBoxLayout* column) {
+    auto* layout = card(column, "Permissions");
+    auto comeBack = [this] {
+        mac_->application->resignActive();
+        mac_->application->activate();
+    };
+    auto choice = [this, layout](const char* objectName, const char* label, std::vector<const char*> entries,
+                                 std::function<void(int)> chosen) {
+        auto* title = new QLabel(label, this);
+        title->setObjectName("secondary");
+        layout->addWidget(title);
+        auto* box = new QComboBox(this);
+        box->setObjectName(objectName);
+        for (const char* entry : entries) box->addItem(entry);
+        connect(box, &QComboBox::currentIndexChanged, this, std::move(chosen));
+        layout->addWidget(box);
+    };
+    using Location = platform::LocationAuthorizationStatus;
+    using Focus = platform::FocusAuthorizationStatus;
+    choice("location", "Location", {"Not asked yet", "Restricted", "Denied", "Allowed"}, [this, comeBack](int index) {
+        mac_->location->changeInSystemSettings(static_cast<Location>(index));
+        comeBack();
+    });
+    choice("focusStatus", "Focus status", {"Not asked yet", "Restricted", "Denied", "Allowed"},
+           [this, comeBack](int index) {
+               mac_->focus->setAuthorizationStatus(static_cast<Focus>(index));
+               comeBack();
+           });
+    choice("notifications", "Notifications",
+           {"Not asked yet", "Denied", "Allowed, banners", "Allowed, style None"}, [this, comeBack](int index) {
+               auto settings = mac_->notificationCenter->settings();
+               using Status = platform::NotificationAuthorizationStatus;
+               settings.authorizationStatus = index == 0 ? Status::notDetermined
+                                              : index == 1 ? Status::denied
+                                                           : Status::authorized;
+               settings.alertStyle = index == 3 ? platform::NotificationAlertStyle::none
+                                                : platform::NotificationAlertStyle::banner;
+               mac_->notificationCenter->setSettings(settings);
+               comeBack();
+           });
 }
 
 void SidePanel::buildDisplays(QVBoxLayout* column) {

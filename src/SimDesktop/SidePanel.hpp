@@ -42,6 +42,7 @@ private:
     void buildApplications(QVBoxLayout* column);
     void buildSystem(QVBoxLayout* column);
     void buildNetworkAndFocus(QVBoxLayout* column);
+    void buildPermissions(QVBoxLayout* column);
     void buildDisplays(QVBoxLayout* column);
     void buildAddress(QVBoxLayout* column);
     void applyPower();

@@ -46,6 +46,7 @@ void QmlSettingsWindow::make() {
     spacing_ = SpacingPresenter::make(model, *parts_.loop);
     if (!views_.engine().imageProvider(ItemImageProvider::name))
         views_.engine().addImageProvider(ItemImageProvider::name, new ItemImageProvider(model));
+    triggers_ = std::make_unique<TriggersPresenter>(model, parts_.triggers);
 
     window_ = views_.makeFrom(QUrl("qrc:/zorvel/qml/ZorvelSettings/SettingsView.qml"),
                               {{"root", object(root_.get())},
@@ -59,6 +60,7 @@ void QmlSettingsWindow::make() {
                                {"arrange", object(arrange_.get())},
                                {"style", object(style_.get())},
                                {"spacing", object(spacing_.get())},
+                               {"triggers", object(triggers_.get())},
                                {"controller", object(this)}});
     window_->setTitle("Zorvel");
     window_->setMinimumSize(QSize(minimumWidth, minimumHeight));

@@ -14,6 +14,7 @@
 #include "Zorvel/ShellWindows.hpp"
 #include "ZorvelUI/AppModel.hpp"
 #include "ZorvelUI/Settings/AboutPresenter.hpp"
+#include "ZorvelUI/Triggers/TriggersPresenter.hpp"
 
 class QQuickView;
 
@@ -42,6 +43,8 @@ struct SettingsWindowParts {
     // Runs the save or open panel for the setup file; `chosen` hears the file picked, a cancel calls nothing.
     std::function<void(const platform::FilePanel& panel, std::function<void(std::filesystem::path)> chosen)>
         chooseFile;
+    // What the Triggers pane asks of the Mac beyond the model: the app's activation, the application panel.
+    TriggersPaneServices triggers;
 };
 
 // The one Settings window: made on the first show() and kept until the process ends, so a later show()
@@ -68,6 +71,7 @@ public:
     // Null before the first show().
     QQuickView* window() const { return window_.get(); }
     SettingsPresenter* root() const { return root_.get(); }
+    TriggersPresenter* triggers() const { return triggers_.get(); }
 
     // What the view asks of its window.
     Q_INVOKABLE void close();
@@ -92,6 +96,7 @@ private:
     std::unique_ptr<ArrangePresenter> arrange_;
     std::unique_ptr<StylePresenter> style_;
     std::shared_ptr<SpacingPresenter> spacing_;
+    std::unique_ptr<TriggersPresenter> triggers_;
     std::unique_ptr<QQuickView> window_;
     bool wasOnScreen_ = false;
 };

@@ -226,6 +226,10 @@ public:
     const OptionalText& launchAtLoginError() const { return launchAtLoginError_; }
     const OptionalDate& lastSavedAt() const { return lastSavedAt_; }
 
+    // The permission gates, the notifier and the monitors' services, which the rules pane reads and asks.
+    const AppModelRuleServices& ruleServices() const { return environment_.rules; }
+    const std::shared_ptr<platform::WorkspaceIcons>& workspaceIcons() const { return environment_.workspaceIcons; }
+
     // Read through to the engine on every access.
     EngineCapabilities capabilities() const { return engine_->capabilities(); }
     bool isRevealed() const { return engine_->isRevealed(); }
@@ -489,6 +493,7 @@ private:
     void setTriggers(TriggerSet triggers) { assign(triggers_, std::move(triggers), &AppModel::triggersChanged); }
     void startRules();
     void evaluateRules();
+    TriggerAction spokenAction(const TriggerAction& action, const rt::Uuid& ruleID) const;
     Profile* profile(const rt::Uuid& id);
     // Edits the profile (rule) of that id in a copy of the set, then stores and persists the copy; an unknown
     // id changes nothing. changeProfile returns whether the id was known.

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "ZorvelCore/UnicodeText.hpp"
 #include "ZorvelUI/AppModel.hpp"
 #include "ZorvelUI/AutomationRunner.hpp"
 
@@ -86,7 +87,18 @@ void AppModel::applyTriggerStep(const TriggerStep& step) {
 
     override_->lay(RuleOverride::Wants::of(step.activeOverrides));
 
-    for (const auto& action : step.oneShots) performTriggerAction(action);
+    for (std::size_t i = 0; i < step.oneShots.size(); ++i)
+        performTriggerAction(i < step.fired.size() ? spokenAction(step.oneShots[i], step.fired[i]) : step.oneShots[i]);
+}
+
+// A notification without words would show nothing at all, yet the rule reads as having told the person:
+// it says the rule's name instead, as a test of it does.
+TriggerAction AppModel::spokenAction(const TriggerAction& action, const rt::Uuid& ruleID) const {
+    if (action.kind() != TriggerAction::Kind::notify ||
+        !unicode::trimmed(action.message(), unicode::Trim::whitespace).empty())
+        return action;
+    auto rule = std::ranges::find(triggers_.rules, ruleID, &TriggerRule::id);
+    return rule != triggers_.rules.end() ? TriggerAction::notify(rule->name) : action;
 }
 
 void AppModel::performTriggerAction(const TriggerAction& action) {

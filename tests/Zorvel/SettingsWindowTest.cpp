@@ -11,12 +11,12 @@
 #include "ZorvelUI/Settings/WelcomePresenter.hpp"
 #include "ZorvelUI/Settings/SettingsPresenter.hpp"
 #include "ZorvelUI/Support/ModelFixture.hpp"
+#include "Zorvel/SettingsWindowFixture.hpp"
 
 namespace zorvel {
 namespace {
 
 using testsupport::barItem;
-
 using testsupport::collect;
 using testsupport::shows;
 
@@ -30,76 +30,8 @@ void dragWindow(QWindow& window, QPoint from, QPoint by) {
     testsupport::processQtEvents();
 }
 
-// Qt's application comes before the views that need it.
-struct QtApplicationFirst {
-    QtApplicationFirst() { testsupport::qtApp(); }
-};
-
-class SettingsWindow : private QtApplicationFirst, public testsupport::ModelFixture {
-protected:
-    void SetUp() override {
-        engine->publish({barItem("com.a", Section::shown, 10), barItem("com.b", Section::hidden, 20)});
-        start();
-        if (guidesSeen())
-            for (const auto& pane : SettingsPanes::all()) model().markGuideSeen(std::string(pane.rawValue));
-        SettingsWindowParts parts;
-        parts.model = model().shared_from_this();
-        parts.loop = &loop;
-        parts.onPaneShown = [this](const std::string& pane) { resumePane = pane; };
-        parts.chooseFile = [this](const platform::FilePanel& panel, std::function<void(std::filesystem::path)> chosen) {
-            panels.push_back(panel.kind == platform::FilePanel::Kind::save ? "save" : "open");
-            if (panelAnswer) chosen(*panelAnswer);
-        };
-        settings = std::make_unique<QmlSettingsWindow>(views, std::move(parts));
-    }
-    void TearDown() override { settings.reset(); }
-    virtual bool guidesSeen() const { return true; }
-
-    QQuickView& window() { return *settings->window(); }
-    void settle() {
-        loop.runUntilIdle();
-        testsupport::processQtEvents();
-    }
-    // The one visible item of the window whose text is `text`.
-    QQuickItem* withText(const QString& text, const char* type = "QQuickItem") {
-        auto found = testsupport::showingText(window(), text, type);
-        EXPECT_EQ(found.size(), 1u) << text.toStdString();
-        return found.empty() ? nullptr : found.front();
-    }
-    // The one visible item whose `property` is `value` (a field's title, a menu's label).
-    QQuickItem* withProperty(const char* property, const QString& value) {
-        std::vector<QQuickItem*> found;
-        collect(window().contentItem(), [&](QQuickItem* item) {
-            return item->property(property).toString() == value && shows(item);
-        }, found);
-        EXPECT_EQ(found.size(), 1u) << property << " " << value.toStdString();
-        return found.empty() ? nullptr : found.front();
-    }
-    bool showsText(const QString& text) { return !testsupport::showingText(window(), text).empty(); }
-    void click(QQuickItem* item) {
-        ASSERT_TRUE(item);
-        testsupport::clickItem(window(), item);
-        settle();
-    }
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::keyClick(&window(), key, modifiers);
-        settle();
-    }
-    void type(const QString& text) {
-        for (QChar letter : text) QTest::keyClick(&window(), letter.toLatin1());
-        settle();
-    }
-    void showPane(const char* pane) {
-        settings->root()->choose(pane);
-        settle();
-    }
-
-    QmlViews views;
-    std::unique_ptr<QmlSettingsWindow> settings;
-    std::string resumePane;
-    std::vector<std::string> panels;
-    std::optional<std::filesystem::path> panelAnswer;
-};
+using settingswindow::QtApplicationFirst;
+using settingswindow::SettingsWindow;
 
 TEST_F(SettingsWindow, OpenMinimisedAndClosedAreToldApartAndTheSamePaneComesBack) {
     EXPECT_EQ(settings->paneForUpdate(), std::nullopt);

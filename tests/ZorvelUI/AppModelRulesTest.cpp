@@ -177,6 +177,19 @@ TEST_F(AppModelRules, EditsAreEvaluatedAtOnceAndOneShotsFireOnce) {
     EXPECT_EQ(rt::json::parse(readDataFile("triggers.json"))["rules"].size(), 1u);
 }
 
+TEST_F(AppModelRules, ANotificationWithoutWordsSaysTheRulesNameAndOneWithWordsSaysThem) {
+    auto settings = mac->notificationCenter->settings();
+    settings.authorizationStatus = platform::NotificationAuthorizationStatus::authorized;
+    mac->notificationCenter->setSettings(settings);
+    model().addTrigger(whileRunning("com.mail", TriggerAction::notify(" \t"), "Mail is open"));
+    model().addTrigger(whileRunning("com.mail", TriggerAction::notify(" You have mail "), "Other"));
+    launch("com.mail");
+    loop.advance(rt::seconds(11));
+    std::vector<std::string> bodies;
+    for (const auto& delivered : mac->notificationCenter->delivered()) bodies.push_back(delivered.request.content.body);
+    EXPECT_EQ(bodies, (std::vector<std::string>{"Mail is open", "You have mail"}));
+}
+
 TEST_F(AppModelRules, ARuleThatFlapsIsPausedWithANoticeNamingIt) {
     model().addTrigger(whileRunning("com.flap", TriggerAction::revealHidden(), "Flappy"));
     for (int i = 0; i < 4; ++i) {

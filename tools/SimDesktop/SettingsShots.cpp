@@ -11,6 +11,7 @@
 #include "ShotSteps.hpp"
 #include "Runtime/Files.hpp"
 #include "Runtime/VirtualLoop.hpp"
+#include "ShotSupport.hpp"
 #include "Sim/Cloud.hpp"
 #include "SimDesktop/DesignTokens.hpp"
 #include "SimDesktop/DesktopApp.hpp"

@@ -18,6 +18,7 @@
 #include "LayoutShots.hpp"
 #include "SearchShots.hpp"
 #include "SettingsShots.hpp"
+#include "TriggersShots.hpp"
 #include "UpdateScreens.hpp"
 #include "Runtime/VirtualLoop.hpp"
 #include "Sim/BorderlessWindows.hpp"
@@ -148,6 +149,7 @@ int main(int argc, char** argv) {
     ok &= writeSettingsWindows(folder, home / "settings");
     ok &= writeSearchWindows(folder, home / "search");
     ok &= writeLayoutPanes(folder, home / "layout");
+    ok &= writeTriggersWindows(folder, home / "triggers");
     std::filesystem::remove_all(home);
     ok &= writeGallery(folder);
     ok &= writeUpdateScreens(folder);

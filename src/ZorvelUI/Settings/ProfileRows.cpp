@@ -1,32 +1,11 @@
 #include "ZorvelUI/Settings/ProfileRows.hpp"
 
-#include <algorithm>
-
 namespace zorvel {
 
-void ProfileRows::set(std::vector<Row> rows) {
-    const bool sameProfiles = std::ranges::equal(rows, rows_, [](const Row& a, const Row& b) { return a.id == b.id; });
-    if (!sameProfiles) {
-        beginResetModel();
-        rows_ = std::move(rows);
-        endResetModel();
-        return;
-    }
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i] == rows_[i]) continue;
-        rows_[i] = std::move(rows[i]);
-        auto at = index(static_cast<int>(i));
-        emit dataChanged(at, at);
-    }
-}
-
-int ProfileRows::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
-}
-
 QVariant ProfileRows::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount()) return {};
-    const Row& row = rows_[static_cast<std::size_t>(index.row())];
+    const Row* found = at(index);
+    if (!found) return {};
+    const Row& row = *found;
     switch (role) {
     case idRole: return row.id;
     case nameRole: return row.name;

@@ -1,31 +1,35 @@
 #pragma once
 
-#include <QAbstractListModel>
 #include <QString>
 #include <QVariant>
 
 #include <vector>
 
+#include "ZorvelUI/Settings/KeyedRows.hpp"
+
 namespace zorvel {
+
+// One saved profile as its row shows it.
+struct ProfileRow {
+    QString id;
+    QString name;
+    QString summary;
+    bool active = false;
+    bool keepsLook = false;
+    QVariant shortcut;
+    QString problem;
+    bool renaming = false;
+    bool confirmingDelete = false;
+    friend bool operator==(const ProfileRow&, const ProfileRow&) = default;
+};
 
 // The rows of the Profiles pane's list, one per profile in stored order. A change that keeps the same
 // profiles in the same order updates the rows in place, so a row's name field keeps its caret.
-class ProfileRows final : public QAbstractListModel {
+class ProfileRows final : public KeyedRows<ProfileRow> {
     Q_OBJECT
 
 public:
-    struct Row {
-        QString id;
-        QString name;
-        QString summary;
-        bool active = false;
-        bool keepsLook = false;
-        QVariant shortcut;
-        QString problem;
-        bool renaming = false;
-        bool confirmingDelete = false;
-        friend bool operator==(const Row&, const Row&) = default;
-    };
+    using Row = ProfileRow;
 
     enum Role {
         idRole = Qt::UserRole + 1,
@@ -43,17 +47,10 @@ public:
         deleteQuestionRole,
     };
 
-    using QAbstractListModel::QAbstractListModel;
+    using KeyedRows::KeyedRows;
 
-    void set(std::vector<Row> rows);
-    const std::vector<Row>& all() const { return rows_; }
-
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-
-private:
-    std::vector<Row> rows_;
 };
 
 }  // namespace zorvel

@@ -16,6 +16,7 @@ FocusScope {
     required property var arrange
     required property var style
     required property var spacing
+    required property var triggers
     // The paper the panes sit on.
     readonly property color ground: Zorvel.paper
     // Asks the window to close (Escape that nothing else took).
@@ -39,7 +40,7 @@ FocusScope {
     Keys.onEscapePressed: view.closeRequested()
     Shortcut {
         sequences: ["Ctrl+?", "Ctrl+Shift+?", "Ctrl+Shift+/"]
-        enabled: view.root.enabled && !guideSheet.open && !importSheet.open
+        enabled: view.root.enabled && !guideSheet.open && !importSheet.open && !ruleSheet.open
         onActivated: view.root.openGuide()
     }
 
@@ -77,6 +78,7 @@ FocusScope {
                     case "spacing": return spacingPane;
                     case "about": return aboutPane;
                     case "search": return searchPane;
+                    case "triggers": return triggersPane;
                     default: return emptyPane;
                     }
                 }
@@ -153,6 +155,14 @@ FocusScope {
         }
     }
     Component {
+        id: triggersPane
+        TriggersPane {
+            presenter: view.triggers
+            index: view.root.paneNumber
+            total: view.root.paneCount
+        }
+    }
+    Component {
         id: emptyPane
         EmptyPane {
             index: view.root.paneNumber
@@ -168,6 +178,21 @@ FocusScope {
         GuideCard {
             guide: view.root.guide
             onDone: view.root.guideDone()
+        }
+    }
+    InWindowSheet {
+        id: ruleSheet
+        open: view.triggers.builder !== null
+        sheetWidth: 780
+        onCancelled: view.triggers.builder.cancel()
+        Loader {
+            active: ruleSheet.open
+            focus: true
+            sourceComponent: TriggersSheet {
+                focus: true
+                builder: view.triggers.builder
+                maxScrollHeight: view.height - 56 - chromeHeight
+            }
         }
     }
     InWindowSheet {

@@ -1,0 +1,146 @@
+#include "Support/ViewFit.hpp"
+#include "Zorvel/SettingsWindowFixture.hpp"
+#include "ZorvelUI/Triggers/RuleBuilder.hpp"
+#include "ZorvelUI/Triggers/TriggersPresenter.hpp"
+
+namespace zorvel {
+namespace {
+
+using settingswindow::collect;
+using settingswindow::shows;
+
+TriggerRule rule(std::string name, TriggerCondition condition, TriggerAction action, bool enabled = true) {
+    return {rt::Uuid::random(), std::move(name), enabled, std::move(condition), std::move(action)};
+}
+
+class TriggersWindow : public settingswindow::SettingsWindow {
+protected:
+    void open() {
+        settings->show();
+        showPane("triggers");
+    }
+    TriggersPresenter& pane() { return *settings->triggers(); }
+    std::vector<std::string> ruleNames() {
+        std::vector<std::string> names;
+        for (const auto& r : model().triggers().rules) names.push_back(r.name);
+        return names;
+    }
+    // The visible items of one kind (a QML type name's C++ class, or an objectName).
+    int countShown(const std::function<bool(QQuickItem*)>& match) {
+        std::vector<QQuickItem*> found;
+        collect(window().contentItem(), [&](QQuickItem* item) { return match(item) && shows(item); }, found);
+        return static_cast<int>(found.size());
+    }
+    QQuickItem* named(const char* objectName) { return withProperty("objectName", objectName); }
+    bool sheetOpen() { return pane().builder() != nullptr; }
+};
+
+TEST_F(TriggersWindow, TheKickerCountsTheRulesAndEveryRowButTheFirstHasADivider) {
+    open();
+    EXPECT_TRUE(showsText("Add a rule and your menu bar reacts on its own."));
+    EXPECT_TRUE(showsText("NO RULES YET") || showsText("No Rules Yet"));
+    model().addTrigger(rule("<img src=x>", TriggerCondition::charging(), TriggerAction::hideHidden()));
+    settle();
+    EXPECT_FALSE(showsText("Add a rule and your menu bar reacts on its own."));
+    auto* name = withText("<img src=x>");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->property("textFormat").toInt(), Qt::PlainText);
+
+    const auto dividers = [&] {
+        return countShown([](QQuickItem* item) { return QString(item->metaObject()->className()).startsWith("ZorvelRule"); });
+    };
+    // Right Now card 1, footer 1, examples 6.
+    const int withOneRule = dividers();
+    for (int i = 1; i < 12; ++i)
+        model().addTrigger(rule("Rule " + std::to_string(i), TriggerCondition::charging(), TriggerAction::hideHidden()));
+    settle();
+    EXPECT_EQ(dividers(), withOneRule + 11);
+    EXPECT_EQ(pane().kicker(), "12 Rules");
+}
+
+TEST_F(TriggersWindow, TheTrashAsksInlineOneRuleAtATime) {
+    model().addTrigger(rule("A", TriggerCondition::charging(), TriggerAction::hideHidden()));
+    model().addTrigger(rule("B", TriggerCondition::charging(), TriggerAction::hideHidden()));
+    open();
+    click(withProperty("label", "Delete A"));
+    click(withProperty("label", "Delete B"));
+    EXPECT_FALSE(showsText(QString::fromUtf8("Delete \u201CA\u201D?")));
+    EXPECT_TRUE(showsText(QString::fromUtf8("Delete \u201CB\u201D?")));
+    click(withText("Delete", "QQuickAbstractButton"));
+    EXPECT_EQ(ruleNames(), (std::vector<std::string>{"A"}));
+}
+
+TEST_F(TriggersWindow, ReturnSavesOnlyAValidFormAndEscapeCancels) {
+    open();
+    click(withText("Add Rule", "QQuickAbstractButton"));
+    ASSERT_TRUE(sheetOpen());
+    EXPECT_TRUE(showsText(QString::fromUtf8("When the battery is below 20%, reveal hidden items.")));
+    pane().builder()->setConditionKind("wifiSSID");
+    settle();
+    EXPECT_TRUE(showsText(QString::fromUtf8("When\u2026")));
+    press(Qt::Key_Return);
+    EXPECT_TRUE(sheetOpen());
+    EXPECT_TRUE(ruleNames().empty());
+
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(sheetOpen());
+    EXPECT_TRUE(ruleNames().empty());
+
+    click(withText("Add Rule", "QQuickAbstractButton"));
+    type("Low");
+    press(Qt::Key_Return);
+    EXPECT_FALSE(sheetOpen());
+    EXPECT_EQ(ruleNames(), (std::vector<std::string>{"Low"}));
+}
+
+TEST_F(TriggersWindow, ASeededThresholdReadsAsStoredAndOtherAppTakesOnlyABundle) {
+    model().addTrigger(rule("Odd", TriggerCondition::batteryAbove(23), TriggerAction::hideHidden()));
+    open();
+    click(withProperty("label", "Edit Odd"));
+    ASSERT_TRUE(sheetOpen());
+    EXPECT_EQ(named("percent")->property("text").toString(), "23%");
+    pane().builder()->setConditionKind("appRunning");
+    settle();
+    applicationAnswer = "/Applications/Notes.txt";
+    pane().builder()->chooseOtherApp();
+    EXPECT_EQ(pane().builder()->bundleID(), "");
+    applicationAnswer = "/Applications/Paint.app";
+    pane().builder()->chooseOtherApp();
+    settle();
+    EXPECT_EQ(pane().builder()->bundleID(), "com.example.Paint");
+    click(withText("Update Rule", "QQuickAbstractButton"));
+    EXPECT_EQ(model().triggers().rules[0].condition, TriggerCondition::appRunning("com.example.Paint"));
+}
+
+TEST_F(TriggersWindow, BannersFollowThePermissionsAndNothingIsCutShort) {
+    model().addTrigger(rule("Ping", TriggerCondition::charging(), TriggerAction::notify("Plugged in!")));
+    model().addTrigger(rule("Office", TriggerCondition::wifiSSID("Office \u201C5G\u201D\u200F"), TriggerAction::hideHidden()));
+    model().addTrigger(rule("Quiet", TriggerCondition::focusActive(), TriggerAction::hideHidden()));
+    open();
+    EXPECT_TRUE(showsText("Zorvel needs your OK to show notifications"));
+    EXPECT_TRUE(showsText("Zorvel needs Location access to see your Wi-Fi"));
+    EXPECT_TRUE(showsText("Zorvel needs your OK to see whether a Focus is on"));
+    mac->location->changeInSystemSettings(platform::LocationAuthorizationStatus::authorizedAlways);
+    settle();
+    EXPECT_FALSE(showsText("Zorvel needs Location access to see your Wi-Fi"));
+
+    for (bool dark : {false, true}) {
+        views.theme().setDark(dark);
+        for (QSize size : {QSize(900, 620), QSize(980, 700)}) {
+            SCOPED_TRACE(std::string(dark ? "dark " : "light ") + std::to_string(size.width()));
+            window().resize(size);
+            settle();
+            (void)window().grabWindow();
+            EXPECT_EQ(testsupport::textThatDoesNotFit(window().contentItem()), std::vector<std::string>{});
+            pane().fillIn(3);
+            settle();
+            (void)window().grabWindow();
+            EXPECT_EQ(testsupport::textThatDoesNotFit(window().contentItem()), std::vector<std::string>{});
+            pane().builder()->cancel();
+            settle();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zorvel

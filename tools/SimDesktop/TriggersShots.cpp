@@ -1,0 +1,110 @@
+#include "TriggersShots.hpp"
+
+#include <functional>
+#include <string>
+
+#include <QCoreApplication>
+#include <QQuickView>
+
+#include "Runtime/VirtualLoop.hpp"
+#include "ShotSupport.hpp"
+#include "SimDesktop/DesignTokens.hpp"
+#include "SimDesktop/DesktopApp.hpp"
+#include "Zorvel/AppDelegate.hpp"
+#include "Zorvel/QmlSettingsWindow.hpp"
+#include "ZorvelUI/Settings/SettingsPresenter.hpp"
+#include "ZorvelUI/Triggers/RuleBuilder.hpp"
+#include "ZorvelUI/Triggers/TriggersPresenter.hpp"
+
+namespace {
+
+using zorvel::TriggerAction;
+using zorvel::TriggerCondition;
+
+using shots::save;
+using shots::settle;
+
+void addRules(zorvel::AppModel& model) {
+    auto add = [&](std::string name, TriggerCondition condition, TriggerAction action, bool enabled = true) {
+        model.addTrigger({rt::Uuid::random(), std::move(name), enabled, std::move(condition), std::move(action)});
+    };
+    add("Low battery", TriggerCondition::batteryBelow(20), TriggerAction::revealHidden());
+    add("Charged enough", TriggerCondition::batteryAbove(80), TriggerAction::notify("Charged to 80%. You can unplug."));
+    add("Office", TriggerCondition::wifiSSID("Tamblewick \u201CStaff\u201D"), TriggerAction::hideHidden());
+    add("Quiet hours", TriggerCondition::focusActive(), TriggerAction::hideHidden());
+    add("<img src=x>", TriggerCondition::appFrontmost("us.zoom.xos"), TriggerAction::hideHidden(), false);
+    model.setTriggerNotice("Office was paused: it was switching on and off too fast.");
+}
+
+class Shooter {
+public:
+    Shooter(simdesktop::DesktopApp& app, rt::VirtualLoop& loop, const std::filesystem::path& folder)
+        : app_(app), loop_(loop), folder_(folder) {}
+
+    zorvel::QmlSettingsWindow* window() {
+        return dynamic_cast<zorvel::QmlSettingsWindow*>(&app_.delegate().settingsWindow());
+    }
+    bool shoot(const std::string& name) {
+        settle(loop_);
+        return save(window()->window()->grabWindow(), folder_ / (name + ".png"));
+    }
+    // The sheet for a new rule, changed by `fill` before the picture.
+    bool sheet(const std::string& name, const std::function<void(zorvel::RuleBuilder&)>& fill) {
+        auto& pane = *window()->triggers();
+        pane.addRule();
+        settle(loop_);
+        fill(*pane.builder());
+        bool ok = shoot(name);
+        pane.builder()->cancel();
+        settle(loop_);
+        return ok;
+    }
+
+private:
+    simdesktop::DesktopApp& app_;
+    rt::VirtualLoop& loop_;
+    std::filesystem::path folder_;
+};
+
+}  // namespace
+
+bool writeTriggersWindows(const std::filesystem::path& folder, const std::filesystem::path& home) {
+    bool ok = true;
+    {
+        rt::VirtualLoop loop;
+        std::filesystem::create_directories(home);
+        simdesktop::DesktopApp app(loop, {home, {}, {}}, std::make_shared<simdesktop::DesignTokens>());
+        app.launch();
+        loop.advance(rt::seconds(3));
+        app.model()->completeOnboarding();
+        app.model()->markGuideSeen("triggers");
+        Shooter shooter(app, loop, folder);
+        auto* settings = shooter.window();
+        if (!settings) return false;
+        settings->show();
+        settle(loop);
+        settings->root()->choose("triggers");
+        for (bool dark : {false, true}) {
+            const std::string theme = dark ? "dark" : "light";
+            app.model()->setWindowTheme(dark ? zorvel::WindowTheme::dark : zorvel::WindowTheme::light);
+            if (app.model()->triggers().rules.empty()) ok &= shooter.shoot("triggers-empty-" + theme);
+            if (app.model()->triggers().rules.empty()) addRules(*app.model());
+            ok &= shooter.shoot("triggers-rules-" + theme);
+            ok &= shooter.sheet("triggers-sheet-blank-" + theme, [](zorvel::RuleBuilder&) {});
+            ok &= shooter.sheet("triggers-sheet-wifi-" + theme, [](zorvel::RuleBuilder& sheet) {
+                sheet.setConditionKind("wifiSSID");
+            });
+            ok &= shooter.sheet("triggers-sheet-notify-" + theme, [](zorvel::RuleBuilder& sheet) {
+                sheet.setConditionKind("batteryAbove");
+                sheet.setBatteryPct(80);
+                sheet.setActionKind("notify");
+                sheet.setMessage("Charged to 80%. You can unplug.");
+            });
+        }
+        settings->window()->close();
+        settle(loop);
+        app.terminate();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return ok;
+}
