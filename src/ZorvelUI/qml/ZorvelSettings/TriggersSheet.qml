@@ -68,7 +68,8 @@ FocusScope {
             Flickable {
                 id: scroller
                 anchors.fill: parent
-                contentHeight: form.implicitHeight
+                // The form with its padding, which is what the sheet reports as the form's height.
+                contentHeight: form.implicitHeight + 48
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 Column {
@@ -77,9 +78,8 @@ FocusScope {
                     y: 24
                     width: scroller.width - 48
                     spacing: 18
-                    implicitHeight: childrenRect.height + 48
-                    onImplicitHeightChanged: sheet.builder.formHeight = implicitHeight
-                    Component.onCompleted: sheet.builder.formHeight = implicitHeight
+                    onImplicitHeightChanged: sheet.builder.formHeight = implicitHeight + 48
+                    Component.onCompleted: sheet.builder.formHeight = implicitHeight + 48
 
                     ZorvelCard {
                         id: whenCard
