@@ -225,11 +225,12 @@ platform::RunningApplication Applications::snapshot(const Application& app) cons
     return running;
 }
 
-// The bundle says what it is, so a bundle picked in an open panel can be read like a real one.
+// The bundle says what it is, so a bundle picked in an open panel can be read like a real one; a bundle that
+// already says more (this app's own, prepared for an update) keeps its entries.
 void Applications::makeBundleFolder(const Application& app) const {
     std::error_code ignored;
     std::filesystem::create_directories(app.bundlePath, ignored);
-    if (!app.blueprint.bundleIdentifier) return;
+    if (!app.blueprint.bundleIdentifier || BundleInfoFile::read(app.bundlePath)) return;
     try {
         BundleInfoFile::write(app.bundlePath, {{"CFBundleIdentifier", *app.blueprint.bundleIdentifier},
                                                {"CFBundleName", app.blueprint.displayName()}});

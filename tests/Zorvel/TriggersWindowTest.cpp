@@ -113,7 +113,8 @@ TEST_F(TriggersWindow, ASeededThresholdReadsAsStoredAndOtherAppTakesOnlyABundle)
 }
 
 TEST_F(TriggersWindow, BannersFollowThePermissionsAndNothingIsCutShort) {
-    model().addTrigger(rule("Ping", TriggerCondition::charging(), TriggerAction::notify("Plugged in!")));
+    // Never holds, so it never asks for the permission by firing.
+    model().addTrigger(rule("Ping", TriggerCondition::appRunning("com.never"), TriggerAction::notify("Plugged in!")));
     model().addTrigger(rule("Office", TriggerCondition::wifiSSID("Office \u201C5G\u201D\u200F"), TriggerAction::hideHidden()));
     model().addTrigger(rule("Quiet", TriggerCondition::focusActive(), TriggerAction::hideHidden()));
     open();

@@ -1,9 +1,11 @@
 #include "TriggersShots.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include <QCoreApplication>
+#include <QQuickItem>
 #include <QQuickView>
 
 #include "Runtime/VirtualLoop.hpp"
@@ -48,6 +50,17 @@ public:
         settle(loop_);
         return save(window()->window()->grabWindow(), folder_ / (name + ".png"));
     }
+    // Scrolls the pane so that its top lies `offset` points down its content (as far as it goes).
+    void scrollPane(double offset) {
+        for (auto* item : window()->window()->rootObject()->findChildren<QQuickItem*>()) {
+            if (item->property("title").toString() != "Triggers") continue;
+            auto* flickable = item->property("flickable").value<QQuickItem*>();
+            if (!flickable) continue;
+            const double room = flickable->property("contentHeight").toDouble() - flickable->height();
+            flickable->setProperty("contentY", std::clamp(offset, 0.0, std::max(room, 0.0)));
+        }
+        settle(loop_);
+    }
     // The sheet for a new rule, changed by `fill` before the picture.
     bool sheet(const std::string& name, const std::function<void(zorvel::RuleBuilder&)>& fill) {
         auto& pane = *window()->triggers();
@@ -90,6 +103,9 @@ bool writeTriggersWindows(const std::filesystem::path& folder, const std::filesy
             if (app.model()->triggers().rules.empty()) ok &= shooter.shoot("triggers-empty-" + theme);
             if (app.model()->triggers().rules.empty()) addRules(*app.model());
             ok &= shooter.shoot("triggers-rules-" + theme);
+            shooter.scrollPane(440);
+            ok &= shooter.shoot("triggers-rules-list-" + theme);
+            shooter.scrollPane(0);
             ok &= shooter.sheet("triggers-sheet-blank-" + theme, [](zorvel::RuleBuilder&) {});
             ok &= shooter.sheet("triggers-sheet-wifi-" + theme, [](zorvel::RuleBuilder& sheet) {
                 sheet.setConditionKind("wifiSSID");

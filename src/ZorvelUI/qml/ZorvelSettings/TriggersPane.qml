@@ -132,7 +132,7 @@ ZorvelPane {
                     id: emptyAdd
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 84
+                    minWidth: 84
                     text: "Add Rule"
                     onClicked: pane.presenter.addRule()
                 }
@@ -198,7 +198,7 @@ ZorvelPane {
                 ZorvelAccentButton {
                     id: footerAdd
                     anchors.right: parent.right
-                    width: 84
+                    minWidth: 84
                     text: "Add Rule"
                     onClicked: pane.presenter.addRule()
                 }
@@ -230,9 +230,9 @@ ZorvelPane {
                 ZorvelRow {
                     title: example.modelData.title
                     note: example.modelData.why
-                    slot: 84
+                    slot: 96
                     ZorvelOutlineButton {
-                        width: 84
+                        minWidth: 84
                         text: "Fill It In\u2026"
                         onClicked: pane.presenter.fillIn(example.index)
                     }

@@ -338,7 +338,14 @@ FocusScope {
             id: footerBand
             width: parent.width
             height: footer.implicitHeight + 28
+            radius: 14
             color: Zorvel.paper2
+            // Square at the top, where it meets the line; rounded below, inside the sheet's edge.
+            Rectangle {
+                width: parent.width
+                height: parent.radius
+                color: parent.color
+            }
             Row {
                 id: footer
                 anchors.right: parent.right
