@@ -11,7 +11,6 @@
 #include "ShotSteps.hpp"
 #include "Runtime/Files.hpp"
 #include "Runtime/VirtualLoop.hpp"
-#include "ShotSupport.hpp"
 #include "Sim/Cloud.hpp"
 #include "SimDesktop/DesignTokens.hpp"
 #include "SimDesktop/DesktopApp.hpp"

@@ -9,7 +9,7 @@
 #include <QQuickView>
 
 #include "Runtime/VirtualLoop.hpp"
-#include "ShotSupport.hpp"
+#include "ShotSteps.hpp"
 #include "SimDesktop/DesignTokens.hpp"
 #include "SimDesktop/DesktopApp.hpp"
 #include "Zorvel/AppDelegate.hpp"
