@@ -57,12 +57,12 @@ protected:
     static sim::Scenario emptyMac() {
         sim::Scenario scenario;
         auto app = [](std::string id, std::string name, platform::ActivationPolicy policy, bool running = true) {
-            sim::ApplicationSpec spec;
-            spec.bundleIdentifier = std::move(id);
-            spec.name = std::move(name);
-            spec.activationPolicy = policy;
-            spec.running = running;
-            return spec;
+            sim::ApplicationSpec blueprint;
+            blueprint.bundleIdentifier = std::move(id);
+            blueprint.name = std::move(name);
+            blueprint.activationPolicy = policy;
+            blueprint.running = running;
+            return blueprint;
         };
         using P = platform::ActivationPolicy;
         scenario.applications = {app("com.b.zeta", "zeta", P::regular), app("com.a.alpha", "Alpha", P::regular),
