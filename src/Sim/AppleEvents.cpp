@@ -1,5 +1,6 @@
 #include "Sim/AppleEvents.hpp"
 
+#include "Runtime/SpawnFor.hpp"
 #include "Sim/OffMainThread.hpp"
 
 namespace sim {
@@ -48,19 +49,17 @@ void AppleEvents::runScript(const std::string& source, std::function<void(Outcom
             break;
     }
     // The login window shows its confirmation; the script waits for the person.
-    loop_.schedule(confirmationTime_, [weak = weak_from_this(), completion,
-                                       confirms = answer_ == LogoutAnswer::confirms] {
-        auto self = weak.lock();
-        if (!self) return;
-        if (confirms) {
-            std::lock_guard lock(self->mutex_);
-            self->loggedOut_ = true;
-        }
-        reply(self->loop_, completion,
-              confirms ? Outcome{Outcome::Result::succeeded}
-                       : failure({{"NSAppleScriptErrorNumber", -128},
-                                  {"NSAppleScriptErrorMessage", "User canceled."}}));
-    });
+    rt::scheduleFor(loop_, confirmationTime_, weak_from_this(),
+                    [completion, confirms = answer_ == LogoutAnswer::confirms](AppleEvents& self) {
+                        if (confirms) {
+                            std::lock_guard lock(self.mutex_);
+                            self.loggedOut_ = true;
+                        }
+                        reply(self.loop_, completion,
+                              confirms ? Outcome{Outcome::Result::succeeded}
+                                       : failure({{"NSAppleScriptErrorNumber", -128},
+                                                  {"NSAppleScriptErrorMessage", "User canceled."}}));
+                    });
 }
 
 void AppleEvents::setScriptsCanBeMade(bool canBeMade) {

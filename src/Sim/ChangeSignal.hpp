@@ -29,7 +29,7 @@ private:
         std::uint64_t generation = 0;
         bool told = true;  // every change so far is on its way to the subscribers
     };
-    static void tell(const std::shared_ptr<State>& state);
+    static void tell(State& state);
 
     rt::MainLoop& loop_;
     std::shared_ptr<State> state_ = std::make_shared<State>();

@@ -1,5 +1,6 @@
 #include "Sim/Cloud.hpp"
 
+#include "Runtime/SpawnFor.hpp"
 #include "Sim/CloudKeyValueStore.hpp"
 
 namespace sim {
@@ -41,20 +42,17 @@ void Cloud::accept(MacId writer, const std::string& key, std::optional<CloudValu
 }
 
 void Cloud::scheduleDelivery(std::optional<MacId> except, std::vector<std::string> keys) {
-    std::weak_ptr<Cloud> weak = weak_from_this();
-    loop_.schedule(delay_, [weak, except, keys = std::move(keys)] {
-        auto cloud = weak.lock();
-        if (!cloud) return;
+    rt::scheduleFor(loop_, delay_, weak_from_this(), [except, keys = std::move(keys)](Cloud& cloud) {
         // Copied first: a notified Mac may write (and so schedule) or go away while we walk.
-        auto macs = cloud->macs_;
+        auto macs = cloud.macs_;
         for (const auto& [id, weakMac] : macs) {
             auto mac = weakMac.lock();
             if (!mac) {
-                cloud->macs_.erase(id);
+                cloud.macs_.erase(id);
                 continue;
             }
             if (id == except || !mac->signedIn()) continue;
-            for (const auto& key : keys) mac->receive(key, cloud->value(key));
+            for (const auto& key : keys) mac->receive(key, cloud.value(key));
         }
     });
 }

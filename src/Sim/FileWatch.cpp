@@ -11,6 +11,8 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include "Runtime/SpawnFor.hpp"
+
 namespace sim {
 
 // What a notice posted to the loop runs; gone with the watch, so a notice that arrives late does nothing.
@@ -60,12 +62,10 @@ void FileWatch::wait() {
             }
         }
         if (!named || state_->noticePending.exchange(true)) continue;
-        loop_.post([weak = std::weak_ptr<State>(state_)] {
-            auto state = weak.lock();
-            if (!state) return;
+        rt::postFor(loop_, std::weak_ptr<State>(state_), [](State& state) {
             // Cleared first: a write made while the file is read is told again.
-            state->noticePending = false;
-            state->onWritten();
+            state.noticePending = false;
+            state.onWritten();
         });
     }
 }

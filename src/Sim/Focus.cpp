@@ -1,5 +1,6 @@
 #include "Sim/Focus.hpp"
 
+#include "Runtime/SpawnFor.hpp"
 #include "Sim/OffMainThread.hpp"
 
 namespace sim {
@@ -28,16 +29,14 @@ void Focus::requestAuthorization(std::function<void(Status)> completion) {
         return;
     }
     // The person answers the prompt on the main loop's time; the app hears of it off the main thread.
-    loop_.schedule(promptDelay_, [weak = weak_from_this(), completion, answer = promptAnswer_] {
-        auto self = weak.lock();
-        if (!self) return;
+    rt::scheduleFor(loop_, promptDelay_, weak_from_this(), [completion, answer = promptAnswer_](Focus& self) {
         Status status;
         {
-            std::lock_guard lock(self->mutex_);
-            if (self->status_ == Status::notDetermined) self->status_ = answer;
-            status = self->status_;
+            std::lock_guard lock(self.mutex_);
+            if (self.status_ == Status::notDetermined) self.status_ = answer;
+            status = self.status_;
         }
-        deliverOffMainThread(self->loop_, [completion, status] { completion(status); });
+        deliverOffMainThread(self.loop_, [completion, status] { completion(status); });
     });
 }
 

@@ -1,5 +1,6 @@
 #include "Sim/LocationAuthorization.hpp"
 
+#include "Runtime/SpawnFor.hpp"
 #include "Sim/OffMainThread.hpp"
 
 namespace sim {
@@ -20,9 +21,8 @@ void LocationAuthorization::requestAlwaysAuthorization() {
     ++requests_;
     // Once decided, the system does not ask again and reports nothing.
     if (status_ != Status::notDetermined) return;
-    loop_.schedule(promptDelay_, [weak = weak_from_this(), answer = promptAnswer_] {
-        if (auto self = weak.lock(); self && self->authorizationStatus() == Status::notDetermined)
-            self->change(answer);
+    rt::scheduleFor(loop_, promptDelay_, weak_from_this(), [answer = promptAnswer_](LocationAuthorization& self) {
+        if (self.authorizationStatus() == Status::notDetermined) self.change(answer);
     });
 }
 
@@ -40,16 +40,14 @@ void LocationAuthorization::change(Status status) {
         std::lock_guard lock(mutex_);
         status_ = status;
     }
-    deliverOffMainThread(loop_, [weak = weak_from_this()] {
-        auto self = weak.lock();
-        if (!self) return;
+    deliverOffMainThread(loop_, rt::callbackFor(weak_from_this(), [](LocationAuthorization& self) {
         std::shared_ptr<platform::LocationManagerDelegate> delegate;
         {
-            std::lock_guard lock(self->mutex_);
-            delegate = self->delegate_.lock();
+            std::lock_guard lock(self.mutex_);
+            delegate = self.delegate_.lock();
         }
-        if (delegate) delegate->locationManagerDidChangeAuthorization(*self);
-    });
+        if (delegate) delegate->locationManagerDidChangeAuthorization(self);
+    }));
 }
 
 void LocationAuthorization::setPromptAnswer(Status answer, rt::Duration delay) {

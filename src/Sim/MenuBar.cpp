@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Runtime/SpawnFor.hpp"
 #include "Sim/Coordinates.hpp"
 #include "Sim/World.hpp"
 
@@ -75,9 +76,8 @@ ItemId MenuBar::addItem(platform::ProcessId owner, const StatusItemSpec& bluepri
 
 void MenuBar::scheduleSeating(ItemId id) {
     if (!settings_.seatingDelay) return;
-    world_.loop().schedule(*settings_.seatingDelay, [weak = world_.weak(), id] {
-        if (auto world = weak.lock()) world->menuBar().seat(id);
-    });
+    rt::scheduleFor(world_.loop(), *settings_.seatingDelay, world_.weak(),
+                    [id](World& world) { world.menuBar().seat(id); });
 }
 
 void MenuBar::seat(ItemId id) {
@@ -415,13 +415,11 @@ void MenuBar::pointerMoved(platform::Point global) {
 }
 
 void MenuBar::scheduleReveal(rt::MonoTime since) {
-    world_.loop().schedule(settings_.autoHideRevealDelay, [weak = world_.weak(), since] {
-        auto world = weak.lock();
-        if (!world) return;
-        auto guard = world->lock();
-        auto& bar = world->menuBar();
+    rt::scheduleFor(world_.loop(), settings_.autoHideRevealDelay, world_.weak(), [since](World& world) {
+        auto guard = world.lock();
+        auto& bar = world.menuBar();
         if (bar.atTopSince_ != since || bar.revealed_) return;
-        if (bar.isShown()) world->changes().changed();
+        if (bar.isShown()) world.changes().changed();
     });
 }
 

@@ -1,5 +1,6 @@
 #include "Sim/NotificationCenter.hpp"
 
+#include "Runtime/SpawnFor.hpp"
 #include "Sim/OffMainThread.hpp"
 
 namespace sim {
@@ -30,20 +31,19 @@ void NotificationCenter::requestAuthorization(
             loop_, [completion, granted = allows(settings_.authorizationStatus)] { completion(granted, {}); });
         return;
     }
-    loop_.schedule(promptDelay_, [weak = weak_from_this(), completion, grants = promptGrants_] {
-        auto self = weak.lock();
-        if (!self) return;
-        bool granted;
-        {
-            std::lock_guard lock(self->mutex_);
-            if (self->settings_.authorizationStatus == Status::notDetermined) {
-                self->settings_.authorizationStatus = grants ? Status::authorized : Status::denied;
-                if (grants) self->settings_.alertStyle = platform::NotificationAlertStyle::banner;
-            }
-            granted = allows(self->settings_.authorizationStatus);
-        }
-        deliverOffMainThread(self->loop_, [completion, granted] { completion(granted, {}); });
-    });
+    rt::scheduleFor(loop_, promptDelay_, weak_from_this(),
+                    [completion, grants = promptGrants_](NotificationCenter& self) {
+                        bool granted;
+                        {
+                            std::lock_guard lock(self.mutex_);
+                            if (self.settings_.authorizationStatus == Status::notDetermined) {
+                                self.settings_.authorizationStatus = grants ? Status::authorized : Status::denied;
+                                if (grants) self.settings_.alertStyle = platform::NotificationAlertStyle::banner;
+                            }
+                            granted = allows(self.settings_.authorizationStatus);
+                        }
+                        deliverOffMainThread(self.loop_, [completion, granted] { completion(granted, {}); });
+                    });
 }
 
 void NotificationCenter::add(platform::NotificationRequest request,
@@ -73,12 +73,12 @@ void NotificationCenter::deliver(platform::NotificationRequest request) {
     }
     if (!delegate) return;
     deliverOffMainThread(loop_, [weak = weak_from_this(), delegate, request, index] {
-        delegate->willPresent(request, [weak, index](platform::NotificationPresentationOptions options) {
-            auto self = weak.lock();
-            if (!self) return;
-            std::lock_guard lock(self->mutex_);
-            self->delivered_[index].presentedInFront = options;
-        });
+        delegate->willPresent(
+            request, rt::callbackFor(weak, [index](NotificationCenter& self,
+                                                   platform::NotificationPresentationOptions options) {
+                std::lock_guard lock(self.mutex_);
+                self.delivered_[index].presentedInFront = options;
+            }));
     });
 }
 

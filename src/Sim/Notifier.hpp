@@ -9,6 +9,7 @@
 
 #include "Platform/Subscription.hpp"
 #include "Runtime/MainLoop.hpp"
+#include "Runtime/SpawnFor.hpp"
 
 namespace sim {
 
@@ -25,12 +26,10 @@ public:
         std::lock_guard lock(state_->mutex);
         auto id = state_->nextId++;
         state_->callbacks.emplace(id, std::make_shared<Callback>(std::move(callback)));
-        return platform::Subscription([weak = std::weak_ptr<State>(state_), id] {
-            if (auto state = weak.lock()) {
-                std::lock_guard lock(state->mutex);
-                state->callbacks.erase(id);
-            }
-        });
+        return platform::Subscription(rt::callbackFor(std::weak_ptr<State>(state_), [id](State& state) {
+            std::lock_guard lock(state.mutex);
+            state.callbacks.erase(id);
+        }));
     }
 
     void post(Args... args) { postAfter(rt::Duration::zero(), std::move(args)...); }
@@ -42,9 +41,7 @@ public:
             for (auto& [id, callback] : state_->callbacks) targets.emplace_back(id, callback);
         }
         for (auto& [id, weak] : targets) {
-            loop_.schedule(delay, [weak, args...] {
-                if (auto callback = weak.lock()) (*callback)(args...);
-            });
+            rt::scheduleFor(loop_, delay, std::move(weak), [args...](Callback& callback) { callback(args...); });
         }
     }
 

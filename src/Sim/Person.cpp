@@ -1,5 +1,6 @@
 #include "Sim/Person.hpp"
 
+#include "Runtime/SpawnFor.hpp"
 #include "Sim/World.hpp"
 
 namespace sim {
@@ -59,16 +60,14 @@ void Person::commandDrag(platform::Point from, platform::Point to, rt::Duration 
     constexpr auto command = platform::eventFlags::command;
     moveMouse(from);
     mouse(EventType::leftMouseDown, from, command);
-    auto weak = world_.weak();
     for (int i = 1; i <= dragSteps; ++i) {
         platform::Point at{from.x + (to.x - from.x) * i / dragSteps, from.y};
-        world_.loop().schedule(hold + dragStepDelay * (i - 1), [weak, at] {
-            if (auto world = weak.lock()) world->person().mouse(EventType::leftMouseDragged, at, command);
+        rt::scheduleFor(world_.loop(), hold + dragStepDelay * (i - 1), world_.weak(), [at](World& world) {
+            world.person().mouse(EventType::leftMouseDragged, at, command);
         });
     }
-    world_.loop().schedule(hold + dragStepDelay * dragSteps, [weak, to] {
-        if (auto world = weak.lock()) world->person().mouse(EventType::leftMouseUp, to, command);
-    });
+    rt::scheduleFor(world_.loop(), hold + dragStepDelay * dragSteps, world_.weak(),
+                    [to](World& world) { world.person().mouse(EventType::leftMouseUp, to, command); });
 }
 
 void Person::pressKey(platform::KeyCode key, platform::EventFlags flags) {

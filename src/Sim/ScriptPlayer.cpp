@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Runtime/SpawnFor.hpp"
 #include "Sim/World.hpp"
 
 namespace sim {
@@ -32,15 +33,14 @@ void ScriptPlayer::schedule(World& world, const std::vector<ScriptStep>& script)
             world.awaitMoment(*step.when, step.action);
             continue;
         }
-        world.loop().schedule(rt::seconds(step.at), [weak = world.weak(), when = step.when, action = step.action] {
-            auto world = weak.lock();
-            if (!world) return;
-            if (when) {
-                world->awaitMoment(*when, action);
-            } else {
-                perform(*world, action);
-            }
-        });
+        rt::scheduleFor(world.loop(), rt::seconds(step.at), world.weak(),
+                        [when = step.when, action = step.action](World& world) {
+                            if (when) {
+                                world.awaitMoment(*when, action);
+                            } else {
+                                perform(world, action);
+                            }
+                        });
     }
 }
 

@@ -1,5 +1,7 @@
 #include "Sim/ThisApplication.hpp"
 
+#include "Runtime/SpawnFor.hpp"
+
 namespace sim {
 
 void ThisApplication::activate() {
@@ -47,9 +49,8 @@ platform::Subscription ThisApplication::observe(const std::shared_ptr<Observers>
                                                 std::function<void()> callback) {
     int id = observers->nextId++;
     observers->callbacks.emplace(id, std::move(callback));
-    return platform::Subscription([weak = std::weak_ptr(observers), id] {
-        if (auto live = weak.lock()) live->callbacks.erase(id);
-    });
+    return platform::Subscription(
+        rt::callbackFor(std::weak_ptr(observers), [id](Observers& live) { live.callbacks.erase(id); }));
 }
 
 void ThisApplication::notify(const Observers& observers) {

@@ -1,5 +1,6 @@
 #include "Sim/WiFi.hpp"
 
+#include "Runtime/SpawnFor.hpp"
 #include "Sim/OffMainThread.hpp"
 
 namespace sim {
@@ -84,21 +85,19 @@ void WiFi::setMonitoringFails(bool fails) {
 }
 
 void WiFi::networkChanged() {
-    deliverOffMainThread(loop_, [weak = weak_from_this()] {
-        auto self = weak.lock();
-        if (!self) return;
+    deliverOffMainThread(loop_, rt::callbackFor(weak_from_this(), [](WiFi& self) {
         std::shared_ptr<platform::WiFiEventDelegate> delegate;
         bool ssidEvents, linkEvents;
         {
-            std::lock_guard lock(self->mutex_);
-            delegate = self->delegate_.lock();
-            ssidEvents = self->monitored_.contains(platform::WiFiEventType::ssidDidChange);
-            linkEvents = self->monitored_.contains(platform::WiFiEventType::linkDidChange);
+            std::lock_guard lock(self.mutex_);
+            delegate = self.delegate_.lock();
+            ssidEvents = self.monitored_.contains(platform::WiFiEventType::ssidDidChange);
+            linkEvents = self.monitored_.contains(platform::WiFiEventType::linkDidChange);
         }
         if (!delegate) return;
         if (ssidEvents) delegate->ssidDidChangeForWiFiInterface("en0");
         if (linkEvents) delegate->linkDidChangeForWiFiInterface("en0");
-    });
+    }));
 }
 
 }  // namespace sim
