@@ -52,8 +52,13 @@ void AppleEvents::runScript(const std::string& source, std::function<void(Outcom
     rt::scheduleFor(loop_, confirmationTime_, weak_from_this(),
                     [completion, confirms = answer_ == LogoutAnswer::confirms](AppleEvents& self) {
                         if (confirms) {
-                            std::lock_guard lock(self.mutex_);
-                            self.loggedOut_ = true;
+                            std::vector<std::function<void()>> handlers;
+                            {
+                                std::lock_guard lock(self.mutex_);
+                                self.loggedOut_ = true;
+                                handlers = self.logOutHandlers_;
+                            }
+                            for (const auto& handler : handlers) handler();
                         }
                         reply(self.loop_, completion,
                               confirms ? Outcome{Outcome::Result::succeeded}
@@ -76,6 +81,11 @@ void AppleEvents::setLogoutAnswer(LogoutAnswer answer, rt::Duration confirmation
 std::vector<std::string> AppleEvents::scriptsRun() const {
     std::lock_guard lock(mutex_);
     return scripts_;
+}
+
+void AppleEvents::onLogOut(std::function<void()> handler) {
+    std::lock_guard lock(mutex_);
+    logOutHandlers_.push_back(std::move(handler));
 }
 
 bool AppleEvents::loggedOut() const {

@@ -32,6 +32,8 @@ public:
 
     std::vector<std::string> scriptsRun() const;
     bool loggedOut() const;
+    // Told on the loop when the person confirms a log-out, before the script's answer.
+    void onLogOut(std::function<void()> handler);
 
 private:
     rt::MainLoop& loop_;
@@ -41,6 +43,7 @@ private:
     rt::Duration confirmationTime_ = rt::seconds(3);
     std::vector<std::string> scripts_;
     bool loggedOut_ = false;
+    std::vector<std::function<void()>> logOutHandlers_;
 };
 
 }  // namespace sim

@@ -45,7 +45,7 @@ platform::ImageRef BarRenderer::glyphOf(const BarItem& item, double width) const
 
 double BarRenderer::contentWidth(double drawnWidth) const {
     if (!world_.barDrawnByAgent()) return drawnWidth;
-    return std::max(0.0, drawnWidth - world_.menuBar().settings().itemPadding);
+    return std::max(0.0, drawnWidth - world_.menuBar().itemPadding());
 }
 
 platform::ImageRef BarRenderer::itemWindow(ItemId id) const {

@@ -1,5 +1,7 @@
 #include "Sim/Mac.hpp"
 
+#include "Runtime/SpawnFor.hpp"
+
 namespace sim {
 
 namespace {
@@ -26,7 +28,31 @@ void restoreServices(Mac& mac, const Scenario& scenario) {
     }
 }
 
+// What the current login session shows: the spacing in effect on the bar, and the login window's process
+// started when the session began.
+void showLoginSession(Mac& mac) {
+    const auto spacing = mac.globalPreferences->valueInEffect("NSStatusItemSpacing");
+    mac.world->menuBar().setSystemSpacing(spacing && spacing->is_number() ? std::optional(spacing->get<double>())
+                                                                          : std::nullopt);
+    const auto start = mac.globalPreferences->loginSessionStartedAt().value_or(rt::WallTime{});
+    const auto sinceEpoch = std::chrono::duration_cast<std::chrono::microseconds>(start.time_since_epoch());
+    auto& processes = mac.processTable->processes;
+    std::erase_if(processes, [](const platform::ProcessRecord& p) { return p.commandName == "loginwindow"; });
+    processes.push_back(platform::ProcessRecord{
+        .pid = 100,
+        .effectiveUserID = mac.processTable->realUserID(),
+        .commandName = "loginwindow",
+        .startSeconds = sinceEpoch.count() / 1'000'000,
+        .startMicroseconds = static_cast<std::int32_t>(sinceEpoch.count() % 1'000'000),
+    });
+}
+
 }  // namespace
+
+void Mac::beginLoginSession() {
+    globalPreferences->beginLoginSession(world->loop().wallNow());
+    showLoginSession(*this);
+}
 
 std::shared_ptr<Mac> Mac::create(rt::MainLoop& loop, const std::filesystem::path& home, const Scenario& scenario,
                                  Options options) {
@@ -36,7 +62,9 @@ std::shared_ptr<Mac> Mac::create(rt::MainLoop& loop, const std::filesystem::path
     // Kept in the home, so a relaunch on it finds what the last run's store held.
     mac->cloudStore = CloudKeyValueStore::create(mac->cloud, options.iCloudAccount,
                                                  home / "Library" / "SyncedPreferences" / "key-value-store.json");
-    mac->globalPreferences = std::make_shared<GlobalPreferences>();
+    mac->globalPreferences =
+        std::make_shared<GlobalPreferences>(home / "Library" / "Preferences" / "ByHost" / ".GlobalPreferences.json");
+    mac->processTable = std::make_shared<ProcessTable>();
     mac->systemLog = std::make_shared<SystemLog>();
     mac->workspaceIcons = std::make_shared<WorkspaceIcons>();
     mac->powerSources = std::make_shared<PowerSources>(loop);
@@ -61,6 +89,13 @@ std::shared_ptr<Mac> Mac::create(rt::MainLoop& loop, const std::filesystem::path
     mac->filePanels = std::make_shared<FilePanels>(loop, home);
     mac->desktopPictures = std::make_shared<DesktopPictures>(mac->world);
     restoreServices(*mac, scenario);
+    // A home without a session yet is a Mac logging in for the first time.
+    if (mac->globalPreferences->loginSessionStartedAt()) {
+        showLoginSession(*mac);
+    } else {
+        mac->beginLoginSession();
+    }
+    mac->appleEvents->onLogOut(rt::callbackFor(std::weak_ptr(mac), &Mac::beginLoginSession));
     return mac;
 }
 

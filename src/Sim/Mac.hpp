@@ -24,6 +24,7 @@
 #include "Sim/OpenedUrls.hpp"
 #include "Sim/PowerSources.hpp"
 #include "Sim/ProcessLauncher.hpp"
+#include "Sim/ProcessTable.hpp"
 #include "Sim/Scenario.hpp"
 #include "Sim/SystemAppearance.hpp"
 #include "Sim/SystemLog.hpp"
@@ -52,10 +53,17 @@ struct Mac {
         return create(loop, home, scenario, Options{});
     }
 
+    // A new login session, as after a confirmed log-out: the stored global preferences take effect on the
+    // bar and the login window's process starts again.
+    void beginLoginSession();
+
     std::shared_ptr<World> world;
     std::shared_ptr<Cloud> cloud;
     std::shared_ptr<CloudKeyValueStore> cloudStore;
+    // Kept in the home with the login session they belong to.
     std::shared_ptr<GlobalPreferences> globalPreferences;
+    // The user's processes as the kernel lists them: the login window, started when the session began.
+    std::shared_ptr<ProcessTable> processTable;
     std::shared_ptr<SystemLog> systemLog;
     std::shared_ptr<WorkspaceIcons> workspaceIcons;
     std::shared_ptr<PowerSources> powerSources;

@@ -43,6 +43,29 @@ void MenuBar::setItemSpacing(double spacing) {
     changed();
 }
 
+void MenuBar::setSystemSpacing(std::optional<double> spacing) {
+    auto guard = world_.lock();
+    if (systemSpacing_ == spacing) return;
+    systemSpacing_ = spacing;
+    changed();
+}
+
+double MenuBar::followingSystemSpacing(double scenarioValue) const {
+    constexpr double systemDefault = 16;
+    if (!systemSpacing_) return scenarioValue;
+    return std::max(0.0, scenarioValue + *systemSpacing_ - systemDefault);
+}
+
+double MenuBar::itemGap() const {
+    auto guard = world_.lock();
+    return followingSystemSpacing(settings_.itemSpacing);
+}
+
+double MenuBar::itemPadding() const {
+    auto guard = world_.lock();
+    return followingSystemSpacing(settings_.itemPadding);
+}
+
 void MenuBar::setSeatingDelay(std::optional<rt::Duration> delay) {
     auto guard = world_.lock();
     settings_.seatingDelay = delay;
@@ -184,7 +207,7 @@ bool MenuBar::drawnByAgent() const { return world_.barDrawnByAgent(); }
 double MenuBar::drawnWidthOf(const BarItem& item) const {
     constexpr double squareLength = 22;
     double length = item.length == platform::squareStatusItemLength ? squareLength : widthOf(item);
-    return length + settings_.itemPadding;
+    return length + itemPadding();
 }
 
 std::vector<MenuBar::RowSlot> MenuBar::rowOn(const DisplaySpec& display) const {
@@ -314,6 +337,7 @@ std::vector<PlacedItem> MenuBar::computePlacedItems() const {
     double menusEnd = menusEndX();
     double height = display.menuBarThickness;
     auto ids = drawOrder();
+    const double spacing = itemGap();
     double x = bar->right;
     std::vector<PlacedItem> rightToLeft;
     for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
@@ -336,7 +360,7 @@ std::vector<PlacedItem> MenuBar::computePlacedItems() const {
             p.visibility = ItemVisibility::underMenus;
         }
         rightToLeft.push_back(p);
-        x -= settings_.itemSpacing;
+        x -= spacing;
     }
     placed.assign(rightToLeft.rbegin(), rightToLeft.rend());
     return placed;

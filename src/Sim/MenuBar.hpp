@@ -31,6 +31,13 @@ public:
     void configure(MenuBarSettings settings);
     MenuBarSettings settings() const;
     void setItemSpacing(double spacing);
+    // The system's status-item spacing in effect this login session ("NSStatusItemSpacing"); none: the
+    // system's default of 16. Every gap between neighbours (and, on the agent's bar, every item's padding)
+    // moves by the difference from 16, never below 0, so items never overlap.
+    void setSystemSpacing(std::optional<double> spacing);
+    // The gap between neighbouring items and the agent's padding of an item, with the system's spacing.
+    double itemGap() const;
+    double itemPadding() const;
     void setSeatingDelay(std::optional<rt::Duration> delay);
 
     // seatNow: in place at once, at the right end of the items (a bar that was already laid out), else seated
@@ -142,9 +149,11 @@ private:
     void rememberPosition(ItemId id);
     std::optional<std::string> appKeyOf(const BarItem& item) const;
     std::optional<double> offsetOf(ItemId id) const;
+    double followingSystemSpacing(double scenarioValue) const;
 
     World& world_;
     MenuBarSettings settings_;
+    std::optional<double> systemSpacing_;
     std::map<ItemId, BarItem> items_;
     std::map<platform::ProcessId, std::vector<ItemId>> itemsByOwner_;  // ascending ids, as in items_
     std::vector<ItemId> order_;        // seated items of applications, left to right

@@ -244,7 +244,7 @@ void BarView::drawItems(QPainter& painter, QPointF offset) const {
         return;
     }
     // The agent draws each item's content in the middle of its cell, the padding around it.
-    double inset = world_->menuBar().settings().itemPadding / 2;
+    double inset = world_->menuBar().itemPadding() / 2;
     for (const auto& bar : world_->menuBarAgent().bars()) {
         for (const auto& cell : bar.cells) {
             if (cell.visibility != sim::ItemVisibility::visible) continue;

@@ -15,7 +15,6 @@
 #include "Sim/Coordinates.hpp"
 #include "Sim/DefaultScenario.hpp"
 #include "Sim/HostIdentity.hpp"
-#include "Sim/ProcessTable.hpp"
 #include "Sim/MacApplications.hpp"
 #include "SimDesktop/DesignTokens.hpp"
 #include "ZorvelUI/Search/MenuBarGestures.hpp"
@@ -340,7 +339,7 @@ std::shared_ptr<zorvel::ShellModel> DesktopApp::makeModel(std::shared_ptr<zorvel
         .cloudStore = mac_->cloudStore,
         .host = std::make_shared<sim::HostIdentity>("Simulated Mac", "SIMULATED-MAC"),
         .globalPreferences = mac_->globalPreferences,
-        .processTable = std::make_shared<sim::ProcessTable>(),
+        .processTable = mac_->processTable,
         .workspace = world.workspace(),
         .workspaceIcons = mac_->workspaceIcons,
         .processLauncher = mac_->processLauncher,

@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
 
     int status = 0;
     bool relaunch = false;
+    bool loggedOut = false;
     {
         zorvel::QtMainLoop loop;
         simdesktop::DesktopApp app(loop, {home, options->arguments, options->bundlePath, std::move(scenario)},
@@ -115,6 +116,8 @@ int main(int argc, char** argv) {
             return *handedOver;
         }
         app.mac().application->setOnTerminate([] { QApplication::quit(); });
+        // A log-out ends every application; the Mac's next login session starts Zorvel again.
+        app.mac().appleEvents->onLogOut([] { QApplication::quit(); });
         window.show();
         simdesktop::FirstFrameReport::watch(window.windowHandle());
         rt::TaskSlot session;
@@ -128,11 +131,14 @@ int main(int argc, char** argv) {
         status = application.exec();
         app.terminate();
         relaunch = app.relaunchRequested();
+        loggedOut = app.mac().appleEvents->loggedOut();
     }
     if (scratch) std::filesystem::remove_all(*scratch);
     // An update replaced the simulated copy: this program starts again as the Mac would open it.
-    if (relaunch && !scratch) {
-        std::cout << "Zorvel was updated on this simulated Mac; starting it again.\n" << std::flush;
+    if ((relaunch || loggedOut) && !scratch) {
+        std::cout << (loggedOut ? "The simulated Mac logged out; logging in again and starting Zorvel.\n"
+                                : "Zorvel was updated on this simulated Mac; starting it again.\n")
+                  << std::flush;
         ::execv("/proc/self/exe", argv);
     }
     return status;

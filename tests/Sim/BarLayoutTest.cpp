@@ -19,6 +19,21 @@ TEST_F(BarLayoutTest, LaysOutFromTheRightEndWithSystemItemsRightmost) {
     EXPECT_EQ(frameOf("com.a"), Rect::make(848, 576, 20, 24));
 }
 
+TEST_F(BarLayoutTest, TheSystemSpacingInEffectMovesEveryGapByItsDifferenceFromSixteenNeverBelowZero) {
+    struct Case {
+        std::optional<double> spacing;
+        double comCMinX;  // com.c (40 wide) left of the system's item at 950
+    };
+    const Case cases[] = {{std::nullopt, 906}, {16, 906}, {22, 900}, {12, 910}, {2, 910}};
+    start();
+    world->menuBar().setItemSpacing(4);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spacing.value_or(-1));
+        world->menuBar().setSystemSpacing(c.spacing);
+        EXPECT_EQ(frameOf("com.c").minX(), c.comCMinX);
+    }
+}
+
 TEST_F(BarLayoutTest, ALongerItemKeepsItsRightEdgeAndPushesItsLeftNeighboursPastTheLeftEdge) {
     start(smallMacWithLateApp());
     auto separator = world->statusBar()->statusItem(8);

@@ -22,6 +22,41 @@ TEST(Mac, TwoMacsOnOneAccountShareItsCloudAndKeepTheirOwnHomes) {
     EXPECT_FALSE(first->world->applications().all().empty());
 }
 
+TEST(Mac, AConfirmedLogOutStartsANewLoginSessionInWhichTheStoredSpacingShowsAndLastsAcrossRestarts) {
+    rt::VirtualLoop loop;
+    testsupport::TemporaryFolder home;
+    auto loginWindowStart = [](const sim::Mac& mac) {
+        const auto processes = mac.processTable->allProcesses();
+        for (const auto& process : *processes)
+            if (process.commandName == "loginwindow") return std::pair(process.startSeconds, process.startMicroseconds);
+        return std::pair<std::int64_t, std::int32_t>(-1, -1);
+    };
+    auto mac = sim::Mac::create(loop, home.path(), sim::defaultScenario());
+    const double gapBefore = mac->world->menuBar().itemGap();
+    const auto firstSession = loginWindowStart(*mac);
+    EXPECT_NE(firstSession.first, -1);
+
+    mac->globalPreferences->setValue("NSStatusItemSpacing", rt::json::Value(24));
+    mac->globalPreferences->synchronize();
+    EXPECT_EQ(mac->world->menuBar().itemGap(), gapBefore);
+    // A Mac started again on the home is still in the same session.
+    EXPECT_EQ(loginWindowStart(*sim::Mac::create(loop, home.path(), sim::defaultScenario())), firstSession);
+
+    loop.advance(rt::seconds(60));
+    bool answered = false;
+    mac->appleEvents->runScript(R"(tell application "loginwindow" to «event aevtlogo»)",
+                                [&](platform::AppleScriptOutcome) { answered = true; });
+    loop.runUntil([&] { return answered; }, rt::seconds(10));
+    EXPECT_TRUE(mac->appleEvents->loggedOut());
+    EXPECT_EQ(mac->world->menuBar().itemGap(), gapBefore + 8);
+    const auto secondSession = loginWindowStart(*mac);
+    EXPECT_GT(secondSession, firstSession);
+
+    auto restarted = sim::Mac::create(loop, home.path(), sim::defaultScenario());
+    EXPECT_EQ(restarted->world->menuBar().itemGap(), gapBefore + 8);
+    EXPECT_EQ(loginWindowStart(*restarted), secondSession);
+}
+
 TEST(Mac, AScenarioCanRefuseThisAppsActivation) {
     rt::VirtualLoop loop;
     testsupport::TemporaryFolder home;

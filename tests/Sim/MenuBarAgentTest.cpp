@@ -135,6 +135,15 @@ TEST_F(MenuBarAgentTest, EveryDisplayDrawsTheSameItemsByItsOwnWidthMenusAndCutLi
     EXPECT_EQ(cellOf(2, "com.apple.controlcenter").frame, Rect::make(2446, 0, 66, 24));
 }
 
+TEST_F(MenuBarAgentTest, TheSystemSpacingInEffectSetsHowMuchWiderThanItsLengthAnItemIsDrawn) {
+    start(twoDisplayMac());
+    world->menuBar().setSystemSpacing(10);
+    EXPECT_EQ(cellOf(1, "com.right").frame.width(), 40);
+    EXPECT_EQ(cellOf(2, "com.apple.controlcenter").frame.width(), 60);
+    world->menuBar().setSystemSpacing(std::nullopt);
+    EXPECT_EQ(cellOf(1, "com.right").frame.width(), 46);
+}
+
 TEST_F(MenuBarAgentTest, WindowsAndExtrasFramesFollowTheMainDisplaysRowAndMayRunPastItsLeftEdge) {
     start(twoDisplayMac());
     setLength("com.spacer", 700);

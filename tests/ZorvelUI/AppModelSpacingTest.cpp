@@ -41,6 +41,21 @@ TEST_F(AppModelSpacing, ANewSessionRecordsTheSpacingInEffectAndTheSameSessionWri
     EXPECT_EQ(readDataFile("settings.json"), compact);
 }
 
+TEST_F(AppModelSpacing, AfterAConfirmedLogOutTheAppStartedAgainOnTheSameHomeNeedsNoLogout) {
+    processTable = mac->processTable;
+    start();
+    model().setIconSpacing(10);
+    ASSERT_TRUE(model().spacingNeedsLogout());
+    EXPECT_TRUE(loop.run(model().requestLogout()));
+    loop.runUntilIdle();
+
+    testsupport::SimulatedModel again(loop, folder.path());
+    again.processTable = again.mac->processTable;
+    again.start();
+    EXPECT_EQ(again.model().settings().spacingAppliedAtLogin, 10);
+    EXPECT_FALSE(again.model().spacingNeedsLogout());
+}
+
 TEST_F(AppModelSpacing, NoSpacingNowAndNoneAtLoginNeedsNoLogout) {
     start();
     EXPECT_FALSE(model().spacingNeedsLogout());
