@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "GoldenGateOnSim.hpp"
+
+namespace goldengatetest {
+namespace {
+
+const Lanes lanes{{"com.a"}, {"com.h"}, {"com.s1", "com.s2"}};
+
+// One laptop; after the launch tuck everything is shown and the person drags hiddenSep out of its chain, among
+// the shown items (our spacers' seats are read while everything is shown).
+struct Seating : ::testing::Test {
+    GoldenGateOnSim mac{lanes};
+    GoldenGateEngine& engine() { return *mac.engine; }
+    sim::ItemId ourItem(const std::string& autosaveName) {
+        for (auto id : mac.world->menuBar().itemsOf(mac.world->applications().thisProcess()))
+            if (mac.world->menuBar().item(id)->autosaveName == autosaveName) return id;
+        return 0;
+    }
+    void splitTheHiddenChain() {
+        mac.run(engine().setHiddenRevealed(true, true, "test", false));
+        mac.loop.advance(rt::seconds(1));
+        const auto s2 = mac.world->menuBar().placed(mac.world->menuBar().itemsOf(*mac.world->applications().pidOf("com.s2")).front());
+        mac.world->menuBar().moveItem(ourItem("zorvel-hidden-separator-v2"), {s2->frame.midX() + 1, 10});
+        mac.loop.advance(rt::seconds(1));
+        ASSERT_FALSE(engine().separatorController().chainsAreWhole());
+    }
+    std::vector<rt::json::Value> seatings() const { return mac.log("reconcile-log.jsonl", "seat-spacers"); }
+    void expectRunOver() {
+        EXPECT_FALSE(engine().reconcileInFlight());
+        EXPECT_FALSE(engine().spacersDraggable());
+        EXPECT_FALSE(engine().isRearranging()) << "the cursor is given back";
+        EXPECT_FALSE(mac.world->input().commandKeyDown());
+        EXPECT_TRUE(mac.world->input().associated());
+    }
+};
+
+TEST_F(Seating, ASplitChainIsSeatedByOneDragOnTheDrawnBarAndThenTucked) {
+    mac.start(mac.wanted());
+    splitTheHiddenChain();
+    mac.run(engine().seatSpacers("chain-split", false));
+    ASSERT_EQ(seatings().size(), 1u);
+    const auto run = seatings()[0];
+    EXPECT_EQ(run["trigger"], "chain-split");
+    ASSERT_EQ(run["moves"].size(), 1u);
+    EXPECT_EQ(run["moves"][0]["what"], "hiddenSep");
+    EXPECT_EQ(run["moves"][0]["took"], true);
+    EXPECT_EQ(run["moves"][0]["geometry"], "drawn bar");
+    EXPECT_EQ(run["judgedFrom"], "bar");
+    EXPECT_EQ(run["drawnBar"], "read");
+    EXPECT_EQ(run["chainsWhole"], true);
+    EXPECT_TRUE(engine().separatorController().chainsAreWhole());
+    EXPECT_EQ(mac.events("tuck").back()["reason"], "seated");
+    EXPECT_FALSE(engine().isRevealed());
+    expectRunOver();
+
+    // Seated, a request that does not force does nothing after the quiet wait.
+    mac.run(engine().seatSpacers("icon-unhidden", false));
+    EXPECT_EQ(seatings().back()["action"], "none: already seated");
+}
+
+TEST_F(Seating, ASpacerThatOnlyFollowsTheSlowGestureMovesOnItsSecondDrag) {
+    mac.scenario.stored.dragPolicies["zorvel-hidden-separator-v2"] =
+        sim::DragPolicy{sim::DragPolicy::Kind::slowGesture, rt::milliseconds(100)};
+    mac.start(mac.wanted());
+    splitTheHiddenChain();
+    mac.run(engine().seatSpacers("chain-split", true));
+    const auto moves = seatings().back()["moves"];
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[0]["took"], false);
+    EXPECT_EQ(moves[1]["took"], true);
+    EXPECT_EQ(seatings().back()["chainsWhole"], true);
+    expectRunOver();
+}
+
+TEST_F(Seating, FourFailedRunsRetryOnceThenTwiceAsAFullReconcileAndThenGiveUp) {
+    mac.scenario.stored.dragPolicies["zorvel-hidden-separator-v2"] =
+        sim::DragPolicy{sim::DragPolicy::Kind::neverMovable, rt::milliseconds(100)};
+    mac.start(mac.wanted());
+    splitTheHiddenChain();
+    mac.run(engine().seatSpacers("chain-split", false));
+    std::size_t stuckDrags = 0;
+    const auto failed = seatings().back();
+    for (const auto& move : failed["moves"])
+        if (move["what"] == "hiddenSep") {
+            ++stuckDrags;
+            EXPECT_EQ(move["took"], false);
+        }
+    EXPECT_EQ(stuckDrags, 2u) << "two drags at most for one spacer";
+    EXPECT_EQ(engine().lastVerdict(), "spacers unseated");
+    EXPECT_TRUE(engine().isRevealed());
+    expectRunOver();
+    mac.loop.advance(rt::seconds(20));  // the first retry seats again, with force, 12 s later
+    EXPECT_EQ(seatings().back()["trigger"], "unseated-retry");
+    mac.loop.advance(rt::seconds(30));
+    mac.run(engine().seatSpacers("tuck-refused-self-heal", false));
+    mac.run(engine().seatSpacers("tuck-refused-self-heal", false));
+    std::vector<std::pair<int, std::string>> retries;
+    for (const auto& retry : mac.log("reconcile-log.jsonl", "seat-retry")) retries.emplace_back(retry["try"], retry["action"]);
+    EXPECT_EQ(retries, (std::vector<std::pair<int, std::string>>{
+                           {1, "seat again"}, {2, "full reconcile"}, {3, "full reconcile"}}));
+    EXPECT_EQ(mac.log("reconcile-log.jsonl", "seat-retry-given-up").size(), 1u);
+}
+
+TEST_F(Seating, WithoutAccessibilityItTucksAndSeatsWithinAWatchdogTickOfTheGrant) {
+    mac.start(mac.wanted());
+    splitTheHiddenChain();
+    mac.world->faults().accessibilityUntrusted = true;
+    mac.run(engine().seatSpacers("launch", false));
+    EXPECT_EQ(seatings().back()["action"], "none: no Accessibility");
+    EXPECT_EQ(mac.events("tuck").back()["reason"], "no-accessibility");
+    EXPECT_TRUE(engine().seatWhenTrusted());
+    mac.world->faults().accessibilityUntrusted = false;
+    mac.loop.advance(rt::seconds(0.85));
+    EXPECT_FALSE(engine().seatWhenTrusted());
+    mac.loop.advance(rt::seconds(10));
+    EXPECT_EQ(seatings().back()["trigger"], "accessibility-granted");
+    EXPECT_EQ(seatings().back()["chainsWhole"], true);
+}
+
+TEST_F(Seating, ARequestDuringARunIsDroppedAndTypingThatNeverStopsEndsTheRunWithoutADrag) {
+    mac.start(mac.wanted());
+    splitTheHiddenChain();
+    auto first = rt::spawn(mac.loop, engine().seatSpacers("chain-split", true));
+    mac.loop.advance(rt::seconds(0.1));
+    mac.run(engine().seatSpacers("icon-unhidden", false));
+    EXPECT_EQ(seatings().back()["action"], "none: another run is in flight");
+    mac.loop.advance(rt::seconds(20));
+    ASSERT_TRUE(first.isFinished());
+
+    splitTheHiddenChain();
+    auto typing = rt::spawn(mac.loop, engine().seatSpacers("chain-split", true));
+    for (int i = 0; i < 320; ++i) {
+        mac.world->input().noteInput(platform::EventType::keyDown);
+        mac.loop.advance(rt::seconds(0.1));
+    }
+    ASSERT_TRUE(typing.isFinished());
+    EXPECT_EQ(seatings().back()["action"], "none: input never went idle");
+    EXPECT_EQ(engine().lastVerdict(), "spacers unseated");
+    expectRunOver();
+}
+
+TEST_F(Seating, ARunBegunDuringARevealHeldOpenRevealsAgainHeldOpen) {
+    mac.start(mac.wanted());
+    splitTheHiddenChain();
+    mac.run(engine().setHiddenRevealed(true, false, true));
+    mac.run(engine().seatSpacers("chain-split", true));
+    EXPECT_EQ(mac.events("reveal").back()["reason"], "seated");
+    EXPECT_TRUE(engine().isRevealed());
+    mac.loop.advance(rt::seconds(30));
+    EXPECT_TRUE(engine().isRevealed()) << "held open: no re-hide";
+}
+
+}  // namespace
+}  // namespace goldengatetest
