@@ -65,6 +65,8 @@ void VirtualLoop::advance(Duration d) {
     now_ = std::max(now_, target);
 }
 
+bool VirtualLoop::step(Duration d) { return runNextDueBy(now() + d); }
+
 std::size_t VirtualLoop::runUntilIdle() {
     std::size_t ran = 0;
     while (runNextDueBy(now())) ++ran;

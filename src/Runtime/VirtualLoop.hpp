@@ -37,6 +37,9 @@ public:
     void advance(Duration d);
     // Runs everything due now, including work that it posts for now. Returns how many items ran.
     std::size_t runUntilIdle();
+    // Runs the one next item if it falls due within d from now, moving the clock to it; false when none does
+    // (the clock stays). For callers that look at the world after every step.
+    bool step(Duration d);
     // Moves time item by item until pred holds or limit has passed; returns whether pred holds.
     bool runUntil(const std::function<bool()>& pred, Duration limit);
 
