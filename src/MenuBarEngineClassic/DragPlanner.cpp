@@ -267,13 +267,15 @@ private:
         return std::nullopt;
     }
 
-    // The lane's laid-out items that are on the bar, in layout order.
+    // The lane's laid-out items that stand in it on the bar, in layout order. One left in another lane (it
+    // will not move, or its drags ran out) is no anchor for the lane's order: drops around it fall at the
+    // lane's end, and its neighbours would trade places there for ever.
     std::vector<std::pair<MenuBarItemID, Rect>> presentIn(Section lane) const {
         std::vector<std::pair<MenuBarItemID, Rect>> present;
         for (const auto& id : layout_.ids(lane)) {
             auto found = g_.frames.find(id);
-            if (found != g_.frames.end() && countable(id, found->second))
-                present.emplace_back(id, found->second);
+            if (found == g_.frames.end() || !countable(id, found->second)) continue;
+            if (!misplacement(lane, found->second)) present.emplace_back(id, found->second);
         }
         return present;
     }

@@ -169,6 +169,20 @@ TEST(DragPlanner, StubbornItemsStayAndTheirNeighboursMoveAroundThem) {
                   {"order:com.b", 1160, 1115, 1}, {"order:com.b", 1160, 1115, 2}, {"order:com.c", 1190, 1115, 1}}));
 }
 
+TEST(DragPlanner, AnItemLeftInAnotherLaneIsNoAnchorForItsLanesOrder) {
+    // D belongs in the shown lane but will not leave the hidden one. A and B are put in order beside each
+    // other, not both dropped at the lane's left end in front of D (where they would trade places for ever).
+    const MenuBarItemID D = item("com.d");
+    const auto plans =
+        allPlans(orderedBar({{D, at(900)}, {B, at(1050)}, {A, at(1100)}}), layoutOf({A, B, D}, {}), {D});
+    std::vector<Planned> orderPlans;
+    for (const auto& p : plans)
+        if (p.label.starts_with("order")) orderPlans.push_back(p);
+    EXPECT_EQ(orderPlans, (std::vector<Planned>{{"order:com.b", 1050, 1170, 1},
+                                                 {"order:com.b", 1050, 1170, 2},
+                                                 {"order-swap:com.a", 1100, 1020, 1}}));
+}
+
 TEST(DragPlanner, OnABarAndStubbornSet) {
     const std::vector<platform::Rect> screens{platform::Rect::make(0, 0, 1512, 982)};
     EXPECT_TRUE(onABar(4, screens, 4));
