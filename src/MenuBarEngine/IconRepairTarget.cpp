@@ -27,7 +27,10 @@ std::optional<double> iconRepairTarget(double iconMidX, const std::vector<platfo
         if (r.width() > 0 && r.minX() > anchor)
             nextSystem = std::min(nextSystem.value_or(r.minX()), r.minX());
     }
-    const double target = nextSystem ? *nextSystem - shortOfSystem : anchor + pastOurs;
+    // In a narrow gap, "short of the system item" can fall left of the middle of our rightmost item, and a
+    // drop there leaves the icon where it was; the gap's middle is past it.
+    const double target =
+        nextSystem ? std::max(*nextSystem - shortOfSystem, (anchor + *nextSystem) / 2) : anchor + pastOurs;
     if (iconMidX + closeEnough < target) return target;
     return std::nullopt;
 }

@@ -73,6 +73,9 @@ TEST(DragPlanner, IconRepairTarget) {
     EXPECT_FALSE(iconRepairTarget(300, {at(200)}, {}));
     EXPECT_EQ(iconRepairTarget(100, {}, {}), 124);  // anchored at itself
     EXPECT_EQ(iconRepairTarget(100, {at(200), at(900, 0)}, {at(150), at(400), at(300)}), 274);
+    // A separator 8 points short of the clock: the drop falls past the separator's middle, in the gap.
+    const auto separator = platform::Rect::make(1586, 0, 8, 24);
+    EXPECT_EQ(iconRepairTarget(1566, {separator}, {platform::Rect::make(1602, 0, 126, 24)}), 1598);
 }
 
 TEST(DragPlanner, SeparatorsOutOfOrderAreFixedTwiceThenTwoLanes) {
