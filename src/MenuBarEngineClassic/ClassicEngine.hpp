@@ -128,6 +128,7 @@ public:
     const ItemList& lastItems() const { return lastItems_; }
     const Frames& lastFrames() const { return lastFrames_; }
     const std::set<MenuBarItemID>& unmovable() const { return unmovable_; }
+    const std::set<MenuBarItemID>& needsSlowGesture() const { return needsSlowGesture_; }
     bool hidingRefused() const { return hidingRefused_; }
     bool reconcileInFlight() const { return reconcileInFlight_; }
     // A run is dragging, or waiting for the person to leave the input alone before it does.
