@@ -1,5 +1,7 @@
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 
+#include "MenuBarEngine/DragTestRequest.hpp"
+
 #include "Runtime/MainThread.hpp"
 #include "Runtime/Sleep.hpp"
 
@@ -32,7 +34,7 @@ ClassicEngine::ClassicEngine(EngineServices services, SectionLayout layout)
       lastRevealChange_(now()),
       storedLayout_(layout.normalized()),
       installed_(services_.workspace, services_.loop),
-      dragTestHarness_(dragTestHarnessEnabled(*services_.processInfo)) {}
+      dragTestHarness_(DragTestRequest::harnessEnabled(*services_.processInfo)) {}
 
 rt::Task<void> ClassicEngine::tuckAsSoonAsTheBarIsLaidOut() {
     if (launchTuck_ != LaunchTuck::pending) co_return;

@@ -14,6 +14,7 @@
 #include "MenuBarEngine/CaptureService.hpp"
 #include "MenuBarEngine/CursorBorrow.hpp"
 #include "MenuBarEngine/Diagnostics.hpp"
+#include "MenuBarEngine/DragPhase.hpp"
 #include "MenuBarEngine/EngineServices.hpp"
 #include "MenuBarEngine/HidingBlockedPublication.hpp"
 #include "MenuBarEngine/HostEngine.hpp"
@@ -25,12 +26,11 @@
 #include "MenuBarEngine/MenuBarEngine.hpp"
 #include "MenuBarEngine/MoveCoordinator.hpp"
 #include "MenuBarEngine/NotchSpans.hpp"
+#include "MenuBarEngine/ReconcileRecords.hpp"
 #include "MenuBarEngine/ScanSequence.hpp"
 #include "MenuBarEngine/Unexpected.hpp"
-#include "MenuBarEngineClassic/DragPhase.hpp"
 #include "MenuBarEngineClassic/DriftVerdict.hpp"
 #include "MenuBarEngineClassic/Guards.hpp"
-#include "MenuBarEngineClassic/ReconcileRecords.hpp"
 #include "MenuBarEngineClassic/SeparatorController.hpp"
 #include "Platform/Subscription.hpp"
 #include "Runtime/Date.hpp"
@@ -259,7 +259,6 @@ private:
     rt::Task<void> synthesizeInput(std::function<void()> work);
 
     // The developer's drag-test harness (ClassicEngineDragTest.cpp).
-    static bool dragTestHarnessEnabled(const platform::ProcessInfo& processInfo);
     rt::Task<void> runDragExperimentIfRequested();
     rt::Task<void> runTestCommand(std::string command, bool batch);
     rt::Task<void> runDragTest(rt::json::Value request);

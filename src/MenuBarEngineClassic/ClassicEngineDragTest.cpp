@@ -2,9 +2,9 @@
 #include <cmath>
 #include <filesystem>
 
+#include "MenuBarEngine/DragTestRequest.hpp"
+#include "MenuBarEngine/Reconciler.hpp"
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
-#include "MenuBarEngineClassic/DragTestRequest.hpp"
-#include "MenuBarEngineClassic/Reconciler.hpp"
 #include "Runtime/Files.hpp"
 #include "Runtime/Sleep.hpp"
 
@@ -15,9 +15,6 @@ namespace {
 constexpr auto requestFile = "drag-test.json";
 constexpr auto resultFile = "drag-test-result.json";
 constexpr auto reconcileLog = "reconcile-log.jsonl";
-// The developer switch: without it a request file in the data folder does nothing.
-constexpr std::string_view harnessArgument = "--drag-test-harness";
-constexpr std::string_view harnessVariable = "ZORVEL_DRAG_TEST_HARNESS";
 
 std::optional<double> minXOf(const std::shared_ptr<platform::StatusItem>& item) {
     auto frame = SeparatorController::frameOf(*item);
@@ -32,14 +29,6 @@ SectionLayout withHiddenReversed(SectionLayout layout) {
 }
 
 }  // namespace
-
-bool ClassicEngine::dragTestHarnessEnabled(const platform::ProcessInfo& processInfo) {
-    const auto arguments = processInfo.arguments();
-    if (std::find(arguments.begin(), arguments.end(), harnessArgument) != arguments.end()) return true;
-    const auto environment = processInfo.environment();
-    auto variable = environment.find(std::string(harnessVariable));
-    return variable != environment.end() && !variable->second.empty() && variable->second != "0";
-}
 
 rt::json::Value ClassicEngine::reflowSnapshot() const {
     return Reconciler::reflowSnapshot(

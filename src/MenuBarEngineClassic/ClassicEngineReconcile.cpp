@@ -1,8 +1,8 @@
 #include "MenuBarEngine/CompetingManager.hpp"
+#include "MenuBarEngine/DragPlanner.hpp"
+#include "MenuBarEngine/Reconciler.hpp"
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
-#include "MenuBarEngineClassic/DragPlanner.hpp"
 #include "MenuBarEngineClassic/ReconcilePacing.hpp"
-#include "MenuBarEngineClassic/Reconciler.hpp"
 #include "Runtime/MainThread.hpp"
 #include "Runtime/Sleep.hpp"
 
@@ -138,7 +138,7 @@ std::optional<BarGeometry> ClassicEngine::currentBarGeometry() const {
 }
 
 std::set<MenuBarItemID> ClassicEngine::stubbornSet() const {
-    return classic::stubbornSet(stubbornOrder_, unmovable_);
+    return zorvel::stubbornSet(stubbornOrder_, unmovable_);
 }
 
 std::vector<platform::Rect> ClassicEngine::screenFrames() const {

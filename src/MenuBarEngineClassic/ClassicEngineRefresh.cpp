@@ -2,6 +2,7 @@
 
 #include "MenuBarEngine/CompetingManager.hpp"
 #include "MenuBarEngine/Placeholders.hpp"
+#include "MenuBarEngine/ReconcileRecords.hpp"
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 #include "MenuBarEngineClassic/Drift.hpp"
 #include "MenuBarEngineClassic/Guards.hpp"
@@ -141,7 +142,7 @@ void ClassicEngine::followUpVerdict(const DriftVerdict& verdict, bool calm) {
     }
     if (drifted == previousDrift_) {
         lastDriftReconcile_ = now();
-        const std::string signature = driftSignature(drifted);
+        const std::string signature = ReconcileRecords::driftSignature(drifted);
         if (auto fruitless = fruitlessDrift_.find(signature);
             fruitless == fruitlessDrift_.end() || fruitless->second <= 2) {
             followUps_.add(spawnGuarded([trigger = "drift:" + signature](ClassicEngine& self) {

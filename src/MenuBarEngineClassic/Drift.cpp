@@ -42,13 +42,4 @@ DriftVerdict driftVerdict(const std::vector<MenuBarItem>& items, const SectionLa
     return DriftVerdict{DriftVerdict::NoDrift{}};
 }
 
-std::string driftSignature(const std::set<MenuBarItemID>& drifted) {
-    std::vector<std::string> bundles;
-    for (const auto& id : drifted) bundles.push_back(id.bundleID);
-    std::sort(bundles.begin(), bundles.end());
-    std::string signature;
-    for (const auto& bundle : bundles) signature += (signature.empty() ? "" : ",") + bundle;
-    return signature;
-}
-
 }  // namespace zorvel::classic

@@ -20,7 +20,4 @@ std::set<MenuBarItemID> driftedItems(const std::vector<MenuBarItem>& items, cons
 DriftVerdict driftVerdict(const std::vector<MenuBarItem>& items, const SectionLayout& layout,
                           std::optional<double> hiddenSepX, double barMinX);
 
-// The drift signature: the drifted items' bundle identifiers, sorted, repeats kept, joined with ",".
-std::string driftSignature(const std::set<MenuBarItemID>& drifted);
-
 }  // namespace zorvel::classic

@@ -89,6 +89,12 @@ rt::Task<void> GoldenGateEngine::setHiddenRevealed(bool revealed, bool including
     co_await setHiddenRevealed(revealed, includingAlwaysHidden, holdOpen ? "automation-hold" : "request", holdOpen);
 }
 
-rt::Task<void> GoldenGateEngine::reconcileMenuBar(std::string) { co_return; }
+rt::Task<void> GoldenGateEngine::reconcileMenuBar(std::string trigger) {
+    return runReconcile(std::move(trigger), std::nullopt, true);
+}
+
+rt::Task<void> GoldenGateEngine::reconcileMenuBar(std::string trigger, std::optional<std::set<MenuBarItemID>> only) {
+    return runReconcile(std::move(trigger), std::move(only), true);
+}
 
 }  // namespace zorvel::goldengate

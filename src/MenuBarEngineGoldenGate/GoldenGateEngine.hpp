@@ -13,6 +13,7 @@
 #include "MenuBarEngine/BarGeometry.hpp"
 #include "MenuBarEngine/CaptureService.hpp"
 #include "MenuBarEngine/Diagnostics.hpp"
+#include "MenuBarEngine/DragPhase.hpp"
 #include "MenuBarEngine/EngineServices.hpp"
 #include "MenuBarEngine/HidingBlockedPublication.hpp"
 #include "MenuBarEngine/HostEngine.hpp"
@@ -24,6 +25,7 @@
 #include "MenuBarEngine/ScanSequence.hpp"
 #include "MenuBarEngine/SynthesizedInput.hpp"
 #include "MenuBarEngineGoldenGate/BarSnapshot.hpp"
+#include "MenuBarEngineGoldenGate/DragRunScope.hpp"
 #include "MenuBarEngineGoldenGate/DriftCheck.hpp"
 #include "MenuBarEngineGoldenGate/GoldenGateSeparators.hpp"
 #include "MenuBarEngineGoldenGate/TuckPlanner.hpp"
@@ -101,8 +103,9 @@ public:
     rt::Task<void> toggleRevealed(bool includingAlwaysHidden) override;
     rt::Task<void> start() override;
     rt::Task<void> apply(SectionLayout layout) override;
-    // This engine does not reorder yet (it does not offer reorderItems): a request returns at once.
+    // Both forms run runReconcile, allowed to work tucked.
     rt::Task<void> reconcileMenuBar(std::string trigger) override;
+    rt::Task<void> reconcileMenuBar(std::string trigger, std::optional<std::set<MenuBarItemID>> only) override;
     using MenuBarEngine::setHiddenRevealed;
     rt::Task<void> setHiddenRevealed(bool revealed, bool includingAlwaysHidden, bool holdOpen) override;
     rt::Task<void> activate(MenuBarItemID id, ClickKind click) override;
@@ -158,6 +161,17 @@ public:
     // The bar's middle in global y, from the icon's window (the hidden fill's without one).
     std::optional<double> barY() const;
 
+    // One reorder run: drags on the widest display's drawn bar until it matches the stored layout, then tucks.
+    // Only `only`'s items move (none: the whole bar; a "drift:" trigger: the drift run's targets). A request
+    // while a reorder or seating run is in flight is queued and follows it; requests queued meanwhile collapse
+    // into one run. `allowTucked` is accepted, but every run reveals first.
+    rt::Task<void> runReconcile(std::string trigger, std::optional<std::set<MenuBarItemID>> only, bool allowTucked);
+    // Items the reorder planner leaves alone: order drags that never held in more than two runs, and the
+    // retired ones.
+    std::set<MenuBarItemID> stubbornSet() const;
+    // The published items and our own items' left edges, compact enough to compare before and after a drag.
+    rt::json::Value reflowSnapshot() const;
+
     // Read by tests and by the engine's later steps.
     const GoldenGateSeparators& separatorController() const { return separators_; }
     const SectionLayout& storedLayout() const { return storedLayout_; }
@@ -186,6 +200,16 @@ public:
     const std::map<std::string, int>& driftAttempts() const { return driftAttempts_; }
     const std::set<std::string>& revealDrift() const { return revealDrift_; }
     int fruitlessRetucks() const { return fruitlessRetucks_; }
+    const std::optional<std::string>& queuedTrigger() const { return queuedTrigger_; }
+    const std::optional<std::set<MenuBarItemID>>& queuedOnly() const { return queuedOnly_; }
+    bool tuckedRun() const { return tuckedRun_; }
+    bool orderDirty() const { return orderDirty_; }
+    std::int64_t orderEpoch() const { return orderEpoch_; }
+    const std::set<MenuBarItemID>& needsSlowGesture() const { return needsSlowGesture_; }
+    const std::map<MenuBarItemID, std::int64_t>& stubbornOrder() const { return stubbornOrder_; }
+    const Retirement::Since& laneFailed() const { return laneFailed_; }
+    const Retirement::Runs& laneFailedRuns() const { return laneFailedRuns_; }
+    const std::set<MenuBarItemID>& driftRunTargets() const { return driftRunTargets_; }
 
 private:
     GoldenGateEngine(EngineServices services, SectionLayout layout);
@@ -285,6 +309,29 @@ private:
     void selfHealAfterRefusal();
     static rt::Task<void> selfHeal(std::weak_ptr<GoldenGateEngine> weak);
     rt::Task<void> reseatShownIcon();
+
+    // Reorder runs (GoldenGateEngineReconcile.cpp).
+    DragRunScope::Flags runFlags() {
+        return {reconcileInFlight_, spacersDraggable_, tuckedRun_, liveCellGeometry_};
+    }
+    // Puts drift that two calm passes agreed on right, in a run of its own.
+    void startDriftRun(const std::set<MenuBarItemID>& drifted);
+    void queueRun(std::string trigger, std::optional<std::set<MenuBarItemID>> only);
+    rt::Task<void> runQueuedWhenFree();
+    struct PassOutcome {
+        std::optional<std::string> aborted;
+        std::optional<BarGeometry> lastSeen;
+    };
+    rt::Task<PassOutcome> reorderPasses(DragPhase& phase, const std::optional<std::set<MenuBarItemID>>& only,
+                                        rt::Date started);
+    // The next drag: our icon and spacers to their seats first, then items into their lanes, then into order.
+    std::optional<DragPlan> nextReorderDrag(const BarGeometry& geometry, DragPhase& phase,
+                                            const std::optional<std::set<MenuBarItemID>>& only) const;
+    // After a drag: a key a person pressed meanwhile gives the cursor back and waits for quiet again.
+    enum class InputCheck { quiet, waitedForIdle, gaveUp };
+    rt::Task<InputCheck> checkInputAfterDrag(std::optional<rt::MonoTime> ownKeyDown);
+    void writeRunRecords(const DragPhase& phase, const std::string& trigger, rt::Date started, bool settled,
+                         std::int64_t modeledSortMicros, const std::optional<std::string>& aborted);
 
     // Menu extent (GoldenGateEngineMenuExtent.cpp).
     rt::Task<void> refreshMenuExtent(bool replan, rt::Duration within);
@@ -405,6 +452,19 @@ private:
     Retirement::Runs laneFailedRuns_;
     std::set<MenuBarItemID> unmovable_;
     bool reconcileInFlight_ = false;
+
+    // Reorder runs and what their drags taught.
+    bool reorderRunActive_ = false;
+    std::optional<std::string> queuedTrigger_;
+    std::optional<std::set<MenuBarItemID>> queuedOnly_;
+    rt::TaskSlot queuedRunTask_;
+    bool orderDirty_ = false;
+    std::int64_t orderEpoch_ = 0;
+    std::map<MenuBarItemID, std::int64_t> stubbornOrder_;
+    std::set<MenuBarItemID> needsSlowGesture_;
+    rt::Date lastDriftReconcile_ = rt::Date::distantPast();
+    std::set<MenuBarItemID> driftRunTargets_;
+    std::set<MenuBarItemID> previousDrift_;
 };
 
 }  // namespace zorvel::goldengate

@@ -16,6 +16,9 @@ rt::Task<void> GoldenGateEngine::move(MenuBarItemID id, SectionPlacement placeme
     laneFailedRuns_.erase(id);
     unmovable_.erase(id);
     forgetDrift();
+    // The next run applies the order; a run under way re-plans at its next pass.
+    orderDirty_ = true;
+    ++orderEpoch_;
     if (onLayoutChanged_) onLayoutChanged_(storedLayout_);
     for (auto& item : lastItems_) {
         if (item.id != id) continue;

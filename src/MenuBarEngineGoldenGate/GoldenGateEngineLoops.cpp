@@ -131,6 +131,7 @@ void GoldenGateEngine::installObservers() {
 void GoldenGateEngine::applicationsChurned() {
     lastAppChurn_ = now();
     forgetDrift();
+    previousDrift_.clear();
     fruitlessRetucks_ = 0;
     scheduleRefresh();
 }

@@ -17,6 +17,7 @@ constexpr double calmAfterDisplayChange = 15;
 // A tucked bar that hides nothing is re-tucked at most this often, and given up after this many re-tucks.
 constexpr double retuckSpacing = 30;
 constexpr int fruitlessRetucksAllowed = 2;
+constexpr double driftRunSpacing = 45;
 
 }  // namespace
 
@@ -152,11 +153,20 @@ void GoldenGateEngine::actOn(const Verdict& verdict, bool calm) {
         case Verdict::clean:
             nothingHiddenSince_.reset();
             fruitlessRetucks_ = 0;
+            previousDrift_.clear();
             return;
         case Verdict::drifted:
             nothingHiddenSince_.reset();
+            // The same drift on two calm passes in a row is real, not a reflow caught half-way.
+            if (!hidingBlocked() && calm && reorderEnabled_ && secondsSince(lastDriftReconcile_) > driftRunSpacing) {
+                if (verdict.ids == previousDrift_) startDriftRun(verdict.ids);
+                previousDrift_ = verdict.ids;
+            } else {
+                previousDrift_.clear();
+            }
             return;
         case Verdict::nothingHidden:
+            previousDrift_.clear();
             if (calm) retuckWhileNothingIsHidden();
             return;
     }

@@ -4,6 +4,7 @@
 #include "MenuBarEngine/IconRepairTarget.hpp"
 #include "MenuBarEngine/InputIdle.hpp"
 #include "MenuBarEngine/StatusItemGeometry.hpp"
+#include "MenuBarEngineGoldenGate/DragRunScope.hpp"
 #include "MenuBarEngineGoldenGate/GoldenGateEngine.hpp"
 #include "MenuBarEngineGoldenGate/SpacerSeating.hpp"
 #include "Runtime/MainThread.hpp"
@@ -43,34 +44,6 @@ constexpr auto selfHealLookEvery = rt::seconds(1);
 double draggableWidthFloor(double padding) {
     return padding + std::max(24 - padding, 12.0) - 1;
 }
-
-// Whatever way a seating run ends, it gives the cursor back and lets publication and other runs go on.
-class SeatingRun {
-public:
-    SeatingRun(bool& inFlight, bool& draggable, std::optional<BarGeometry>& live, SynthesizedInput& input)
-        : inFlight_(inFlight), draggable_(draggable), live_(live), input_(input) {
-        inFlight_ = true;
-    }
-    SeatingRun(const SeatingRun&) = delete;
-    SeatingRun& operator=(const SeatingRun&) = delete;
-    ~SeatingRun() {
-        if (!ended_) end();
-    }
-    void end() {
-        ended_ = true;
-        input_.endCursorSession();
-        draggable_ = false;
-        live_.reset();
-        inFlight_ = false;
-    }
-
-private:
-    bool& inFlight_;
-    bool& draggable_;
-    std::optional<BarGeometry>& live_;
-    SynthesizedInput& input_;
-    bool ended_ = false;
-};
 
 std::optional<double> drawnMidX(const GoldenGateSeparators::Item& item) {
     auto frame = StatusItemGeometry::windowFrame(*item);
@@ -143,7 +116,7 @@ rt::Task<void> GoldenGateEngine::seatSpacers(std::string trigger, bool force) {
         co_await setHiddenRevealed(false, false, "no-accessibility", false);
         co_return;
     }
-    SeatingRun run(reconcileInFlight_, spacersDraggable_, liveCellGeometry_, *input_);
+    DragRunScope run(runFlags(), *input_);
     const IdleWait idle =
         co_await waitForInputIdle(services_.inputActivity, quietBeforeSeating, idleWaitLimit);
     if (idle == IdleWait::cancelled) co_return;
@@ -319,7 +292,7 @@ rt::Task<void> GoldenGateEngine::retrySeating(int attempt) {
     if (attempt == 1) {
         co_await seatSpacers("unseated-retry", true);
     } else {
-        co_await reconcileMenuBar("unseated-retry");
+        co_await runReconcile("unseated-retry", std::nullopt, true);
     }
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BarFixture.hpp"
-#include "MenuBarEngineClassic/DragPhase.hpp"
+#include "MenuBarEngine/DragPhase.hpp"
 
 namespace zorvel::classic {
 namespace {

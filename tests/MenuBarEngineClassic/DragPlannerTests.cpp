@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BarFixture.hpp"
+#include "MenuBarEngine/DragPlanner.hpp"
 #include "MenuBarEngine/IconRepairTarget.hpp"
-#include "MenuBarEngineClassic/DragPlanner.hpp"
 
 namespace zorvel::classic {
 namespace {

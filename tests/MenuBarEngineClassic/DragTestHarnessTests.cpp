@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineOnSim.hpp"
-#include "MenuBarEngineClassic/DragTestRequest.hpp"
+#include "MenuBarEngine/DragTestRequest.hpp"
 
 namespace zorvel::classic {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "ItemFixture.hpp"
 #include "MenuBarEngine/Adoption.hpp"
+#include "MenuBarEngine/ReconcileRecords.hpp"
 #include "MenuBarEngineClassic/Drift.hpp"
 
 namespace zorvel::classic {
@@ -32,7 +33,7 @@ TEST(Drift, SidesOfTheDivide) {
 std::string describe(const DriftVerdict& verdict) {
     if (verdict.isNoDrift()) return "noDrift";
     if (verdict.isNothingHidden()) return "nothingHidden";
-    if (const auto* d = verdict.drifted()) return "drifted:" + driftSignature(d->items);
+    if (const auto* d = verdict.drifted()) return "drifted:" + ReconcileRecords::driftSignature(d->items);
     return "peeking";
 }
 
@@ -61,8 +62,8 @@ TEST(Drift, Verdicts) {
 }
 
 TEST(Drift, SignatureSortsBundles) {
-    EXPECT_EQ(driftSignature({item("com.z"), item("com.b", 1), item("com.b", 2)}), "com.b,com.b,com.z");
-    EXPECT_EQ(driftSignature({}), "");
+    EXPECT_EQ(ReconcileRecords::driftSignature({item("com.z"), item("com.b", 1), item("com.b", 2)}), "com.b,com.b,com.z");
+    EXPECT_EQ(ReconcileRecords::driftSignature({}), "");
 }
 
 TEST(Adoption, OfferedOnTheSecondPassInOneLane) {

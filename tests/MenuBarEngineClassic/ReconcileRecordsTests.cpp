@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "ItemFixture.hpp"
-#include "MenuBarEngineClassic/ReconcileRecords.hpp"
+#include "MenuBarEngine/ReconcileRecords.hpp"
 
-namespace zorvel::classic::ReconcileRecords {
+namespace zorvel::ReconcileRecords {
 namespace {
 
-using namespace testing;
+using namespace zorvel::classic::testing;
 
 TEST(ReconcileRecords, RunWithNothingToDo) {
     RunSummary run{"sort-my-bar", 1, true, 2.3456, 0, 220'999, rt::json::Value::array(), std::nullopt};
@@ -73,4 +73,4 @@ TEST(ReconcileRecords, DriftGivesUpOnTheThirdUnsettledRun) {
 }
 
 }  // namespace
-}  // namespace zorvel::classic::ReconcileRecords
+}  // namespace zorvel::ReconcileRecords

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "ItemFixture.hpp"
-#include "MenuBarEngineClassic/Reconciler.hpp"
+#include "MenuBarEngine/Reconciler.hpp"
 
-namespace zorvel::classic::Reconciler {
+namespace zorvel::Reconciler {
 namespace {
 
-using namespace testing;
+using namespace zorvel::classic::testing;
 
 const MenuBarItemID A = item("com.a");
 const MenuBarItemID B = item("com.b");
@@ -88,4 +88,4 @@ TEST(ReflowSnapshot, ListsVisibleItemsByLeftEdge) {
 }
 
 }  // namespace
-}  // namespace zorvel::classic::Reconciler
+}  // namespace zorvel::Reconciler

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "MenuBarEngineClassic/SortOptimizer.hpp"
+#include "MenuBarEngine/SortOptimizer.hpp"
 
-namespace zorvel::classic::SortOptimizer {
+namespace zorvel::SortOptimizer {
 namespace {
 
 using MoveCoordinator::Gesture;
@@ -64,4 +64,4 @@ TEST(SortOptimizer, AppliedClampsTheIndex) {
 }
 
 }  // namespace
-}  // namespace zorvel::classic::SortOptimizer
+}  // namespace zorvel::SortOptimizer

@@ -1,4 +1,4 @@
-#include "MenuBarEngineClassic/SortOptimizer.hpp"
+#include "MenuBarEngine/SortOptimizer.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "MenuBarEngine/LongestIncreasingRun.hpp"
 
-namespace zorvel::classic::SortOptimizer {
+namespace zorvel::SortOptimizer {
 
 namespace {
 
@@ -172,4 +172,4 @@ std::optional<Plan> bestPlan(const Lane& lane, const MoveCoordinator::Gesture& g
     return fastest(simulateAll(lane, gesture));
 }
 
-}  // namespace zorvel::classic::SortOptimizer
+}  // namespace zorvel::SortOptimizer

@@ -1,11 +1,11 @@
-#include "MenuBarEngineClassic/Reconciler.hpp"
+#include "MenuBarEngine/Reconciler.hpp"
 
 #include <algorithm>
 
-#include "MenuBarEngineClassic/Drift.hpp"
-#include "MenuBarEngineClassic/SortOptimizer.hpp"
+#include "MenuBarEngine/Adoption.hpp"
+#include "MenuBarEngine/SortOptimizer.hpp"
 
-namespace zorvel::classic::Reconciler {
+namespace zorvel::Reconciler {
 
 namespace {
 
@@ -136,4 +136,4 @@ rt::json::Value reflowSnapshot(const std::vector<MenuBarItem>& items, const OwnE
             {"icon", edges.icon.value_or(-1)}};
 }
 
-}  // namespace zorvel::classic::Reconciler
+}  // namespace zorvel::Reconciler

@@ -1,4 +1,4 @@
-#include "MenuBarEngineClassic/DragPlanner.hpp"
+#include "MenuBarEngine/DragPlanner.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -6,7 +6,7 @@
 #include "MenuBarEngine/IconRepairTarget.hpp"
 #include "MenuBarEngine/LongestIncreasingRun.hpp"
 
-namespace zorvel::classic {
+namespace zorvel {
 
 namespace {
 
@@ -55,12 +55,14 @@ bool countable(const MenuBarItemID& id, const Rect& frame) {
 class Planner {
 public:
     Planner(const BarGeometry& geometry, const SectionLayout& layout, const std::set<MenuBarItemID>& stubborn,
-            AttemptTable& attempts, std::vector<DragPlan>* behindNotch = nullptr)
+            AttemptTable& attempts, std::vector<DragPlan>* behindNotch = nullptr,
+            const std::set<MenuBarItemID>* only = nullptr)
         : g_(geometry),
           layout_(layout),
           stubborn_(stubborn),
           attempts_(attempts),
           behindNotch_(behindNotch),
+          only_(only),
           n_(geometry.hiddenSep.minX()) {}
 
     std::size_t outOfPlace() {
@@ -80,13 +82,7 @@ public:
     }
 
     std::optional<DragPlan> plan() {
-        std::optional<double> y;
-        for (const auto& [id, frame] : g_.frames) {
-            if (frame.width() > 0) {
-                y = frame.midY();
-                break;
-            }
-        }
+        auto y = barY();
         if (!y) return std::nullopt;
         if (auto icon = iconPlan(*y)) return icon;
         if (auto separator = separatorPlan(*y)) return separator;
@@ -94,7 +90,22 @@ public:
         return orderPlan();
     }
 
+    std::optional<DragPlan> iconOnly() {
+        auto y = barY();
+        if (!y) return std::nullopt;
+        return iconPlan(*y);
+    }
+
 private:
+    std::optional<double> barY() const {
+        for (const auto& [id, frame] : g_.frames)
+            if (frame.width() > 0) return frame.midY();
+        return std::nullopt;
+    }
+
+    // Outside a run's restriction: left where it stands.
+    bool keptInPlace(const MenuBarItemID& id) const { return stubborn_.contains(id) || (only_ && !only_->contains(id)); }
+
     // A frame that reaches behind the notch is not drawn: a drag cannot start there. Noted, and left alone.
     bool passedOverBehindNotch(const Rect& frame, DragPlan plan) const {
         const bool hidden = std::ranges::any_of(g_.notchGaps, [&](const auto& gap) {
@@ -237,7 +248,7 @@ private:
         std::stable_sort(sorted.begin(), sorted.end(),
                          [](const auto& a, const auto& b) { return a.second.midX() < b.second.midX(); });
         for (const auto& [id, frame] : sorted) {
-            if (!countable(id, frame)) continue;
+            if (!countable(id, frame) || (only_ && !only_->contains(id))) continue;
             auto wanted = layout_.section(id);
             if (!wanted) continue;
             auto zone = misplacement(*wanted, frame);
@@ -257,7 +268,7 @@ private:
     }
 
     bool canMove(const MenuBarItemID& id) const {
-        return !stubborn_.contains(id) && countOf(attempts_, orderKey(id)) < 2;
+        return !keptInPlace(id) && countOf(attempts_, orderKey(id)) < 2;
     }
 
     std::optional<DragPlan> orderPlan() {
@@ -287,7 +298,7 @@ private:
         std::set<std::size_t> pinned;
         for (std::size_t j = 0; j < present.size(); ++j) {
             xs.push_back(present[j].second.midX());
-            if (stubborn_.contains(present[j].first)) pinned.insert(j);
+            if (keptInPlace(present[j].first)) pinned.insert(j);
         }
         // Items that will not move stay in the kept run, so the others are placed around them; a run that
         // left one out would move its neighbours back and forth past it.
@@ -299,7 +310,7 @@ private:
         for (std::size_t j = 0; j < present.size(); ++j) {
             if (keep.contains(j)) continue;
             const auto& [id, frame] = present[j];
-            if (stubborn_.contains(id)) continue;
+            if (keptInPlace(id)) continue;
             if (passedOverBehindNotch(frame, {"order:" + id.bundleID, {frame.midX(), frame.midY()},
                                               {frame.midX(), frame.midY()}, id, 0}))
                 continue;
@@ -328,7 +339,7 @@ private:
             if (!(af.midX() > bf.midX())) continue;
             // The kept run already holds every item that will not move that can stand in order; one left out
             // clashes with another, and swapping past it would only undo the run.
-            if (stubborn_.contains(a) || stubborn_.contains(bId)) continue;
+            if (keptInPlace(a) || keptInPlace(bId)) continue;
             if (passedOverBehindNotch(af, {"order-swap:" + a.bundleID, {af.midX(), af.midY()},
                                            {af.midX(), af.midY()}, a, 0}) ||
                 passedOverBehindNotch(bf, {"order-swap:" + bId.bundleID, {bf.midX(), bf.midY()},
@@ -356,6 +367,7 @@ private:
     const std::set<MenuBarItemID>& stubborn_;
     AttemptTable& attempts_;
     std::vector<DragPlan>* behindNotch_;
+    const std::set<MenuBarItemID>* only_;
     const double n_;          // the divide between the shown lane and the hidden lanes
     double a_ = 0;            // the left boundary of the hidden lane
     std::optional<Rect> s3_;  // the always-hidden separator, in three-lane mode only
@@ -365,8 +377,14 @@ private:
 
 std::optional<DragPlan> planNextDrag(const BarGeometry& geometry, const SectionLayout& layout,
                                      const std::set<MenuBarItemID>& stubbornOrder, AttemptTable& attempts,
-                                     std::vector<DragPlan>* behindNotch) {
-    return Planner(geometry, layout, stubbornOrder, attempts, behindNotch).plan();
+                                     std::vector<DragPlan>* behindNotch, const std::set<MenuBarItemID>* only) {
+    return Planner(geometry, layout, stubbornOrder, attempts, behindNotch, only).plan();
+}
+
+std::optional<DragPlan> planIconDrag(const BarGeometry& geometry, AttemptTable& attempts) {
+    const SectionLayout noLayout;
+    const std::set<MenuBarItemID> none;
+    return Planner(geometry, noLayout, none, attempts).iconOnly();
 }
 
 std::size_t itemsOutOfPlace(const BarGeometry& geometry, const SectionLayout& layout) {
@@ -389,4 +407,4 @@ std::set<MenuBarItemID> stubbornSet(const std::map<MenuBarItemID, std::int64_t>&
     return result;
 }
 
-}  // namespace zorvel::classic
+}  // namespace zorvel

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +11,7 @@
 #include "MenuBarEngine/MenuBarItem.hpp"
 #include "Runtime/Json.hpp"
 
-namespace zorvel::classic::ReconcileRecords {
+namespace zorvel::ReconcileRecords {
 
 // Why a run was skipped, or ended early, while the other menu-bar manager runs.
 inline constexpr std::string_view competingManagerRuns = "Bartender is running";
@@ -44,9 +45,15 @@ rt::json::Value skipRecord();
 rt::json::Value skipLine(const std::string& trigger);
 rt::json::Value abortLine(const std::string& trigger, const std::string& reason, rt::json::Value geometry);
 
+// What a drift run's trigger begins with; the drift signature follows it.
+inline constexpr std::string_view driftPrefix = "drift:";
+
+// The drift signature: the drifted items' bundle identifiers, sorted, repeats kept, joined with ",".
+std::string driftSignature(const std::set<MenuBarItemID>& drifted);
+
 // Counts a drift run's outcome against its signature; the give-up line when it is the third in a row that
 // could not settle. Runs whose trigger is not a drift trigger leave the counts alone.
 std::optional<rt::json::Value> noteDriftOutcome(const std::string& trigger, bool settled,
                                                 std::map<std::string, std::int64_t>& fruitlessDrift);
 
-}  // namespace zorvel::classic::ReconcileRecords
+}  // namespace zorvel::ReconcileRecords

@@ -9,12 +9,12 @@
 
 #include "MenuBarEngine/BarGeometry.hpp"
 #include "MenuBarEngine/DragPlan.hpp"
+#include "MenuBarEngine/DragPlanner.hpp"
 #include "MenuBarEngine/MoveCoordinator.hpp"
-#include "MenuBarEngineClassic/DragPlanner.hpp"
 #include "Runtime/Date.hpp"
 #include "Runtime/Json.hpp"
 
-namespace zorvel::classic {
+namespace zorvel {
 
 // The per-item memory that drag outcomes feed, kept by the engine across runs.
 struct DragLearning {
@@ -75,4 +75,4 @@ private:
 bool keyPressedWhileBorrowed(double secondsSinceKeyDown, double secondsSinceBorrowed,
                              std::optional<double> secondsSinceOwnKeyDown);
 
-}  // namespace zorvel::classic
+}  // namespace zorvel

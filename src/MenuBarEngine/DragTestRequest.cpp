@@ -1,12 +1,16 @@
-#include "MenuBarEngineClassic/DragTestRequest.hpp"
+#include "MenuBarEngine/DragTestRequest.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-namespace zorvel::classic {
+namespace zorvel {
 
 namespace {
+
+// The developer switch: without it a request file in the data folder does nothing.
+constexpr std::string_view harnessArgument = "--drag-test-harness";
+constexpr std::string_view harnessVariable = "ZORVEL_DRAG_TEST_HARNESS";
 
 using MoveCoordinator::Gesture;
 
@@ -61,4 +65,12 @@ DragTestRequest DragTestRequest::from(const rt::json::Value& request) {
     return parsed;
 }
 
-}  // namespace zorvel::classic
+bool DragTestRequest::harnessEnabled(const platform::ProcessInfo& processInfo) {
+    const auto arguments = processInfo.arguments();
+    if (std::ranges::find(arguments, harnessArgument) != arguments.end()) return true;
+    const auto environment = processInfo.environment();
+    auto variable = environment.find(std::string(harnessVariable));
+    return variable != environment.end() && !variable->second.empty() && variable->second != "0";
+}
+
+}  // namespace zorvel

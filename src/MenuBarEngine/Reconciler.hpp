@@ -10,7 +10,7 @@
 #include "MenuBarEngine/SectionLayout.hpp"
 #include "Runtime/Json.hpp"
 
-namespace zorvel::classic::Reconciler {
+namespace zorvel::Reconciler {
 
 // The modelled sort of every lane whose items are in the right lane but out of order: a record for the
 // reconcile log and the total modelled time. It decides no drag.
@@ -34,4 +34,4 @@ struct OwnEdges {
 // Item positions and the engine's own edges, compact enough to compare before and after a drag.
 rt::json::Value reflowSnapshot(const std::vector<MenuBarItem>& items, const OwnEdges& edges);
 
-}  // namespace zorvel::classic::Reconciler
+}  // namespace zorvel::Reconciler

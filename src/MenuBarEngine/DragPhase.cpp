@@ -1,9 +1,9 @@
-#include "MenuBarEngineClassic/DragPhase.hpp"
+#include "MenuBarEngine/DragPhase.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-namespace zorvel::classic {
+namespace zorvel {
 
 namespace {
 
@@ -107,4 +107,4 @@ bool keyPressedWhileBorrowed(double secondsSinceKeyDown, double secondsSinceBorr
     return secondsSinceKeyDown < window - keySlack;
 }
 
-}  // namespace zorvel::classic
+}  // namespace zorvel

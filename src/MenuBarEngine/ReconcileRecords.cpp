@@ -1,13 +1,13 @@
-#include "MenuBarEngineClassic/ReconcileRecords.hpp"
+#include "MenuBarEngine/ReconcileRecords.hpp"
 
+#include <algorithm>
 #include <cmath>
 
-namespace zorvel::classic::ReconcileRecords {
+namespace zorvel::ReconcileRecords {
 
 namespace {
 
 constexpr std::int64_t giveUpAfter = 3;
-constexpr std::string_view driftPrefix = "drift:";
 
 double numberOr0(const rt::json::Value& record, const char* key) {
     auto found = record.find(key);
@@ -71,6 +71,15 @@ rt::json::Value abortLine(const std::string& trigger, const std::string& reason,
     return line;
 }
 
+std::string driftSignature(const std::set<MenuBarItemID>& drifted) {
+    std::vector<std::string> bundles;
+    for (const auto& id : drifted) bundles.push_back(id.bundleID);
+    std::ranges::sort(bundles);
+    std::string signature;
+    for (const auto& bundle : bundles) signature += (signature.empty() ? "" : ",") + bundle;
+    return signature;
+}
+
 std::optional<rt::json::Value> noteDriftOutcome(const std::string& trigger, bool settled,
                                                 std::map<std::string, std::int64_t>& fruitlessDrift) {
     if (!trigger.starts_with(driftPrefix)) return std::nullopt;
@@ -87,4 +96,4 @@ std::optional<rt::json::Value> noteDriftOutcome(const std::string& trigger, bool
                        " runs could not settle them; waiting for an app, display or layout change"}};
 }
 
-}  // namespace zorvel::classic::ReconcileRecords
+}  // namespace zorvel::ReconcileRecords

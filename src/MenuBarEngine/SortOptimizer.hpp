@@ -8,7 +8,7 @@
 
 #include "MenuBarEngine/MoveCoordinator.hpp"
 
-namespace zorvel::classic::SortOptimizer {
+namespace zorvel::SortOptimizer {
 
 // One lane to sort: its items' keys now and as wanted, their widths, and where the lane starts.
 struct Lane {
@@ -55,4 +55,4 @@ std::int64_t sequenceMicroseconds(const std::vector<double>& distances,
 // The order with the first occurrence of id moved to index (clamped to the order's ends).
 std::vector<std::string> applied(std::vector<std::string> order, const std::string& id, std::int64_t index);
 
-}  // namespace zorvel::classic::SortOptimizer
+}  // namespace zorvel::SortOptimizer

@@ -1,0 +1,279 @@
+#include <algorithm>
+
+#include "MenuBarEngine/CompetingManager.hpp"
+#include "MenuBarEngine/DragPlanner.hpp"
+#include "MenuBarEngine/InputIdle.hpp"
+#include "MenuBarEngine/ReconcileRecords.hpp"
+#include "MenuBarEngine/Reconciler.hpp"
+#include "MenuBarEngine/StatusItemGeometry.hpp"
+#include "MenuBarEngineGoldenGate/GoldenGateEngine.hpp"
+#include "MenuBarEngineGoldenGate/SpacerSeating.hpp"
+#include "Runtime/MainThread.hpp"
+#include "Runtime/Sleep.hpp"
+#include "Runtime/SpawnFor.hpp"
+
+namespace zorvel::goldengate {
+
+namespace {
+
+constexpr double quietBeforeDragging = 1.5;
+// reconcileInFlight holds every published list back: a person who keeps typing or moving the mouse must not
+// hold a run open for ever.
+constexpr auto idleWaitLimit = rt::seconds(30);
+constexpr auto queuedLookEvery = rt::seconds(0.25);
+constexpr auto afterDrag = rt::seconds(0.15);
+constexpr auto afterSettling = rt::seconds(0.3);
+constexpr auto reconcileLog = "reconcile-log.jsonl";
+const std::string inputNeverIdle = "input never went idle";
+const std::string displayChanged = "the displays changed";
+
+platform::Rect spanning(const platform::Rect& left, const platform::Rect& right) {
+    const double minX = std::min(left.minX(), right.minX());
+    const double maxX = std::max(left.maxX(), right.maxX());
+    return platform::Rect::make(minX, left.minY(), maxX - minX, left.height());
+}
+
+// The drawn bar as the shared planner sees lanes: each chain stands for one separator.
+BarGeometry chainsAsSeparators(BarGeometry geometry) {
+    if (const auto& s = geometry.spacers) {
+        geometry.hiddenSep = spanning(s->hiddenWide, s->hiddenFill);
+        geometry.alwaysSep = spanning(s->alwaysSep, s->alwaysFill);
+    }
+    return geometry;
+}
+
+std::vector<double> othersOf(const BarGeometry& geometry) {
+    std::vector<double> others;
+    for (const auto& [id, frame] : geometry.frames)
+        if (frame.width() > 0) others.push_back(frame.midX());
+    if (!geometry.iconHidden) others.push_back(geometry.iconFrame.midX());
+    return others;
+}
+
+std::optional<double> minXOf(const std::shared_ptr<platform::StatusItem>& item) {
+    auto frame = StatusItemGeometry::windowFrame(*item);
+    if (!frame) return std::nullopt;
+    return frame->minX();
+}
+
+}  // namespace
+
+std::set<MenuBarItemID> GoldenGateEngine::stubbornSet() const {
+    return zorvel::stubbornSet(stubbornOrder_, unmovable_);
+}
+
+rt::json::Value GoldenGateEngine::reflowSnapshot() const {
+    return Reconciler::reflowSnapshot(
+        lastItems_, {minXOf(separators_.hiddenWide()), minXOf(separators_.alwaysHiddenSep()),
+                     minXOf(separators_.icon())});
+}
+
+void GoldenGateEngine::startDriftRun(const std::set<MenuBarItemID>& drifted) {
+    lastDriftReconcile_ = now();
+    for (const auto& id : drifted) {
+        driftTried_.insert(id.bundleID);
+        revealDrift_.erase(id.bundleID);
+    }
+    driftRunTargets_ = drifted;
+    const auto trigger =
+        std::string(ReconcileRecords::driftPrefix) + ReconcileRecords::driftSignature(drifted);
+    followUps_.add(rt::spawnFor(loop_, weak_from_this(), [trigger](GoldenGateEngine& e) {
+        return e.runReconcile(trigger, std::nullopt, true);
+    }));
+}
+
+void GoldenGateEngine::queueRun(std::string trigger, std::optional<std::set<MenuBarItemID>> only) {
+    if (!queuedTrigger_) {
+        queuedOnly_ = std::move(only);
+    } else if (!only) {
+        queuedOnly_.reset();
+    } else if (queuedOnly_) {
+        queuedOnly_->insert(only->begin(), only->end());
+    }
+    queuedTrigger_ = std::move(trigger);
+    // A reorder run takes its queue up itself; after a seating run or a drag test someone has to.
+    if (!reorderRunActive_ && !queuedRunTask_.isActive())
+        queuedRunTask_.replace(rt::spawnFor(loop_, weak_from_this(), &GoldenGateEngine::runQueuedWhenFree));
+}
+
+rt::Task<void> GoldenGateEngine::runQueuedWhenFree() {
+    auto self = shared_from_this();
+    while (reconcileInFlight_) {
+        if (co_await rt::sleep(queuedLookEvery) == rt::Slept::cancelled) co_return;
+    }
+    if (reorderRunActive_ || !queuedTrigger_) co_return;
+    std::string trigger = std::move(*queuedTrigger_);
+    queuedTrigger_.reset();
+    co_await runReconcile(std::move(trigger), std::exchange(queuedOnly_, std::nullopt), true);
+}
+
+rt::Task<void> GoldenGateEngine::runReconcile(std::string trigger,
+                                              std::optional<std::set<MenuBarItemID>> only,
+                                              bool /*allowTucked: every run reveals for its drags*/) {
+    RT_ASSERT_MAIN_THREAD(loop_);
+    auto self = shared_from_this();
+    if (!reorderEnabled_ || runningUnderTests(*services_.processInfo)) co_return;
+    if (!services_.accessibility->isProcessTrusted()) {
+        seatWhenTrusted_ = true;
+        co_return;
+    }
+    if (reconcileInFlight_) {
+        queueRun(std::move(trigger), std::move(only));
+        co_return;
+    }
+    if (CompetingManager::isRunning(*services_.workspace)) {
+        diagnostics_.write("last-reconcile.json", ReconcileRecords::skipRecord());
+        diagnostics_.append(reconcileLog, ReconcileRecords::skipLine(trigger));
+        co_return;
+    }
+    if (trigger.starts_with(ReconcileRecords::driftPrefix)) only = driftRunTargets_;
+
+    DragRunScope run(runFlags(), *input_);
+    reorderRunActive_ = true;
+    const rt::Date started = now();
+    input_->resetBorrowedMicros();
+    DragPhase phase;
+    std::optional<std::string> aborted;
+    bool settled = false;
+    std::int64_t modeledSortMicros = 0;
+
+    const IdleWait idle =
+        co_await waitForInputIdle(services_.inputActivity, quietBeforeDragging, idleWaitLimit);
+    if (idle == IdleWait::cancelled) {
+        reorderRunActive_ = false;
+        co_return;
+    }
+    if (idle == IdleWait::gaveUp) {
+        aborted = inputNeverIdle;
+    } else {
+        auto sort = Reconciler::sortPlan(lastItems_, storedLayout_);
+        modeledSortMicros = sort.microseconds;
+        if (!sort.record["lanes"].empty()) diagnostics_.append(reconcileLog, sort.record);
+        rehideTask_.cancel();
+        spacersDraggable_ = true;
+        revealAllForDragging();
+        co_await waitForSpacerWidths(true);
+
+        const auto outcome = co_await reorderPasses(phase, only, started);
+        aborted = outcome.aborted;
+        if (outcome.lastSeen) {
+            DragPhase fresh;
+            settled = !aborted && !nextReorderDrag(*outcome.lastSeen, fresh, only);
+        }
+
+        input_->endCursorSession();
+        spacersDraggable_ = false;
+        const auto spacers = separators_.spacers();
+        separators_.set(spacers, separators_.rest(spacers));
+        co_await waitForSpacerWidths(false);
+        co_await waitForSpacerFramesToSettle();
+        co_await rt::sleep(afterSettling);
+    }
+
+    phase.learn({needsSlowGesture_, stubbornOrder_, laneFailed_, laneFailedRuns_, unmovable_}, now());
+    if (settled && !only) orderDirty_ = false;
+    writeRunRecords(phase, trigger, started, settled, modeledSortMicros, aborted);
+    if (idle != IdleWait::gaveUp)
+        co_await setHiddenRevealed(false, false, aborted ? "reconcile aborted" : "reconcile", false);
+    run.end();
+    co_await refresh();
+    reorderRunActive_ = false;
+    if (queuedTrigger_) {
+        std::string next = std::move(*queuedTrigger_);
+        queuedTrigger_.reset();
+        co_await runReconcile(std::move(next), std::exchange(queuedOnly_, std::nullopt), true);
+    }
+}
+
+rt::Task<GoldenGateEngine::PassOutcome> GoldenGateEngine::reorderPasses(
+    DragPhase& phase, const std::optional<std::set<MenuBarItemID>>& only, rt::Date started) {
+    auto self = shared_from_this();
+    PassOutcome outcome;
+    std::int64_t epoch = orderEpoch_;
+    std::optional<rt::MonoTime> ownKeyDown;
+    while (phase.passes < DragPhase::maxPasses) {
+        if (co_await rt::isCancelled()) break;
+        if (CompetingManager::isRunning(*services_.workspace)) {
+            outcome.aborted = std::string(ReconcileRecords::competingManagerRuns);
+            break;
+        }
+        if (lastDisplayChange_.sinceReference > started.sinceReference) {
+            outcome.aborted = displayChanged;
+            break;
+        }
+        ++phase.passes;
+        co_await refresh();
+        liveCellGeometry_ = co_await readCellGeometry();
+        if (!liveCellGeometry_) {
+            outcome.aborted = cellGeometryNilReason_;
+            break;
+        }
+        outcome.lastSeen = liveCellGeometry_;
+        // Judged on the drawn bar the drag was planned on, not on the Accessibility frames.
+        phase.checkPending(liveCellGeometry_->frames, needsSlowGesture_);
+        if (orderEpoch_ != epoch) {
+            // The person moved an item meanwhile: plan afresh against the new layout.
+            epoch = orderEpoch_;
+            phase.attempts.clear();
+        }
+        auto plan = nextReorderDrag(*liveCellGeometry_, phase, only);
+        if (!plan) break;
+        const auto& gesture = DragPhase::gestureFor(*plan, needsSlowGesture_);
+        phase.recordPassDrag(*plan, gesture);
+        const auto report = co_await input_->performDrag(plan->from, plan->to, gesture);
+        if (report.commandKeyDownAt) ownKeyDown = report.commandKeyDownAt;
+        co_await rt::sleep(afterDrag);
+        if (co_await checkInputAfterDrag(ownKeyDown) == InputCheck::gaveUp) {
+            outcome.aborted = inputNeverIdle;
+            break;
+        }
+    }
+    co_return outcome;
+}
+
+std::optional<DragPlan> GoldenGateEngine::nextReorderDrag(
+    const BarGeometry& geometry, DragPhase& phase, const std::optional<std::set<MenuBarItemID>>& only) const {
+    const auto lanes = chainsAsSeparators(geometry);
+    if (geometry.spacers) {
+        const auto others = othersOf(geometry);
+        if (!SpacerSeating::seated(*geometry.spacers, others)) {
+            // Lanes mean nothing until the chains stand whole, in order; the icon goes first.
+            if (auto icon = planIconDrag(lanes, phase.attempts)) return icon;
+            return SpacerSeating::next(*geometry.spacers, others, geometry.hiddenSep.midY(), phase.attempts);
+        }
+    }
+    const auto restricted = only ? &*only : nullptr;
+    return planNextDrag(lanes, storedLayout_, stubbornSet(), phase.attempts, nullptr, restricted);
+}
+
+rt::Task<GoldenGateEngine::InputCheck> GoldenGateEngine::checkInputAfterDrag(
+    std::optional<rt::MonoTime> ownKeyDown) {
+    auto self = shared_from_this();
+    const auto borrowed = input_->sessionStarted();
+    if (!borrowed) co_return InputCheck::quiet;
+    const double keyIdle = services_.inputActivity->secondsSinceLastEvent(
+        platform::EventSourceStateId::combinedSession, platform::EventType::keyDown);
+    std::optional<double> ownKeyIdle;
+    if (ownKeyDown) ownKeyIdle = rt::toSeconds(loop_.now() - *ownKeyDown);
+    if (!keyPressedWhileBorrowed(keyIdle, secondsSince(*borrowed), ownKeyIdle)) co_return InputCheck::quiet;
+    input_->endCursorSession();
+    const IdleWait idle =
+        co_await waitForInputIdle(services_.inputActivity, quietBeforeDragging, idleWaitLimit);
+    co_return idle == IdleWait::gaveUp ? InputCheck::gaveUp : InputCheck::waitedForIdle;
+}
+
+void GoldenGateEngine::writeRunRecords(const DragPhase& phase, const std::string& trigger, rt::Date started,
+                                       bool settled, std::int64_t modeledSortMicros,
+                                       const std::optional<std::string>& aborted) {
+    const ReconcileRecords::RunSummary summary{
+        trigger,           phase.passes, settled, secondsSince(started), input_->borrowedMicros(),
+        modeledSortMicros, phase.moves,  aborted, phase.passedOver};
+    const ReconcileRecords::Boundaries boundaries{separators_.separatorsAreOrdered(),
+                                                  separators_.restingHiddenBoundaryX(),
+                                                  separators_.restingAlwaysBoundaryX()};
+    const auto record = ReconcileRecords::runRecord(summary, boundaries, lastItems_);
+    diagnostics_.write("last-reconcile.json", record);
+    diagnostics_.append(reconcileLog, ReconcileRecords::runLine(record));
+}
+
+}  // namespace zorvel::goldengate

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "GoldenGateOnSim.hpp"
+#include "Runtime/Files.hpp"
+
+namespace goldengatetest {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// The bar as the simulated Mac lays it out: a, h1, h2 hidden, s1, s2 shown, our spacers between them.
+const Lanes drawnLanes{{"com.a"}, {"com.h1", "com.h2"}, {"com.s1", "com.s2"}};
+
+struct Reconcile : ::testing::Test {
+    GoldenGateOnSim mac{drawnLanes, 1200};
+    GoldenGateEngine& engine() { return *mac.engine; }
+
+    // Starts the engine with a stored layout that the drawn bar does not match, reordering on.
+    void startWanting(const Lanes& wanted) {
+        mac.start(GoldenGateOnSim::layoutOf(wanted));
+        engine().setReorderEnabled(true);
+    }
+
+    // The display's row, left to right: applications by bundle identifier, our chains as "|" (always) and
+    // "||" (hidden), the icon as "@"; the system's items left out.
+    Strings row(platform::DisplayId display) const {
+        Strings out;
+        const auto self = mac.world->applications().thisProcess();
+        for (const auto& slot : mac.world->menuBar().rowOn(*mac.world->displays().display(display))) {
+            if (slot.system) continue;
+            if (slot.owner == self) {
+                const auto name = mac.world->menuBar().item(slot.id)->autosaveName;
+                const std::string mark = name == "zorvel-icon-v2"                 ? "@"
+                                         : name == "zorvel-always-hidden-fill-v1" ? "|"
+                                         : name == "zorvel-hidden-fill-v1"        ? "||"
+                                                                                  : "";
+                if (!mark.empty()) out.push_back(mark);
+                continue;
+            }
+            out.push_back(
+                mac.world->applications().byPid(slot.owner)->blueprint.bundleIdentifier.value_or(""));
+        }
+        return out;
+    }
+    rt::json::Value lastRun() const {
+        return rt::json::parse(rt::files::read(mac.dataFolder() / "last-reconcile.json").value_or("null"));
+    }
+    // The person types a key every half second for that long.
+    void keepTyping(double seconds) {
+        for (double at = 0; at < seconds; at += 0.5) {
+            mac.loop.schedule(rt::seconds(at), [weak = mac.world->weak()] {
+                if (auto w = weak.lock()) w->person().pressKey(0);
+            });
+        }
+    }
+    Strings triggers() const {
+        Strings out;
+        for (const auto& run : testsupport::jsonLines(mac.dataFolder() / "reconcile-log.jsonl"))
+            if (run.contains("passes")) out.push_back(run["trigger"]);
+        return out;
+    }
+    void expectRunOver() {
+        EXPECT_FALSE(engine().reconcileInFlight());
+        EXPECT_FALSE(engine().spacersDraggable());
+        EXPECT_FALSE(engine().tuckedRun());
+        EXPECT_FALSE(engine().isRearranging()) << "the cursor is given back";
+        EXPECT_FALSE(mac.world->input().commandKeyDown());
+        EXPECT_TRUE(mac.world->input().associated());
+        EXPECT_FALSE(mac.world->input().cursorHidden());
+    }
+};
+
+TEST_F(Reconcile, SortMyBarDragsUntilEveryDisplayMatchesTheLayoutAndTucks) {
+    startWanting({{"com.s1"}, {"com.h2", "com.a"}, {"com.s2", "com.h1"}});
+    mac.run(engine().reconcileMenuBar("sort-my-bar"));
+    const Strings sorted{"com.s1", "|", "com.h2", "com.a", "||", "com.s2", "com.h1", "@"};
+    EXPECT_EQ(row(1), sorted);
+    EXPECT_EQ(row(2), sorted);
+    const auto run = lastRun();
+    EXPECT_EQ(run["kind"], "reconcile");
+    EXPECT_EQ(run["trigger"], "sort-my-bar");
+    EXPECT_EQ(run["settled"], true);
+    EXPECT_GE(run["timing"]["drags"].get<int>(), 3);
+    EXPECT_EQ(mac.events("tuck").back()["reason"], "reconcile");
+    EXPECT_FALSE(engine().isRevealed());
+    EXPECT_TRUE(mac.shows("com.h1", 2));
+    EXPECT_FALSE(mac.shows("com.h2", 2));
+    expectRunOver();
+}
+
+TEST_F(Reconcile, OnlyTheListedItemsMove) {
+    startWanting({{"com.a"}, {"com.s1", "com.h1", "com.h2"}, {"com.s2"}});
+    mac.run(engine().move(GoldenGateOnSim::idOf("com.h2"), {Section::shown, 0}));
+    mac.run(engine().reconcileMenuBar("user-move", std::set{GoldenGateOnSim::idOf("com.h2")}));
+    // s1, which the layout wants hidden, stays where it is.
+    EXPECT_EQ(row(1), (Strings{"com.a", "|", "com.h1", "||", "com.s1", "com.h2", "com.s2", "@"}));
+    EXPECT_EQ(lastRun()["settled"], true);
+    expectRunOver();
+}
+
+TEST_F(Reconcile, RequestsDuringARunCollapseIntoOneQueuedRun) {
+    startWanting({{"com.a"}, {"com.h1", "com.h2", "com.s1"}, {"com.s2"}});
+    auto first = rt::spawn(mac.loop, engine().reconcileMenuBar("sort-my-bar"));
+    mac.loop.advance(rt::seconds(0.5));
+    ASSERT_TRUE(engine().reconcileInFlight());
+    const auto h1 = GoldenGateOnSim::idOf("com.h1");
+    const auto s2 = GoldenGateOnSim::idOf("com.s2");
+    mac.run(engine().reconcileMenuBar("user-move", std::set{h1}));
+    mac.run(engine().reconcileMenuBar("settings-closed", std::set{s2}));
+    EXPECT_EQ(engine().queuedTrigger(), "settings-closed");
+    EXPECT_EQ(engine().queuedOnly(), (std::set{h1, s2}));
+    mac.run(engine().reconcileMenuBar("user-move", std::set{h1}));
+    mac.run(engine().reconcileMenuBar("user-move", std::nullopt));
+    EXPECT_EQ(engine().queuedOnly(), std::nullopt)
+        << "one request for the whole bar makes the queued run whole";
+    mac.loop.runUntil([&] { return first.isFinished() && !engine().reconcileInFlight(); }, rt::seconds(120));
+    EXPECT_EQ(triggers(), (Strings{"sort-my-bar", "user-move"}));
+    EXPECT_EQ(engine().queuedTrigger(), std::nullopt);
+    expectRunOver();
+}
+
+TEST_F(Reconcile, NothingRunsWithReorderingOffUnderATestHostOrWhileTheOtherManagerRuns) {
+    startWanting({{"com.a"}, {"com.h1", "com.h2", "com.s1"}, {"com.s2"}});
+    engine().setReorderEnabled(false);
+    mac.run(engine().reconcileMenuBar("sort-my-bar"));
+    EXPECT_TRUE(triggers().empty());
+
+    engine().setReorderEnabled(true);
+    sim::ApplicationSpec bartender;
+    bartender.bundleIdentifier = "com.surteesstudios.Bartender";
+    mac.world->applications().add(bartender);
+    mac.run(engine().reconcileMenuBar("sort-my-bar"));
+    EXPECT_EQ(lastRun()["kind"], "reconcile-skipped");
+    EXPECT_TRUE(triggers().empty());
+    expectRunOver();
+}
+
+TEST_F(Reconcile, WithoutAccessibilityItRemembersToSeatOnceTrusted) {
+    startWanting({{"com.a"}, {"com.h1", "com.h2", "com.s1"}, {"com.s2"}});
+    mac.world->faults().accessibilityUntrusted = true;
+    mac.run(engine().reconcileMenuBar("sort-my-bar"));
+    EXPECT_TRUE(triggers().empty());
+    EXPECT_TRUE(engine().seatWhenTrusted());
+}
+
+TEST_F(Reconcile, InputThatNeverGoesIdleEndsTheRunAfterThirtySecondsWithoutADrag) {
+    startWanting({{"com.a"}, {"com.h1", "com.h2", "com.s1"}, {"com.s2"}});
+    const auto before = row(1);
+    keepTyping(40);
+    mac.run(engine().reconcileMenuBar("sort-my-bar"));
+    EXPECT_EQ(row(1), before);
+    const auto run = lastRun();
+    EXPECT_EQ(run["aborted"], "input never went idle");
+    EXPECT_EQ(run["timing"]["drags"], 0);
+    EXPECT_EQ(run["settled"], false);
+    EXPECT_TRUE(mac.world->input().associated());
+    // The drift the calm passes see again is put right once the typing stops.
+    mac.loop.advance(rt::seconds(15));
+    EXPECT_EQ(triggers(), (Strings{"sort-my-bar", "drift:com.s1"}));
+    EXPECT_EQ(row(1), (Strings{"com.a", "|", "com.h1", "com.h2", "com.s1", "||", "com.s2", "@"}));
+    expectRunOver();
+}
+
+TEST_F(Reconcile, AnItemThatOnlyFollowsTheSlowGestureMovesOnItsSecondDragAndIsRemembered) {
+    mac.scenario.applications[3].items[0].policy.kind = sim::DragPolicy::Kind::slowGesture;  // com.h2
+    startWanting({{"com.a"}, {"com.h1"}, {"com.h2", "com.s1", "com.s2"}});
+    mac.run(engine().reconcileMenuBar("sort-my-bar"));
+    EXPECT_EQ(row(1), (Strings{"com.a", "|", "com.h1", "||", "com.h2", "com.s1", "com.s2", "@"}));
+    Strings gestures;
+    const auto run = lastRun();
+    for (const auto& move : run["moves"])
+        if (move["what"].get<std::string>().starts_with("com.h2"))
+            gestures.push_back(move["gesture"].get<std::string>() + (move.value("took", false) ? "+" : "-"));
+    EXPECT_EQ(gestures, (Strings{"standard-", "commandKey+"}));
+    EXPECT_TRUE(engine().needsSlowGesture().contains(GoldenGateOnSim::idOf("com.h2")));
+    expectRunOver();
+}
+
+TEST_F(Reconcile, AnItemWhoseLaneDragIsRefusedOnTwoRunsIsRetiredFortyFiveSecondsLater) {
+    mac.scenario.applications[3].items[0].policy.kind = sim::DragPolicy::Kind::neverMovable;  // com.h2
+    startWanting({{"com.a"}, {"com.h1"}, {"com.h2", "com.s1", "com.s2"}});
+    const auto h2 = GoldenGateOnSim::idOf("com.h2");
+    mac.run(engine().reconcileMenuBar("settings-closed"));
+    EXPECT_EQ(engine().laneFailedRuns().at(h2), 1);
+    EXPECT_EQ(lastRun()["settled"], false);
+    mac.run(engine().reconcileMenuBar("settings-closed"));
+    EXPECT_EQ(engine().laneFailedRuns().at(h2), 2);
+    engine().setReorderEnabled(false);  // no drift run of its own meanwhile
+    mac.loop.advance(rt::seconds(50));
+    mac.run(engine().refresh());
+    EXPECT_TRUE(engine().unmovable().contains(h2));
+    EXPECT_EQ(engine().storedLayout().section(h2), Section::hidden) << "kept where it stands";
+}
+
+}  // namespace
+}  // namespace goldengatetest
