@@ -1,0 +1,119 @@
+#include "ZorvelCore/Reports/ReportDiagnostics.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <deque>
+#include <optional>
+
+#include "Runtime/Files.hpp"
+#include "Runtime/Json.hpp"
+#include "Runtime/Utf8.hpp"
+
+namespace zorvel::ReportDiagnostics {
+
+namespace {
+
+using rt::json::Value;
+
+// Deeper texts are refused before the recursive walk; no writer of ours nests anywhere near this.
+constexpr std::size_t deepestNesting = 256;
+constexpr std::size_t keptLogLines = 300;
+
+constexpr std::array<std::string_view, 6> titleKeys = {"title", "ssid", "network", "device", "label", "help"};
+// The engines write other apps' bundle identifiers and names under these; they name what the person runs.
+constexpr std::array<std::string_view, 5> identityKeys = {"bundleid", "item", "name", "unmovable", "what"};
+
+constexpr std::array<std::string_view, 4> reportedFiles = {"diagnostics.json", "events.jsonl",
+                                                           "reconcile-log.jsonl", "triggers-log.jsonl"};
+
+template <std::size_t N>
+bool isOneOf(std::string_view key, const std::array<std::string_view, N>& keys) {
+    if (key.size() > 9) return false;
+    std::string lower(key);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return std::ranges::find(keys, lower) != keys.end();
+}
+
+// What a member's value becomes in the report; none when it is kept (and scrubbed itself).
+std::optional<std::string_view> blanked(std::string_view key) {
+    if (isOneOf(key, titleKeys)) return titleNotSent;
+    if (isOneOf(key, identityKeys)) return appNotSent;
+    return std::nullopt;
+}
+
+// The last non-empty piece of a key cut at every "-" ("item-" itself gives "item").
+std::string_view lastPiece(std::string_view key) {
+    while (!key.empty() && key.back() == '-') key.remove_suffix(1);
+    auto dash = key.rfind('-');
+    return dash == std::string_view::npos ? key : key.substr(dash + 1);
+}
+
+Value scrub(const Value& value) {
+    if (value.is_array()) {
+        Value out = Value::array();
+        for (const auto& element : value) out.push_back(scrub(element));
+        return out;
+    }
+    if (!value.is_object()) return value;
+    Value out = Value::object();
+    for (const auto& [key, member] : value.items()) {
+        std::string newKey = key;
+        if (key.starts_with("item-"))
+            newKey = "item-" + std::to_string(out.size()) + "-" + std::string(lastPiece(key));
+        auto blank = blanked(key);
+        out[newKey] = blank ? Value(std::string(*blank)) : scrub(member);
+    }
+    return out;
+}
+
+std::string section(const std::filesystem::path& file, std::string_view name) {
+    auto text = rt::files::read(file);
+    if (!text || !rt::isValidUtf8(*text)) return "(none)";
+    if (name.ends_with(".json")) return withoutTitles(*text);
+    std::deque<std::string_view> lines;
+    std::string_view rest = *text;
+    while (!rest.empty()) {
+        auto end = rest.find('\n');
+        auto line = rest.substr(0, end);
+        if (!line.empty()) {
+            lines.push_back(line);
+            if (lines.size() > keptLogLines) lines.pop_front();
+        }
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + 1);
+    }
+    std::string body;
+    for (const auto& line : lines) {
+        if (!body.empty()) body += '\n';
+        body += withoutTitles(line);
+    }
+    return body;
+}
+
+}  // namespace
+
+std::string withoutTitles(std::string_view line) {
+    try {
+        auto parsed = rt::json::parse(line);
+        if (!parsed.is_object() && !parsed.is_array()) return std::string(unparseableLine);
+        if (rt::json::nestingDepth(parsed) > deepestNesting) return std::string(unparseableLine);
+        return rt::repairedUtf8(rt::json::write(scrub(parsed)));
+    } catch (const std::exception&) {
+        return std::string(unparseableLine);
+    }
+}
+
+std::string snapshot(const std::filesystem::path& dataFolder, bool trusted) {
+    std::string text = std::string("Trusted   ") + (trusted ? "true" : "false") + "\n";
+    for (auto name : reportedFiles) {
+        text += "\n===== ";
+        text += name;
+        text += " =====\n";
+        text += section(dataFolder / name, name);
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace zorvel::ReportDiagnostics
