@@ -151,5 +151,41 @@ TEST_F(Seating, ARunBegunDuringARevealHeldOpenRevealsAgainHeldOpen) {
     EXPECT_TRUE(engine().isRevealed()) << "held open: no re-hide";
 }
 
+TEST_F(Seating, ShowingTheIconAgainReseatsItWhenTheBarPutItOutOfPlace) {
+    mac.start(mac.wanted());
+    const auto lengthBefore = mac.world->menuBar().item(ourItem("zorvel-icon-v2"))->length;
+    engine().setIconVisible(true);  // already visible: nothing happens
+    mac.loop.advance(rt::seconds(1));
+    EXPECT_EQ(mac.world->menuBar().item(ourItem("zorvel-icon-v2"))->length, lengthBefore);
+    EXPECT_TRUE(mac.events("icon-reseat-needed").empty());
+
+    engine().setIconVisible(false);
+    mac.loop.advance(rt::seconds(1));
+    EXPECT_FALSE(engine().iconVisible());
+    EXPECT_EQ(mac.world->menuBar().item(ourItem("zorvel-icon-v2"))->length, 0);
+    EXPECT_TRUE(seatings().empty()) << "hiding the icon never seats";
+
+    // Shown again where it is seated: no re-seat.
+    engine().setIconVisible(true);
+    mac.loop.advance(rt::seconds(1));
+    EXPECT_TRUE(mac.events("icon-reseat-needed").empty());
+
+    // Hidden, then shown again among the hidden lane's items: re-seated 0.4 s later.
+    engine().setIconVisible(false);
+    mac.loop.advance(rt::seconds(1));
+    mac.world->menuBar().moveItem(ourItem("zorvel-icon-v2"), {1180, 10});
+    engine().setIconVisible(true);
+    mac.loop.advance(rt::seconds(0.35));
+    EXPECT_TRUE(mac.events("icon-reseat-needed").empty());
+    mac.loop.advance(rt::seconds(0.1));
+    EXPECT_EQ(mac.events("icon-reseat-needed").size(), 1u);
+    mac.loop.advance(rt::seconds(20));
+    ASSERT_EQ(seatings().size(), 1u);
+    EXPECT_EQ(seatings()[0]["trigger"], "icon-unhidden");
+    EXPECT_EQ(seatings()[0]["moves"][0]["what"], "zorvel-icon");
+    EXPECT_TRUE(engine().separatorController().iconIsSafelyRightmost());
+    EXPECT_TRUE(mac.events("watchdog-miss").empty());
+}
+
 }  // namespace
 }  // namespace goldengatetest

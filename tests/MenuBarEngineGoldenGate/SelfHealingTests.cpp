@@ -74,5 +74,64 @@ TEST_F(AgentRestartOnSim, OneLostAppIsNoReason) {
     EXPECT_EQ(killalls(), 0u);
 }
 
+// Outside a test host a refused tuck is also answered by seating: the icon is Command-dragged back.
+struct SelfHealAfterRefusal : ::testing::Test {
+    GoldenGateOnSim mac{lanes};
+    sim::ItemId icon() {
+        for (auto id : mac.world->menuBar().itemsOf(mac.world->applications().thisProcess()))
+            if (mac.world->menuBar().item(id)->autosaveName == "zorvel-icon-v2") return id;
+        return 0;
+    }
+    // The person Command-drags the icon in among the hidden lane's items and asks for a tuck.
+    void misplaceTheIconAndTuck() {
+        mac.world->menuBar().moveItem(icon(), {1180, 10});
+        mac.run(mac.engine->setHiddenRevealed(false, false));
+        ASSERT_TRUE(mac.engine->hidingRefused());
+    }
+    std::vector<rt::json::Value> seatings() const { return mac.log("reconcile-log.jsonl", "seat-spacers"); }
+};
+
+TEST_F(SelfHealAfterRefusal, TwoSecondsAfterARefusedTuckTheIconIsSeatedBackAndTheTuckTakes) {
+    mac.start(mac.wanted());
+    misplaceTheIconAndTuck();
+    mac.loop.advance(rt::seconds(1.9));
+    EXPECT_TRUE(seatings().empty());
+    mac.loop.advance(rt::seconds(20));
+    ASSERT_EQ(seatings().size(), 1u);
+    EXPECT_EQ(seatings()[0]["trigger"], "tuck-refused-self-heal");
+    ASSERT_FALSE(seatings()[0]["moves"].empty());
+    EXPECT_EQ(seatings()[0]["moves"][0]["what"], "zorvel-icon");
+    EXPECT_FALSE(mac.engine->hidingRefused());
+    EXPECT_FALSE(mac.events("tuck").back()["refused"]);
+    EXPECT_FALSE(mac.shows("com.h"));
+}
+
+TEST_F(SelfHealAfterRefusal, WaitsForTheDisplaysToBeQuietForFiveSeconds) {
+    mac.start(mac.wanted());
+    auto side = mac.scenario.displays[0];
+    side.id = 2;
+    side.frame = platform::Rect::make(1512, 0, 1000, 982);
+    mac.world->displays().add(side);
+    mac.loop.advance(rt::seconds(0.5));
+    misplaceTheIconAndTuck();
+    mac.loop.advance(rt::seconds(4));
+    EXPECT_TRUE(seatings().empty()) << "4.5 s after the display change";
+    mac.loop.advance(rt::seconds(20));
+    ASSERT_FALSE(seatings().empty());
+    EXPECT_EQ(seatings()[0]["trigger"], "tuck-refused-self-heal");
+}
+
+TEST_F(SelfHealAfterRefusal, AnIconThatWillNotMoveIsSelfHealedTwiceAtMost) {
+    mac.scenario.stored.dragPolicies["zorvel-icon-v2"] =
+        sim::DragPolicy{sim::DragPolicy::Kind::neverMovable, rt::milliseconds(100)};
+    mac.start(mac.wanted());
+    misplaceTheIconAndTuck();
+    mac.loop.advance(rt::seconds(400));  // recovery keeps trying and being refused
+    const auto heals = std::ranges::count(seatings(), rt::json::Value("tuck-refused-self-heal"),
+                                          [](const rt::json::Value& run) { return run["trigger"]; });
+    EXPECT_EQ(heals, 2);
+    EXPECT_TRUE(mac.engine->hidingRefused());
+}
+
 }  // namespace
 }  // namespace goldengatetest
