@@ -223,6 +223,8 @@ zorvel::AppDelegateServices DesktopApp::delegateServices() {
             sheets.present(panel, std::move(chosen));
         };
         parts.triggers = triggersPaneServices();
+        parts.menuBarColor =
+            std::make_shared<zorvel::design::MenuBarColor>(mac_->world->screens(), mac_->desktopPictures, loop_);
         // The update's relaunch reopens the last pane shown.
         parts.onPaneShown = [resume = std::weak_ptr(resume_)](const std::string& pane) {
             if (auto shared = resume.lock()) shared->pane = pane;

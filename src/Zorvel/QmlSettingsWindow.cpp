@@ -41,7 +41,7 @@ void QmlSettingsWindow::make() {
     about_ = std::make_unique<AboutPresenter>(model, parts_.reports);
     updates_ = std::make_unique<UpdatesPresenter>(model);
     search_ = std::make_unique<SearchPanePresenter>(model);
-    arrange_ = std::make_unique<ArrangePresenter>(model, *parts_.loop);
+    arrange_ = std::make_unique<ArrangePresenter>(model, *parts_.loop, parts_.menuBarColor);
     style_ = std::make_unique<StylePresenter>(model);
     spacing_ = SpacingPresenter::make(model, *parts_.loop);
     if (!views_.engine().imageProvider(ItemImageProvider::name))

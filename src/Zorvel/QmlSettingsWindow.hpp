@@ -13,6 +13,7 @@
 #include "Zorvel/QmlViews.hpp"
 #include "Zorvel/ShellWindows.hpp"
 #include "ZorvelUI/AppModel.hpp"
+#include "ZorvelUI/Design/MenuBarColor.hpp"
 #include "ZorvelUI/Settings/AboutPresenter.hpp"
 #include "ZorvelUI/Triggers/TriggersPresenter.hpp"
 
@@ -45,6 +46,8 @@ struct SettingsWindowParts {
         chooseFile;
     // What the Triggers pane asks of the Mac beyond the model: the app's activation, the application panel.
     TriggersPaneServices triggers;
+    // The bar's colour over the desktop picture, for the layout lanes; none: they take the greys.
+    std::shared_ptr<design::MenuBarColor> menuBarColor;
 };
 
 // The one Settings window: made on the first show() and kept until the process ends, so a later show()

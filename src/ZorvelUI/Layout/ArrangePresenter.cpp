@@ -8,13 +8,15 @@ namespace zorvel {
 
 using qtvalues::text;
 
-ArrangePresenter::ArrangePresenter(std::shared_ptr<AppModel> model, rt::MainLoop& loop) : model_(std::move(model)) {
+ArrangePresenter::ArrangePresenter(std::shared_ptr<AppModel> model, rt::MainLoop& loop,
+                                   std::shared_ptr<design::MenuBarColor> barColor)
+    : model_(std::move(model)) {
     const auto& workspace = model_->workspace();
     design::ItemDisplay::BundlePathLookup bundlePathOf;
     if (workspace)
         bundlePathOf = [workspace](const std::string& bundleID) { return workspace->urlForApplication(bundleID); };
     for (auto section : allSections)
-        lanes_[static_cast<std::size_t>(section)] = LanePresenter::make(model_, loop, section, bundlePathOf);
+        lanes_[static_cast<std::size_t>(section)] = LanePresenter::make(model_, loop, section, bundlePathOf, barColor);
     for (auto signal : {&AppModel::settingsChanged, &AppModel::lastSavedAtChanged, &AppModel::axTrustedChanged,
                         &AppModel::hidingBlockedChanged, &AppModel::itemsChanged})
         connect(model_.get(), signal, this, &ArrangePresenter::changed);

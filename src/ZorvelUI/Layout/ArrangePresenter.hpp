@@ -42,7 +42,9 @@ public:
     // Bundle identifiers that begin so belong to the other menu-bar manager.
     static constexpr std::string_view otherManagerPrefix = "com.surteesstudios.Bartender";
 
-    ArrangePresenter(std::shared_ptr<AppModel> model, rt::MainLoop& loop);
+    // `barColor` samples the bar's colour for the lanes' pixel-perfect look; none: the lanes take the greys.
+    ArrangePresenter(std::shared_ptr<AppModel> model, rt::MainLoop& loop,
+                     std::shared_ptr<design::MenuBarColor> barColor = nullptr);
 
     QVariant savedAt() const;
     QString blurb() const;

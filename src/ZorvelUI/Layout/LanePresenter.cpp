@@ -1,6 +1,7 @@
 #include "ZorvelUI/Layout/LanePresenter.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Runtime/SpawnFor.hpp"
 #include "ZorvelUI/Layout/ItemChipContent.hpp"
@@ -22,6 +23,29 @@ QString badgeName(ItemChipContent::Badge badge) {
     return {};
 }
 
+using BarColor = design::MenuBarColor::Color;
+
+// "#RRGGBB", as the views take a colour.
+QString colourName(const BarColor& color) {
+    auto component = [](double c) { return static_cast<int>(std::lround(std::clamp(c, 0.0, 1.0) * 255)); };
+    return QString::asprintf("#%02X%02X%02X", component(color.red), component(color.green), component(color.blue));
+}
+constexpr BarColor grey(double white) { return {white, white, white}; }
+
+// With bar mode on a lane stands in the bar's sampled colour, else in an opaque grey of white level 0.2.
+QString ground(const std::optional<BarColor>& sample) { return colourName(sample.value_or(grey(0.2))); }
+
+// Away from the bar a captured glyph sits on a tile of the bar's sampled colour, else on a dark grey for a
+// light glyph and a near-white one for a dark glyph.
+QString tile(const std::optional<BarColor>& sample, bool glyphIsLight) {
+    return colourName(sample.value_or(grey(glyphIsLight ? 0.2 : 0.94)));
+}
+
+// Marks on the bar's colour (symbols, the empty lane's words) are black only over a light sample: white over a
+// dark one and over the grey that stands in when nothing could be sampled (an older light sample in the cache
+// would put black on that grey).
+bool marksAreDark(const std::optional<BarColor>& sample) { return sample && !design::MenuBarColor::isDark(*sample); }
+
 QString iconKindName(ItemChipContent::Icon::Kind kind) {
     using Kind = ItemChipContent::Icon::Kind;
     switch (kind) {
@@ -36,13 +60,20 @@ QString iconKindName(ItemChipContent::Icon::Kind kind) {
 }  // namespace
 
 std::shared_ptr<LanePresenter> LanePresenter::make(std::shared_ptr<AppModel> model, rt::MainLoop& loop, Section section,
-                                                   design::ItemDisplay::BundlePathLookup bundlePathOf) {
-    return std::shared_ptr<LanePresenter>(new LanePresenter(std::move(model), loop, section, std::move(bundlePathOf)));
+                                                   design::ItemDisplay::BundlePathLookup bundlePathOf,
+                                                   std::shared_ptr<design::MenuBarColor> barColor) {
+    return std::shared_ptr<LanePresenter>(
+        new LanePresenter(std::move(model), loop, section, std::move(bundlePathOf), std::move(barColor)));
 }
 
 LanePresenter::LanePresenter(std::shared_ptr<AppModel> model, rt::MainLoop& loop, Section section,
-                             design::ItemDisplay::BundlePathLookup bundlePathOf)
-    : model_(std::move(model)), loop_(loop), section_(section), bundlePathOf_(std::move(bundlePathOf)) {
+                             design::ItemDisplay::BundlePathLookup bundlePathOf,
+                             std::shared_ptr<design::MenuBarColor> barColor)
+    : model_(std::move(model)),
+      loop_(loop),
+      section_(section),
+      bundlePathOf_(std::move(bundlePathOf)),
+      barColorSource_(std::move(barColor)) {
     for (auto signal : {&AppModel::itemsChanged, &AppModel::layoutOrderChanged, &AppModel::settingsChanged})
         connect(model_.get(), signal, this, &LanePresenter::reload);
     reload();
@@ -59,7 +90,12 @@ QString LanePresenter::title() const {
     return "Always Hidden";
 }
 
+QString LanePresenter::barColor() const { return ground(sample_); }
+
 void LanePresenter::reload() {
+    // A fresh sample when the cached one is a minute old.
+    sample_ = barColorSource_ ? barColorSource_->sampled() : std::nullopt;
+    marksDark_ = marksAreDark(sample_);
     std::vector<MenuBarItem> listed;
     for (auto& item : model_->items(section_))
         if (design::ItemDisplay::isListed(item, model_->items(), bundlePathOf_)) listed.push_back(std::move(item));
@@ -87,6 +123,7 @@ QVariant LanePresenter::data(const QModelIndex& index, int role) const {
         case imageWidthRole: return ItemChipContent::icon(*item).pointWidth;
         case imageHeightRole: return ItemChipContent::icon(*item).pointHeight;
         case payloadRole: return text(ItemDragPayload::encoded(item->id));
+        case tileColorRole: return tile(sample_, design::ItemDisplay::capturedGlyphIsLight(*item));
         default: return {};
     }
 }
@@ -95,7 +132,7 @@ QHash<int, QByteArray> LanePresenter::roleNames() const {
     return {{stableKeyRole, "stableKey"}, {displayNameRole, "displayName"}, {helpTextRole, "helpText"},
             {badgeRole, "badge"},         {opacityRole, "chipOpacity"},    {iconKindRole, "iconKind"},
             {symbolRole, "symbol"},       {imageWidthRole, "imageWidth"},  {imageHeightRole, "imageHeight"},
-            {payloadRole, "payload"}};
+            {payloadRole, "payload"},     {tileColorRole, "tileColor"}};
 }
 
 const MenuBarItem* LanePresenter::itemAt(int row) const {

@@ -10,6 +10,7 @@
 #include "Runtime/TaskSlot.hpp"
 #include "ZorvelUI/AppModel.hpp"
 #include "ZorvelUI/Design/ItemDisplay.hpp"
+#include "ZorvelUI/Design/MenuBarColor.hpp"
 #include "ZorvelUI/Layout/LaneDrop.hpp"
 
 namespace zorvel {
@@ -24,6 +25,9 @@ class LanePresenter final : public QAbstractListModel, public std::enable_shared
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(int count READ count NOTIFY itemsChanged)
     Q_PROPERTY(bool barMode READ barMode NOTIFY itemsChanged)
+    // The bar's colour the lane stands in with bar mode on ("#RRGGBB"), and whether marks on it are black.
+    Q_PROPERTY(QString barColor READ barColor NOTIFY itemsChanged)
+    Q_PROPERTY(bool marksDark READ marksDark NOTIFY itemsChanged)
     Q_PROPERTY(bool targeted READ targeted NOTIFY dropChanged)
     // -1 while there is no caret.
     Q_PROPERTY(int insertionIndex READ insertionIndex NOTIFY dropChanged)
@@ -44,18 +48,23 @@ public:
         imageWidthRole,   // points, for a captured image
         imageHeightRole,
         payloadRole,  // the drag payload's JSON
+        tileColorRole,  // "#RRGGBB" behind a captured glyph away from the bar
     };
 
     static constexpr rt::Duration caretLife = rt::seconds(0.8);
     static constexpr rt::Duration hoverDelay = rt::seconds(0.3);
 
+    // Without a bar colour nothing is sampled: the lanes take the greys.
     static std::shared_ptr<LanePresenter> make(std::shared_ptr<AppModel> model, rt::MainLoop& loop, Section section,
-                                               design::ItemDisplay::BundlePathLookup bundlePathOf);
+                                               design::ItemDisplay::BundlePathLookup bundlePathOf,
+                                               std::shared_ptr<design::MenuBarColor> barColor = nullptr);
 
     QString lane() const;
     QString title() const;
     int count() const { return static_cast<int>(listed_.size()); }
     bool barMode() const { return model_->settings().pixelPerfectIconsEnabled; }
+    QString barColor() const;
+    bool marksDark() const { return marksDark_; }
     bool targeted() const { return insertionIndex_.has_value(); }
     int insertionIndex() const { return insertionIndex_.value_or(-1); }
     QString hoverLabel() const;
@@ -90,7 +99,7 @@ signals:
 
 private:
     LanePresenter(std::shared_ptr<AppModel> model, rt::MainLoop& loop, Section section,
-                  design::ItemDisplay::BundlePathLookup bundlePathOf);
+                  design::ItemDisplay::BundlePathLookup bundlePathOf, std::shared_ptr<design::MenuBarColor> barColor);
 
     void reload();
     const MenuBarItem* itemAt(int row) const;
@@ -101,6 +110,9 @@ private:
     rt::MainLoop& loop_;
     Section section_;
     design::ItemDisplay::BundlePathLookup bundlePathOf_;
+    std::shared_ptr<design::MenuBarColor> barColorSource_;
+    std::optional<design::MenuBarColor::Color> sample_;
+    bool marksDark_ = false;
     std::vector<MenuBarItem> listed_;
     LaneDrop::ChipFrames chipFrames_;
     std::optional<int> insertionIndex_;

@@ -48,6 +48,36 @@ TEST_F(Lanes, ADropInAnotherLaneMovesTheItemInFrontOfTheChipRightOfThePoint) {
     EXPECT_EQ(stored(Section::alwaysHidden), std::vector<MenuBarItemID>{id("com.b")});
 }
 
+TEST_F(Lanes, TheLanesStandInTheBarsColourOverTheDesktopPictureAndInGreysWithoutOne) {
+    auto& displays = mac->world->displays();
+    const auto display = displays.blueprints().front().id;
+    auto barColor = std::make_shared<design::MenuBarColor>(mac->world->screens(), mac->desktopPictures, loop);
+    auto colours = [&] { return LanePresenter::make(model().shared_from_this(), loop, Section::shown, {}, barColor); };
+    auto tileOf = [](LanePresenter& lane) {
+        return lane.data(lane.index(0), LanePresenter::tileColorRole).toString();
+    };
+
+    displays.setDesktopPicture(display, sim::DesktopPicture::light);
+    auto overLight = colours();
+    EXPECT_NE(overLight->barColor(), "#333333");
+    EXPECT_TRUE(overLight->marksDark());
+    EXPECT_EQ(tileOf(*overLight), overLight->barColor());
+
+    loop.advance(rt::seconds(61));  // past the sample's minute
+    displays.setDesktopPicture(display, sim::DesktopPicture::dark);
+    auto overDark = colours();
+    EXPECT_NE(overDark->barColor(), overLight->barColor());
+    EXPECT_FALSE(overDark->marksDark());
+
+    loop.advance(rt::seconds(61));
+    displays.setDesktopPicture(display, sim::DesktopPicture::none);
+    for (const auto& lane : {colours(), LanePresenter::make(model().shared_from_this(), loop, Section::shown, {})}) {
+        EXPECT_EQ(lane->barColor(), "#333333");
+        EXPECT_FALSE(lane->marksDark());
+        EXPECT_EQ(tileOf(*lane), "#F0F0F0");  // no captured glyph counts as dark
+    }
+}
+
 TEST_F(Lanes, DroppingInFrontOfItselfDoesNothingAndJustAfterItselfMovesWithItsNeighbour) {
     auto& shown = lane(Section::shown);
     shown.drop(40, payload("com.b"));  // index 1: in front of b itself

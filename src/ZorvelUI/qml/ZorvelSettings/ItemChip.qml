@@ -17,6 +17,7 @@ FocusScope {
     required property int imageWidth
     required property int imageHeight
     required property string payload
+    required property color tileColor
     // Where a dragged chip floats, above every lane.
     required property Item dragLayer
     readonly property bool barMode: lane.barMode
@@ -58,7 +59,7 @@ FocusScope {
             width: Math.min(parent.width, glyph.paintedWidth + 6)
             height: 24
             radius: 5
-            color: Zorvel.dark ? Qt.rgba(0.2, 0.2, 0.2, 1) : Qt.rgba(0.94, 0.94, 0.94, 1)
+            color: chip.tileColor
         }
         Image {
             id: glyph
@@ -75,7 +76,9 @@ FocusScope {
             anchors.centerIn: parent
             name: chip.symbol
             size: 18
-            color: chip.barMode ? "white" : chip.iconKind === "symbol" ? Zorvel.ink : Zorvel.ink2
+            readonly property color onBar: chip.lane.marksDark ? "black" : "white"
+            color: chip.barMode ? (chip.iconKind === "symbol" ? onBar : Qt.rgba(onBar.r, onBar.g, onBar.b, 0.55))
+                                : chip.iconKind === "symbol" ? Zorvel.ink : Zorvel.ink2
         }
     }
     Rectangle {

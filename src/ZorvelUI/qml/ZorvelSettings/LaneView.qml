@@ -40,12 +40,13 @@ Column {
         id: well
         width: parent.width
         height: 52
-        readonly property color ground: laneView.lane.barMode ? Qt.rgba(0.2, 0.2, 0.2, 1) : Zorvel.card
+        readonly property color ground: laneView.lane.barMode ? laneView.lane.barColor : Zorvel.card
 
         Rectangle {
             anchors.fill: parent
             radius: 12
-            color: laneView.lane.barMode ? Qt.rgba(0.2, 0.2, 0.2, laneView.lane.targeted ? 1 : 0.94) : Zorvel.card
+            color: laneView.lane.barMode ? Qt.rgba(well.ground.r, well.ground.g, well.ground.b, laneView.lane.targeted ? 1 : 0.94)
+                                         : Zorvel.card
             border.width: laneView.lane.targeted ? 2 : 1
             border.color: laneView.lane.targeted ? Zorvel.honey : Zorvel.cardLine
         }
@@ -70,7 +71,8 @@ Column {
                     text: "Drop icons here"
                     font.family: Zorvel.sans
                     font.pixelSize: Zorvel.noteSize
-                    color: laneView.lane.barMode ? Qt.rgba(1, 1, 1, 0.55) : Zorvel.ink2
+                    color: !laneView.lane.barMode ? Zorvel.ink2
+                           : laneView.lane.marksDark ? Qt.rgba(0, 0, 0, 0.55) : Qt.rgba(1, 1, 1, 0.55)
                 }
                 Repeater {
                     model: laneView.lane
@@ -109,6 +111,7 @@ Column {
                             imageWidth: slot.model.imageWidth
                             imageHeight: slot.model.imageHeight
                             payload: slot.model.payload
+                            tileColor: slot.model.tileColor
                             onXChanged: slot.report()
                             Component.onCompleted: slot.report()
                         }
