@@ -5,15 +5,17 @@
 #include <memory>
 
 #include "ZorvelUI/AppModel.hpp"
+#include "ZorvelUI/ItemImageUrl.hpp"
 
 namespace zorvel {
 
 // The pictures of the model's items for the views, by the item's stable key: "captured/<key>" for the image
-// captured from the bar, "icon/<key>" for its application's icon (the key percent-encoded). An item the
-// model no longer lists gives an empty image. Holds the model weakly.
+// captured from the bar, "icon/<key>" for its application's icon; and "app/<bundle id>" for an application's
+// icon, as the rule sheet offers applications (keys percent-encoded, see ItemImageUrl). An item the model no
+// longer lists, or an application the workspace does not know, gives an empty image. Holds the model weakly.
 class ItemImageProvider final : public QQuickImageProvider {
 public:
-    static constexpr const char* name = "zorvel-items";
+    static constexpr const char* name = ItemImageUrl::provider;
 
     explicit ItemImageProvider(std::weak_ptr<AppModel> model);
 

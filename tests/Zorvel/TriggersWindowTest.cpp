@@ -70,6 +70,36 @@ TEST_F(TriggersWindow, TheTrashAsksInlineOneRuleAtATime) {
     EXPECT_EQ(ruleNames(), (std::vector<std::string>{"A"}));
 }
 
+TEST_F(TriggersWindow, ThePickersShowTheChosenApplicationsAndItemsIcons) {
+    sim::ApplicationSpec paint;
+    paint.bundleIdentifier = "com.example.paint";
+    paint.name = "Paint";
+    paint.activationPolicy = platform::ActivationPolicy::regular;
+    mac->world->applications().add(paint);
+    auto item = testsupport::barItem("com.example.brush", Section::shown);
+    item.appIcon = platform::Image::filled(32, 32, 0x3366CCFF, 2);
+    engine->publish({item});
+    loop.runUntilIdle();
+    open();
+    click(withText("Add Rule", "QQuickAbstractButton"));
+    ASSERT_TRUE(sheetOpen());
+    auto& sheet = *pane().builder();
+    sheet.setConditionKind("appRunning");
+    sheet.setBundleID("com.example.paint");
+    sheet.setActionKind("moveItem");
+    sheet.setItemKey(QString::fromStdString(item.id.stableKey()));
+    settle();
+
+    std::vector<QQuickItem*> images;
+    collect(window().contentItem(), [](QQuickItem* it) { return it->inherits("QQuickImage") && shows(it); }, images);
+    // The pictures drawn (loaded, with pixels), by their kind.
+    std::set<QString> drawn;
+    for (auto* image : images)
+        if (image->property("status").toInt() == 1 && image->property("sourceSize").toSize().width() > 0)
+            drawn.insert(image->property("source").toUrl().path().section('/', 1, 1));
+    EXPECT_EQ(drawn, (std::set<QString>{"app", "icon"}));
+}
+
 TEST_F(TriggersWindow, ReturnSavesOnlyAValidFormAndEscapeCancels) {
     open();
     click(withText("Add Rule", "QQuickAbstractButton"));

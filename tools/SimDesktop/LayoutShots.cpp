@@ -1,5 +1,7 @@
 #include "LayoutShots.hpp"
 
+#include <algorithm>
+#include <iostream>
 #include <string>
 
 #include <QCoreApplication>
@@ -11,6 +13,8 @@
 #include "ShotSteps.hpp"
 #include "Runtime/VirtualLoop.hpp"
 #include "Sim/AppleEvents.hpp"
+#include "Sim/Coordinates.hpp"
+#include "Sim/DragPolicy.hpp"
 #include "Sim/Displays.hpp"
 #include "Sim/World.hpp"
 #include "SimDesktop/BarView.hpp"
@@ -178,6 +182,30 @@ bool shootSpacing(Shooter& shooter, simdesktop::DesktopApp& app, const std::stri
     return ok;
 }
 
+// Zorvel's icon dragged left of its separators and held there (it no longer follows a drag), so the engine
+// holds hiding back and the pane says why. False when the icon has no frame to drag from.
+bool blockHiding(Shooter& shooter, simdesktop::DesktopApp& app) {
+    auto& world = app.world();
+    auto& bar = world.menuBar();
+    const auto h = world.displays().primaryDisplayHeight();
+    auto frame = app.engine()->iconFrame();
+    if (!frame) return false;
+    auto icon = sim::toGlobal(*frame, h);
+    world.person().clickAt({icon.midX(), icon.midY()}, platform::MouseButton::right);  // the separators narrow
+    shooter.settle(rt::seconds(1));
+    const auto ours = bar.itemsOf(world.applications().thisProcess());
+    double leftmost = icon.minX();
+    for (auto id : ours)
+        if (auto placed = bar.placed(id)) leftmost = std::min(leftmost, placed->globalFrame.minX());
+    world.person().commandDrag({icon.midX(), icon.midY()}, {leftmost - 6, icon.midY()}, rt::seconds(0.3));
+    shooter.settle(rt::seconds(1));
+    const auto self = world.applications().byPid(world.applications().thisProcess());
+    bar.setDragPolicy(self->blueprint.key(), "zorvel-icon-v2", {sim::DragPolicy::Kind::neverMovable});
+    app.model()->refresh();
+    shooter.settle(rt::seconds(60));
+    return app.model()->hidingBlocked().has_value();
+}
+
 }  // namespace
 
 bool writeLayoutPanes(const std::filesystem::path& folder, const std::filesystem::path& home) {
@@ -202,6 +230,21 @@ bool writeLayoutPanes(const std::filesystem::path& folder, const std::filesystem
             ok &= shootStyle(shooter, app, theme);
             ok &= shootSpacing(shooter, app, theme);
             shooter.close();
+        }
+        if (blockHiding(shooter, app)) {
+            for (bool dark : {false, true}) {
+                const std::string theme = dark ? "dark" : "light";
+                app.model()->setWindowTheme(dark ? zorvel::WindowTheme::dark : zorvel::WindowTheme::light);
+                app.mac().appearance->setDark(dark);
+                if (!shooter.open()) return false;
+                shooter.choose("arrange");
+                shooter.settle(rt::seconds(1));
+                ok &= shooter.shoot("arrange-hiding-blocked-" + theme);
+                shooter.close();
+            }
+        } else {
+            std::cout << "hiding was not held back: no picture of its banner\n";
+            ok = false;
         }
         app.terminate();
     }

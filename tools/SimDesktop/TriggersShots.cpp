@@ -97,11 +97,15 @@ bool writeTriggersWindows(const std::filesystem::path& folder, const std::filesy
         settings->show();
         settle(loop);
         settings->root()->choose("triggers");
-        for (bool dark : {false, true}) {
-            const std::string theme = dark ? "dark" : "light";
+        auto setTheme = [&](bool dark) {
             app.model()->setWindowTheme(dark ? zorvel::WindowTheme::dark : zorvel::WindowTheme::light);
-            if (app.model()->triggers().rules.empty()) ok &= shooter.shoot("triggers-empty-" + theme);
-            if (app.model()->triggers().rules.empty()) addRules(*app.model());
+            return std::string(dark ? "dark" : "light");
+        };
+        if (app.model()->triggers().rules.empty())
+            for (bool dark : {false, true}) ok &= shooter.shoot("triggers-empty-" + setTheme(dark));
+        if (app.model()->triggers().rules.empty()) addRules(*app.model());
+        for (bool dark : {false, true}) {
+            const std::string theme = setTheme(dark);
             ok &= shooter.shoot("triggers-rules-" + theme);
             shooter.scrollPane(440);
             ok &= shooter.shoot("triggers-rules-list-" + theme);
@@ -115,6 +119,15 @@ bool writeTriggersWindows(const std::filesystem::path& folder, const std::filesy
                 sheet.setBatteryPct(80);
                 sheet.setActionKind("notify");
                 sheet.setMessage("Charged to 80%. You can unplug.");
+            });
+            // The pickers show each application's and item's icon.
+            ok &= shooter.sheet("triggers-sheet-app-" + theme, [](zorvel::RuleBuilder& sheet) {
+                sheet.setConditionKind("appFrontmost");
+                const auto apps = sheet.appOptions();
+                if (!apps.isEmpty()) sheet.setBundleID(apps.front().toMap()["value"].toString());
+                sheet.setActionKind("moveItem");
+                const auto items = sheet.itemOptions();
+                if (!items.isEmpty()) sheet.setItemKey(items.front().toMap()["value"].toString());
             });
         }
         settings->window()->close();

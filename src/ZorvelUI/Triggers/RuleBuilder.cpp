@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ZorvelUI/ItemImageUrl.hpp"
 #include "ZorvelUI/Rules/FocusGate.hpp"
 #include "ZorvelUI/Rules/KnownNetworks.hpp"
 #include "ZorvelUI/Rules/LocationGate.hpp"
@@ -23,6 +24,12 @@ namespace {
 
 QVariantMap option(const QString& value, const std::string& label) {
     return {{"value", value}, {"label", text(label)}};
+}
+
+QVariantMap option(const QString& value, const std::string& label, const QString& icon) {
+    auto entry = option(value, label);
+    entry["icon"] = icon;
+    return entry;
 }
 
 }  // namespace
@@ -113,7 +120,8 @@ QVariantList RuleBuilder::appOptions() const {
     QVariantList options;
     if (!workspace) return options;
     for (const auto& app : RuleChoices::apps(*workspace, model.workspaceIcons().get(), form_.bundleID, order_))
-        options.push_back(option(text(app.bundleID), app.name));
+        options.push_back(app.icon ? option(text(app.bundleID), app.name, ItemImageUrl::of("app", app.bundleID))
+                                   : option(text(app.bundleID), app.name));
     return options;
 }
 
@@ -127,7 +135,9 @@ void RuleBuilder::setItemKey(const QString& key) {
 QVariantList RuleBuilder::itemOptions() const {
     QVariantList options;
     for (const auto& item : RuleChoices::items(pane_.model().items(), order_))
-        options.push_back(option(text(item.id.stableKey()), RuleWords::itemLabel(item)));
+        options.push_back(item.appIcon ? option(text(item.id.stableKey()), RuleWords::itemLabel(item),
+                                                ItemImageUrl::of("icon", item.id.stableKey()))
+                                       : option(text(item.id.stableKey()), RuleWords::itemLabel(item)));
     return options;
 }
 

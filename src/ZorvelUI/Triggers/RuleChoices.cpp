@@ -70,6 +70,13 @@ std::vector<AppChoice> apps(const platform::Workspace& workspace, const platform
     return choices;
 }
 
+platform::ImageRef appIcon(const platform::Workspace& workspace, const platform::WorkspaceIcons* icons,
+                           const std::string& bundleID) {
+    const auto running = workspace.runningApplications();
+    auto found = std::ranges::find(running, std::optional(bundleID), &platform::RunningApplication::bundleIdentifier);
+    return iconOf(workspace, icons, bundleID, found != running.end() ? &*found : nullptr);
+}
+
 std::vector<MenuBarItem> items(const std::vector<MenuBarItem>& items, const LocalizedOrder& order) {
     std::vector<MenuBarItem> offered;
     std::ranges::copy_if(items, std::back_inserter(offered), isOffered);

@@ -40,6 +40,10 @@ std::vector<NetworkOption> networkOptions(std::vector<std::string> choices, cons
 std::vector<AppChoice> apps(const platform::Workspace& workspace, const platform::WorkspaceIcons* icons,
                             const std::string& bundleID, const LocalizedOrder& order);
 
+// An application's icon: the running copy's, else its bundle's Finder icon; none for an unknown application.
+platform::ImageRef appIcon(const platform::Workspace& workspace, const platform::WorkspaceIcons* icons,
+                           const std::string& bundleID);
+
 // The bar's items a rule may act on: not the system's own, not another menu-bar manager's, not the clock,
 // Wi-Fi or battery; sorted by label.
 std::vector<MenuBarItem> items(const std::vector<MenuBarItem>& items, const LocalizedOrder& order);

@@ -158,9 +158,19 @@ FocusScope {
                         size: 12
                         color: entry.highlighted ? Zorvel.inkOnHoney : Zorvel.ink
                     }
-                    Text {
+                    Image {
+                        id: entryIcon
+                        visible: !!entry.modelData.icon
+                        source: entry.modelData.icon ? entry.modelData.icon : ""
                         x: 24
-                        width: parent.width - 30
+                        width: 16
+                        height: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        fillMode: Image.PreserveAspectFit
+                    }
+                    Text {
+                        x: entryIcon.visible ? 46 : 24
+                        width: parent.width - x - 6
                         anchors.verticalCenter: parent.verticalCenter
                         text: entry.modelData.label
                         textFormat: Text.PlainText
