@@ -50,7 +50,11 @@ TEST_F(Lanes, ADropInAnotherLaneMovesTheItemInFrontOfTheChipRightOfThePoint) {
 
 TEST_F(Lanes, TheLanesStandInTheBarsColourOverTheDesktopPictureAndInGreysWithoutOne) {
     auto& displays = mac->world->displays();
-    const auto display = displays.blueprints().front().id;
+    sim::DisplaySpec laptop;
+    laptop.id = 1;
+    laptop.frame = platform::Rect::make(0, 0, 1512, 982);
+    displays.add(laptop);
+    const auto display = laptop.id;
     auto barColor = std::make_shared<design::MenuBarColor>(mac->world->screens(), mac->desktopPictures, loop);
     auto colours = [&] { return LanePresenter::make(model().shared_from_this(), loop, Section::shown, {}, barColor); };
     auto tileOf = [](LanePresenter& lane) {
