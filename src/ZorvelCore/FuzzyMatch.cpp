@@ -13,27 +13,34 @@ constexpr int afterSeparatorRun = 12;
 constexpr int afterSeparator = 7;
 constexpr int shortNameLength = 12;
 
-std::vector<std::string> comparable(std::string_view text) {
-    auto characters = unicode::characters(unicode::lowercased(text));
-    for (auto& character : characters) character = unicode::decomposed(character);
-    return characters;
-}
-
 }  // namespace
 
-Prepared prepare(std::string_view query) {
-    return {comparable(query)};
+Prepared prepare(std::string_view text) {
+    Prepared prepared;
+    prepared.characters = unicode::characters(unicode::lowercased(text));
+    prepared.followsLetterOrNumber.reserve(prepared.characters.size());
+    bool previousIsLetterOrNumber = false;
+    for (auto& character : prepared.characters) {
+        character = unicode::decomposed(character);
+        prepared.followsLetterOrNumber.push_back(previousIsLetterOrNumber);
+        previousIsLetterOrNumber = unicode::isLetterOrNumber(character);
+    }
+    return prepared;
 }
 
 std::optional<int> score(std::string_view query, std::string_view candidate) {
-    return score(prepare(query), candidate);
+    return score(prepare(query), prepare(candidate));
 }
 
 std::optional<int> score(const Prepared& query, std::string_view candidate) {
+    return score(query, prepare(candidate));
+}
+
+std::optional<int> score(const Prepared& query, const Prepared& candidate) {
     const auto& wanted = query.characters;
     if (wanted.empty()) return 0;
-    const auto characters = comparable(candidate);
-    if (characters.empty()) return std::nullopt;
+    const auto& characters = candidate.characters;
+    if (characters.size() < wanted.size()) return std::nullopt;
 
     std::size_t matched = 0;
     int total = 0;
@@ -43,7 +50,7 @@ std::optional<int> score(const Prepared& query, std::string_view candidate) {
         const bool run = previousMatch && *previousMatch + 1 == i;
         if (i == 0) {
             total += atStart;
-        } else if (unicode::isLetterOrNumber(characters[i - 1])) {
+        } else if (candidate.followsLetterOrNumber[i]) {
             total += run ? afterWordRun : insideWord;
         } else {
             total += run ? afterSeparatorRun : afterSeparator;

@@ -27,6 +27,24 @@ bool isNewline(UChar32 c) {
     return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
 
+bool isAscii(std::string_view text) {
+    for (unsigned char c : text)
+        if (c >= 0x80) return false;
+    return true;
+}
+
+// Making a break iterator loads its rules, which costs far more than a short text's walk: one per thread,
+// reset for each text.
+icu::BreakIterator* characterBreaks() {
+    thread_local const std::unique_ptr<icu::BreakIterator> breaks = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        return U_FAILURE(status) ? nullptr : std::move(made);
+    }();
+    return breaks.get();
+}
+
 bool inTrimSet(UChar32 c, Trim set) {
     if (c < 0) return false;
     if (c == 0x09 || u_charType(c) == U_SPACE_SEPARATOR) return true;
@@ -36,6 +54,12 @@ bool inTrimSet(UChar32 c, Trim set) {
 }  // namespace
 
 std::string lowercased(std::string_view text) {
+    if (isAscii(text)) {
+        std::string out(text);
+        for (char& c : out)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return out;
+    }
     icu::UnicodeString u = fromUtf8(text);
     u.toLower(icu::Locale::getRoot());
     return toUtf8(u);
@@ -44,11 +68,18 @@ std::string lowercased(std::string_view text) {
 std::vector<std::string> characters(std::string_view text) {
     std::vector<std::string> result;
     if (text.empty()) return result;
+    if (isAscii(text)) {
+        // In ASCII only a carriage return and line feed pair make one character.
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const std::size_t length = text.compare(i, 2, "\r\n") == 0 ? 2 : 1;
+            result.emplace_back(text.substr(i, length));
+            i += length - 1;
+        }
+        return result;
+    }
     const icu::UnicodeString u = fromUtf8(text);
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> breaks(
-        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status) || !breaks) {
+    icu::BreakIterator* breaks = characterBreaks();
+    if (!breaks) {
         // Without break data every scalar stands alone.
         for (std::int32_t i = 0; i < u.length();) {
             const std::int32_t next = u.moveIndex32(i, 1);
@@ -66,6 +97,7 @@ std::vector<std::string> characters(std::string_view text) {
 }
 
 std::string decomposed(std::string_view text) {
+    if (isAscii(text)) return std::string(text);  // ASCII has no decomposition
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
     if (U_FAILURE(status)) return std::string(text);
@@ -80,6 +112,8 @@ bool canonicallyEqual(std::string_view a, std::string_view b) {
 
 bool isLetterOrNumber(std::string_view character) {
     if (character.empty()) return false;
+    if (const auto c = static_cast<unsigned char>(character.front()); c < 0x80)
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     std::int32_t i = 0;
     UChar32 c;
     U8_NEXT(character.data(), i, static_cast<std::int32_t>(character.size()), c);

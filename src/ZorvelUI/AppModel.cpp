@@ -72,6 +72,7 @@ void AppModel::changeSettings(const std::function<void(Settings&)>& change) {
 
 void AppModel::setItems(Items items) {
     items_ = std::move(items);
+    searchIndex_.reset();
     emit itemsChanged();
 }
 

@@ -65,6 +65,7 @@
 namespace zorvel {
 
 class AppModel;
+class SearchIndex;
 class AutomationRunner;
 
 // What the rules need: the monitors' services (the Focus gate among them), the location gate, the notifier
@@ -535,6 +536,7 @@ private:
     std::shared_ptr<SetupSync> sync_;
 
     Items items_;
+    mutable std::shared_ptr<const SearchIndex> searchIndex_;  // made by the first search after an item list
     Settings settings_;
     ProfileSet profiles_;
     TriggerSet triggers_;

@@ -1,8 +1,7 @@
 #include <algorithm>
 
-#include "ZorvelCore/FuzzyMatch.hpp"
-#include "ZorvelUI/AliasSuggestion.hpp"
 #include "ZorvelUI/AppModel.hpp"
+#include "ZorvelUI/SearchIndex.hpp"
 
 namespace zorvel {
 
@@ -28,29 +27,8 @@ std::string AppModel::displayName(const MenuBarItem& item) const {
 }
 
 AppModel::Items AppModel::searchResults(const std::string& query) const {
-    std::vector<AliasSuggestion::NamedItem> candidates;
-    for (const auto& item : items_)
-        if (!item.isDormant) candidates.push_back({item, displayName(item)});
-    const auto suggestions = AliasSuggestion::unique(candidates);
-
-    const auto prepared = FuzzyMatch::prepare(query);
-    std::vector<std::pair<MenuBarItem, int>> scored;
-    for (const auto& [item, name] : candidates) {
-        std::vector<std::string> texts{name, item.appName};
-        const auto key = item.id.stableKey();
-        if (auto alias = settings_.alias(key)) texts.push_back(*alias);
-        if (auto suggestion = suggestions.find(key); suggestion != suggestions.end()) texts.push_back(suggestion->second);
-        std::optional<int> best;
-        for (const auto& text : texts) {
-            auto score = FuzzyMatch::score(prepared, text);
-            if (score && (!best || *score > *best)) best = score;
-        }
-        if (best) scored.emplace_back(item, *best);
-    }
-    std::ranges::stable_sort(scored, std::greater<>{}, &std::pair<MenuBarItem, int>::second);
-    Items results;
-    for (auto& [item, score] : scored) results.push_back(std::move(item));
-    return results;
+    if (!searchIndex_) searchIndex_ = std::make_shared<SearchIndex>(items_);
+    return searchIndex_->results(query, settings_);
 }
 
 void AppModel::activate(const MenuBarItemID& id, ClickKind click) {

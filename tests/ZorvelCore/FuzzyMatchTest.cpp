@@ -36,6 +36,9 @@ TEST(FuzzyMatch, IsUnicodeAwareInCaseCharactersAndEquivalence) {
     EXPECT_EQ(score("x", "\U0001F44D\U0001F3FDx"), 7 + 10);
     // After a letter of another script, a later match counts as inside a word.
     EXPECT_EQ(score("b", "\u00e4b"), 1 + 10);
+    // A carriage return and line feed are one character, in plain ASCII as in any other text.
+    EXPECT_EQ(score("b", "\r\nb"), 7 + 10);
+    EXPECT_EQ(score("b", "\r\n\u00e9b"), 1 + 9);
 }
 
 }  // namespace

@@ -35,6 +35,26 @@ TEST_F(AppModelSearch, AliasesAndSuggestionsFindItemsTheirNamesDoNot) {
     EXPECT_TRUE(found("wx").empty());
 }
 
+// The texts searched are made ready once per item list: a later list or a changed alias must still be seen.
+TEST_F(AppModelSearch, ResultsFollowANewItemListAndARenamedAlias) {
+    auto weather = barItem("org.example.weather", Section::hidden);
+    engine->publish({weather});
+    start();
+    model().setAlias("wx", weather);
+    EXPECT_EQ(found("wx"), std::vector<std::string>{"org.example.weather"});
+    model().setAlias("sky", weather);
+    EXPECT_TRUE(found("wx").empty());
+    EXPECT_EQ(found("sky"), std::vector<std::string>{"org.example.weather"});
+
+    auto renamed = barItem("org.example.weather", Section::hidden);
+    renamed.id.title = "Forecast";
+    engine->publish({renamed, barItem("com.example.clock", Section::shown)});
+    loop.runUntilIdle();
+    EXPECT_EQ(found("forecast"), std::vector<std::string>{"org.example.weather"});
+    EXPECT_EQ(found("clock"), std::vector<std::string>{"com.example.clock"});
+    EXPECT_EQ(found("sky"), std::vector<std::string>{"org.example.weather"});
+}
+
 TEST_F(AppModelSearch, EqualScoresKeepTheBarOrder) {
     engine->publish({barItem("com.one.clock", Section::hidden), barItem("com.two.clock", Section::hidden)});
     start();

@@ -1,0 +1,59 @@
+#include "ZorvelUI/SearchIndex.hpp"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+#include "ZorvelUI/AliasSuggestion.hpp"
+#include "ZorvelUI/Layout/ItemChipContent.hpp"
+
+namespace zorvel {
+
+SearchIndex::SearchIndex(const std::vector<MenuBarItem>& items) {
+    std::vector<AliasSuggestion::NamedItem> candidates;
+    for (const auto& item : items)
+        if (!item.isDormant) candidates.push_back({item, ItemChipContent::displayName(item)});
+    const auto suggestions = AliasSuggestion::unique(candidates);
+
+    entries_.reserve(candidates.size());
+    for (auto& [item, name] : candidates) {
+        Entry entry{std::move(item), {}, {}, std::nullopt, {}};
+        entry.key = entry.item.id.stableKey();
+        entry.texts.push_back(FuzzyMatch::prepare(name));
+        entry.texts.push_back(FuzzyMatch::prepare(entry.item.appName));
+        if (auto suggestion = suggestions.find(entry.key); suggestion != suggestions.end())
+            entry.texts.push_back(FuzzyMatch::prepare(suggestion->second));
+        entries_.push_back(std::move(entry));
+    }
+}
+
+const FuzzyMatch::Prepared* SearchIndex::aliasText(Entry& entry, const Settings& settings) const {
+    auto alias = settings.alias(entry.key);
+    if (alias != entry.alias) {
+        entry.aliasText = alias ? FuzzyMatch::prepare(*alias) : FuzzyMatch::Prepared{};
+        entry.alias = std::move(alias);
+    }
+    return entry.alias ? &entry.aliasText : nullptr;
+}
+
+std::vector<MenuBarItem> SearchIndex::results(std::string_view query, const Settings& settings) const {
+    const auto prepared = FuzzyMatch::prepare(query);
+    std::vector<std::pair<const Entry*, int>> scored;
+    for (auto& entry : entries_) {
+        std::optional<int> best;
+        const auto consider = [&](const FuzzyMatch::Prepared& text) {
+            auto score = FuzzyMatch::score(prepared, text);
+            if (score && (!best || *score > *best)) best = score;
+        };
+        for (const auto& text : entry.texts) consider(text);
+        if (const auto* alias = aliasText(entry, settings)) consider(*alias);
+        if (best) scored.emplace_back(&entry, *best);
+    }
+    std::ranges::stable_sort(scored, std::greater<>{}, &std::pair<const Entry*, int>::second);
+    std::vector<MenuBarItem> results;
+    results.reserve(scored.size());
+    for (const auto& [entry, score] : scored) results.push_back(entry->item);
+    return results;
+}
+
+}  // namespace zorvel
