@@ -146,9 +146,19 @@ zorvel::ZorvelMain::Services DesktopApp::entryServices() const {
 }
 
 std::optional<int> DesktopApp::launch() {
-    auto entry = entryServices();
-    if (auto status = zorvel::ZorvelMain::handOverToRunningCopy(entry)) return status;
+    if (auto status = handOver()) return status;
+    finishLaunching();
+    return std::nullopt;
+}
+
+std::optional<int> DesktopApp::handOver() {
+    if (auto status = zorvel::ZorvelMain::handOverToRunningCopy(entryServices())) return status;
     registry_->announce();
+    return std::nullopt;
+}
+
+void DesktopApp::finishLaunching() {
+    auto entry = entryServices();
     zorvel::LegacyIdentity legacy({
         std::make_shared<sim::ApplicationPreferences>(options_.home),
         bundle_,
@@ -177,7 +187,6 @@ std::optional<int> DesktopApp::launch() {
     });
     delegate_->applicationDidFinishLaunching();
     if (auto urls = zorvel::ZorvelMain::urlArguments(options_.arguments); !urls.empty()) delegate_->openUrls(urls);
-    return std::nullopt;
 }
 
 void DesktopApp::terminate() {

@@ -53,6 +53,10 @@ public:
     // The process entry and the end of launching. Returns the exit status when another copy already runs on
     // this Mac (it was brought forward), else none: the app runs.
     std::optional<int> launch();
+    // launch() in two steps, so the desktop can draw its window in between: the single-instance check (this
+    // copy is announced when it goes on), then the rest of launching.
+    std::optional<int> handOver();
+    void finishLaunching();
     // The app is asked to quit: the stores are flushed.
     void terminate();
 

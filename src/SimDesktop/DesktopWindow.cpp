@@ -37,14 +37,11 @@ DesktopWindow::DesktopWindow(DesktopApp& app, QWidget* parent) : QWidget(parent)
     displays->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     row->addWidget(displays, 1);
 
-    auto* panelArea = new QScrollArea(this);
-    sidePanel_ = new SidePanel(app_.sharedMac(), tokens,
-                               [this](std::string url) { app_.delegate().openUrls({std::move(url)}); });
-    panelArea->setWidget(sidePanel_);
-    panelArea->setWidgetResizable(true);
-    panelArea->setFixedWidth(panelWidth);
-    panelArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    row->addWidget(panelArea);
+    panelArea_ = new QScrollArea(this);
+    panelArea_->setWidgetResizable(true);
+    panelArea_->setFixedWidth(panelWidth);
+    panelArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    row->addWidget(panelArea_);
 
     app_.mac().filePanels->setPerson(fileDialogs());
     app_.windows().setPlacement([this](platform::Point at) {
@@ -55,15 +52,30 @@ DesktopWindow::DesktopWindow(DesktopApp& app, QWidget* parent) : QWidget(parent)
     resize(whole.boundedTo(screen()->availableGeometry().size()));
 
     // The drawn bar follows the Mac by itself; the panel follows the Mac and what Zorvel publishes.
-    changes_ = app_.world().changes().subscribe([this] { refreshPanel(); });
-    app_.setOnAppStateChanged([this] { sidePanel_->setReadout(readout()); });
-    refresh();
+    changes_ = app_.world().changes().subscribe([this] {
+        if (sidePanel_) refreshPanel();
+    });
+    app_.setOnAppStateChanged([this] {
+        if (sidePanel_) sidePanel_->setReadout(readout());
+    });
+    barView_->refreshIfChanged();
 }
 
 DesktopWindow::~DesktopWindow() { app_.setOnAppStateChanged({}); }
 
+SidePanel& DesktopWindow::sidePanel() {
+    if (!sidePanel_) {
+        sidePanel_ = new SidePanel(app_.sharedMac(), app_.windows().tokens(),
+                                   [this](std::string url) { app_.delegate().openUrls({std::move(url)}); });
+        panelArea_->setWidget(sidePanel_);
+        sidePanel_->setReadout(readout());
+    }
+    return *sidePanel_;
+}
+
 void DesktopWindow::refresh() {
     barView_->refreshIfChanged();
+    sidePanel();
     refreshPanel();
 }
 

@@ -4,6 +4,8 @@
 
 #include "Platform/Subscription.hpp"
 
+class QScrollArea;
+
 namespace simdesktop {
 
 class BarView;
@@ -21,9 +23,10 @@ public:
     ~DesktopWindow() override;
 
     BarView& barView() const { return *barView_; }
-    SidePanel& sidePanel() const { return *sidePanel_; }
-    // Brings the drawing and the panel up to date with the Mac now (the window also does this whenever the Mac
-    // or Zorvel tells of a change).
+    // Made on first use, so the window's first frame does not wait for the panel's many widgets.
+    SidePanel& sidePanel();
+    // Brings the drawing and the panel up to date with the Mac now, making the panel if it is not there yet (the
+    // window also does this whenever the Mac or Zorvel tells of a change, to a panel that is there).
     void refresh();
 
 protected:
@@ -36,6 +39,7 @@ private:
 
     DesktopApp& app_;
     BarView* barView_ = nullptr;
+    QScrollArea* panelArea_ = nullptr;
     SidePanel* sidePanel_ = nullptr;
     platform::Subscription changes_;
 };

@@ -18,6 +18,7 @@
 #include "SimDesktop/DesignTokens.hpp"
 #include "SimDesktop/DesktopApp.hpp"
 #include "SimDesktop/DesktopWindow.hpp"
+#include "SimDesktop/FirstFrame.hpp"
 #include "SimDesktop/FirstFrameReport.hpp"
 #include "SimDesktop/HeadlessSession.hpp"
 #include "SimDesktop/QuitOnSignals.hpp"
@@ -111,23 +112,27 @@ int main(int argc, char** argv) {
         simdesktop::DesktopApp app(loop, {home, options->arguments, options->bundlePath, std::move(scenario)},
                                    std::make_shared<simdesktop::DesignTokens>());
         simdesktop::DesktopWindow window(app);
-        if (auto handedOver = app.launch()) {
+        if (auto handedOver = app.handOver()) {
             std::cout << "Zorvel already runs on this simulated Mac (" << home.string() << "); brought it forward.\n";
             return *handedOver;
         }
         app.mac().application->setOnTerminate([] { QApplication::quit(); });
         // A log-out ends every application; the Mac's next login session starts Zorvel again.
         app.mac().appleEvents->onLogOut([] { QApplication::quit(); });
+        // The window first, then the rest of launching and the side panel on the turn after its first frame.
         window.show();
-        simdesktop::FirstFrameReport::watch(window.windowHandle());
         rt::TaskSlot session;
-        if (options->headless) {
+        simdesktop::FirstFrame::then(window.windowHandle(), [&] {
+            simdesktop::FirstFrameReport::write();
+            app.finishLaunching();
+            window.refresh();
+            if (!options->headless) return;
             session.replace(rt::spawn(loop, [](simdesktop::DesktopApp* app, std::optional<double> playFor) -> rt::Task<void> {
                 co_await simdesktop::HeadlessSession::run(
                     app, [](const std::string& text) { std::cout << text << "\n" << std::flush; }, playFor);
                 QApplication::quit();
             }(&app, scenarioSeconds)));
-        }
+        });
         status = application.exec();
         app.terminate();
         relaunch = app.relaunchRequested();
