@@ -200,7 +200,9 @@ private:
     rt::Task<void> setHiddenRevealed(bool revealed, bool includingAlwaysHidden, std::string reason,
                                      bool holdOpen);
     void startTuckRecovery();
-    static rt::Task<void> tuckRecoveryLoop(std::weak_ptr<ClassicEngine> weak, std::int64_t generation);
+    // One turn of the recovery started by a refused tuck: the wait before the next, or nothing once hiding
+    // works again.
+    rt::Task<std::optional<rt::Duration>> tuckRecoveryTurn(int attempt, bool revealing);
     // One look at the icon and, when it stands safely rightmost, one more tuck; says whether that held.
     rt::Task<void> tuckRecoveryAttempt(int attempt, bool* recovered);
     rt::Task<void> reapplyRevealState(std::string reason, bool forceReflow);
@@ -301,7 +303,6 @@ private:
     rt::Date watchdogStandDownUntil_ = rt::Date::distantPast();
     int watchdogMisses_ = 0;
     bool hidingRefused_ = false;
-    std::int64_t recoveryGeneration_ = 0;
     std::int64_t selfHealAttempts_ = 0;
     HidingBlockedPublication hidingBlockedPublication_;
 

@@ -4,6 +4,7 @@
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 #include "Runtime/MainThread.hpp"
 #include "Runtime/Sleep.hpp"
+#include "Runtime/SpawnTurns.hpp"
 
 namespace zorvel::classic {
 
@@ -93,31 +94,28 @@ void ClassicEngine::showEverythingForRecovery() {
 
 void ClassicEngine::startTuckRecovery() {
     if (tuckRecovery_.isActive()) return;
-    const std::int64_t generation = ++recoveryGeneration_;
-    tuckRecovery_.replace(rt::spawn(loop_, tuckRecoveryLoop(weak_from_this(), generation)));
+    // Turns alternate: everything shown, then the tuck tried again once the bar has settled.
+    tuckRecovery_.replace(rt::spawnTurns(loop_, weak_from_this(),
+                                         [attempt = 0, revealing = false](ClassicEngine& engine) mutable {
+                                             revealing = !revealing;
+                                             if (revealing) ++attempt;
+                                             return engine.tuckRecoveryTurn(attempt, revealing);
+                                         }));
 }
 
-rt::Task<void> ClassicEngine::tuckRecoveryLoop(std::weak_ptr<ClassicEngine> weak, std::int64_t generation) {
-    for (int attempt = 1;; ++attempt) {
-        if (co_await rt::isCancelled()) break;
-        {
-            auto self = weak.lock();
-            if (!self || !self->hidingRefused_) break;
-            self->showEverythingForRecovery();
+rt::Task<std::optional<rt::Duration>> ClassicEngine::tuckRecoveryTurn(int attempt, bool revealing) {
+    if (revealing) {
+        if (hidingRefused_) {
+            showEverythingForRecovery();
+            co_return rt::seconds(0.7);
         }
-        if (co_await rt::sleep(rt::seconds(0.7)) == rt::Slept::cancelled) break;
-        {
-            auto self = weak.lock();
-            if (!self) break;
-            bool recovered = false;
-            co_await guarded(self->tuckRecoveryAttempt(attempt, &recovered), self->systemLog());
-            if (recovered) break;
-        }
-        co_await rt::sleep(rt::seconds(std::min(std::pow(2.0, std::min(attempt, 4)), 30.0)));
+    } else {
+        bool recovered = false;
+        co_await guarded(tuckRecoveryAttempt(attempt, &recovered), systemLog());
+        if (!recovered) co_return rt::seconds(std::min(std::pow(2.0, std::min(attempt, 4)), 30.0));
     }
-    // A recovery started since (after this one was cancelled) publishes for itself.
-    if (auto self = weak.lock(); self && self->recoveryGeneration_ == generation)
-        self->publishHidingBlockedIfChanged();
+    publishHidingBlockedIfChanged();
+    co_return std::nullopt;
 }
 
 rt::Task<void> ClassicEngine::tuckRecoveryAttempt(int attempt, bool* recovered) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Runtime/Runtime.hpp"
+#include "Runtime/SpawnTurns.hpp"
 #include "Runtime/VirtualLoop.hpp"
 
 namespace {
@@ -26,6 +27,12 @@ struct Owner : std::enable_shared_from_this<Owner> {
     rt::Task<void> note(std::string what) {
         calls.push_back(what);
         co_return;
+    }
+    // Turn n waits n seconds before the next; the third is the last.
+    rt::Task<std::optional<rt::Duration>> noteTurn(int n) {
+        calls.push_back("turn " + std::to_string(n));
+        if (n == 3) co_return std::nullopt;
+        co_return rt::seconds(n);
     }
 };
 
@@ -90,6 +97,31 @@ TEST(OwnedTasks, WorkForAnOwnerRunsWhileItLivesAndIsDroppedOnceItIsGone) {
             }
         }
     }
+}
+
+TEST(OwnedTasks, TurnsForAnOwnerWaitAsEachTurnSaysAndHoldTheOwnerOnlyDuringATurn) {
+    rt::VirtualLoop loop;
+    auto owner = std::make_shared<Owner>(loop);
+    auto turns = rt::spawnTurns(loop, std::weak_ptr<Owner>(owner),
+                                [n = 0](Owner& o) mutable { return o.noteTurn(++n); });
+    loop.runUntilIdle();
+    EXPECT_EQ(owner->calls, std::vector<std::string>{"turn 1"});
+    EXPECT_EQ(owner.use_count(), 1) << "a wait holds the owner weakly";
+    loop.advance(rt::seconds(1.5));
+    EXPECT_EQ(owner->calls.size(), 2u);
+    loop.advance(rt::seconds(2));
+    EXPECT_EQ(owner->calls, (std::vector<std::string>{"turn 1", "turn 2", "turn 3"}));
+    EXPECT_TRUE(turns.isFinished());
+
+    // An owner gone during a wait gets no more turns, and the turns end.
+    auto gone = std::make_shared<Owner>(loop);
+    std::weak_ptr<Owner> watch = gone;
+    auto ended = rt::spawnTurns(loop, watch, [n = 0](Owner& o) mutable { return o.noteTurn(++n); });
+    loop.runUntilIdle();
+    gone.reset();
+    EXPECT_TRUE(watch.expired());
+    loop.advance(rt::seconds(5));
+    EXPECT_TRUE(ended.isFinished());
 }
 
 TEST(OwnedTasks, ACallbackForAnOwnerForwardsItsArgumentsOnlyWhileTheOwnerLives) {
