@@ -21,14 +21,7 @@ AppDelegate::~AppDelegate() = default;
 HostEngine& AppDelegate::engine() {
     if (!engine_) {
         bool goldenGate = services_.processInfo->operatingSystemVersion() >= goldenGateFrom;
-        if (goldenGate && services_.makeGoldenGateEngine) {
-            engine_ = services_.makeGoldenGateEngine();
-        } else {
-            if (goldenGate)
-                services_.systemLog->write(
-                    "Zorvel: this build has no engine for OS 27 and later yet; running the Classic engine.");
-            engine_ = services_.makeClassicEngine();
-        }
+        engine_ = goldenGate ? services_.makeGoldenGateEngine() : services_.makeClassicEngine();
     }
     return *engine_;
 }

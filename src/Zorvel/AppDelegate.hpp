@@ -47,8 +47,8 @@ struct AppDelegateServices {
     // The keyboard's modifier flags right now.
     std::function<platform::EventFlags()> currentModifierFlags;
 
+    // Both required: the engine before OS 27 and the one from OS 27 on.
     std::function<std::shared_ptr<HostEngine>()> makeClassicEngine;
-    // None while this build has no engine for OS 27 and later.
     std::function<std::shared_ptr<HostEngine>()> makeGoldenGateEngine;
     std::function<std::shared_ptr<ShellModel>(std::shared_ptr<HostEngine>)> makeModel;
     std::function<std::shared_ptr<SettingsWindowController>(std::shared_ptr<ShellModel>)> makeSettingsWindow;

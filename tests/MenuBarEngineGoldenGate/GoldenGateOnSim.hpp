@@ -21,13 +21,6 @@ using zorvel::Section;
 using zorvel::SectionLayout;
 using zorvel::goldengate::GoldenGateEngine;
 
-// The lanes of a bar, each left to right, by application.
-struct Lanes {
-    std::vector<std::string> always;
-    std::vector<std::string> hidden;
-    std::vector<std::string> shown;
-};
-
 // An OS-27 Mac (Os27Mac.hpp, with the laptop notched like the real one when asked) whose applications each
 // show one 24-point item, and the GoldenGate engine on it, on a virtual clock. The bar remembers our six
 // items so that they come back, left to right: the always-hidden apps, alwaysHiddenSep, alwaysHiddenFill, the
@@ -47,7 +40,7 @@ struct GoldenGateOnSim {
     void launch(SectionLayout layout = {}) {
         world = sim::World::create(loop, home.path(), scenario);
         launcher = std::make_shared<sim::ProcessLauncher>(world);
-        rememberOurPlaces();
+        rememberGoldenGatePlaces(*world, scenario, lanes_);
         engine = GoldenGateEngine::make(testsupport::engineServices(loop, *world, launcher, systemLog), layout);
         consumer.replace(rt::spawn(loop, consume(engine->itemsStream(), &published)));
         loop.advance(rt::seconds(1));
@@ -113,50 +106,6 @@ private:
     static rt::Task<void> consume(rt::Stream<zorvel::MenuBarEngine::ItemList> stream,
                                   std::vector<zorvel::MenuBarEngine::ItemList>* into) {
         while (auto list = co_await stream.next()) into->push_back(*list);
-    }
-
-    // Each of our items comes back right of its left neighbour in the wanted order: its remembered offset is
-    // how far that neighbour's right edge stands from the bar's right end when the item is seated (our items
-    // are seated one by one in the order they are made, after every application's).
-    void rememberOurPlaces() {
-        struct Entry {
-            std::string name;
-            double width;
-        };
-        const double padding = scenario.menuBar.itemPadding;
-        std::vector<Entry> order;
-        auto ours = [&](const char* name, double length) { order.push_back({name, length + padding}); };
-        auto apps = [&](const std::vector<std::string>& bundles) {
-            for (const auto& bundle : bundles) order.push_back({bundle, 24 + padding});
-        };
-        apps(lanes_.always);
-        ours("zorvel-always-hidden-separator-v2", 0);
-        ours("zorvel-always-hidden-fill-v1", 2);
-        apps(lanes_.hidden);
-        ours("zorvel-hidden-wide-v1", 0);
-        ours("zorvel-hidden-separator-v2", 0);
-        ours("zorvel-hidden-fill-v1", 1);
-        apps(lanes_.shown);
-        ours("zorvel-icon-v2", 22);
-        const double system = 50 + padding;
-        std::vector<std::string> seated = lanes_.always;
-        seated.insert(seated.end(), lanes_.hidden.begin(), lanes_.hidden.end());
-        seated.insert(seated.end(), lanes_.shown.begin(), lanes_.shown.end());
-        const std::string self = scenario.thisProcess.bundleIdentifier;
-        for (const char* name : {"zorvel-icon-v2", "zorvel-hidden-fill-v1", "zorvel-hidden-separator-v2",
-                                 "zorvel-hidden-wide-v1", "zorvel-always-hidden-fill-v1",
-                                 "zorvel-always-hidden-separator-v2"}) {
-            auto at = std::ranges::find(order, std::string(name), &Entry::name);
-            auto isSeated = [&](const Entry& e) { return std::ranges::find(seated, e.name) != seated.end(); };
-            auto left = std::find_if(std::make_reverse_iterator(at), order.rend(), isSeated);
-            if (left != order.rend()) {
-                double offset = system;
-                for (auto right = left.base(); right != order.end(); ++right)
-                    if (isSeated(*right)) offset += right->width;
-                world->menuBar().setRememberedPosition(self, name, offset);
-            }
-            seated.push_back(name);
-        }
     }
 
     Lanes lanes_;

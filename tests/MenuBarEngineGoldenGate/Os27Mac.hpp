@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,13 @@ namespace goldengatetest {
 // An OS-27 Mac: one 1512 x 982 display whose frontmost application's menus end at 504 (cut line 144), with
 // one 24-point item for each application named, left to right, and the system's Control Center (50) rightmost.
 // A `secondDisplay` width adds a display that wide right of it, top-aligned.
+// The lanes of a bar, each left to right, by application.
+struct Lanes {
+    std::vector<std::string> always;
+    std::vector<std::string> hidden;
+    std::vector<std::string> shown;
+};
+
 inline sim::Scenario os27Mac(const std::vector<std::string>& bundles, double secondDisplay = 0) {
     sim::Scenario s;
     sim::DisplaySpec laptop;
@@ -52,6 +60,50 @@ inline sim::Scenario os27Mac(const std::vector<std::string>& bundles, double sec
     controlCenter.items.push_back(clock);
     s.applications.push_back(controlCenter);
     return s;
+}
+
+// Each of our items comes back right of its left neighbour in the wanted order: its remembered offset is
+// how far that neighbour's right edge stands from the bar's right end when the item is seated (our items
+// are seated one by one in the order they are made, after every application's).
+inline void rememberGoldenGatePlaces(sim::World& world, const sim::Scenario& scenario, const Lanes& lanes) {
+    struct Entry {
+        std::string name;
+        double width;
+    };
+    const double padding = scenario.menuBar.itemPadding;
+    std::vector<Entry> order;
+    auto ours = [&](const char* name, double length) { order.push_back({name, length + padding}); };
+    auto apps = [&](const std::vector<std::string>& bundles) {
+        for (const auto& bundle : bundles) order.push_back({bundle, 24 + padding});
+    };
+    apps(lanes.always);
+    ours("zorvel-always-hidden-separator-v2", 0);
+    ours("zorvel-always-hidden-fill-v1", 2);
+    apps(lanes.hidden);
+    ours("zorvel-hidden-wide-v1", 0);
+    ours("zorvel-hidden-separator-v2", 0);
+    ours("zorvel-hidden-fill-v1", 1);
+    apps(lanes.shown);
+    ours("zorvel-icon-v2", 22);
+    const double system = 50 + padding;
+    std::vector<std::string> seated = lanes.always;
+    seated.insert(seated.end(), lanes.hidden.begin(), lanes.hidden.end());
+    seated.insert(seated.end(), lanes.shown.begin(), lanes.shown.end());
+    const std::string self = scenario.thisProcess.bundleIdentifier;
+    for (const char* name : {"zorvel-icon-v2", "zorvel-hidden-fill-v1", "zorvel-hidden-separator-v2",
+                             "zorvel-hidden-wide-v1", "zorvel-always-hidden-fill-v1",
+                             "zorvel-always-hidden-separator-v2"}) {
+        auto at = std::ranges::find(order, std::string(name), &Entry::name);
+        auto isSeated = [&](const Entry& e) { return std::ranges::find(seated, e.name) != seated.end(); };
+        auto left = std::find_if(std::make_reverse_iterator(at), order.rend(), isSeated);
+        if (left != order.rend()) {
+            double offset = system;
+            for (auto right = left.base(); right != order.end(); ++right)
+                if (isSeated(*right)) offset += right->width;
+            world.menuBar().setRememberedPosition(self, name, offset);
+        }
+        seated.push_back(name);
+    }
 }
 
 }  // namespace goldengatetest

@@ -187,9 +187,11 @@ struct Shell {
         s.currentModifierFlags = [this] { return heldModifiers; };
         s.makeClassicEngine = [this] {
             ++classicEngines;
-            engine = std::make_shared<MockHostEngine>(MockMenuBarEngine::fixtures(),
-                                                      world->statusBar()->statusItem(platform::squareStatusItemLength));
-            return std::shared_ptr<HostEngine>(engine);
+            return makeEngine();
+        };
+        s.makeGoldenGateEngine = [this] {
+            ++goldenGateEngines;
+            return makeEngine();
         };
         s.makeModel = [this](std::shared_ptr<HostEngine>) { return model; };
         s.makeSettingsWindow = [this](std::shared_ptr<ShellModel> m) {
@@ -277,6 +279,15 @@ struct Shell {
     Windows windows;
     platform::EventFlags heldModifiers = 0;
     int classicEngines = 0;
+    int goldenGateEngines = 0;
+
+private:
+    // Either engine is the mock, with an icon on the Mac's bar.
+    std::shared_ptr<HostEngine> makeEngine() {
+        engine = std::make_shared<MockHostEngine>(MockMenuBarEngine::fixtures(),
+                                                  world->statusBar()->statusItem(platform::squareStatusItemLength));
+        return engine;
+    }
 };
 
 }  // namespace shelltest

@@ -103,28 +103,19 @@ TEST(StartUp, UpdateTestModeConfiguresNoIconStartsNoModelAndFlushesNothing) {
 TEST(StartUp, ChoosesTheEngineByOperatingSystemVersion) {
     struct Case {
         platform::OperatingSystemVersion os;
-        bool haveGoldenGate;
         int classic;
         int goldenGate;
-        bool logged;
-    } cases[] = {{{26, 4, 1}, true, 1, 0, false}, {{27, 0, 0}, true, 0, 1, false}, {{27, 0, 0}, false, 1, 0, true}};
+    } cases[] = {{{26, 4, 1}, 1, 0}, {{26, 99, 99}, 1, 0}, {{27, 0, 0}, 0, 1}, {{28, 1, 0}, 0, 1}};
     for (const auto& c : cases) {
         auto scenario = Shell::defaultScenario();
         scenario.thisProcess.osVersion = c.os;
         Shell shell(scenario);
-        auto services = shell.services();
-        int goldenGate = 0;
-        if (c.haveGoldenGate)
-            services.makeGoldenGateEngine = [&] {
-                ++goldenGate;
-                return std::shared_ptr<HostEngine>(std::make_shared<MockHostEngine>(std::vector<MenuBarItem>{}, nullptr));
-            };
-        AppDelegate delegate(services);
+        AppDelegate delegate(shell.services());
         delegate.engine();
         delegate.engine();
         EXPECT_EQ(shell.classicEngines, c.classic);
-        EXPECT_EQ(goldenGate, c.goldenGate);
-        EXPECT_EQ(!shell.systemLog->lines().empty(), c.logged);
+        EXPECT_EQ(shell.goldenGateEngines, c.goldenGate);
+        EXPECT_TRUE(shell.systemLog->lines().empty());
     }
 }
 
