@@ -4,26 +4,16 @@
 
 #include <QQuickView>
 
-#include "Zorvel/PlaceholderWindow.hpp"
 #include "Zorvel/QmlOnboardingWindow.hpp"
 #include "Zorvel/QmlSearchPanel.hpp"
 #include "Zorvel/QmlSecondaryBarPanel.hpp"
 #include "Zorvel/QmlMovePromptWindow.hpp"
+#include "Zorvel/QmlReportWindow.hpp"
 #include "Zorvel/QmlUpdateWindow.hpp"
 
 namespace simdesktop {
 
 namespace {
-
-// The problem-report window until its own part of the app builds it.
-class ReportPlaceholder final : public zorvel::ReportWindow {
-public:
-    explicit ReportPlaceholder(std::shared_ptr<zorvel::PlaceholderWindow> window) : window_(std::move(window)) {}
-    void show(std::optional<std::string>) override { window_->show(); }
-
-private:
-    std::shared_ptr<zorvel::PlaceholderWindow> window_;
-};
 
 }  // namespace
 
@@ -57,15 +47,6 @@ void AppWindows::popUpStatusMenu(zorvel::StatusMenu menu, platform::Point topLef
     topLeft.x = std::max(display.minX(), std::min(topLeft.x, display.maxX() - menu.width));
     statusMenu_->popUp(std::move(menu), place(topLeft), desktop_ ? desktop_() : nullptr);
     list(statusMenu_->window());
-}
-
-std::shared_ptr<zorvel::PlaceholderWindow> AppWindows::placeholder(const QString& title, QSize size,
-                                                                   std::function<void(QQuickView&)> shown) {
-    return std::make_shared<zorvel::PlaceholderWindow>(views_, title, size,
-                                                       [this, shown = std::move(shown)](QQuickView& view) {
-                                                           list(&view);
-                                                           if (shown) shown(view);
-                                                       });
 }
 
 std::shared_ptr<zorvel::SettingsWindowController> AppWindows::makeSettingsWindow(zorvel::SettingsWindowParts parts) {
@@ -105,8 +86,10 @@ std::shared_ptr<zorvel::MovePromptWindow> AppWindows::makeMovePrompt(zorvel::Mov
     return window;
 }
 
-std::shared_ptr<zorvel::ReportWindow> AppWindows::makeReportWindow() {
-    return std::make_shared<ReportPlaceholder>(placeholder("Report a Problem", QSize(560, 520)));
+std::shared_ptr<zorvel::ReportWindow> AppWindows::makeReportWindow(zorvel::ReportWindowOptions options) {
+    options.activate = [application = application_] { application->activate(); };
+    options.place = [this](QQuickView& view) { present(view); };
+    return std::make_shared<zorvel::QmlReportWindow>(views_, std::move(options));
 }
 
 std::shared_ptr<zorvel::UpdateWindow> AppWindows::makeUpdateWindow(zorvel::UpdateSession& session,

@@ -16,6 +16,7 @@
 #include "Platform/Image.hpp"
 #include "Zorvel/MoveToApplicationsController.hpp"
 #include "Zorvel/QmlSettingsWindow.hpp"
+#include "Zorvel/QmlReportWindow.hpp"
 #include "Zorvel/QmlViews.hpp"
 #include "Zorvel/ShellModel.hpp"
 #include "Zorvel/ShellWindows.hpp"
@@ -25,10 +26,6 @@
 #include "ZorvelUI/UpdateSession.hpp"
 
 class QQuickView;
-
-namespace zorvel {
-class PlaceholderWindow;
-}
 
 namespace simdesktop {
 
@@ -72,7 +69,8 @@ public:
                                                                  rt::MainLoop& loop,
                                                                  std::shared_ptr<platform::Accessibility> accessibility);
     std::shared_ptr<zorvel::MovePromptWindow> makeMovePrompt(zorvel::MoveView view);
-    std::shared_ptr<zorvel::ReportWindow> makeReportWindow();
+    // The problem-report window; it opens in the middle of the main display.
+    std::shared_ptr<zorvel::ReportWindow> makeReportWindow(zorvel::ReportWindowOptions options);
     // The update window over the driver's session; the strip shows `icon`, the checking card names `vendorHost`.
     std::shared_ptr<zorvel::UpdateWindow> makeUpdateWindow(zorvel::UpdateSession& session, platform::ImageRef icon,
                                                            std::string vendorHost);
@@ -82,8 +80,6 @@ public:
 
 private:
     QPoint place(platform::Point at) const { return placement_ ? placement_(at) : QPoint(int(at.x), int(at.y)); }
-    std::shared_ptr<zorvel::PlaceholderWindow> placeholder(const QString& title, QSize size,
-                                                           std::function<void(QQuickView&)> shown = {});
     void list(QWindow* window);
     // Lists a window that is about to show and centres it on the main display.
     void present(QQuickView& view);

@@ -37,6 +37,11 @@
 #include "ZorvelUI/Rules/LocationGate.hpp"
 #include "ZorvelUI/Rules/Notifier.hpp"
 #include "ZorvelUI/Rules/TriggerLog.hpp"
+#include "Sim/HardwareModel.hpp"
+#include "Sim/UserFolders.hpp"
+#include "Zorvel/QtReportTransport.hpp"
+#include "Zorvel/ReportConfig.hpp"
+#include "ZorvelCore/LocalCalendar.hpp"
 
 namespace simdesktop {
 
@@ -59,6 +64,10 @@ void rememberZorvelsPlaces(sim::MenuBar& bar) {
 sim::Scenario DesktopApp::macFrom(std::optional<sim::Scenario> given, const std::vector<std::string>& arguments) {
     auto scenario = given ? std::move(*given) : sim::defaultScenario();
     scenario.thisProcess.bundleIdentifier = releaseIdentifier;
+    // Sample settings of the problem-report service; a scenario may name its own.
+    scenario.thisProcess.info.try_emplace(zorvel::reportEntries::service, "https://reports.tamblewick.com");
+    scenario.thisProcess.info.try_emplace(zorvel::reportEntries::token, "zrv_live_5f0c2a9e7d1b4c3a8e6f0d2b");
+    scenario.thisProcess.info.try_emplace(zorvel::reportEntries::supportEmail, "support@tamblewick.com");
     scenario.thisProcess.arguments.insert(scenario.thisProcess.arguments.end(), arguments.begin(), arguments.end());
     return scenario;
 }
@@ -218,7 +227,8 @@ zorvel::AppDelegateServices DesktopApp::delegateServices() {
         return keep(zorvel::goldengate::GoldenGateEngine::make(engineServices(), {}));
     };
     s.makeModel = [this](std::shared_ptr<zorvel::HostEngine> engine) { return makeModel(std::move(engine)); };
-    auto reportWindow = windows_->makeReportWindow();
+    auto reportWindow = windows_->makeReportWindow(reportWindowOptions());
+    reportWindow_ = reportWindow;
     s.makeSettingsWindow = [this, report = std::weak_ptr(reportWindow)](std::shared_ptr<zorvel::ShellModel>) {
         zorvel::SettingsWindowParts parts;
         parts.model = model_;
@@ -226,6 +236,7 @@ zorvel::AppDelegateServices DesktopApp::delegateServices() {
         parts.reports.openReport = [report] {
             if (auto window = report.lock()) window->show(std::nullopt);
         };
+        parts.reports.sendingAllowed = [consent = reportConsent_] { return consent->sendingAllowed(); };
         // Export… and Import… ask through the Mac's save and open panels, as sheets on Settings.
         parts.chooseFile = [sheets = zorvel::design::SheetPanel(mac_->application, mac_->filePanels)](
                                const platform::FilePanel& panel, std::function<void(std::filesystem::path)> chosen) {
@@ -330,6 +341,31 @@ bool DesktopApp::relaunchRequested() const {
         return launch.executable == "/bin/sh" && launch.arguments.size() == 3 &&
                launch.arguments[1] == updater::Relaunch::script && launch.arguments[2] == bundle_->bundlePath().string();
     });
+}
+
+zorvel::ReportWindowOptions DesktopApp::reportWindowOptions() {
+    auto& world = *mac_->world;
+    const auto dataFolder = zorvel::ZorvelPaths(*world.fileLocations()).root();
+    reportConsent_ = std::make_shared<zorvel::ReportConsent>(dataFolder / "report.json");
+    auto process = world.processInfo();
+    const bool loopback = zorvel::reportLoopbackSwitch(process->arguments(), process->environment());
+    return zorvel::ReportWindowOptions{
+        .config = zorvel::makeReportConfig(*bundle_, dataFolder, world.accessibilityService(), reportConsent_),
+        .services = {.loop = &loop_,
+                     .transport = std::make_shared<zorvel::QtReportTransport>(
+                         zorvel::QtReportTransport::Options{.allowLoopbackHttp = loopback}),
+                     .bundle = bundle_,
+                     .process = process,
+                     .hardware = std::make_shared<sim::HardwareModel>(),
+                     .folders = std::make_shared<sim::UserFolders>(options_.home),
+                     .pasteboard = pasteboard_,
+                     .mail = mail_,
+                     .finder = mac_->fileViewer,
+                     .urls = mac_->openedUrls,
+                     .clock = zorvel::clockOf(loop_),
+                     .calendar = zorvel::LocalCalendar::current()},
+        .icon = mac_->workspaceIcons->iconForFile(bundle_->bundlePath()),
+    };
 }
 
 std::shared_ptr<zorvel::ShellModel> DesktopApp::makeModel(std::shared_ptr<zorvel::HostEngine> engine) {

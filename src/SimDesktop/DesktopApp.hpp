@@ -16,6 +16,9 @@
 #include "SimDesktop/AppWindows.hpp"
 #include "Zorvel/AppDelegate.hpp"
 #include "Zorvel/ZorvelMain.hpp"
+#include "Sim/MailComposer.hpp"
+#include "Sim/Pasteboard.hpp"
+#include "ZorvelCore/Reports/ReportConsent.hpp"
 #include "ZorvelUI/SettingsUpdateResume.hpp"
 #include "ZorvelUI/AppModel.hpp"
 #include "ZorvelUI/Triggers/TriggersPresenter.hpp"
@@ -66,6 +69,11 @@ public:
     AppWindows& windows() const { return *windows_; }
     // After launch().
     zorvel::AppDelegate& delegate() const { return *delegate_; }
+    // The problem-report window the delegate opens; null before launching.
+    std::shared_ptr<zorvel::ReportWindow> reportWindow() const { return reportWindow_.lock(); }
+    // The Mac's pasteboard and its Mail, as the report window uses them.
+    sim::Pasteboard& pasteboard() const { return *pasteboard_; }
+    sim::MailComposer& mail() const { return *mail_; }
     const std::shared_ptr<zorvel::AppModel>& model() const { return model_; }
     // The engine, once the delegate has made it; null before.
     std::shared_ptr<zorvel::MenuBarEngine> engine() const;
@@ -82,6 +90,8 @@ private:
     std::shared_ptr<zorvel::UpdateService> makeUpdates();
     zorvel::TriggersPaneServices triggersPaneServices();
     std::shared_ptr<zorvel::ShellModel> makeModel(std::shared_ptr<zorvel::HostEngine> engine);
+    // The report window's configuration and services; makes the one consent the About pane reads too.
+    zorvel::ReportWindowOptions reportWindowOptions();
     void popUpMenu(zorvel::StatusMenu menu, platform::Point inButton);
     zorvel::ZorvelMain::Services entryServices() const;
     zorvel::EngineServices engineServices() const;
@@ -106,6 +116,10 @@ private:
     std::shared_ptr<zorvel::AppDelegate> delegate_;
     std::function<void()> onAppStateChanged_;
     std::shared_ptr<zorvel::SettingsUpdateResume> resume_;
+    std::shared_ptr<zorvel::ReportConsent> reportConsent_;
+    std::weak_ptr<zorvel::ReportWindow> reportWindow_;
+    std::shared_ptr<sim::Pasteboard> pasteboard_ = std::make_shared<sim::Pasteboard>();
+    std::shared_ptr<sim::MailComposer> mail_ = std::make_shared<sim::MailComposer>();
 };
 
 }  // namespace simdesktop

@@ -111,12 +111,14 @@ void AppDelegate::applicationDidFinishLaunching() {
 
     launchTask_.replace(rt::spawn(*services_.loop, launchTask(weak, this->model())));
     if (hasLaunchArgument("--open-settings")) settingsWindow().show();
-    for (const char* phase : {"--report", "--report-sent", "--report-emailed", "--report-saved", "--report-failed"}) {
-        if (hasLaunchArgument(phase) && services_.reportWindow) {
-            services_.reportWindow->show(std::string(phase).substr(2));
-            break;
-        }
-    }
+    // Each report argument opens in turn and closes the window before, so the last one named stays.
+    const std::pair<const char*, std::optional<std::string>> previews[] = {
+        {"--report", std::nullopt}, {"--report-sent", "sent"},     {"--report-emailed", "emailed"},
+        {"--report-saved", "saved"}, {"--report-failed", "failed"},
+    };
+    if (services_.reportWindow)
+        for (const auto& [argument, phase] : previews)
+            if (hasLaunchArgument(argument)) services_.reportWindow->show(phase);
 }
 
 rt::Task<void> AppDelegate::launchTask(std::weak_ptr<AppDelegate> weak, std::shared_ptr<ShellModel> model) {

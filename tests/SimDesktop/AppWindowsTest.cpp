@@ -23,12 +23,13 @@ QFileDialog* openFileDialog() {
 }
 
 TEST_F(DesktopTest, AWindowOpensInTheMiddleOfTheMainDisplayAndComesBackFromTheDockAtItsSize) {
-    auto report = windows->makeReportWindow();
+    auto report = app.reportWindow();
+    ASSERT_TRUE(report);
     report->show(std::nullopt);
     settle();
     auto* view = windows->visibleWindow("Report a Problem");
     ASSERT_TRUE(view && view->isVisible());
-    EXPECT_EQ(view->size(), QSize(560, 520));
+    EXPECT_EQ(view->size(), QSize(560, 500));
     auto main = world().displays().mainDisplay();
     auto middle = bar().mapToGlobal(bar().toWidget({main->frame.midX(), main->frame.height() / 2}).toPoint());
     EXPECT_EQ(view->geometry().center(), middle) << "centred on the drawn main display";
@@ -37,11 +38,12 @@ TEST_F(DesktopTest, AWindowOpensInTheMiddleOfTheMainDisplayAndComesBackFromTheDo
     view->resize(400, 300);
     report->show(std::nullopt);
     EXPECT_FALSE(view->windowStates() & Qt::WindowMinimized);
-    EXPECT_EQ(view->size(), QSize(560, 520));
+    EXPECT_EQ(view->size(), QSize(560, 500));
 }
 
 TEST_F(DesktopTest, AFilePanelIsADialogInsideTheHomeHangingFromTheKeyWindow) {
-    auto report = windows->makeReportWindow();
+    auto report = app.reportWindow();
+    ASSERT_TRUE(report);
     report->show(std::nullopt);
     settle();
     auto* window = windows->visibleWindow("Report a Problem");

@@ -66,13 +66,14 @@ TEST(StartUp, GoesOnOnlyWhenTheMovePromptIsDismissedAndFinishingOnboardingOpensS
 
 TEST(StartUp, ConfiguresTheIconAndActsOnLaunchArgumentsBeforeTheModelStarts) {
     auto scenario = Shell::defaultScenario();
-    scenario.thisProcess.arguments = {"--open-settings", "--report-sent"};
+    scenario.thisProcess.arguments = {"--open-settings", "--report-failed", "--report", "--report-sent"};
     Shell shell(scenario);
     shell.model->settingsValue.moveToApplicationsDeclined = true;
     shell.makeDelegate()->applicationDidFinishLaunching();
     EXPECT_EQ(shell.windows.settingsShown, 1);
     EXPECT_FALSE(shell.model->started);
-    EXPECT_EQ(shell.windows.reports, (std::vector<std::optional<std::string>>{"report-sent"}));
+    // Every report argument, in the order of the previews: the last one stays.
+    EXPECT_EQ(shell.windows.reports, (std::vector<std::optional<std::string>>{std::nullopt, "sent", "failed"}));
 
     auto button = shell.engine->statusIcon()->button();
     EXPECT_EQ(button->toolTip(), "Zorvel");

@@ -19,6 +19,7 @@
 #include "SearchShots.hpp"
 #include "SettingsShots.hpp"
 #include "TriggersShots.hpp"
+#include "ReportScreens.hpp"
 #include "UpdateScreens.hpp"
 #include "Runtime/VirtualLoop.hpp"
 #include "Sim/BorderlessWindows.hpp"
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
     ok &= writeSearchWindows(folder, home / "search");
     ok &= writeLayoutPanes(folder, home / "layout");
     ok &= writeTriggersWindows(folder, home / "triggers");
+    ok &= writeReportScreens(folder, home / "report");
     std::filesystem::remove_all(home);
     ok &= writeGallery(folder);
     ok &= writeUpdateScreens(folder);

@@ -1,0 +1,223 @@
+// The problem-report window and its sheet, headless: each phase's screen, its keys and buttons, the consent
+// and the copy buttons, the previews and the draft.
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include "Support/QuickItems.hpp"
+#include "Support/ReportSetup.hpp"
+#include "Support/TemporaryFolder.hpp"
+#include "Support/ViewFit.hpp"
+#include "Zorvel/QmlReportWindow.hpp"
+
+namespace zorvel {
+namespace {
+
+namespace phases = ReportProblem::Phases;
+
+// A transport that keeps every report in flight until the test answers.
+struct HeldTransport final : ReportProblem::Transport {
+    std::vector<std::function<void(ReportProblem::Outcome)>> pending;
+    void post(ReportProblem::Request, std::function<void(ReportProblem::Outcome)> done) override {
+        pending.push_back(std::move(done));
+    }
+};
+
+struct ReportWindowFixture : ::testing::Test {
+    QGuiApplication& app = testsupport::qtApp();
+    testsupport::TemporaryFolder folder;
+    rt::VirtualLoop loop;
+    testsupport::ReportSetup setup{loop, folder / "home"};
+    std::shared_ptr<HeldTransport> transport = std::make_shared<HeldTransport>();
+    QmlViews views;
+    int activations = 0;
+    QmlReportWindow window{views, options()};
+
+    ReportWindowOptions options() {
+        return ReportWindowOptions{.config = setup.config(),
+                                   .services = setup.services(transport),
+                                   .activate = [this] { ++activations; }};
+    }
+
+    QQuickView& shown(std::optional<std::string> preview = std::nullopt) {
+        window.show(std::move(preview));
+        settle();
+        return *window.window();
+    }
+    void settle() {
+        loop.runUntilIdle();
+        testsupport::processQtEvents();
+    }
+    QQuickItem* item(const char* name) { return window.window()->rootObject()->findChild<QQuickItem*>(name); }
+    bool showing(const char* name) {
+        auto* found = item(name);
+        return found && testsupport::shows(found);
+    }
+    std::string screen() {
+        for (const char* name : {"writingScreen", "sentScreen", "emailedScreen", "savedScreen", "failedScreen"})
+            if (showing(name)) return name;
+        return "none";
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(window.window(), key, modifiers);
+        settle();
+    }
+    void click(QQuickItem* target) {
+        ASSERT_TRUE(target);
+        testsupport::clickItem(*window.window(), target);
+        settle();
+    }
+    void type(const std::string& text) {
+        for (char c : text) QTest::keyClick(window.window(), c);
+        settle();
+    }
+    ReportProblem::Model& model() { return *window.presenter()->model(); }
+};
+
+TEST_F(ReportWindowFixture, OpensOnceAndKeepsTheTextAcrossClosing) {
+    auto& view = shown();
+    EXPECT_EQ(view.title(), "Report a Problem");
+    EXPECT_EQ(view.size(), QSize(560, 500));
+    EXPECT_EQ(screen(), "writingScreen");
+    EXPECT_TRUE(item("reportEditor")->hasActiveFocus());
+    type("Icons stayed hidden");
+    EXPECT_EQ(model().text(), "Icons stayed hidden");
+
+    EXPECT_EQ(&shown(), &view) << "the open report only comes forward";
+    EXPECT_EQ(activations, 2);
+
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(view.isVisible());
+    shown();
+    EXPECT_EQ(model().text(), "Icons stayed hidden") << "a new window starts from the draft";
+}
+
+TEST_F(ReportWindowFixture, ThePlaceholderTheConsentAndTheButtonStylesFollowTheReport) {
+    setup.consent = false;
+    shown();
+    EXPECT_TRUE(showing("placeholder"));
+    type(" ");
+    EXPECT_FALSE(showing("placeholder"));
+    EXPECT_FALSE(model().canSend());
+    EXPECT_FALSE(model().canEmail());
+    type("It broke");
+    EXPECT_TRUE(model().canEmail());
+    // Without consent mail is the way, and Send an outline that does nothing.
+    EXPECT_TRUE(showing("emailButtonAccent"));
+    EXPECT_TRUE(showing("sendButtonOutline"));
+    EXPECT_FALSE(item("sendButtonOutline")->isEnabled());
+    press(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(transport->pending.empty());
+
+    click(item("consentSentence"));
+    EXPECT_TRUE(setup.consent);
+    EXPECT_TRUE(showing("emailButtonOutline"));
+    EXPECT_TRUE(showing("sendButtonAccent"));
+
+    press(Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_EQ(transport->pending.size(), 1u);
+    EXPECT_EQ(screen(), "writingScreen");
+    EXPECT_EQ(item("sendButtonAccent")->property("text"), "Sending…");
+    EXPECT_FALSE(item("reportEditor")->isEnabled());
+    click(item("consentSentence"));
+    EXPECT_TRUE(setup.consent) << "held still while sending";
+    press(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(transport->pending.size(), 1u);
+
+    transport->pending[0](ReportProblem::Answer{200, R"({"id":"R-5"})"});
+    settle();
+    EXPECT_EQ(screen(), "sentScreen");
+    EXPECT_EQ(item("reportNumber")->property("text"), "R-5");
+}
+
+TEST_F(ReportWindowFixture, EachOutcomeScreenAnswersReturnAndEscape) {
+    struct Row {
+        const char* preview;
+        const char* screen;
+        const char* afterReturn;  // the screen then, or "closed"
+        const char* afterEscape;
+    };
+    const Row rows[] = {
+        {"sent", "sentScreen", "closed", "sentScreen"},
+        {"emailed", "emailedScreen", "closed", "emailedScreen"},
+        {"saved", "savedScreen", "closed", "savedScreen"},
+        {"failed", "failedScreen", "writingScreen", "closed"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.preview);
+        for (auto key : {Qt::Key_Return, Qt::Key_Escape}) {
+            auto& view = shown(row.preview);
+            EXPECT_EQ(screen(), row.screen);
+            press(key);
+            const char* expected = key == Qt::Key_Return ? row.afterReturn : row.afterEscape;
+            if (std::string(expected) == "closed") {
+                EXPECT_FALSE(view.isVisible());
+            } else {
+                EXPECT_TRUE(view.isVisible());
+                EXPECT_EQ(screen(), expected);
+            }
+        }
+    }
+    // The failed preview's Try Again starts an empty report.
+    shown("failed");
+    press(Qt::Key_Return);
+    EXPECT_EQ(model().text(), "");
+    EXPECT_TRUE(item("reportEditor")->hasActiveFocus());
+}
+
+TEST_F(ReportWindowFixture, CopyShowsCopiedForItsOwnSecondAndAHalf) {
+    shown("sent");
+    click(item("copyNumber"));
+    EXPECT_EQ(setup.pasteboard->string(), "R-7K3QXM");
+    EXPECT_EQ(setup.pasteboard->clears(), 1);
+    EXPECT_EQ(item("copyNumber")->property("text"), "Copied");
+    loop.advance(rt::seconds(1.49));
+    settle();
+    EXPECT_EQ(item("copyNumber")->property("text"), "Copied");
+    loop.advance(rt::seconds(0.02));
+    settle();
+    EXPECT_EQ(item("copyNumber")->property("text"), "Copy");
+
+    shown("failed");
+    auto* copy = item("copyReportButton");
+    const auto width = copy->width();
+    click(copy);
+    loop.advance(rt::seconds(1.0));
+    click(copy);
+    EXPECT_EQ(copy->property("text"), "Copied");
+    EXPECT_EQ(copy->width(), width);
+    EXPECT_TRUE(setup.pasteboard->string()->starts_with("Zorvel problem report\n"));
+    loop.advance(rt::seconds(0.51));
+    settle();
+    EXPECT_EQ(copy->property("text"), "Copy Report") << "1.5 s after the first press";
+}
+
+TEST_F(ReportWindowFixture, ShowInFinderRevealsTheFileOfTheSavedAndEmailedScreens) {
+    for (const char* preview : {"saved", "emailed"}) {
+        shown(preview);
+        click(testsupport::showingText(*window.window(), "Show in Finder").at(0));
+    }
+    auto file = setup.desktop / QmlReportWindow::previewFile;
+    EXPECT_EQ(setup.mac->fileViewer->selections(), (std::vector<sim::FileViewer::Selection>{{file}, {file}}));
+    shown("sent");
+    window.presenter()->showFile();
+    EXPECT_EQ(setup.mac->fileViewer->selections().size(), 2u);
+}
+
+TEST_F(ReportWindowFixture, EveryScreenFitsInBothAppearances) {
+    for (bool dark : {false, true}) {
+        views.theme().setDark(dark);
+        for (const char* preview : {"writing", "sent", "emailed", "saved", "failed"}) {
+            // A window on screen would only come forward for the writing screen.
+            if (window.window()) window.window()->hide();
+            auto& view = shown(preview);
+            SCOPED_TRACE(std::string(preview) + (dark ? " dark" : " light"));
+            EXPECT_EQ(testsupport::textThatDoesNotFit(view.rootObject()), std::vector<std::string>{});
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zorvel
