@@ -23,6 +23,7 @@
 #include "SimDesktop/DesktopWindow.hpp"
 #include "Zorvel/AppDelegate.hpp"
 #include "Zorvel/QmlSettingsWindow.hpp"
+#include "ZorvelUI/Design/MenuBarColor.hpp"
 #include "ZorvelUI/Settings/SettingsPresenter.hpp"
 
 namespace {
@@ -97,6 +98,10 @@ bool shootLayoutPane(Shooter& shooter, simdesktop::DesktopApp& app, const std::s
     model.setPixelPerfectIcons(true);
     for (auto picture : {sim::DesktopPicture::light, sim::DesktopPicture::dark}) {
         world.displays().setDesktopPicture(world.displays().blueprints().front().id, picture);
+        // The lanes sample the bar's colour at most once a minute: let the last sample lapse, then reload them.
+        shooter.settle(zorvel::design::MenuBarColor::reuseFor + rt::seconds(1));
+        model.setPixelPerfectIcons(false);
+        model.setPixelPerfectIcons(true);
         model.refresh();
         shooter.settle(rt::seconds(1));
         const std::string over = picture == sim::DesktopPicture::light ? "light" : "dark";
