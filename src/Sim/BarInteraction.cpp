@@ -72,6 +72,12 @@ void BarInteraction::decidePendingGrab() {
 
 void BarInteraction::dragged() { decidePendingGrab(); }
 
+std::optional<BarInteraction::Held> BarInteraction::held() const {
+    auto guard = world_.lock();
+    if (!press_ || !press_->commandDrag || press_->grab != Grab::grabbed || !press_->hit) return std::nullopt;
+    return Held{press_->hit->id, press_->hit->globalFrame, press_->at};
+}
+
 void BarInteraction::released(const platform::Event& event) {
     if (!press_) return;
     auto press = *press_;

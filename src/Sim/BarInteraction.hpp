@@ -47,6 +47,13 @@ public:
     std::vector<ClickRecord> clicks() const;
     std::vector<DragRecord> drags() const;
     std::optional<ItemId> openMenu() const;
+    // The item a Command-drag holds now, where it was when grabbed and where the press was.
+    struct Held {
+        ItemId item = 0;
+        platform::Rect frameAtPress;
+        platform::Point pressedAt;
+    };
+    std::optional<Held> held() const;
     void clearRecords();
 
 private:

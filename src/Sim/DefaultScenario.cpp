@@ -14,6 +14,14 @@ StatusItemSpec item(double length, std::optional<std::string> description, std::
     return blueprint;
 }
 
+// An application's menus while it is frontmost: its own menu (bold, about 8 points a letter with the
+// bar's padding) and the standard ones.
+void giveStandardMenus(ApplicationSpec& blueprint) {
+    const auto& name = *blueprint.name;
+    blueprint.menuTitles = {name, "File", "Edit", "Window", "Help"};
+    blueprint.menuWidths = {8.0 * static_cast<double>(name.size()) + 14, 35, 37, 62, 41};
+}
+
 ApplicationSpec app(std::string bundleIdentifier, std::string name, std::vector<StatusItemSpec> items,
                     std::uint32_t iconColor) {
     ApplicationSpec blueprint;
@@ -21,12 +29,15 @@ ApplicationSpec app(std::string bundleIdentifier, std::string name, std::vector<
     blueprint.name = std::move(name);
     blueprint.items = std::move(items);
     blueprint.iconColor = iconColor;
+    giveStandardMenus(blueprint);
     return blueprint;
 }
 
 ApplicationSpec systemApp(std::string bundleIdentifier, std::string name, std::vector<StatusItemSpec> items) {
     auto blueprint = app(std::move(bundleIdentifier), std::move(name), std::move(items), 0x9A9A9AFF);
     blueprint.system = true;
+    blueprint.menuTitles.clear();
+    blueprint.menuWidths.clear();
     blueprint.activationPolicy = platform::ActivationPolicy::prohibited;
     return blueprint;
 }
@@ -47,6 +58,7 @@ Scenario defaultScenario() {
     finder.activationPolicy = platform::ActivationPolicy::regular;
     finder.frontmost = true;
     finder.menuWidths = {56, 35, 37, 43, 29, 62, 41};
+    finder.menuTitles = {"Finder", "File", "Edit", "View", "Go", "Window", "Help"};
 
     auto istat = app("com.bjango.istatmenus.status", "iStat Menus",
                      {item(42, "CPU", 0x2F9E44FF, "cpu"), item(36, "Memory", 0x1C7ED6FF, "memory")}, 0x2B8A3EFF);

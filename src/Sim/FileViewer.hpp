@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -14,8 +15,18 @@ public:
     using Selection = std::vector<std::filesystem::path>;
 
     void selectFiles(const Selection& paths) override {
+        std::function<void(const Selection&)> watcher;
+        {
+            std::lock_guard lock(mutex_);
+            selections_.push_back(paths);
+            watcher = watcher_;
+        }
+        if (watcher) watcher(paths);
+    }
+    // Told of every selection shown from now on, on the thread that asks for it.
+    void watch(std::function<void(const Selection&)> watcher) {
         std::lock_guard lock(mutex_);
-        selections_.push_back(paths);
+        watcher_ = std::move(watcher);
     }
     std::vector<Selection> selections() const {
         std::lock_guard lock(mutex_);
@@ -25,6 +36,7 @@ public:
 private:
     mutable std::mutex mutex_;
     std::vector<Selection> selections_;
+    std::function<void(const Selection&)> watcher_;
 };
 
 }  // namespace sim

@@ -17,12 +17,20 @@ class OpenedUrls final : public platform::UrlOpener {
 public:
     void open(const std::string& url) override {
         std::function<void(const std::string&)> handler;
+        std::function<void(const std::string&)> watcher;
         {
             std::lock_guard lock(mutex_);
             urls_.push_back(url);
             if (std::ranges::find(schemes_, schemeOf(url)) != schemes_.end()) handler = handler_;
+            watcher = watcher_;
         }
+        if (watcher) watcher(url);
         if (handler) handler(url);
+    }
+    // Told of every URL opened from now on, on the thread that opens it.
+    void watch(std::function<void(const std::string&)> watcher) {
+        std::lock_guard lock(mutex_);
+        watcher_ = std::move(watcher);
     }
     // The app's own schemes, in lower case, and where their links go.
     void registerSchemes(std::vector<std::string> schemes, std::function<void(const std::string&)> handler) {
@@ -47,6 +55,7 @@ private:
     std::vector<std::string> urls_;
     std::vector<std::string> schemes_;
     std::function<void(const std::string&)> handler_;
+    std::function<void(const std::string&)> watcher_;
 };
 
 }  // namespace sim

@@ -61,6 +61,11 @@ void WiFi::join(std::string ssid) {
     networkChanged();
 }
 
+bool WiFi::isConnected() const {
+    std::lock_guard lock(mutex_);
+    return hasInterface_ && ssid_.has_value();
+}
+
 void WiFi::disconnect() {
     {
         std::lock_guard lock(mutex_);

@@ -28,6 +28,8 @@ public:
 
     void join(std::string ssid);
     void disconnect();
+    // On a network, as the Mac's own Wi-Fi item shows it (whatever the app may read of it).
+    bool isConnected() const;
     void setHasInterface(bool hasInterface);
     // Absent: the interface has no configuration; an absent entry is a profile without a network name.
     void setKnownNetworks(ProfileNames profiles);

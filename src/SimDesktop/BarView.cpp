@@ -7,6 +7,7 @@
 
 #include "Sim/Coordinates.hpp"
 #include "Sim/DesktopPictures.hpp"
+#include "SimDesktop/BarGlyphs.hpp"
 #include "SimDesktop/DesignTokens.hpp"
 #include "ZorvelUI/Design/KeyTranslation.hpp"
 
@@ -22,10 +23,6 @@ const char* const menuNames[] = {"File", "Edit", "View", "Go", "Window", "Help"}
 
 QRectF qt(const platform::Rect& rect, QPointF offset) {
     return QRectF(rect.minX() + offset.x(), rect.minY() + offset.y(), rect.width(), rect.height());
-}
-
-QColor rgba(std::uint32_t color) {
-    return QColor(int(color >> 24 & 0xFF), int(color >> 16 & 0xFF), int(color >> 8 & 0xFF), int(color & 0xFF));
 }
 
 // A template picture takes the bar's ink.
@@ -111,11 +108,14 @@ void BarView::mouseMoveEvent(QMouseEvent* event) {
                 : event->buttons() & Qt::RightButton ? platform::EventType::rightMouseDragged
                                                      : platform::EventType::mouseMoved;
     sendMouse(type, event);
+    // A held item follows the pointer, which the Mac does not count as a change of its bar.
+    if (world_->interaction().held()) update();
 }
 
 void BarView::mouseReleaseEvent(QMouseEvent* event) {
     bool right = event->button() == Qt::RightButton;
     sendMouse(right ? platform::EventType::rightMouseUp : platform::EventType::leftMouseUp, event);
+    update();
 }
 
 void BarView::wheelEvent(QWheelEvent* event) {
@@ -142,6 +142,7 @@ void BarView::paintEvent(QPaintEvent*) {
     if (world_->menuBar().isShown()) {
         drawItems(painter, offset);
         drawOverlays(painter, offset);
+        drawHeldItem(painter, offset);
         drawOpenMenu(painter, offset);
     }
 }
@@ -213,32 +214,38 @@ void BarView::drawDisplay(QPainter& painter, QPointF offset, const sim::DisplayS
 }
 
 void BarView::drawMenus(QPainter& painter, QPointF offset, const sim::DisplaySpec& display) const {
+    painter.save();
     double top = offset.y() + sim::toGlobal(display.frame, world_->displays().primaryDisplayHeight()).minY();
     double height = display.menuBarThickness;
-    // The Apple menu: a small solid mark.
     double appleX = offset.x() + display.frame.minX() + sim::MenuBar::appleMenuWidth / 2;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(barInk);
-    painter.drawEllipse(QPointF(appleX, top + height / 2), 6, 7);
+    glyphs().appleMark(painter, QPointF(appleX, top + height / 2));
     std::string appName;
+    std::vector<std::string> names;
     if (auto pid = world_->applications().frontmost())
-        if (auto app = world_->applications().byPid(*pid)) appName = app->blueprint.displayName();
+        if (auto app = world_->applications().byPid(*pid)) {
+            appName = app->blueprint.displayName();
+            names = app->blueprint.menuTitles;
+        }
     auto titles = world_->menuBar().menuTitlesOn(display);
     for (std::size_t i = 0; i < titles.size(); ++i) {
         bool first = i == 0;
-        auto name = first ? QString::fromStdString(appName) : QString(menuNames[(i - 1) % std::size(menuNames)]);
+        auto name = i < names.size() ? QString::fromStdString(names[i])
+                    : first      ? QString::fromStdString(appName)
+                                 : QString(menuNames[(i - 1) % std::size(menuNames)]);
         auto font = tokens_.sans(13, first ? QFont::Bold : QFont::Normal);
         painter.setFont(font);
         painter.setPen(barInk);
         QRectF slot(offset.x() + titles[i].x, top, titles[i].width, height);
         painter.drawText(slot, Qt::AlignCenter, QFontMetricsF(font).elidedText(name, Qt::ElideRight, slot.width() - 4));
     }
+    painter.restore();
 }
 
 void BarView::drawItems(QPainter& painter, QPointF offset) const {
+    const auto held = world_->interaction().held();
     if (!world_->barDrawnByAgent()) {
         for (const auto& placed : world_->menuBar().placedItems()) {
-            if (placed.visibility != sim::ItemVisibility::visible) continue;
+            if (placed.visibility != sim::ItemVisibility::visible || (held && held->item == placed.id)) continue;
             if (auto item = world_->menuBar().item(placed.id)) drawItem(painter, offset, placed, *item);
         }
         return;
@@ -247,7 +254,7 @@ void BarView::drawItems(QPainter& painter, QPointF offset) const {
     double inset = world_->menuBar().itemPadding() / 2;
     for (const auto& bar : world_->menuBarAgent().bars()) {
         for (const auto& cell : bar.cells) {
-            if (cell.visibility != sim::ItemVisibility::visible) continue;
+            if (cell.visibility != sim::ItemVisibility::visible || (held && held->item == cell.item)) continue;
             auto content = platform::Rect::make(cell.frame.minX() + inset, cell.frame.minY(),
                                                 std::max(0.0, cell.frame.width() - 2 * inset), cell.frame.height());
             sim::PlacedItem placed{cell.item, cell.owner, cell.system, content, content, cell.visibility};
@@ -300,17 +307,28 @@ void BarView::drawItem(QPainter& painter, QPointF offset, const sim::PlacedItem&
         painter.drawText(rect, Qt::AlignCenter, QString::fromStdString(*item.blueprint.title));
         return;
     }
-    if (item.blueprint.glyphColor == 0 || rect.width() < 10) return;
-    QRectF glyph(rect.left() + 4, rect.center().y() - 8, rect.width() - 8, 16);
-    QPainterPath shape;
-    shape.addRoundedRect(glyph, 4, 4);
-    painter.fillPath(shape, rgba(item.blueprint.glyphColor));
+    if (rect.width() < 10) return;
+    auto app = world_->applications().byPid(placed.owner);
+    auto bundle = app ? app->blueprint.key() : std::string();
+    const auto drawn = glyphs();
+    if (drawn.item(painter, rect, bundle, item, status_ ? status_() : SystemStatus{})) return;
     auto label = QString::fromStdString(labelOf(item));
-    if (label.isEmpty())
-        if (auto app = world_->applications().byPid(placed.owner)) label = QString::fromStdString(app->blueprint.displayName());
-    painter.setFont(tokens_.sans(9, QFont::Bold));
-    painter.setPen(Qt::white);
-    painter.drawText(glyph, Qt::AlignCenter, label.left(1).toUpper());
+    if (label.isEmpty() && app) label = QString::fromStdString(app->blueprint.displayName());
+    drawn.initial(painter, rect, label);
+}
+
+BarGlyphs BarView::glyphs() const { return BarGlyphs(tokens_, barInk); }
+
+void BarView::drawHeldItem(QPainter& painter, QPointF offset) const {
+    auto held = world_->interaction().held();
+    auto item = held ? world_->menuBar().item(held->item) : std::nullopt;
+    if (!item) return;
+    // It keeps the place under the pointer where it was taken.
+    double dx = world_->input().cursor().x - held->pressedAt.x;
+    auto frame = held->frameAtPress;
+    frame = platform::Rect::make(frame.minX() + dx, frame.minY(), frame.width(), frame.height());
+    sim::PlacedItem placed{item->id, item->owner, item->system, frame, frame, sim::ItemVisibility::visible};
+    drawItem(painter, offset, placed, *item);
 }
 
 void BarView::drawOpenMenu(QPainter& painter, QPointF offset) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "Platform/Geometry.hpp"
 #include "Sim/BorderlessWindows.hpp"
 #include "Sim/World.hpp"
+#include "SimDesktop/BarGlyphs.hpp"
 
 namespace simdesktop {
 
@@ -35,6 +37,8 @@ public:
     // Repaints when the Mac has changed since it was last drawn; the view also does this whenever the Mac
     // tells of a change.
     void refreshIfChanged();
+    // Where the system's items read the battery, Wi-Fi and Focus; they show a full battery on Wi-Fi without.
+    void setSystemStatus(std::function<SystemStatus()> status) { status_ = std::move(status); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -55,6 +59,9 @@ private:
     void drawItem(QPainter& painter, QPointF offset, const sim::PlacedItem& placed, const sim::BarItem& item) const;
     void drawOpenMenu(QPainter& painter, QPointF offset) const;
     void drawOverlays(QPainter& painter, QPointF offset) const;
+    // The item held in a Command-drag, drawn under the pointer rather than in its place.
+    void drawHeldItem(QPainter& painter, QPointF offset) const;
+    BarGlyphs glyphs() const;
     // Where an open item menu hangs from: the item as the bar draws it.
     std::optional<platform::Rect> openMenuAnchor(sim::ItemId item) const;
 
@@ -63,6 +70,7 @@ private:
     const DesignTokens& tokens_;
     std::optional<std::uint64_t> drawnGeneration_;
     platform::Subscription changes_;
+    std::function<SystemStatus()> status_;
 };
 
 }  // namespace simdesktop

@@ -1,5 +1,7 @@
 #include "SimDesktop/DesktopWindow.hpp"
 
+#include <QCloseEvent>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QScreen>
@@ -9,6 +11,7 @@
 #include "SimDesktop/DesignTokens.hpp"
 #include "SimDesktop/DesktopApp.hpp"
 #include "SimDesktop/FileDialogs.hpp"
+#include "SimDesktop/PanelStyle.hpp"
 #include "ZorvelUI/Design/KeyTranslation.hpp"
 #include "SimDesktop/SidePanel.hpp"
 #include "SimDesktop/Styles.hpp"
@@ -25,6 +28,8 @@ constexpr int panelWidth = 340;
 DesktopWindow::DesktopWindow(DesktopApp& app, QWidget* parent) : QWidget(parent), app_(app) {
     const auto& tokens = app_.windows().tokens();
     setWindowTitle("Zorvel on a simulated Mac");
+    // The panel's ticks and arrows in the design's tokens, for every widget of the program.
+    if (!dynamic_cast<PanelStyle*>(QApplication::style())) QApplication::setStyle(new PanelStyle);
     setStyleSheet(Styles::window(tokens));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -47,6 +52,10 @@ DesktopWindow::DesktopWindow(DesktopApp& app, QWidget* parent) : QWidget(parent)
     app_.windows().setPlacement([this](platform::Point at) {
         return barView_->mapToGlobal(barView_->toWidget(at)).toPoint();
     });
+    app_.windows().setDesktopWindow([this] { return windowHandle(); });
+    barView_->setSystemStatus([mac = app_.sharedMac()] { return SystemStatus::of(*mac); });
+    // The battery, Wi-Fi and Focus are not the bar's own state: the panel's changes redraw it.
+    connect(sidePanel_, &SidePanel::macChanged, barView_, qOverload<>(&QWidget::update));
     // The drawn displays at their real size when the screen has room; the scroll areas take the rest.
     const QSize whole(barView_->width() + panelWidth + 20, barView_->height() + 4);
     resize(whole.boundedTo(screen()->availableGeometry().size()));
@@ -113,6 +122,12 @@ void DesktopWindow::keyPressEvent(QKeyEvent* event) {
 void DesktopWindow::keyReleaseEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Control) app_.world().input().setCommandKeyDown(false);
     QWidget::keyReleaseEvent(event);
+}
+
+void DesktopWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    // The program's end writes the stores (after the event loop, in main).
+    QApplication::quit();
 }
 
 }  // namespace simdesktop

@@ -32,6 +32,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    // The desktop window is the simulated Mac: closing it ends the program, whatever of Zorvel's is open.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QString readout() const;

@@ -1,5 +1,6 @@
 #include "SimDesktop/SidePanel.hpp"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -55,19 +57,50 @@ SidePanel::SidePanel(std::shared_ptr<sim::Mac> mac, const DesignTokens& tokens,
     hint->setObjectName("secondary");
     hint->setWordWrap(true);
     column->addWidget(hint);
+    // What Zorvel is doing and what the Mac did lately come first, where they show at any height.
+    readout_ = new QLabel(this);
+    readout_->setObjectName("readout");
+    readout_->setFont(tokens_.mono(11));
+    readout_->setWordWrap(true);
+    column->addWidget(readout_);
+    logLabel_ = new QLabel(this);
+    logLabel_->setObjectName("log");
+    logLabel_->setFont(tokens_.mono(11));
+    logLabel_->setWordWrap(true);
+    logLabel_->hide();
+    column->addWidget(logLabel_);
     buildApplications(column);
     buildSystem(column);
     buildNetworkAndFocus(column);
     buildPermissions(column);
     buildDisplays(column);
     buildAddress(column);
-    readout_ = new QLabel(this);
-    readout_->setObjectName("readout");
-    readout_->setFont(tokens_.mono(10));
-    readout_->setWordWrap(true);
-    column->addWidget(readout_);
     column->addStretch(1);
+    // The Mac's links and Finder windows have no picture of their own: the log tells of them.
+    QPointer<SidePanel> panel = this;
+    auto later = [panel](QString line) {
+        QMetaObject::invokeMethod(qApp, [panel, line] { if (panel) panel->note(line); }, Qt::QueuedConnection);
+    };
+    mac_->openedUrls->watch([later](const std::string& url) { later("Opened " + QString::fromStdString(url)); });
+    mac_->fileViewer->watch([later](const sim::FileViewer::Selection& paths) {
+        QStringList names;
+        for (const auto& path : paths) names << QString::fromStdString(path.string());
+        later("Finder showed " + names.join(", "));
+    });
     refresh();
+}
+
+SidePanel::~SidePanel() {
+    mac_->openedUrls->watch({});
+    mac_->fileViewer->watch({});
+}
+
+void SidePanel::note(const QString& line) {
+    constexpr int kept = 4;
+    log_ << line;
+    while (log_.size() > kept) log_.removeFirst();
+    logLabel_->setText(log_.join("\n"));
+    logLabel_->show();
 }
 
 QVBoxLayout* SidePanel::card(QVBoxLayout* column, const QString& kicker) {
@@ -87,7 +120,7 @@ void SidePanel::buildApplications(QVBoxLayout* column) {
     auto* layout = card(column, "Applications");
     applications_ = new QListWidget(this);
     applications_->setObjectName("applications");
-    applications_->setMinimumHeight(290);
+    applications_->setMinimumHeight(220);
     applications_->setSortingEnabled(true);
     for (const auto& app : mac_->world->applications().all()) {
         if (app.blueprint.system || app.pid == mac_->world->applications().thisProcess()) continue;
@@ -144,6 +177,7 @@ void SidePanel::buildSystem(QVBoxLayout* column) {
 void SidePanel::applyPower() {
     batteryLabel_->setText(QString::number(battery_->value()) + " %");
     mac_->powerSources->setLaptop(battery_->value(), charging_->isChecked(), onBattery_->isChecked());
+    emit macChanged();
 }
 
 void SidePanel::buildNetworkAndFocus(QVBoxLayout* column) {
@@ -157,11 +191,17 @@ void SidePanel::buildNetworkAndFocus(QVBoxLayout* column) {
             mac_->wifi->disconnect();
         else
             mac_->wifi->join(wifi->itemText(index).toStdString());
+        note(index <= 0 ? "Wi-Fi: not connected" : "Wi-Fi: joined " + wifi->itemText(index));
+        emit macChanged();
     });
     layout->addWidget(wifi);
     auto* focus = new QCheckBox("A Focus is on", this);
     focus->setObjectName("focus");
-    connect(focus, &QCheckBox::toggled, this, [this](bool on) { mac_->focus->setFocused(on); });
+    connect(focus, &QCheckBox::toggled, this, [this](bool on) {
+        mac_->focus->setFocused(on);
+        note(on ? "Focus: on" : "Focus: off");
+        emit macChanged();
+    });
     layout->addWidget(focus);
 }
 
@@ -215,9 +255,9 @@ void SidePanel::buildDisplays(QVBoxLayout* column) {
     displaysLabel_->setObjectName("secondary");
     layout->addWidget(displaysLabel_);
     auto* row = new QHBoxLayout();
-    auto* add = new QPushButton("Add display", this);
+    auto* add = addDisplay_ = new QPushButton("Add display", this);
     add->setObjectName("addDisplay");
-    auto* remove = new QPushButton("Remove display", this);
+    auto* remove = removeDisplay_ = new QPushButton("Remove display", this);
     remove->setObjectName("removeDisplay");
     connect(add, &QPushButton::clicked, this, [this] {
         auto& displays = mac_->world->displays();
@@ -289,6 +329,9 @@ void SidePanel::refresh() {
     auto main = world.displays().mainDisplay();
     lightPicture_->setChecked(main && main->desktopPicture == sim::DesktopPicture::light);
     batteryLabel_->setText(QString::number(battery_->value()) + " %");
+    const bool second = world.displays().display(secondDisplay).has_value();
+    addDisplay_->setEnabled(!second);
+    removeDisplay_->setEnabled(second);
     auto count = world.displays().blueprints().size();
     displaysLabel_->setText(count == 1 ? "One display: the built-in laptop display."
                                        : QString::number(count) + " displays, the Studio Display on the right.");

@@ -11,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QLineEdit;
 class QListWidget;
 class QSlider;
@@ -31,11 +32,19 @@ public:
 
     SidePanel(std::shared_ptr<sim::Mac> mac, const DesignTokens& tokens, std::function<void(std::string)> openUrl,
               QWidget* parent = nullptr);
+    ~SidePanel() override;
 
     // Brings the controls in line with the Mac (an application that quit by itself, a display removed).
     void refresh();
     // A line about what Zorvel is doing, under the controls.
     void setReadout(const QString& text);
+    // The last things the Mac did that the drawing does not show (a link opened, a file shown in the Finder,
+    // the Wi-Fi or the Focus changed), newest last.
+    QStringList log() const { return log_; }
+
+signals:
+    // The battery, the Wi-Fi or the Focus changed: what the bar's system items show.
+    void macChanged();
 
 private:
     QVBoxLayout* card(QVBoxLayout* column, const QString& kicker);
@@ -46,6 +55,7 @@ private:
     void buildDisplays(QVBoxLayout* column);
     void buildAddress(QVBoxLayout* column);
     void applyPower();
+    void note(const QString& line);
 
     std::shared_ptr<sim::Mac> mac_;
     const DesignTokens& tokens_;
@@ -62,6 +72,10 @@ private:
     QLabel* displaysLabel_ = nullptr;
     QLineEdit* address_ = nullptr;
     QLabel* readout_ = nullptr;
+    QPushButton* addDisplay_ = nullptr;
+    QPushButton* removeDisplay_ = nullptr;
+    QLabel* logLabel_ = nullptr;
+    QStringList log_;
 };
 
 }  // namespace simdesktop

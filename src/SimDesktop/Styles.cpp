@@ -21,9 +21,19 @@ QListWidget::item { padding: 2px 4px; border-radius: 6px; }
 QListWidget::item:selected { background: %7; color: %2; }
 QScrollArea { border: none; }
 QCheckBox { spacing: 8px; }
-QCheckBox::indicator, QListWidget::indicator { width: 14px; height: 14px; border: 1px solid %6; border-radius: 4px;
-                                              background: %4; }
-QCheckBox::indicator:checked, QListWidget::indicator:checked { background: %8; border-color: %8; }
+QCheckBox::indicator, QListWidget::indicator { width: 16px; height: 16px; }
+QPushButton:disabled { color: %3; border-color: %5; background: %1; }
+QComboBox::drop-down { border: none; width: 22px; }
+QComboBox QAbstractItemView { background: %4; border: 1px solid %5; border-radius: 8px; padding: 4px; outline: 0;
+                              selection-background-color: %7; selection-color: %2; }
+QScrollBar:vertical { background: transparent; width: 12px; margin: 2px; }
+QScrollBar:horizontal { background: transparent; height: 12px; margin: 2px; }
+QScrollBar::handle { background: %5; border-radius: 4px; }
+QScrollBar::handle:hover { background: %6; }
+QScrollBar::handle:vertical { min-height: 28px; }
+QScrollBar::handle:horizontal { min-width: 28px; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
+QScrollBar::add-page, QScrollBar::sub-page { background: none; }
 QSlider::groove:horizontal { height: 4px; background: %5; border-radius: 2px; }
 QSlider::sub-page:horizontal { background: %8; border-radius: 2px; }
 QSlider::handle:horizontal { width: 14px; margin: -6px 0; border-radius: 7px; background: %4; border: 1px solid %6; }

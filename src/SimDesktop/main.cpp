@@ -21,6 +21,7 @@
 #include "SimDesktop/FirstFrame.hpp"
 #include "SimDesktop/FirstFrameReport.hpp"
 #include "SimDesktop/HeadlessSession.hpp"
+#include "SimDesktop/QuietPlatformNoise.hpp"
 #include "SimDesktop/QuitOnSignals.hpp"
 #include "Zorvel/QtMainLoop.hpp"
 
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
     }
+    simdesktop::quietPlatformNoise();
     QApplication application(argc, argv);
     application.setApplicationName("Zorvel");
     application.setQuitOnLastWindowClosed(!options->headless);
