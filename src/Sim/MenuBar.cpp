@@ -112,10 +112,10 @@ void MenuBar::seat(ItemId id) {
     std::size_t index = 0;
     auto key = appKeyOf(item);
     std::optional<double> remembered;
-    if (key && !item.autosaveName.empty()) {
+    if (key) {
         auto app = remembered_.find(*key);
         if (app != remembered_.end()) {
-            auto found = app->second.find(item.autosaveName);
+            auto found = app->second.find(savedNameOf(item));
             if (found != app->second.end()) remembered = found->second;
         }
     }
@@ -143,6 +143,8 @@ void MenuBar::removeItem(ItemId id) {
         std::erase(owned->second, id);
         if (owned->second.empty()) itemsByOwner_.erase(owned);
     }
+    // As a Mac saves an item's place when its application quits, for the next launch.
+    if (it->second.seated) rememberPosition(id);
     items_.erase(it);
     std::erase(order_, id);
     std::erase(systemOrder_, id);
@@ -501,10 +503,21 @@ void MenuBar::setDragPolicy(const std::string& appKey, const std::string& autosa
 
 void MenuBar::rememberPosition(ItemId id) {
     const auto& item = items_.at(id);
-    if (item.autosaveName.empty()) return;
     auto key = appKeyOf(item);
     auto offset = offsetOf(id);
-    if (key && offset) remembered_[*key][item.autosaveName] = *offset;
+    if (key && offset) remembered_[*key][savedNameOf(item)] = *offset;
+}
+
+std::string MenuBar::savedNameOf(const BarItem& item) const {
+    if (!item.autosaveName.empty()) return item.autosaveName;
+    // An item without an autosave name of its own is saved as the Mac names it: "Item-" and its index among
+    // its application's items.
+    std::size_t index = 0;
+    if (auto owned = itemsByOwner_.find(item.owner); owned != itemsByOwner_.end()) {
+        auto at = std::ranges::find(owned->second, item.id);
+        index = static_cast<std::size_t>(at - owned->second.begin());
+    }
+    return "Item-" + std::to_string(index);
 }
 
 std::optional<std::string> MenuBar::appKeyOf(const BarItem& item) const {

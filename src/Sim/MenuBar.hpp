@@ -19,7 +19,8 @@ class World;
 // leftwards, the system's items first, then every other item in the bar's order, with the spacing between
 // neighbours. A length change keeps the item's right edge and shifts everything on its left; items pushed
 // past the left edge keep their order and get negative x. New items are seated after a delay, at their
-// remembered position when their autosave name has one, else at the left end.
+// remembered position when their autosave name (or, without one, "Item-" and their index) has one, else at
+// the left end; an item's position is remembered when it is seated, dragged or removed.
 //
 // From OS 27 on the menu-bar agent draws the bar on every display (MenuBarAgent); the items' windows and
 // Accessibility frames follow the agent's layout of the main display, each item as wide as its length plus
@@ -147,6 +148,7 @@ private:
     void seat(ItemId id);
     void scheduleSeating(ItemId id);
     void rememberPosition(ItemId id);
+    std::string savedNameOf(const BarItem& item) const;
     std::optional<std::string> appKeyOf(const BarItem& item) const;
     std::optional<double> offsetOf(ItemId id) const;
     double followingSystemSpacing(double scenarioValue) const;

@@ -81,7 +81,9 @@ std::shared_ptr<zorvel::OnboardingController> AppWindows::makeOnboarding(
 }
 
 std::shared_ptr<zorvel::MovePromptWindow> AppWindows::makeMovePrompt(zorvel::MoveView view) {
-    auto window = std::make_shared<zorvel::QmlMovePromptWindow>(views_, std::move(view));
+    // The simulated Mac's paths start at the person's home folder.
+    auto shown = "~" + QString::fromStdString(view.source.lexically_normal().string());
+    auto window = std::make_shared<zorvel::QmlMovePromptWindow>(views_, std::move(view), shown);
     list(window->window());
     return window;
 }
@@ -108,6 +110,9 @@ void AppWindows::present(QQuickView& view) {
 }
 
 void AppWindows::list(QWindow* window) {
+    // Above the desktop window, as the Mac's windows are above its desktop, with a window manager or without.
+    if (auto* desktop = desktop_ ? desktop_() : nullptr; window && desktop && window != desktop)
+        window->setTransientParent(desktop);
     if (!window || std::ranges::any_of(windows_, [window](const QPointer<QWindow>& known) { return known == window; }))
         return;
     windows_.emplace_back(window);

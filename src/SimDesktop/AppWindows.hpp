@@ -48,7 +48,7 @@ public:
     // The one QML engine of these windows.
     zorvel::QmlViews& views() { return views_; }
     void setPlacement(Placement placement) { placement_ = std::move(placement); }
-    // The desktop window, which Zorvel's windows stay above; null until it is on the screen.
+    // The desktop window, which Zorvel's windows stay above (their transient parent); null until it is shown.
     void setDesktopWindow(std::function<QWindow*()> desktop) { desktop_ = std::move(desktop); }
     // Where the windows other than the menu open: the middle of the main display.
     void setWindowCentre(std::function<platform::Point()> centre);

@@ -61,6 +61,18 @@ void rememberZorvelsPlaces(sim::MenuBar& bar) {
 
 }  // namespace
 
+// A copy started from elsewhere than Applications is really there on the Mac, as a downloaded app is, so
+// that moving it can succeed.
+void DesktopApp::placeCopyAt(const std::filesystem::path& bundlePath, const platform::MainBundle& app) {
+    std::filesystem::create_directories(options_.home / "Applications");
+    auto real = options_.home / bundlePath.lexically_normal().relative_path();
+    if (sim::BundleInfoFile::read(real)) return;
+    std::map<std::string, std::string> entries{{"CFBundleIdentifier", releaseIdentifier}, {"CFBundleName", "Zorvel"}};
+    if (auto version = app.infoValue("CFBundleShortVersionString")) entries["CFBundleShortVersionString"] = *version;
+    if (auto build = app.infoValue("CFBundleVersion")) entries["CFBundleVersion"] = *build;
+    sim::BundleInfoFile::write(real, entries);
+}
+
 sim::Scenario DesktopApp::macFrom(std::optional<sim::Scenario> given, const std::vector<std::string>& arguments) {
     auto scenario = given ? std::move(*given) : sim::defaultScenario();
     scenario.thisProcess.bundleIdentifier = releaseIdentifier;
@@ -86,7 +98,10 @@ DesktopApp::DesktopApp(rt::MainLoop& loop, DesktopOptions options, std::shared_p
     auto& world = *mac_->world;
     if (defaultMac) rememberZorvelsPlaces(world.menuBar());
     bundle_ = std::make_shared<sim::ThisBundle>(world.mainBundle(), options_.home);
-    if (options_.bundlePath) bundle_->setBundlePath(*options_.bundlePath);
+    if (options_.bundlePath) {
+        placeCopyAt(*options_.bundlePath, *world.mainBundle());
+        bundle_->setBundlePath(*options_.bundlePath);
+    }
     // Copies of the desktop started on the same home are the same Mac's other processes.
     platform::RunningApplication self;
     self.processIdentifier = static_cast<platform::ProcessId>(::getpid());

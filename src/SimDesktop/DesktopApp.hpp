@@ -86,6 +86,7 @@ public:
     bool relaunchRequested() const;
 
 private:
+    void placeCopyAt(const std::filesystem::path& bundlePath, const platform::MainBundle& app);
     zorvel::AppDelegateServices delegateServices();
     std::shared_ptr<zorvel::UpdateService> makeUpdates();
     zorvel::TriggersPaneServices triggersPaneServices();

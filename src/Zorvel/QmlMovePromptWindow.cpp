@@ -7,10 +7,12 @@
 
 namespace zorvel {
 
-QmlMovePromptWindow::QmlMovePromptWindow(QmlViews& views, MoveView view) : views_(views), view_(std::move(view)) {
+QmlMovePromptWindow::QmlMovePromptWindow(QmlViews& views, MoveView view, QString shownPath)
+    : views_(views), view_(std::move(view)) {
+    if (shownPath.isEmpty()) shownPath = QString::fromStdString(view_.source.string());
     window_ = views.makeTaskWindow("Move Zorvel", QmlViews::shellView("MovePromptView"),
                                    {{"sourceFolder", QString::fromStdString(view_.sourceFolder)},
-                                    {"sourcePath", QString::fromStdString(view_.source.string())},
+                                    {"sourcePath", shownPath},
                                     {"message", QString::fromStdString(view_.message())},
                                     {"controller", QVariant::fromValue(static_cast<QObject*>(this))}},
                                    {.minimizable = false, .closable = false});

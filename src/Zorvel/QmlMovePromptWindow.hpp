@@ -18,7 +18,8 @@ class QmlMovePromptWindow final : public QObject, public MovePromptWindow {
     Q_OBJECT
 
 public:
-    QmlMovePromptWindow(QmlViews& views, MoveView view);
+    // The path line shows `shownPath` (the source with the home folder written "~"), or the source itself.
+    QmlMovePromptWindow(QmlViews& views, MoveView view, QString shownPath = {});
     ~QmlMovePromptWindow() override;
 
     void present() override;

@@ -109,4 +109,27 @@ TEST(Mac, AScenarioSetsPowerWiFiFocusICloudAndTheAppsStoredState) {
     EXPECT_LT(end - (at + 1)->frame.maxX(), 300);
 }
 
+// Items without autosave names of their own are saved as "Item-0" and so on, and an item's place is saved
+// when its application quits: a relaunched application's items come back where they were, not at the left.
+TEST(Mac, ARelaunchedApplicationsItemsComeBackAtTheirPlaces) {
+    rt::VirtualLoop loop;
+    testsupport::TemporaryFolder home;
+    auto mac = sim::Mac::create(loop, home.path(), sim::defaultScenario());
+    loop.advance(rt::seconds(1));
+    auto& world = *mac->world;
+    auto placeOf = [&](const std::string& bundle) -> std::optional<double> {
+        auto pid = world.applications().pidOf(bundle);
+        for (const auto& placed : world.menuBar().placedItems())
+            if (pid && placed.owner == *pid) return placed.frame.maxX();
+        return std::nullopt;
+    };
+    const auto before = placeOf("org.pqrs.Karabiner-Menu");
+    ASSERT_TRUE(before);
+    world.applications().quit("org.pqrs.Karabiner-Menu");
+    loop.advance(rt::seconds(1));
+    world.applications().launch("org.pqrs.Karabiner-Menu");
+    loop.advance(rt::seconds(2));
+    EXPECT_EQ(placeOf("org.pqrs.Karabiner-Menu"), before);
+}
+
 }  // namespace

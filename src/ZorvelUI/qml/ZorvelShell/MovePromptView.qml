@@ -40,13 +40,14 @@ ZorvelWindowFrame {
             width: 72
             height: 72
             radius: 16
-            color: Zorvel.honey
+            // The accent button is the one honey thing here.
+            color: Zorvel.espresso
             Accessible.ignored: true
             SymbolIcon {
                 anchors.centerIn: parent
                 name: "line.3.horizontal.decrease"
                 size: 44
-                color: Zorvel.inkOnHoney
+                color: Zorvel.inkOnEspresso
             }
         }
         Text {

@@ -1,0 +1,178 @@
+// The desktop program on a real X server, driven by xdotool as a person drives it: the status menu opens
+// under the icon, stays on its display, closes on Escape, on a click outside it and on a second click on the
+// icon, answers Command-comma while it is open, and closing the desktop window ends the program.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QQuickView>
+#include <QScreen>
+
+#include <xcb/xcb.h>
+
+#include "Runtime/VirtualLoop.hpp"
+#include "Sim/Coordinates.hpp"
+#include "SimDesktop/BarView.hpp"
+#include "SimDesktop/DesignTokens.hpp"
+#include "SimDesktop/DesktopApp.hpp"
+#include "SimDesktop/DesktopWindow.hpp"
+#include "Support/TemporaryFolder.hpp"
+#include "XServer.hpp"
+
+extern char** environ;
+
+namespace {
+
+using xtest::waitFor;
+using xtest::xdotool;
+
+// The X server's pixel of a point in Qt's coordinates of the screen.
+QPoint onScreen(QPoint logical) {
+    const double ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    return QPoint(int(logical.x() * ratio), int(logical.y() * ratio));
+}
+
+bool clickAt(QPoint logical) {
+    auto at = onScreen(logical);
+    return xdotool("mousemove --sync " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1");
+}
+
+class DesktopOnX : public ::testing::Test {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(xtest::XServer::problem().empty()) << xtest::XServer::problem();
+        window = std::make_unique<simdesktop::DesktopWindow>(app);
+        ASSERT_FALSE(app.launch());
+        loop.advance(rt::seconds(3));
+        ASSERT_TRUE(app.launchTuckDone());
+        app.model()->completeOnboarding();
+        window->move(0, 0);
+        window->show();
+        ASSERT_TRUE(waitFor([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }, 10));
+        window->refresh();
+    }
+
+    // Keeps the Mac's clock going with the real one while X events come and go.
+    bool until(const std::function<bool()>& done, double seconds = 5) {
+        return waitFor(done, seconds, [this] { loop.advance(rt::seconds(0.02)); });
+    }
+    QPoint icon() {
+        auto frame = sim::toGlobal(*app.engine()->iconFrame(), app.world().displays().primaryDisplayHeight());
+        auto& bar = window->barView();
+        return bar.mapToGlobal(bar.toWidget({frame.midX(), frame.midY()}).toPoint());
+    }
+    zorvel::StatusMenuWindow* menu() { return app.windows().statusMenu(); }
+    bool menuOpen() { return menu() && menu()->isOpen(); }
+    bool openMenu() { return clickAt(icon()) && until([&] { return menuOpen() && menu()->window()->isExposed(); }); }
+
+    testsupport::TemporaryFolder home;
+    rt::VirtualLoop loop;
+    simdesktop::DesktopApp app{loop, {home.path(), {}, {}}, std::make_shared<simdesktop::DesignTokens>()};
+    std::unique_ptr<simdesktop::DesktopWindow> window;
+};
+
+TEST_F(DesktopOnX, TheMenuOpensOnItsDisplayAndClosesOnEscapeAClickOutsideAndASecondClick) {
+    ASSERT_TRUE(openMenu());
+    const auto display = app.world().displays().blueprints().front();
+    auto& bar = window->barView();
+    const int rightEdge = bar.mapToGlobal(bar.toWidget({display.frame.maxX(), 0}).toPoint()).x();
+    EXPECT_LE(menu()->window()->geometry().right(), rightEdge) << "the menu stays on the drawn display";
+    EXPECT_GT(menu()->window()->y(), icon().y()) << "it hangs under the icon";
+
+    EXPECT_TRUE(xdotool("key Escape"));
+    EXPECT_TRUE(until([&] { return !menuOpen(); })) << "Escape";
+
+    // On the drawn desktop, below the bar: nothing there takes the click but the menu closes.
+    ASSERT_TRUE(openMenu());
+    EXPECT_TRUE(clickAt(bar.mapToGlobal(QPoint(200, 400))));
+    EXPECT_TRUE(until([&] { return !menuOpen(); })) << "a click on the desktop";
+
+    // Beyond the program's windows, on the bare screen: the menu holds the pointer and hears it too.
+    ASSERT_TRUE(openMenu());
+    const auto screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_TRUE(clickAt(QPoint(screen.right() - 5, screen.bottom() - 5)));
+    EXPECT_TRUE(until([&] { return !menuOpen(); })) << "a click outside every window";
+
+    ASSERT_TRUE(openMenu());
+    EXPECT_TRUE(clickAt(icon()));
+    EXPECT_TRUE(until([&] { return !menuOpen(); })) << "a second click on the icon";
+    // It stays closed: the click that closed it did not open it again.
+    until([] { return false; }, 0.5);
+    EXPECT_FALSE(menuOpen());
+}
+
+TEST_F(DesktopOnX, CommandCommaOpensSettingsWhileTheMenuIsOpen) {
+    ASSERT_TRUE(openMenu());
+    EXPECT_TRUE(xdotool("key ctrl+comma"));
+    EXPECT_TRUE(until([&] { return app.windows().visibleWindow("Zorvel") != nullptr; }));
+    EXPECT_FALSE(menuOpen());
+}
+
+// The program as a person starts it, with Settings open; the window manager's close of the desktop window
+// is the WM_DELETE_WINDOW message it sends.
+TEST(DesktopProgramOnX, ClosingTheDesktopWindowEndsItWithTheStoresWritten) {
+    ASSERT_TRUE(xtest::XServer::problem().empty()) << xtest::XServer::problem();
+    testsupport::TemporaryFolder home;
+    const std::string homeArgument = home.path().string();
+    const char* argv[] = {ZORVEL_PROGRAM, "--home", homeArgument.c_str(), "--open-settings", nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(::posix_spawn(&pid, ZORVEL_PROGRAM, nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+
+    xcb_connection_t* x = xcb_connect(xtest::XServer::display().c_str(), nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(x));
+    auto atom = [x](const char* name) {
+        auto* reply = xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, std::strlen(name), name), nullptr);
+        xcb_atom_t value = reply ? reply->atom : XCB_ATOM_NONE;
+        std::free(reply);
+        return value;
+    };
+    std::string windows;
+    auto found = [&] {
+        windows.clear();
+        FILE* search = ::popen(("DISPLAY=" + xtest::XServer::display() +
+                                " xdotool search --name 'Zorvel on a simulated Mac' 2>/dev/null").c_str(), "r");
+        char line[64];
+        while (search && std::fgets(line, sizeof line, search)) windows = line;
+        if (search) ::pclose(search);
+        return !windows.empty();
+    };
+    ASSERT_TRUE(waitFor(found, 60)) << "the desktop window did not appear";
+    ASSERT_TRUE(waitFor([&] { return xdotool("search --name '^Zorvel$'"); }, 20)) << "Settings did not open";
+
+    xcb_client_message_event_t close{};
+    close.response_type = XCB_CLIENT_MESSAGE;
+    close.format = 32;
+    close.window = static_cast<xcb_window_t>(std::stoul(windows));
+    close.type = atom("WM_PROTOCOLS");
+    close.data.data32[0] = atom("WM_DELETE_WINDOW");
+    close.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(x, 0, close.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&close));
+    xcb_flush(x);
+
+    int status = -1;
+    const bool ended = waitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 30);
+    if (!ended) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    }
+    xcb_disconnect(x);
+    ASSERT_TRUE(ended) << "the program went on after its window closed";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    bool settingsStored = false;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home.path()))
+        settingsStored |= entry.path().filename() == "settings.json";
+    EXPECT_TRUE(settingsStored);
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace xtest {
+
+// The X server these tests run on: an Xvfb of its own, started before the application connects.
+struct XServer {
+    // ":N"; empty when none could be started (the reason is in `problem`).
+    static const std::string& display();
+    static const std::string& problem();
+};
+
+// Runs xdotool with these arguments on the test's X server; false when it failed.
+bool xdotool(const std::string& arguments);
+
+// Keeps the application turning (and `turn` with it, once a pass) until `done` holds or `seconds` of real
+// time have gone by: X events take their own time to come back.
+bool waitFor(const std::function<bool()>& done, double seconds, const std::function<void()>& turn = {});
+
+}  // namespace xtest
