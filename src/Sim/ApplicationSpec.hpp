@@ -22,7 +22,7 @@ struct ApplicationSpec {
     platform::ActivationPolicy activationPolicy = platform::ActivationPolicy::accessory;
     // Widths of its menu titles (application menu first), drawn left in the bar while it is frontmost.
     std::vector<double> menuWidths;
-    // Their titles, for a picture of the bar; generic names where there are fewer.
+    // Their titles ("menuTitles" in a scenario), for a picture of the bar; generic names where there are fewer.
     std::vector<std::string> menuTitles;
     std::vector<StatusItemSpec> items;
     std::uint32_t iconColor = 0x8080C0FF;

@@ -70,7 +70,7 @@ StatusItemSpec item(const Reader& r) {
 
 ApplicationSpec application(const Reader& r) {
     onlyKeys(r, {"bundleIdentifier", "name", "installed", "running", "frontmost", "system", "activationPolicy",
-                 "menuWidths", "items", "iconColor", "hung", "accessibilityDelay"});
+                 "menuWidths", "menuTitles", "items", "iconColor", "hung", "accessibilityDelay"});
     ApplicationSpec a;
     readOptional(r, "bundleIdentifier", a.bundleIdentifier, optionalText);
     readOptional(r, "name", a.name, optionalText);
@@ -82,6 +82,7 @@ ApplicationSpec application(const Reader& r) {
     readOptional(r, "activationPolicy", a.activationPolicy,
                  [](const Reader& p) { return static_cast<platform::ActivationPolicy>(oneOf(p, policyNames)); });
     readOptional(r, "menuWidths", a.menuWidths, [](const Reader& l) { return list<double>(l, nonNegative); });
+    readOptional(r, "menuTitles", a.menuTitles, [](const Reader& l) { return list<std::string>(l, text); });
     readOptional(r, "items", a.items, [](const Reader& l) { return list<StatusItemSpec>(l, item); });
     readOptional(r, "iconColor", a.iconColor, color);
     readOptional(r, "hung", a.hung, boolean);
@@ -188,6 +189,7 @@ Value applicationJson(const ApplicationSpec& a) {
         v["activationPolicy"] = std::string(policyNames[static_cast<std::size_t>(a.activationPolicy)]);
     }
     if (!a.menuWidths.empty()) v["menuWidths"] = a.menuWidths;
+    if (!a.menuTitles.empty()) v["menuTitles"] = a.menuTitles;
     if (!a.items.empty()) {
         Value items = Value::array();
         for (const auto& item : a.items) items.push_back(itemJson(item));

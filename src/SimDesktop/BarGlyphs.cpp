@@ -60,6 +60,7 @@ SystemStatus SystemStatus::of(const sim::Mac& mac) {
     }
     status.wifiConnected = mac.wifi->isConnected();
     status.focusOn = mac.focus->isFocused().value_or(false);
+    status.darkAppearance = mac.appearance->isDark();
     return status;
 }
 

@@ -14,13 +14,16 @@ namespace simdesktop {
 
 class DesignTokens;
 
-// What the system's own items show: the Mac's battery, Wi-Fi and Focus as the side panel sets them.
+// What the system's own items show (the Mac's battery, Wi-Fi and Focus as the side panel sets them), and
+// its appearance.
 struct SystemStatus {
     int batteryPercent = 100;
     bool charging = false;
     bool onBattery = false;
     bool wifiConnected = true;
     bool focusOn = false;
+    // The Mac's dark appearance: a dark bar with light ink.
+    bool darkAppearance = false;
 
     static SystemStatus of(const sim::Mac& mac);
 };

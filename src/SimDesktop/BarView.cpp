@@ -15,8 +15,11 @@ namespace simdesktop {
 
 namespace {
 
-const QColor barInk(0x1A, 0x1A, 0x1A);
-const QColor barGround(0xEE, 0xEB, 0xE6, 238);
+// The Mac's own bar: light with dark ink, or dark with light ink in the dark appearance.
+const QColor lightBarInk(0x1A, 0x1A, 0x1A);
+const QColor lightBarGround(0xEE, 0xEB, 0xE6, 238);
+const QColor darkBarInk(0xF2, 0xF2, 0xF2);
+const QColor darkBarGround(0x24, 0x22, 0x22, 232);
 
 // Titles for the menus after the application menu; the simulated Mac only knows their widths.
 const char* const menuNames[] = {"File", "Edit", "View", "Go", "Window", "Help"};
@@ -26,13 +29,13 @@ QRectF qt(const platform::Rect& rect, QPointF offset) {
 }
 
 // A template picture takes the bar's ink.
-QImage imageOf(const platform::Image& picture) {
+QImage imageOf(const platform::Image& picture, QColor ink = lightBarInk) {
     QImage image(picture.rgba.data(), picture.width, picture.height, picture.width * 4, QImage::Format_RGBA8888);
     image = image.copy();
     if (picture.isTemplate) {
         QPainter tint(&image);
         tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        tint.fillRect(image.rect(), barInk);
+        tint.fillRect(image.rect(), ink);
     }
     return image;
 }
@@ -199,7 +202,7 @@ void BarView::drawDisplay(QPainter& painter, QPointF offset, const sim::DisplayS
         // Away: only a hairline shows where it comes down when the pointer rests at the top.
         painter.fillRect(QRectF(bar.left(), bar.top(), bar.width(), 2), QColor(255, 255, 255, 60));
     } else {
-        painter.fillRect(bar, barGround);
+        painter.fillRect(bar, dark() ? darkBarGround : lightBarGround);
         painter.fillRect(QRectF(bar.left(), bar.bottom() - 1, bar.width(), 1), QColor(0, 0, 0, 28));
         // From OS 27 on every display's bar shows the frontmost application's menus.
         if (main || world_->barDrawnByAgent()) drawMenus(painter, offset, display);
@@ -234,7 +237,7 @@ void BarView::drawMenus(QPainter& painter, QPointF offset, const sim::DisplaySpe
                                  : QString(menuNames[(i - 1) % std::size(menuNames)]);
         auto font = tokens_.sans(13, first ? QFont::Bold : QFont::Normal);
         painter.setFont(font);
-        painter.setPen(barInk);
+        painter.setPen(ink());
         QRectF slot(offset.x() + titles[i].x, top, titles[i].width, height);
         painter.drawText(slot, Qt::AlignCenter, QFontMetricsF(font).elidedText(name, Qt::ElideRight, slot.width() - 4));
     }
@@ -262,7 +265,7 @@ void BarView::drawItems(QPainter& painter, QPointF offset) const {
         }
         if (bar.chevron) {
             painter.setFont(tokens_.sans(15, QFont::Bold));
-            painter.setPen(barInk);
+            painter.setPen(ink());
             painter.drawText(qt(*bar.chevron, offset), Qt::AlignCenter, QString::fromUtf8("\u00BB"));
         }
     }
@@ -290,7 +293,7 @@ void BarView::drawItem(QPainter& painter, QPointF offset, const sim::PlacedItem&
     if (placed.owner == world_->applications().thisProcess()) {
         if (item.button.hidden) return;
         if (item.button.image) {
-            auto image = imageOf(*item.button.image);
+            auto image = imageOf(*item.button.image, ink());
             QSizeF size(item.button.image->pointWidth(), item.button.image->pointHeight());
             painter.drawImage(QRectF(rect.center() - QPointF(size.width() / 2, size.height() / 2), size), image);
         } else if (rect.width() >= 1 && rect.width() < 40) {
@@ -303,7 +306,7 @@ void BarView::drawItem(QPainter& painter, QPointF offset, const sim::PlacedItem&
     }
     if (item.blueprint.title) {
         painter.setFont(tokens_.sans(13, QFont::Medium));
-        painter.setPen(barInk);
+        painter.setPen(ink());
         painter.drawText(rect, Qt::AlignCenter, QString::fromStdString(*item.blueprint.title));
         return;
     }
@@ -317,7 +320,11 @@ void BarView::drawItem(QPainter& painter, QPointF offset, const sim::PlacedItem&
     drawn.initial(painter, rect, label);
 }
 
-BarGlyphs BarView::glyphs() const { return BarGlyphs(tokens_, barInk); }
+BarGlyphs BarView::glyphs() const { return BarGlyphs(tokens_, ink()); }
+
+bool BarView::dark() const { return status_ && status_().darkAppearance; }
+
+QColor BarView::ink() const { return dark() ? darkBarInk : lightBarInk; }
 
 void BarView::drawHeldItem(QPainter& painter, QPointF offset) const {
     auto held = world_->interaction().held();
@@ -344,22 +351,28 @@ void BarView::drawOpenMenu(QPainter& painter, QPointF offset) const {
     for (const auto& row : rows) card.setHeight(card.height() + (row.isEmpty() ? 9 : 24));
     QPainterPath frame;
     frame.addRoundedRect(card, 10, 10);
-    painter.fillPath(frame, QColor(0xF6, 0xF4, 0xF1, 245));
-    painter.setPen(QPen(QColor(0, 0, 0, 40), 1));
+    painter.save();
+    painter.fillPath(frame, dark() ? QColor(0x2C, 0x2A, 0x2A, 245) : QColor(0xF6, 0xF4, 0xF1, 245));
+    QColor edge = ink();
+    edge.setAlpha(40);
+    painter.setPen(QPen(edge, 1));
+    painter.setBrush(Qt::NoBrush);
     painter.drawPath(frame);
+    edge.setAlpha(30);
     double y = card.top() + 8;
     for (int i = 0; i < rows.size(); ++i) {
         if (rows[i].isEmpty()) {
-            painter.setPen(QPen(QColor(0, 0, 0, 30), 1));
+            painter.setPen(QPen(edge, 1));
             painter.drawLine(QPointF(card.left() + 10, y + 4), QPointF(card.right() - 10, y + 4));
             y += 9;
             continue;
         }
         painter.setFont(tokens_.sans(13, i == 0 ? QFont::DemiBold : QFont::Normal));
-        painter.setPen(barInk);
+        painter.setPen(ink());
         painter.drawText(QRectF(card.left() + 14, y, card.width() - 28, 24), Qt::AlignVCenter | Qt::AlignLeft, rows[i]);
         y += 24;
     }
+    painter.restore();
 }
 
 }  // namespace simdesktop

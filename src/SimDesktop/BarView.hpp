@@ -37,7 +37,8 @@ public:
     // Repaints when the Mac has changed since it was last drawn; the view also does this whenever the Mac
     // tells of a change.
     void refreshIfChanged();
-    // Where the system's items read the battery, Wi-Fi and Focus; they show a full battery on Wi-Fi without.
+    // Where the bar reads the appearance and its system items the battery, Wi-Fi and Focus; without, a light
+    // bar with a full battery on Wi-Fi.
     void setSystemStatus(std::function<SystemStatus()> status) { status_ = std::move(status); }
 
 protected:
@@ -62,6 +63,8 @@ private:
     // The item held in a Command-drag, drawn under the pointer rather than in its place.
     void drawHeldItem(QPainter& painter, QPointF offset) const;
     BarGlyphs glyphs() const;
+    bool dark() const;
+    QColor ink() const;
     // Where an open item menu hangs from: the item as the bar draws it.
     std::optional<platform::Rect> openMenuAnchor(sim::ItemId item) const;
 

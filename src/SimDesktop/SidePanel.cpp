@@ -278,7 +278,10 @@ void SidePanel::buildDisplays(QVBoxLayout* column) {
     layout->addWidget(autoHide_);
     darkAppearance_ = new QCheckBox("Dark appearance", this);
     darkAppearance_->setObjectName("darkAppearance");
-    connect(darkAppearance_, &QCheckBox::toggled, this, [this](bool on) { mac_->appearance->setDark(on); });
+    connect(darkAppearance_, &QCheckBox::toggled, this, [this](bool on) {
+        mac_->appearance->setDark(on);
+        emit macChanged();
+    });
     layout->addWidget(darkAppearance_);
     lightPicture_ = new QCheckBox("Light desktop picture", this);
     lightPicture_->setObjectName("lightPicture");

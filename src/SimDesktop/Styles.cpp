@@ -23,7 +23,6 @@ QScrollArea { border: none; }
 QCheckBox { spacing: 8px; }
 QCheckBox::indicator, QListWidget::indicator { width: 16px; height: 16px; }
 QPushButton:disabled { color: %3; border-color: %5; background: %1; }
-QComboBox::drop-down { border: none; width: 22px; }
 QComboBox QAbstractItemView { background: %4; border: 1px solid %5; border-radius: 8px; padding: 4px; outline: 0;
                               selection-background-color: %7; selection-color: %2; }
 QScrollBar:vertical { background: transparent; width: 12px; margin: 2px; }

@@ -48,6 +48,10 @@ TEST_F(DesktopTest, AControlDragInTheDrawnBarIsACommandDragThatMovesTheItem) {
 
     QTest::mousePress(&bar(), Qt::LeftButton, Qt::ControlModifier, from);
     QTest::mouseMove(&bar(), (from + past) / 2);
+    // Held, it follows the pointer; the drawing shows it there rather than in its place.
+    auto held = world().interaction().held();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->item, placedOf("com.if.Amphetamine")->id);
     QTest::mouseMove(&bar(), past);
     QTest::mouseRelease(&bar(), Qt::LeftButton, Qt::ControlModifier, past);
 

@@ -110,5 +110,24 @@ TEST_F(SidePanelTest, TheDarkAppearanceSwitchTurnsAnOpenWindowDarkWhileTheThemeM
     EXPECT_EQ(ground(), QColor("#F7F3EC"));
 }
 
+TEST_F(SidePanelTest, DisplayButtonsThatCanDoNothingAreDisabledAndTheLogTellsWhatHasNoPicture) {
+    auto& add = control<QPushButton>("addDisplay");
+    auto& remove = control<QPushButton>("removeDisplay");
+    EXPECT_TRUE(add.isEnabled());
+    EXPECT_FALSE(remove.isEnabled());
+    add.click();
+    EXPECT_FALSE(add.isEnabled());
+    EXPECT_TRUE(remove.isEnabled());
+
+    mac().openedUrls->open("https://zorvel.tamblewick.com/help");
+    mac().fileViewer->selectFiles({"/Downloads/Zorvel.app"});
+    QCoreApplication::processEvents();
+    control<QComboBox>("wifi").setCurrentIndex(1);
+    control<QCheckBox>("focus").setChecked(true);
+    EXPECT_EQ(window->sidePanel().log(),
+              (QStringList{"Opened https://zorvel.tamblewick.com/help", "Finder showed /Downloads/Zorvel.app",
+                           "Wi-Fi: joined Home", "Focus: on"}));
+}
+
 }  // namespace
 }  // namespace desktoptest

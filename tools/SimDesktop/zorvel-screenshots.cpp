@@ -1,4 +1,6 @@
-// Writes PNG screenshots of the desktop window and of the open status menu, from the default simulated Mac
+// Writes PNG screenshots of the desktop window, the bar (on the dark and the light desktop picture, tucked and
+// revealed, in the dark appearance), another application's open menu, the open status menu and the move
+// prompt (light and dark), from the default simulated Mac
 // or a scenario's, on a virtual clock (offscreen platform), and the design system's gallery: the same pictures
 // every run. A last one shows the bare simulated Mac from OS 27 on, with a second display, as its menu-bar
 // agent draws each display's bar. The update window follows, at each stage of one update.
@@ -74,6 +76,27 @@ bool saveAgentBars(const std::filesystem::path& home, const std::filesystem::pat
     return ok;
 }
 
+// The prompt that a copy started from Downloads shows at launch, light and dark.
+bool saveMovePrompt(const std::filesystem::path& home, const std::filesystem::path& folder) {
+    rt::VirtualLoop loop;
+    simdesktop::DesktopApp app(loop, {home, {}, std::filesystem::path("/Downloads/Zorvel.app")},
+                               std::make_shared<simdesktop::DesignTokens>());
+    simdesktop::DesktopWindow window(app);
+    app.launch();
+    loop.advance(rt::seconds(3));
+    auto* prompt = app.windows().visibleWindow("Move Zorvel");
+    if (!prompt) {
+        std::cout << "the move prompt did not open\n";
+        return false;
+    }
+    auto* view = qobject_cast<QQuickView*>(prompt);
+    bool ok = write(view->grabWindow(), folder / "move-prompt-light.png");
+    app.mac().appearance->setDark(true);
+    loop.advance(rt::seconds(0.2));
+    ok &= write(view->grabWindow(), folder / "move-prompt-dark.png");
+    return ok;
+}
+
 constexpr const char* usage =
     "usage: zorvel-screenshots [--scenario FILE] [FOLDER]   (default: screenshots, on the default Mac)\n";
 
@@ -121,33 +144,63 @@ int main(int argc, char** argv) {
         window.resize(window.barView().width() + 360, window.barView().height() + 4);
         window.refresh();
         ok &= save(window, folder / "desktop-window.png");
-        // The right half of the bar, where the status area is.
+        auto& world = app.world();
         auto& bar = window.barView();
+        // The right half of the bar, where the status area is, on the dark and the light desktop picture.
         QRect statusArea(bar.width() / 2, 0, bar.width() / 2, 40);
-        ok &= save(bar, folder / "menu-bar.png", statusArea);
+        auto barOn = [&](sim::DesktopPicture picture, const std::string& name) {
+            for (const auto& display : world.displays().blueprints()) world.displays().setDesktopPicture(display.id, picture);
+            window.refresh();
+            bar.update();
+            return save(bar, folder / name, statusArea);
+        };
+        ok &= barOn(sim::DesktopPicture::dark, "menu-bar.png");
+        ok &= barOn(sim::DesktopPicture::light, "menu-bar-light-picture.png");
 
         if (auto frame = app.engine()->iconFrame()) {
-            auto& world = app.world();
             auto icon = sim::toGlobal(*frame, world.displays().primaryDisplayHeight());
-            world.person().clickAt({icon.midX(), icon.midY()});
-            loop.advance(rt::seconds(0.2));
-            if (auto* menu = windows->statusMenu(); menu && menu->window()) {
-                ok &= write(menu->window()->grabWindow(), folder / "status-menu.png");
+            auto grabMenu = [&](const std::string& name) {
+                world.person().clickAt({icon.midX(), icon.midY()});
+                loop.advance(rt::seconds(0.2));
+                auto* menu = windows->statusMenu();
+                if (!menu || !menu->isOpen()) {
+                    std::cout << "the status menu did not open\n";
+                    return false;
+                }
+                bool saved = write(menu->window()->grabWindow(), folder / name);
                 menu->close();
-            } else {
-                std::cout << "the status menu did not open\n";
-                ok = false;
+                return saved;
+            };
+            ok &= grabMenu("status-menu.png");
+            app.mac().appearance->setDark(true);
+            loop.advance(rt::seconds(0.2));
+            ok &= grabMenu("status-menu-dark.png");
+            ok &= barOn(sim::DesktopPicture::dark, "menu-bar-dark.png");
+            app.mac().appearance->setDark(false);
+            loop.advance(rt::seconds(0.2));
+
+            // Another application's item with its menu open, and the bar under it.
+            if (auto pid = world.applications().pidOf("com.if.Amphetamine")) {
+                auto item = world.menuBar().placed(world.menuBar().itemsOf(*pid).at(0));
+                world.person().clickAt({item->globalFrame.midX(), item->globalFrame.midY()});
+                loop.advance(rt::seconds(0.2));
+                window.refresh();
+                bar.update();
+                ok &= save(bar, folder / "app-menu.png", QRect(bar.width() / 2, 0, bar.width() / 2, 220));
+                world.person().clickAt({item->globalFrame.midX(), item->globalFrame.midY()});
+                loop.advance(rt::seconds(0.2));
             }
 
             world.person().clickAt({icon.midX(), icon.midY()}, platform::MouseButton::right);
             loop.advance(rt::seconds(1));
-            window.refresh();
-            ok &= save(bar, folder / "menu-bar-revealed.png", statusArea);
+            ok &= barOn(sim::DesktopPicture::dark, "menu-bar-revealed.png");
+            ok &= barOn(sim::DesktopPicture::light, "menu-bar-revealed-light-picture.png");
         } else {
             std::cout << "Zorvel's icon has no window on this Mac: no status menu to show\n";
             ok = false;
         }
     }
+    ok &= saveMovePrompt(home / "downloads", folder);
     ok &= saveAgentBars(home / "os27", folder / "menu-bar-os27.png");
     ok &= writeSettingsWindows(folder, home / "settings");
     ok &= writeSearchWindows(folder, home / "search");

@@ -46,7 +46,7 @@ constexpr std::pair<std::string_view, char16_t> table[] = {
     {"doc", 0xF224},  // file-outline
     {"doc.badge.clock", 0xF670},  // file-restore
     {"ellipsis.circle", 0xF1D8},  // dots-horizontal
-    {"exclamationmark.bubble", 0xF362},  // message-alert
+    {"exclamationmark.bubble", 0xF17E},  // comment-alert-outline
     {"exclamationmark.icloud", 0xF164},  // cloud-outline-off
     {"exclamationmark.triangle", 0xF02A},  // alert-outline
     {"exclamationmark.triangle.fill", 0xF026},  // alert
