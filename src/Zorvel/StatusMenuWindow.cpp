@@ -213,6 +213,9 @@ bool StatusMenuWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
+            // A new press means the swallowed one's release is not coming: a press outside every window of the
+            // program lets go of the pointer before its release, which then goes to another program.
+            swallowRelease_ = false;
             if (!isOpen() || !missesMenu(watched, static_cast<QMouseEvent*>(event)->position())) return false;
             close();
             swallowRelease_ = true;

@@ -65,7 +65,8 @@ private:
     std::unique_ptr<QQuickView> window_;
     std::optional<std::size_t> lit_;
     bool optionHeld_ = false;
-    // The press that closed the menu went no further; its release goes no further either.
+    // The press that closed the menu went no further; its release, if it comes back to this program before the
+    // next press, goes no further either.
     bool swallowRelease_ = false;
 };
 

@@ -45,6 +45,22 @@ TEST_F(StatusMenuOnDesktop, EscapeAClickOutsideAndASecondClickOnTheIconCloseIt) 
     EXPECT_TRUE(open().isOpen());
 }
 
+// Outside every window of the program the menu lets go of the pointer on the press, so that press's release
+// goes to another program: the next click is still a whole click.
+TEST_F(StatusMenuOnDesktop, TheClickAfterAPressOutsideEveryWindowIsAWholeClick) {
+    auto& menu = open();
+    QTest::mousePress(menu.window(), Qt::LeftButton, {}, QPoint(-400, menu.window()->height() + 300));
+    ASSERT_FALSE(menu.isOpen());
+    EXPECT_TRUE(open().isOpen()) << "the icon's click opens the menu";
+    // Under the header and its separator.
+    const QPoint about(menu.window()->width() / 2, 64);
+    QTest::mouseMove(menu.window(), about);
+    ASSERT_EQ(litTitle(menu), "About Zorvel");
+    QTest::mouseClick(menu.window(), Qt::LeftButton, {}, about);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(menu.isOpen()) << "the row's click chooses it";
+}
+
 TEST_F(StatusMenuOnDesktop, ItEndsAtTheDisplaysRightEdgeRatherThanRunningPastIt) {
     auto& menu = open();
     const auto display = world().displays().blueprints().front();

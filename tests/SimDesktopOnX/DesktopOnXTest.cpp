@@ -77,6 +77,14 @@ public:
     zorvel::StatusMenuWindow* menu() { return app.windows().statusMenu(); }
     bool menuOpen() { return menu() && menu()->isOpen(); }
     bool openMenu() { return clickAt(icon()) && until([&] { return menuOpen() && menu()->window()->isExposed(); }); }
+    // A person's click: the program has seen the press before the button comes up.
+    bool personClick(QPoint logical) {
+        auto at = onScreen(logical);
+        if (!xdotool("mousemove --sync " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " mousedown 1"))
+            return false;
+        until([] { return false; }, 0.2);
+        return xdotool("mouseup 1");
+    }
 
     testsupport::TemporaryFolder home;
     rt::VirtualLoop loop;
@@ -103,14 +111,24 @@ TEST_F(DesktopOnX, TheMenuOpensOnItsDisplayAndClosesOnEscapeAClickOutsideAndASec
     // Beyond the program's windows, on the bare screen: the menu holds the pointer and hears it too.
     ASSERT_TRUE(openMenu());
     const auto screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_TRUE(clickAt(QPoint(screen.right() - 5, screen.bottom() - 5)));
+    EXPECT_TRUE(personClick(QPoint(screen.right() - 5, screen.bottom() - 5)));
     EXPECT_TRUE(until([&] { return !menuOpen(); })) << "a click outside every window";
+    // That click's release went to no window of the program; the next click is a whole one all the same.
 
     ASSERT_TRUE(openMenu());
     EXPECT_TRUE(clickAt(icon()));
     EXPECT_TRUE(until([&] { return !menuOpen(); })) << "a second click on the icon";
     // It stays closed: the click that closed it did not open it again.
     until([] { return false; }, 0.5);
+    EXPECT_FALSE(menuOpen());
+}
+
+TEST_F(DesktopOnX, TheFirstClickOnARowChoosesIt) {
+    ASSERT_TRUE(openMenu());
+    // "Settings…", under the header and "About Zorvel".
+    const QPoint settings = menu()->window()->mapToGlobal(QPoint(menu()->window()->width() / 2, 100));
+    EXPECT_TRUE(personClick(settings));
+    EXPECT_TRUE(until([&] { return app.windows().visibleWindow("Zorvel") != nullptr; }));
     EXPECT_FALSE(menuOpen());
 }
 
