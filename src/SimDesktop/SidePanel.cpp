@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,6 +77,12 @@ SidePanel::SidePanel(std::shared_ptr<sim::Mac> mac, const DesignTokens& tokens,
     buildDisplays(column);
     buildAddress(column);
     column->addStretch(1);
+    // Scrolling the panel must not change a choice or the battery on its way past them.
+    for (auto* control : findChildren<QWidget*>()) {
+        if (!qobject_cast<QComboBox*>(control) && !qobject_cast<QSlider*>(control)) continue;
+        control->setFocusPolicy(Qt::StrongFocus);
+        control->installEventFilter(this);
+    }
     // The Mac's links and Finder windows have no picture of their own: the log tells of them.
     QPointer<SidePanel> panel = this;
     auto later = [panel](QString line) {
@@ -93,6 +100,13 @@ SidePanel::SidePanel(std::shared_ptr<sim::Mac> mac, const DesignTokens& tokens,
 SidePanel::~SidePanel() {
     mac_->openedUrls->watch({});
     mac_->fileViewer->watch({});
+}
+
+bool SidePanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Wheel || static_cast<QWidget*>(watched)->hasFocus()) return false;
+    // Ignored, the wheel goes on to the scroll area around the panel.
+    event->ignore();
+    return true;
 }
 
 void SidePanel::note(const QString& line) {

@@ -56,6 +56,8 @@ private:
     void buildAddress(QVBoxLayout* column);
     void applyPower();
     void note(const QString& line);
+    // The wheel over a choice or the battery slider scrolls the panel unless that control has the keyboard.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::shared_ptr<sim::Mac> mac_;
     const DesignTokens& tokens_;

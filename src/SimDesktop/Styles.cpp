@@ -16,6 +16,10 @@ QPushButton { background: %4; border: 1px solid %6; border-radius: 8px; padding:
 QPushButton:hover { background: %7; }
 QPushButton#accent { background: %8; border: 1px solid %8; color: %9; }
 QLineEdit, QComboBox, QSpinBox { background: %4; border: 1px solid %6; border-radius: 7px; padding: 4px 8px; }
+QComboBox { padding-right: 24px; }
+QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right; width: 24px; border: none;
+                       background: transparent; }
+QComboBox::down-arrow { width: 12px; height: 12px; }
 QListWidget { background: %4; border: 1px solid %5; border-radius: 8px; padding: 4px; }
 QListWidget::item { padding: 2px 4px; border-radius: 6px; }
 QListWidget::item:selected { background: %7; color: %2; }

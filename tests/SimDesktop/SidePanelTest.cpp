@@ -1,9 +1,11 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
+#include <QWheelEvent>
 #include <QQuickItem>
 #include <QQuickView>
 
@@ -127,6 +129,31 @@ TEST_F(SidePanelTest, DisplayButtonsThatCanDoNothingAreDisabledAndTheLogTellsWha
     EXPECT_EQ(window->sidePanel().log(),
               (QStringList{"Opened https://zorvel.tamblewick.com/help", "Finder showed /Downloads/Zorvel.app",
                            "Wi-Fi: joined Home", "Focus: on"}));
+}
+
+// Scrolling the panel past a choice or the battery slider leaves them as they were; with the keyboard on
+// the control, the wheel changes it.
+TEST_F(SidePanelTest, TheWheelChangesAChoiceOnlyWhenItHasTheKeyboard) {
+    auto& wifi = control<QComboBox>("wifi");
+    auto& battery = control<QSlider>("battery");
+    auto turn = [](QWidget& widget) {
+        QWheelEvent wheel(QPointF(widget.rect().center()), QPointF(widget.mapToGlobal(widget.rect().center())),
+                          QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&widget, &wheel);
+    };
+    const int network = wifi.currentIndex();
+    const int charge = battery.value();
+    turn(wifi);
+    turn(battery);
+    EXPECT_EQ(wifi.currentIndex(), network);
+    EXPECT_EQ(battery.value(), charge);
+
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    wifi.setFocus();
+    ASSERT_TRUE(wifi.hasFocus());
+    turn(wifi);
+    EXPECT_NE(wifi.currentIndex(), network);
 }
 
 }  // namespace

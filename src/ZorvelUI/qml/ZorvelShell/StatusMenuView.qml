@@ -87,7 +87,8 @@ Rectangle {
                     anchors.fill: parent
                     anchors.leftMargin: menu.textInset
                     readonly property bool hasIcon: !!entry.modelData.symbol || !!entry.modelData.image
-                    // The icon slot: one symbol size for every row, centred on the title's line.
+                    // The icon slot: one symbol size for every row, centred on the title's line and set at the
+                    // text's leading edge, as the header's title is, so the slot's rest is the gap to the title.
                     Item {
                         id: slot
                         width: menu.iconSlot
@@ -95,7 +96,8 @@ Rectangle {
                         anchors.verticalCenter: titleText.verticalCenter
                         SymbolIcon {
                             visible: !!entry.modelData.symbol
-                            anchors.fill: parent
+                            width: 4 * Zorvel.grid
+                            height: parent.height
                             name: entry.modelData.symbol || ""
                             size: 4 * Zorvel.grid
                             color: entry.lit ? Zorvel.inkOnHoney
@@ -105,8 +107,8 @@ Rectangle {
                         }
                         Image {
                             visible: !entry.modelData.symbol && !!entry.modelData.image
-                            anchors.centerIn: parent
-                            width: menu.iconSlot - Zorvel.grid
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 4 * Zorvel.grid
                             height: width
                             fillMode: Image.PreserveAspectFit
                             source: (entry.lit ? entry.modelData.imageLit : entry.modelData.image) || ""
