@@ -54,8 +54,6 @@ DesktopWindow::DesktopWindow(DesktopApp& app, QWidget* parent) : QWidget(parent)
     });
     app_.windows().setDesktopWindow([this] { return windowHandle(); });
     barView_->setSystemStatus([mac = app_.sharedMac()] { return SystemStatus::of(*mac); });
-    // The battery, Wi-Fi and Focus are not the bar's own state: the panel's changes redraw it.
-    connect(sidePanel_, &SidePanel::macChanged, barView_, qOverload<>(&QWidget::update));
     // The drawn displays at their real size when the screen has room; the scroll areas take the rest.
     const QSize whole(barView_->width() + panelWidth + 20, barView_->height() + 4);
     resize(whole.boundedTo(screen()->availableGeometry().size()));
@@ -78,6 +76,8 @@ SidePanel& DesktopWindow::sidePanel() {
                                    [this](std::string url) { app_.delegate().openUrls({std::move(url)}); });
         panelArea_->setWidget(sidePanel_);
         sidePanel_->setReadout(readout());
+        // The battery, Wi-Fi and Focus are not the bar's own state: the panel's changes redraw it.
+        connect(sidePanel_, &SidePanel::macChanged, barView_, qOverload<>(&QWidget::update));
     }
     return *sidePanel_;
 }
