@@ -177,6 +177,13 @@ TEST(DesktopProgramOnX, ClosingTheDesktopWindowEndsItWithTheStoresWritten) {
     };
     ASSERT_TRUE(waitFor(found, 60)) << "the desktop window did not appear";
     ASSERT_TRUE(waitFor([&] { return xdotool("search --name '^Zorvel$'"); }, 20)) << "Settings did not open";
+    // The window comes before the rest of launching: close it once Zorvel has launched (its engine writes its
+    // diagnostics then), so the close tests the end of a launched program.
+    ASSERT_TRUE(waitFor([&] {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(home.path()))
+            if (entry.path().filename() == "diagnostics.json") return true;
+        return false;
+    }, 30)) << "Zorvel did not finish launching";
 
     xcb_client_message_event_t close{};
     close.response_type = XCB_CLIENT_MESSAGE;
