@@ -4,8 +4,14 @@
 
 #include "MenuBarEngine/BarGeometry.hpp"
 #include "MenuBarEngine/SynthesizedInput.hpp"
+#include "Runtime/Time.hpp"
 
 namespace zorvel::goldengate {
+
+// Seating and reorder runs drag only after this much quiet input. They hold publication back, so input that
+// never stops must not hold them for ever: they give up waiting after the limit.
+inline constexpr double quietBeforeDragRun = 1.5;
+inline constexpr auto dragRunIdleWaitLimit = rt::seconds(30);
 
 // Whatever way a seating or reorder run ends, it gives the cursor back (button and Command key up), puts the
 // spacers' draggable state and the run's bar picture away, and lets publication and other runs go on.

@@ -6,6 +6,7 @@
 #include "MenuBarEngine/ReconcileRecords.hpp"
 #include "MenuBarEngine/Reconciler.hpp"
 #include "MenuBarEngine/StatusItemGeometry.hpp"
+#include "MenuBarEngineGoldenGate/DragRunScope.hpp"
 #include "MenuBarEngineGoldenGate/GoldenGateEngine.hpp"
 #include "MenuBarEngineGoldenGate/SpacerSeating.hpp"
 #include "Runtime/MainThread.hpp"
@@ -16,10 +17,6 @@ namespace zorvel::goldengate {
 
 namespace {
 
-constexpr double quietBeforeDragging = 1.5;
-// reconcileInFlight holds every published list back: a person who keeps typing or moving the mouse must not
-// hold a run open for ever.
-constexpr auto idleWaitLimit = rt::seconds(30);
 constexpr auto queuedLookEvery = rt::seconds(0.25);
 constexpr auto afterDrag = rt::seconds(0.15);
 constexpr auto afterSettling = rt::seconds(0.3);
@@ -138,7 +135,7 @@ rt::Task<void> GoldenGateEngine::runReconcile(std::string trigger,
     std::int64_t modeledSortMicros = 0;
 
     const IdleWait idle =
-        co_await waitForInputIdle(services_.inputActivity, quietBeforeDragging, idleWaitLimit);
+        co_await waitForInputIdle(services_.inputActivity, quietBeforeDragRun, dragRunIdleWaitLimit);
     if (idle == IdleWait::cancelled) {
         reorderRunActive_ = false;
         co_return;
@@ -258,7 +255,7 @@ rt::Task<GoldenGateEngine::InputCheck> GoldenGateEngine::checkInputAfterDrag(
     if (!keyPressedWhileBorrowed(keyIdle, secondsSince(*borrowed), ownKeyIdle)) co_return InputCheck::quiet;
     input_->endCursorSession();
     const IdleWait idle =
-        co_await waitForInputIdle(services_.inputActivity, quietBeforeDragging, idleWaitLimit);
+        co_await waitForInputIdle(services_.inputActivity, quietBeforeDragRun, dragRunIdleWaitLimit);
     co_return idle == IdleWait::gaveUp ? InputCheck::gaveUp : InputCheck::waitedForIdle;
 }
 

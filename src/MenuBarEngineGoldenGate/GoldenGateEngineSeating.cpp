@@ -15,9 +15,6 @@ namespace zorvel::goldengate {
 
 namespace {
 
-constexpr double quietBeforeSeating = 1.5;
-// Seating holds publication back: input that never stops must not hold it for ever.
-constexpr auto idleWaitLimit = rt::seconds(30);
 constexpr auto widthsWithin = rt::seconds(1.5);
 constexpr auto widthsLookEvery = rt::seconds(0.05);
 constexpr int cyclesPerRun = 12;
@@ -118,7 +115,7 @@ rt::Task<void> GoldenGateEngine::seatSpacers(std::string trigger, bool force) {
     }
     DragRunScope run(runFlags(), *input_);
     const IdleWait idle =
-        co_await waitForInputIdle(services_.inputActivity, quietBeforeSeating, idleWaitLimit);
+        co_await waitForInputIdle(services_.inputActivity, quietBeforeDragRun, dragRunIdleWaitLimit);
     if (idle == IdleWait::cancelled) co_return;
     if (idle == IdleWait::gaveUp) {
         log({{"action", "none: input never went idle"}});
