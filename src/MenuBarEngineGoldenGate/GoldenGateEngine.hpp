@@ -339,7 +339,9 @@ private:
     // Recovery (GoldenGateEngineRecovery.cpp).
     void showEverythingForRecovery();
     void startTuckRecovery();
-    static rt::Task<void> tuckRecoveryLoop(std::weak_ptr<GoldenGateEngine> weak, std::int64_t generation);
+    // One turn of the recovery started by a refused tuck: the wait before the next, or nothing once hiding
+    // works again.
+    rt::Task<std::optional<rt::Duration>> tuckRecoveryTurn(std::int64_t attempt, bool revealing);
     rt::Task<void> reapplyRevealState(std::string reason, bool forceReflow);
 
     // The launch tuck (GoldenGateEngineLaunch.cpp).
@@ -429,7 +431,6 @@ private:
     rt::Date lastRetuck_ = rt::Date::distantPast();
     rt::TaskSlot rehideTask_;
     rt::TaskSlot tuckRecovery_;
-    std::int64_t recoveryGeneration_ = 0;
     LaunchTuck launchTuck_ = LaunchTuck::pending;
     rt::Date watchdogStandDownUntil_ = rt::Date::distantPast();
 

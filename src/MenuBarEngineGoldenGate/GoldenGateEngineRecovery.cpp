@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "MenuBarEngineGoldenGate/GoldenGateEngine.hpp"
 #include "Runtime/MainThread.hpp"
 #include "Runtime/Sleep.hpp"
+#include "Runtime/SpawnTurns.hpp"
 
 namespace zorvel::goldengate {
 
@@ -33,39 +35,35 @@ void GoldenGateEngine::showEverythingForRecovery() {
 
 void GoldenGateEngine::startTuckRecovery() {
     if (tuckRecovery_.isActive()) return;
-    tuckRecovery_.replace(rt::spawn(loop_, tuckRecoveryLoop(weak_from_this(), ++recoveryGeneration_)));
+    // Turns alternate: everything shown, then the tuck tried again once the bar has settled.
+    auto turns = [attempt = std::int64_t{0}, revealing = false](GoldenGateEngine& engine) mutable {
+        revealing = !revealing;
+        if (revealing) ++attempt;
+        return engine.tuckRecoveryTurn(attempt, revealing);
+    };
+    tuckRecovery_.replace(rt::spawnTurns(loop_, weak_from_this(), std::move(turns)));
 }
 
-rt::Task<void> GoldenGateEngine::tuckRecoveryLoop(std::weak_ptr<GoldenGateEngine> weak, std::int64_t generation) {
-    std::int64_t attempt = 0;
-    for (bool cancelled = false; !cancelled;) {
-        {
-            auto self = weak.lock();
-            if (!self || !self->hidingRefused_) break;
-            ++attempt;
-            self->showEverythingForRecovery();
+rt::Task<std::optional<rt::Duration>> GoldenGateEngine::tuckRecoveryTurn(std::int64_t attempt, bool revealing) {
+    if (revealing) {
+        if (hidingRefused_) {
+            showEverythingForRecovery();
+            co_return settleBeforeTuck;
         }
-        if (co_await rt::sleep(settleBeforeTuck) == rt::Slept::cancelled) break;
-        {
-            auto self = weak.lock();
-            if (!self) break;
-            const bool safe = self->separators_.iconIsSafelyRightmost();
-            if (attempt < loggedAttempts || attempt % 10 == 0)
-                self->diagnostics_.append("events.jsonl", {{"kind", "tuck-recovery"},
-                                                           {"attempt", attempt},
-                                                           {"iconSafelyRightmost", safe},
-                                                           {"geometry", self->separators_.geometry()}});
-            if (safe) {
-                co_await self->setHiddenRevealed(false, false, "tuck-recovery", false);
-                if (!self->hidingRefused_) break;
-            }
-        }
-        cancelled = co_await rt::sleep(backOff(attempt)) == rt::Slept::cancelled;
+    } else {
+        const bool safe = separators_.iconIsSafelyRightmost();
+        if (attempt < loggedAttempts || attempt % 10 == 0)
+            diagnostics_.append("events.jsonl", {{"kind", "tuck-recovery"},
+                                                 {"attempt", attempt},
+                                                 {"iconSafelyRightmost", safe},
+                                                 {"geometry", separators_.geometry()}});
+        if (safe) co_await setHiddenRevealed(false, false, "tuck-recovery", false);
+        if (!safe || hidingRefused_) co_return backOff(attempt);
     }
-    auto self = weak.lock();
-    if (!self || self->recoveryGeneration_ != generation) co_return;
-    self->tuckRecovery_.cancel();
-    self->publishHidingBlockedIfChanged();
+    // Over before publishing, so a refusal that the publication leads to starts a recovery of its own.
+    tuckRecovery_.cancel();
+    publishHidingBlockedIfChanged();
+    co_return std::nullopt;
 }
 
 rt::Task<void> GoldenGateEngine::retryHiding() {
