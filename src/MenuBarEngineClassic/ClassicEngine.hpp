@@ -15,6 +15,7 @@
 #include "MenuBarEngine/CursorBorrow.hpp"
 #include "MenuBarEngine/Diagnostics.hpp"
 #include "MenuBarEngine/DragPhase.hpp"
+#include "MenuBarEngine/EngineActivity.hpp"
 #include "MenuBarEngine/EngineServices.hpp"
 #include "MenuBarEngine/HidingBlockedPublication.hpp"
 #include "MenuBarEngine/HostEngine.hpp"
@@ -54,6 +55,7 @@ namespace zorvel::classic {
 // ClassicEngineHiding.cpp, ClassicEngineActivation.cpp, ClassicEngineLayoutEdits.cpp,
 // ClassicEngineSnapshot.cpp and ClassicEngineReconcile.cpp.
 class ClassicEngine final : public HostEngine,
+                            public EngineActivity,
                             public std::enable_shared_from_this<ClassicEngine> {
 public:
     using Frames = std::map<MenuBarItemID, platform::Rect>;
@@ -134,6 +136,10 @@ public:
     // A run is dragging, or waiting for the person to leave the input alone before it does.
     bool reconcileBusy() const { return reconcileInFlight_ || waitingForQuiet_; }
     LaunchTuck launchTuck() const { return launchTuck_; }
+
+    // EngineActivity
+    bool launchTuckDone() const override { return launchTuck_ == LaunchTuck::done; }
+    bool runInFlight() const override { return reconcileBusy(); }
 
 private:
     explicit ClassicEngine(EngineServices services, SectionLayout layout);

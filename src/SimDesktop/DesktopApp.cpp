@@ -73,8 +73,10 @@ void DesktopApp::placeCopyAt(const std::filesystem::path& bundlePath, const plat
     sim::BundleInfoFile::write(real, entries);
 }
 
-sim::Scenario DesktopApp::macFrom(std::optional<sim::Scenario> given, const std::vector<std::string>& arguments) {
+sim::Scenario DesktopApp::macFrom(std::optional<sim::Scenario> given, const std::vector<std::string>& arguments,
+                                  std::optional<platform::OperatingSystemVersion> osVersion) {
     auto scenario = given ? std::move(*given) : sim::defaultScenario();
+    if (osVersion) scenario.thisProcess.osVersion = *osVersion;
     scenario.thisProcess.bundleIdentifier = releaseIdentifier;
     // Sample settings of the problem-report service; a scenario may name its own.
     scenario.thisProcess.info.try_emplace(zorvel::reportEntries::service, "https://reports.tamblewick.com");
@@ -89,7 +91,7 @@ DesktopApp::DesktopApp(rt::MainLoop& loop, DesktopOptions options, std::shared_p
     std::filesystem::create_directories(options_.home);
     // A given scenario says itself where Zorvel's items were, if anywhere: nothing is added to it.
     const bool defaultMac = !options_.scenario;
-    mac_ = sim::Mac::create(loop_, options_.home, macFrom(std::move(options_.scenario), options_.arguments));
+    mac_ = sim::Mac::create(loop_, options_.home, macFrom(std::move(options_.scenario), options_.arguments, options_.osVersion));
     windows_ = std::make_unique<AppWindows>(std::move(tokens), mac_->application);
     // Zorvel's windows draw light or dark as the app's appearance says: its theme setting, or the Mac's.
     windows_->views().theme().follow(mac_->applicationAppearance);
@@ -129,11 +131,11 @@ DesktopApp::~DesktopApp() {
 
 std::shared_ptr<zorvel::MenuBarEngine> DesktopApp::engine() const { return engine_; }
 
-bool DesktopApp::launchTuckDone() const { return launchTuckDone_ && launchTuckDone_(); }
+bool DesktopApp::launchTuckDone() const { return activity_ && activity_->launchTuckDone(); }
 
 void DesktopApp::setOnAppStateChanged(std::function<void()> callback) { onAppStateChanged_ = std::move(callback); }
 
-bool DesktopApp::reconcileBusy() const { return reconcileBusy_ && reconcileBusy_(); }
+bool DesktopApp::reconcileBusy() const { return activity_ && activity_->runInFlight(); }
 
 zorvel::EngineServices DesktopApp::engineServices() const {
     auto& world = *mac_->world;
@@ -153,14 +155,9 @@ zorvel::EngineServices DesktopApp::engineServices() const {
             mac_->systemLog};
 }
 
-template <typename Engine>
-std::shared_ptr<zorvel::HostEngine> DesktopApp::keep(std::shared_ptr<Engine> engine) {
-    launchTuckDone_ = [raw = engine.get()] { return raw->launchTuck() == Engine::LaunchTuck::done; };
-    // A Classic run also waits for quiet input before it drags; a GoldenGate run is busy only while in flight.
-    if constexpr (requires { engine->reconcileBusy(); })
-        reconcileBusy_ = [raw = engine.get()] { return raw->reconcileBusy(); };
-    else
-        reconcileBusy_ = [raw = engine.get()] { return raw->reconcileInFlight(); };
+std::shared_ptr<zorvel::HostEngine> DesktopApp::keep(std::shared_ptr<zorvel::HostEngine> engine,
+                                                     std::shared_ptr<const zorvel::EngineActivity> activity) {
+    activity_ = std::move(activity);
     engine_ = std::move(engine);
     return engine_;
 }
@@ -237,9 +234,13 @@ zorvel::AppDelegateServices DesktopApp::delegateServices() {
         auto world = weak.lock();
         return world && world->input().commandKeyDown() ? platform::eventFlags::command : 0;
     };
-    s.makeClassicEngine = [this] { return keep(zorvel::classic::ClassicEngine::make(engineServices(), {})); };
+    s.makeClassicEngine = [this] {
+        auto engine = zorvel::classic::ClassicEngine::make(engineServices(), {});
+        return keep(engine, engine);
+    };
     s.makeGoldenGateEngine = [this] {
-        return keep(zorvel::goldengate::GoldenGateEngine::make(engineServices(), {}));
+        auto engine = zorvel::goldengate::GoldenGateEngine::make(engineServices(), {});
+        return keep(engine, engine);
     };
     s.makeModel = [this](std::shared_ptr<zorvel::HostEngine> engine) { return makeModel(std::move(engine)); };
     auto reportWindow = windows_->makeReportWindow(reportWindowOptions());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "MenuBarEngine/EngineActivity.hpp"
 #include "MenuBarEngine/EngineServices.hpp"
 #include "Runtime/MainLoop.hpp"
 #include "Sim/Mac.hpp"
@@ -37,6 +38,8 @@ struct DesktopOptions {
     // The Mac to run on; the default Mac when absent. Zorvel keeps its own identity on it, and the launch
     // arguments above follow the scenario's own.
     std::optional<sim::Scenario> scenario = std::nullopt;
+    // The Mac's OS version, over the scenario's; from 27 on the GoldenGate engine runs.
+    std::optional<platform::OperatingSystemVersion> osVersion = std::nullopt;
 };
 
 // Zorvel running on the default simulated Mac: the Mac, then the app exactly as the process entry makes it
@@ -45,8 +48,9 @@ struct DesktopOptions {
 class DesktopApp {
 public:
     // The Mac the desktop starts from: the given scenario (the default one when absent) with this app's
-    // release identity and the launch arguments added.
-    static sim::Scenario macFrom(std::optional<sim::Scenario> scenario, const std::vector<std::string>& arguments);
+    // release identity and the launch arguments added, on the OS version given.
+    static sim::Scenario macFrom(std::optional<sim::Scenario> scenario, const std::vector<std::string>& arguments,
+                                 std::optional<platform::OperatingSystemVersion> osVersion = std::nullopt);
 
     DesktopApp(rt::MainLoop& loop, DesktopOptions options, std::shared_ptr<const DesignTokens> tokens);
     ~DesktopApp();
@@ -96,8 +100,8 @@ private:
     void popUpMenu(zorvel::StatusMenu menu, platform::Point inButton);
     zorvel::ZorvelMain::Services entryServices() const;
     zorvel::EngineServices engineServices() const;
-    template <typename Engine>
-    std::shared_ptr<zorvel::HostEngine> keep(std::shared_ptr<Engine> engine);
+    std::shared_ptr<zorvel::HostEngine> keep(std::shared_ptr<zorvel::HostEngine> engine,
+                                             std::shared_ptr<const zorvel::EngineActivity> activity);
 
     rt::MainLoop& loop_;
     DesktopOptions options_;
@@ -111,8 +115,7 @@ private:
     std::shared_ptr<zorvel::StoreHealth> storeHealth_;
     // The engine the delegate made, and what the headless session asks of it.
     std::shared_ptr<zorvel::HostEngine> engine_;
-    std::function<bool()> launchTuckDone_;
-    std::function<bool()> reconcileBusy_;
+    std::shared_ptr<const zorvel::EngineActivity> activity_;
     std::shared_ptr<zorvel::AppModel> model_;
     std::shared_ptr<zorvel::AppDelegate> delegate_;
     std::function<void()> onAppStateChanged_;

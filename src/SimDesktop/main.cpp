@@ -21,19 +21,22 @@
 #include "SimDesktop/FirstFrame.hpp"
 #include "SimDesktop/FirstFrameReport.hpp"
 #include "SimDesktop/HeadlessSession.hpp"
+#include "SimDesktop/OsVersionOption.hpp"
 #include "SimDesktop/QuietPlatformNoise.hpp"
 #include "SimDesktop/QuitOnSignals.hpp"
 #include "Zorvel/QtMainLoop.hpp"
 
 namespace {
 
-constexpr const char* usage = R"(usage: zorvel [--home FOLDER] [--scenario FILE] [--from-downloads] [--headless] [LAUNCH ARGUMENTS...]
+constexpr const char* usage = R"(usage: zorvel [--home FOLDER] [--scenario FILE] [--os VERSION] [--from-downloads] [--headless] [LAUNCH ARGUMENTS...]
 
 Runs Zorvel on a simulated Mac in a desktop window.
   --home FOLDER     the simulated Mac's home (default: $XDG_DATA_HOME/zorvel-sim-home); settings live there
   --scenario FILE   the Mac to run on, in the scenario format of zorvel-sim (default: a notched laptop
                     with fifteen or so applications' items); its script plays on the real clock, and its
                     "zorvel" entry gives Zorvel's stored layout, settings and item positions
+  --os VERSION      the Mac's OS version, such as 27 or 26.4 (default: the scenario's); from 27 on the
+                    system's menu-bar agent draws the bar and Zorvel runs its GoldenGate engine
   --from-downloads  the copy runs from the Mac's Downloads folder (it offers to move itself)
   --headless        run a short scripted session instead, printing the drawn bar after each step
                     (a fresh home each run unless --home is given); with --scenario it then waits out
@@ -45,6 +48,7 @@ zorvel://settings/arrange.
 struct Options {
     std::optional<std::filesystem::path> home;
     std::optional<std::filesystem::path> scenario;
+    std::optional<platform::OperatingSystemVersion> osVersion;
     bool headless = false;
     std::optional<std::filesystem::path> bundlePath;
     std::vector<std::string> arguments;
@@ -63,6 +67,12 @@ std::optional<Options> parse(int argc, char** argv) {
             options.home = argv[++i];
         } else if (argument == "--scenario" && i + 1 < argc) {
             options.scenario = argv[++i];
+        } else if (argument == "--os" && i + 1 < argc) {
+            options.osVersion = simdesktop::parseOsVersion(argv[++i]);
+            if (!options.osVersion) {
+                std::cerr << "zorvel: --os wants a version such as 27 or 26.4\n";
+                std::exit(2);
+            }
         } else {
             options.arguments.push_back(argument);
         }
@@ -111,7 +121,7 @@ int main(int argc, char** argv) {
     bool loggedOut = false;
     {
         zorvel::QtMainLoop loop;
-        simdesktop::DesktopApp app(loop, {home, options->arguments, options->bundlePath, std::move(scenario)},
+        simdesktop::DesktopApp app(loop, {home, options->arguments, options->bundlePath, std::move(scenario), options->osVersion},
                                    std::make_shared<simdesktop::DesignTokens>());
         simdesktop::DesktopWindow window(app);
         if (auto handedOver = app.handOver()) {

@@ -32,6 +32,7 @@
 #include "SimDesktop/DesignTokens.hpp"
 #include "SimDesktop/DesktopApp.hpp"
 #include "SimDesktop/DesktopWindow.hpp"
+#include "SimDesktop/OsVersionOption.hpp"
 #include "SimDesktop/QuietPlatformNoise.hpp"
 
 namespace {
@@ -98,13 +99,14 @@ bool saveMovePrompt(const std::filesystem::path& home, const std::filesystem::pa
 }
 
 constexpr const char* usage =
-    "usage: zorvel-screenshots [--scenario FILE] [FOLDER]   (default: screenshots, on the default Mac)\n";
+    "usage: zorvel-screenshots [--scenario FILE] [--os VERSION] [FOLDER]   (default: screenshots, on the default Mac)\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::optional<std::filesystem::path> folderArgument;
     std::optional<sim::Scenario> scenario;
+    std::optional<platform::OperatingSystemVersion> osVersion;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--scenario" && i + 1 < argc) {
@@ -112,6 +114,12 @@ int main(int argc, char** argv) {
                 scenario = sim::ScenarioFile::load(argv[++i]);
             } catch (const sim::ScenarioError& e) {
                 std::cerr << "zorvel-screenshots: " << e.what() << "\n";
+                return 2;
+            }
+        } else if (argument == "--os" && i + 1 < argc) {
+            osVersion = simdesktop::parseOsVersion(argv[++i]);
+            if (!osVersion) {
+                std::cerr << "zorvel-screenshots: --os wants a version such as 27 or 26.4\n";
                 return 2;
             }
         } else if (argument.starts_with("-") || folderArgument) {
@@ -132,7 +140,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     {
         rt::VirtualLoop loop;
-        simdesktop::DesktopApp app(loop, {home, {}, {}, std::move(scenario)}, std::make_shared<simdesktop::DesignTokens>());
+        simdesktop::DesktopApp app(loop, {home, {}, {}, std::move(scenario), osVersion}, std::make_shared<simdesktop::DesignTokens>());
         auto* windows = &app.windows();
         simdesktop::DesktopWindow window(app);
         {
