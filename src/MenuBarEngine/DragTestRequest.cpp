@@ -1,5 +1,8 @@
 #include "MenuBarEngine/DragTestRequest.hpp"
 
+#include "MenuBarEngine/DragPhase.hpp"
+#include "Runtime/Files.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -11,6 +14,7 @@ namespace {
 // The developer switch: without it a request file in the data folder does nothing.
 constexpr std::string_view harnessArgument = "--drag-test-harness";
 constexpr std::string_view harnessVariable = "ZORVEL_DRAG_TEST_HARNESS";
+constexpr auto requestFile = "drag-test.json";
 
 using MoveCoordinator::Gesture;
 
@@ -71,6 +75,40 @@ bool DragTestRequest::harnessEnabled(const platform::ProcessInfo& processInfo) {
     const auto environment = processInfo.environment();
     auto variable = environment.find(std::string(harnessVariable));
     return variable != environment.end() && !variable->second.empty() && variable->second != "0";
+}
+
+std::optional<rt::json::Value> DragTestRequest::take(const std::filesystem::path& folder, bool busy) {
+    const auto path = folder / requestFile;
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) || busy) return std::nullopt;
+    rt::json::Value request;
+    if (auto text = rt::files::read(path)) {
+        try {
+            request = rt::json::parse(*text);
+        } catch (const std::exception&) {
+            request = nullptr;
+        }
+    }
+    std::filesystem::remove(path, error);
+    if (!request.is_object()) return std::nullopt;
+    return request;
+}
+
+rt::json::Value DragTestRequest::record() const {
+    return {{"kind", "drag-test"}, {"item", bundleID.value_or("")}, {"variant", variant}, {"deltaX", deltaX}};
+}
+
+void DragTestRequest::addOutcome(rt::json::Value& record, double fromX, double toX, double afterX) {
+    record["fromX"] = fromX;
+    record["toX"] = toX;
+    record["afterX"] = afterX;
+    record["took"] = afterX != -1 && std::abs(afterX - fromX) > DragPhase::tookThreshold;
+}
+
+SectionLayout withHiddenReversed(SectionLayout layout) {
+    auto& hidden = layout.sections[Section::hidden];
+    std::reverse(hidden.begin(), hidden.end());
+    return layout.normalized();
 }
 
 }  // namespace zorvel

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "MenuBarEngine/MoveCoordinator.hpp"
+#include "MenuBarEngine/SectionLayout.hpp"
 #include "Platform/ProcessInfo.hpp"
 #include "Runtime/Json.hpp"
 
@@ -30,6 +32,18 @@ struct DragTestRequest {
     // The developer switch ("--drag-test-harness" or ZORVEL_DRAG_TEST_HARNESS): without it a request file
     // in the data folder does nothing, since it makes the app drag and rewrite the layout.
     static bool harnessEnabled(const platform::ProcessInfo& processInfo);
+
+    // Takes the request file out of the data folder: none when there is none, when `busy` (it stays for a
+    // later pass), or when it does not hold a JSON object (it is deleted all the same).
+    static std::optional<rt::json::Value> take(const std::filesystem::path& folder, bool busy);
+
+    // The drag test's record before the drag: kind, item, variant and distance.
+    rt::json::Value record() const;
+    // Adds where the drag started and ended and where the item stands after it (-1: no longer scanned).
+    static void addOutcome(rt::json::Value& record, double fromX, double toX, double afterX);
 };
+
+// The layout with its hidden lane reversed, normalised: what "reverse-hidden" and "bench-sort" reorder into.
+SectionLayout withHiddenReversed(SectionLayout layout);
 
 }  // namespace zorvel

@@ -12,7 +12,6 @@ namespace zorvel::classic {
 
 namespace {
 
-constexpr auto requestFile = "drag-test.json";
 constexpr auto resultFile = "drag-test-result.json";
 constexpr auto reconcileLog = "reconcile-log.jsonl";
 
@@ -20,12 +19,6 @@ std::optional<double> minXOf(const std::shared_ptr<platform::StatusItem>& item) 
     auto frame = SeparatorController::frameOf(*item);
     if (!frame) return std::nullopt;
     return frame->minX();
-}
-
-SectionLayout withHiddenReversed(SectionLayout layout) {
-    auto& hidden = layout.sections[Section::hidden];
-    std::reverse(hidden.begin(), hidden.end());
-    return layout.normalized();
 }
 
 }  // namespace
@@ -38,26 +31,14 @@ rt::json::Value ClassicEngine::reflowSnapshot() const {
 
 rt::Task<void> ClassicEngine::runDragExperimentIfRequested() {
     if (!dragTestHarness_) co_return;
-    const auto path = diagnostics_.dir() / requestFile;
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) co_return;
-    if (reconcileBusy() || !reorderEnabled_) co_return;
+    auto request = DragTestRequest::take(diagnostics_.dir(), reconcileBusy() || !reorderEnabled_);
+    if (!request) co_return;
     auto self = shared_from_this();
-    rt::json::Value request;
-    if (auto text = rt::files::read(path)) {
-        try {
-            request = rt::json::parse(*text);
-        } catch (const std::exception&) {
-            request = nullptr;
-        }
-    }
-    std::filesystem::remove(path, error);
-    if (!request.is_object()) co_return;
-    auto parsed = DragTestRequest::from(request);
+    auto parsed = DragTestRequest::from(*request);
     if (parsed.command) {
         co_await runTestCommand(*parsed.command, parsed.batch);
     } else {
-        co_await runDragTest(std::move(request));
+        co_await runDragTest(std::move(*request));
     }
 }
 
@@ -118,10 +99,7 @@ rt::Task<void> ClassicEngine::runDragTest(rt::json::Value request) {
     const auto parsed = DragTestRequest::from(request);
     if (!parsed.bundleID) co_return;
     RunScope run(*this, RunScope::Start::holdingPublication);
-    rt::json::Value result{{"kind", "drag-test"},
-                           {"item", *parsed.bundleID},
-                           {"variant", parsed.variant},
-                           {"deltaX", parsed.deltaX}};
+    rt::json::Value result = parsed.record();
     const IdleWait idle = co_await waitForInputIdle();
     if (idle == IdleWait::gaveUp) {
         result["outcome"] = "input never went idle";
@@ -150,11 +128,7 @@ rt::Task<void> ClassicEngine::runDragTest(rt::json::Value request) {
             co_await refresh();
             result["after"] = reflowSnapshot();
             auto after = lastFrames_.find(id);
-            const double afterX = after == lastFrames_.end() ? -1 : after->second.midX();
-            result["fromX"] = from.x;
-            result["toX"] = to.x;
-            result["afterX"] = afterX;
-            result["took"] = afterX != -1 && std::abs(afterX - from.x) > DragPhase::tookThreshold;
+            DragTestRequest::addOutcome(result, from.x, to.x, after == lastFrames_.end() ? -1 : after->second.midX());
         }
         diagnostics_.write(resultFile, result);
         diagnostics_.append(reconcileLog, result);

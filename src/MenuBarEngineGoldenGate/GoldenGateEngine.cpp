@@ -40,7 +40,8 @@ GoldenGateEngine::GoldenGateEngine(EngineServices services, SectionLayout layout
       input_(SynthesizedInput::make(services_, diagnostics_)),
       storedLayout_(layout.normalized()),
       installed_(services_.workspace, services_.loop),
-      lastRevealChange_(now()) {}
+      lastRevealChange_(now()),
+      dragTestHarness_(DragTestRequest::harnessEnabled(*services_.processInfo)) {}
 
 bool GoldenGateEngine::runningUnderTests(const platform::ProcessInfo& processInfo) {
     const auto environment = processInfo.environment();

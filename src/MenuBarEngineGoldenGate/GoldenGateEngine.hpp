@@ -14,10 +14,13 @@
 #include "MenuBarEngine/CaptureService.hpp"
 #include "MenuBarEngine/Diagnostics.hpp"
 #include "MenuBarEngine/DragPhase.hpp"
+#include "MenuBarEngine/DragTestRequest.hpp"
+#include "MenuBarEngine/EngineActivity.hpp"
 #include "MenuBarEngine/EngineServices.hpp"
 #include "MenuBarEngine/HidingBlockedPublication.hpp"
 #include "MenuBarEngine/HostEngine.hpp"
 #include "MenuBarEngine/IdentityChurn.hpp"
+#include "MenuBarEngine/InputIdle.hpp"
 #include "MenuBarEngine/InstalledApplications.hpp"
 #include "MenuBarEngine/ItemDiscovery.hpp"
 #include "MenuBarEngine/LaneSighting.hpp"
@@ -51,7 +54,9 @@ namespace zorvel::goldengate {
 // hiding state), GoldenGateEngineLaunch.cpp (the launch tuck, the icon's visibility),
 // GoldenGateEngineActivation.cpp, GoldenGateEngineLayoutEdits.cpp (apply and move) and
 // GoldenGateEngineSnapshot.cpp (diagnostics.json).
-class GoldenGateEngine final : public HostEngine, public std::enable_shared_from_this<GoldenGateEngine> {
+class GoldenGateEngine final : public HostEngine,
+                               public EngineActivity,
+                               public std::enable_shared_from_this<GoldenGateEngine> {
 public:
     using Frames = std::map<MenuBarItemID, platform::Rect>;
     using Mode = GoldenGateSeparators::Mode;
@@ -117,6 +122,10 @@ public:
     TuckRefusedCallback onTuckRefused() const override { return onTuckRefused_; }
     void setOnTuckRefused(TuckRefusedCallback callback) override { onTuckRefused_ = std::move(callback); }
     void forceShowEverything() override;
+
+    // EngineActivity
+    bool launchTuckDone() const override { return launchTuck_ == LaunchTuck::done; }
+    bool runInFlight() const override { return reconcileInFlight_; }
 
     // The hiding state machine's one entry; the protocol, the timers and healing all come through it.
     rt::Task<void> setHiddenRevealed(bool revealed, bool includingAlwaysHidden, std::string reason, bool holdOpen);
@@ -327,11 +336,18 @@ private:
     // The next drag: our icon and spacers to their seats first, then items into their lanes, then into order.
     std::optional<DragPlan> nextReorderDrag(const BarGeometry& geometry, DragPhase& phase,
                                             const std::optional<std::set<MenuBarItemID>>& only) const;
+    // 1.5 s without the person's input, for at most 30 s: what every drag run waits for before it drags.
+    rt::Task<IdleWait> waitForQuietInput();
     // After a drag: a key a person pressed meanwhile gives the cursor back and waits for quiet again.
     enum class InputCheck { quiet, waitedForIdle, gaveUp };
     rt::Task<InputCheck> checkInputAfterDrag(std::optional<rt::MonoTime> ownKeyDown);
     void writeRunRecords(const DragPhase& phase, const std::string& trigger, rt::Date started, bool settled,
                          std::int64_t modeledSortMicros, const std::optional<std::string>& aborted);
+
+    // The developer's drag and sort harness (GoldenGateEngineDragTest.cpp): one request file a pass.
+    rt::Task<void> runDragExperimentIfRequested();
+    rt::Task<void> runTestCommand(std::string command, bool batch);
+    rt::Task<void> runDragTest(DragTestRequest request);
 
     // Menu extent (GoldenGateEngineMenuExtent.cpp).
     rt::Task<void> refreshMenuExtent(bool replan, rt::Duration within);
@@ -456,6 +472,9 @@ private:
 
     // Reorder runs and what their drags taught.
     bool reorderRunActive_ = false;
+    // Kept for the harness's "bench-sort"; this engine's runs drag one pass at a time either way.
+    bool batchExecutionEnabled_ = false;
+    const bool dragTestHarness_;
     std::optional<std::string> queuedTrigger_;
     std::optional<std::set<MenuBarItemID>> queuedOnly_;
     rt::TaskSlot queuedRunTask_;

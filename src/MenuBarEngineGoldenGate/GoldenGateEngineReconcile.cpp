@@ -55,6 +55,10 @@ std::optional<double> minXOf(const std::shared_ptr<platform::StatusItem>& item) 
 
 }  // namespace
 
+rt::Task<IdleWait> GoldenGateEngine::waitForQuietInput() {
+    return waitForInputIdle(services_.inputActivity, quietBeforeDragRun, dragRunIdleWaitLimit);
+}
+
 std::set<MenuBarItemID> GoldenGateEngine::stubbornSet() const {
     return zorvel::stubbornSet(stubbornOrder_, unmovable_);
 }
@@ -134,8 +138,7 @@ rt::Task<void> GoldenGateEngine::runReconcile(std::string trigger,
     bool settled = false;
     std::int64_t modeledSortMicros = 0;
 
-    const IdleWait idle =
-        co_await waitForInputIdle(services_.inputActivity, quietBeforeDragRun, dragRunIdleWaitLimit);
+    const IdleWait idle = co_await waitForQuietInput();
     if (idle == IdleWait::cancelled) {
         reorderRunActive_ = false;
         co_return;
@@ -254,8 +257,7 @@ rt::Task<GoldenGateEngine::InputCheck> GoldenGateEngine::checkInputAfterDrag(
     if (ownKeyDown) ownKeyIdle = rt::toSeconds(loop_.now() - *ownKeyDown);
     if (!keyPressedWhileBorrowed(keyIdle, secondsSince(*borrowed), ownKeyIdle)) co_return InputCheck::quiet;
     input_->endCursorSession();
-    const IdleWait idle =
-        co_await waitForInputIdle(services_.inputActivity, quietBeforeDragRun, dragRunIdleWaitLimit);
+    const IdleWait idle = co_await waitForQuietInput();
     co_return idle == IdleWait::gaveUp ? InputCheck::gaveUp : InputCheck::waitedForIdle;
 }
 

@@ -113,6 +113,7 @@ rt::Task<void> GoldenGateEngine::refresh() {
     if (!reconcileInFlight_) itemsStream_.yield(lastItems_);
     lastScanAt_ = now();
     writeDiagnostics("diagnostics.json", "scan");
+    co_await runDragExperimentIfRequested();
     actOn(verdict, calm);
 }
 

@@ -114,8 +114,7 @@ rt::Task<void> GoldenGateEngine::seatSpacers(std::string trigger, bool force) {
         co_return;
     }
     DragRunScope run(runFlags(), *input_);
-    const IdleWait idle =
-        co_await waitForInputIdle(services_.inputActivity, quietBeforeDragRun, dragRunIdleWaitLimit);
+    const IdleWait idle = co_await waitForQuietInput();
     if (idle == IdleWait::cancelled) co_return;
     if (idle == IdleWait::gaveUp) {
         log({{"action", "none: input never went idle"}});

@@ -192,5 +192,103 @@ TEST_F(Reconcile, AnItemWhoseLaneDragIsRefusedOnTwoRunsIsRetiredFortyFiveSeconds
     EXPECT_EQ(engine().storedLayout().section(h2), Section::hidden) << "kept where it stands";
 }
 
+TEST_F(Reconcile, SeatingsSecondAndThirdRetriesAreFullRunsThatSeatTheSpacers) {
+    startWanting(drawnLanes);
+    // Everything shown, the person drags hiddenSep out of its chain, among the shown items, and keeps typing
+    // for a while.
+    mac.run(engine().setHiddenRevealed(true, true, "test", false));
+    mac.loop.advance(rt::seconds(1));
+    auto& bar = mac.world->menuBar();
+    sim::ItemId hiddenSep = 0;
+    for (auto id : bar.itemsOf(mac.world->applications().thisProcess()))
+        if (bar.item(id)->autosaveName == "zorvel-hidden-separator-v2") hiddenSep = id;
+    const auto s2 = bar.placed(bar.itemsOf(*mac.world->applications().pidOf("com.s2")).front());
+    bar.moveItem(hiddenSep, {s2->frame.midX() + 1, 10});
+    mac.loop.advance(rt::seconds(1));
+    ASSERT_FALSE(engine().separatorController().chainsAreWhole());
+    keepTyping(75);
+    // Seating and its first retry give up on the typing; the second retry is a reorder run.
+    mac.run(engine().seatSpacers("chain-split", false));
+    mac.loop.advance(rt::seconds(60));
+    EXPECT_EQ(triggers(), (Strings{"unseated-retry"}));
+    const auto run = lastRun();
+    ASSERT_FALSE(run["moves"].empty());
+    EXPECT_EQ(run["moves"][0]["what"], "hiddenSep");
+    EXPECT_EQ(run["settled"], true);
+    EXPECT_TRUE(engine().separatorController().chainsAreWhole());
+    EXPECT_EQ(mac.events("tuck").back()["reason"], "reconcile");
+    expectRunOver();
+}
+
+// The developer's switch on; requests are dropped into the data folder and taken by the next pass.
+struct Harness : Reconcile {
+    Harness() { mac.scenario.thisProcess.arguments = {"--drag-test-harness"}; }
+    std::filesystem::path requestFile() const { return mac.dataFolder() / "drag-test.json"; }
+    void request(const std::string& json) {
+        rt::files::writeAtomically(requestFile(), json);
+        mac.run(engine().refresh());
+    }
+    rt::json::Value result() const {
+        return rt::json::parse(rt::files::read(mac.dataFolder() / "drag-test-result.json").value_or("null"));
+    }
+};
+
+TEST_F(Harness, ARequestWaitsWhileReorderingIsOffAndDoesNothingWithoutTheSwitch) {
+    startWanting(drawnLanes);
+    engine().setReorderEnabled(false);
+    request(R"({"command": "sort"})");
+    EXPECT_TRUE(std::filesystem::exists(requestFile()));
+    engine().setReorderEnabled(true);
+    mac.run(engine().refresh());
+    EXPECT_FALSE(std::filesystem::exists(requestFile()));
+    EXPECT_EQ(mac.log("reconcile-log.jsonl", "test-command").size(), 1u);
+
+    GoldenGateOnSim plain{drawnLanes};
+    plain.start(GoldenGateOnSim::layoutOf(drawnLanes));
+    plain.engine->setReorderEnabled(true);
+    rt::files::writeAtomically(plain.dataFolder() / "drag-test.json", R"({"command": "sort"})");
+    plain.run(plain.engine->refresh());
+    EXPECT_TRUE(std::filesystem::exists(plain.dataFolder() / "drag-test.json"));
+}
+
+TEST_F(Harness, ADragTestReportsWhereTheItemWentAndTucksAgain) {
+    startWanting(drawnLanes);
+    // The bar moves an item only in a Command-drag: the standard gesture ("fast" is none of the presets) is
+    // refused, the Command-key one takes.
+    request(R"({"bundleID": "com.s1", "deltaX": 40, "variant": "fast", "hold": -5})");
+    const auto refused = result();
+    EXPECT_EQ(refused["variant"], "fast");
+    EXPECT_EQ(refused["took"], false);
+    EXPECT_LE(std::abs(refused["afterX"].get<double>() - refused["fromX"].get<double>()), 6);
+    EXPECT_EQ(row(1), (Strings{"com.a", "|", "com.h1", "com.h2", "||", "com.s1", "com.s2", "@"}));
+    expectRunOver();
+
+    request(R"({"bundleID": "com.s1", "deltaX": 50, "variant": "commandKey"})");
+    const auto took = result();
+    EXPECT_EQ(took["took"], true);
+    EXPECT_EQ(took["toX"], took["fromX"].get<double>() + 50);
+    EXPECT_TRUE(took["before"].contains("items"));
+    EXPECT_TRUE(took["after"].contains("items"));
+    EXPECT_EQ(row(1), (Strings{"com.a", "|", "com.h1", "com.h2", "||", "com.s2", "com.s1", "@"}));
+    EXPECT_EQ(mac.events("tuck").back()["reason"], "drag-test");
+    EXPECT_FALSE(engine().isRevealed());
+    expectRunOver();
+
+    request(R"({"bundleID": "com.missing"})");
+    EXPECT_EQ(result()["outcome"], "item not on the bar");
+    EXPECT_FALSE(result().contains("took"));
+    expectRunOver();
+}
+
+TEST_F(Harness, ReverseHiddenReordersTheHiddenLaneAndKeepsTheReversedLayout) {
+    startWanting(drawnLanes);
+    request(R"({"command": "reverse-hidden"})");
+    EXPECT_EQ(row(1), (Strings{"com.a", "|", "com.h2", "com.h1", "||", "com.s1", "com.s2", "@"}));
+    EXPECT_EQ(engine().storedLayout().ids(Section::hidden),
+              (std::vector{GoldenGateOnSim::idOf("com.h2"), GoldenGateOnSim::idOf("com.h1")}));
+    EXPECT_TRUE(engine().reorderEnabled());
+    EXPECT_EQ(triggers(), (Strings{"reverse-hidden"}));
+}
+
 }  // namespace
 }  // namespace goldengatetest
