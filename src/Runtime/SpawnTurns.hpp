@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <source_location>
+#include <type_traits>
 #include <utility>
 
 #include "Runtime/MainLoop.hpp"
@@ -27,7 +28,11 @@ Task<void> runTurns(std::weak_ptr<Owner> weak, F fn, std::source_location where)
             if (!owner) co_return;
             // Named first: GCC 12 mishandles temporaries that own resources inside a co_await expression.
             auto turn = std::invoke(fn, *owner);
-            wait = co_await std::move(turn);
+            if constexpr (std::is_convertible_v<decltype(turn), std::optional<Duration>>) {
+                wait = turn;
+            } else {
+                wait = co_await std::move(turn);
+            }
         }
         if (!wait) co_return;
         const Slept slept = co_await sleep(*wait, where);
@@ -37,8 +42,8 @@ Task<void> runTurns(std::weak_ptr<Owner> weak, F fn, std::source_location where)
 
 }  // namespace detail
 
-// At the loop's next turn and then after each wait, fn(owner) and the task it makes, which yields the wait
-// before the next turn, or nothing to stop. The turns end when the task is cancelled or the owner has gone.
+// At the loop's next turn and then after each wait, fn(owner): the wait before the next turn, or nothing to
+// stop, or a task that yields it. The turns end when the task is cancelled or the owner has gone.
 // `fn` is called once per turn and may keep its own state (a mutable lambda).
 template <typename Owner, typename F>
 TaskHandle<void> spawnTurns(MainLoop& loop, std::weak_ptr<Owner> owner, F fn,

@@ -9,6 +9,8 @@
 #include <QSslConfiguration>
 #include <QTimer>
 
+#include "Runtime/SpawnFor.hpp"
+
 namespace updater {
 
 namespace {
@@ -47,12 +49,9 @@ public:
     void wire() {
         reply_->setReadBufferSize(readBufferBytes);
         std::weak_ptr<QtTransfer> weak = shared_from_this();
-        QObject::connect(reply_, &QNetworkReply::readyRead, reply_, [weak] {
-            if (auto self = weak.lock()) self->readAvailable();
-        });
-        QObject::connect(reply_, &QNetworkReply::finished, reply_, [weak] {
-            if (auto self = weak.lock()) self->finish();
-        });
+        QObject::connect(reply_, &QNetworkReply::readyRead, reply_,
+                         rt::callbackFor(weak, &QtTransfer::readAvailable));
+        QObject::connect(reply_, &QNetworkReply::finished, reply_, rt::callbackFor(weak, &QtTransfer::finish));
         // Every transfer keeps itself alive until it ends: the caller may drop its handle.
         keepAlive_ = shared_from_this();
     }

@@ -1,9 +1,11 @@
 #include "Updater/Updater.hpp"
 
 #include <chrono>
+#include <source_location>
+#include <utility>
 
-#include "Runtime/Sleep.hpp"
 #include "Runtime/SpawnFor.hpp"
+#include "Runtime/SpawnTurns.hpp"
 #include "Runtime/Unexpected.hpp"
 
 namespace updater {
@@ -45,7 +47,7 @@ std::expected<void, UpdateError> Updater::start() {
             weak_from_this(), [](Updater& self, PermissionReply reply) {
                 self.setAutomaticallyChecksForUpdates(reply.automaticChecks);
             }));
-    if (automaticallyChecksForUpdates()) scheduleTask_.replace(rt::spawn(*config_.loop, runSchedule(weak_from_this())));
+    if (automaticallyChecksForUpdates()) startSchedule();
     return {};
 }
 
@@ -63,7 +65,7 @@ void Updater::setAutomaticallyChecksForUpdates(bool on) {
     config_.defaults->setBool(DefaultsKeys::automaticChecks, on);
     if (!startedAt_) return;
     if (on) {
-        if (!scheduleTask_.isActive()) scheduleTask_.replace(rt::spawn(*config_.loop, runSchedule(weak_from_this())));
+        if (!scheduleTask_.isActive()) startSchedule();
     } else {
         scheduleTask_.cancel();
     }
@@ -98,29 +100,28 @@ void Updater::endSession() {
     notesTask_.cancel();
 }
 
-rt::Task<void> Updater::runSchedule(std::weak_ptr<Updater> weak) {
-    while (true) {
-        rt::Duration delay{};
-        {
-            auto self = weak.lock();
-            if (!self) co_return;
-            delay = self->untilScheduledCheck();
-        }
-        if (co_await rt::sleep(delay) == rt::Slept::cancelled) co_return;
-        auto self = weak.lock();
-        if (!self) co_return;
-        if (self->phase_ != Phase::idle) {
-            self.reset();
-            if (co_await rt::sleep(busyRetry) == rt::Slept::cancelled) co_return;
-            continue;
-        }
-        try {
-            self->lastScheduledAttempt_ = self->now();
-            self->beginSession(CheckKind::scheduled);
-        } catch (...) {
-            self->log(rt::describeUnexpected(std::current_exception(), std::source_location::current()));
-        }
+void Updater::startSchedule() {
+    // Turns alternate: the wait until a check is due, then the check.
+    auto turns = [due = false](Updater& updater) mutable { return updater.scheduleTurn(due); };
+    scheduleTask_.replace(rt::spawnTurns(*config_.loop, weak_from_this(), std::move(turns)));
+}
+
+rt::Duration Updater::scheduleTurn(bool& due) {
+    if (!due) {
+        due = true;
+        return untilScheduledCheck();
     }
+    if (phase_ != Phase::idle) {
+        due = false;
+        return busyRetry;
+    }
+    try {
+        lastScheduledAttempt_ = now();
+        beginSession(CheckKind::scheduled);
+    } catch (...) {
+        log(rt::describeUnexpected(std::current_exception(), std::source_location::current()));
+    }
+    return untilScheduledCheck();
 }
 
 rt::Duration Updater::untilScheduledCheck() const {

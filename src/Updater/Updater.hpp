@@ -79,6 +79,11 @@ private:
     rt::Date now() const;
     // How long until the schedule's next check is due.
     rt::Duration untilScheduledCheck() const;
+    // The automatic checks, in the schedule slot.
+    void startSchedule();
+    // One turn of the schedule: while not `due`, the wait until the next check; then the check, or, while a
+    // session runs, a short wait before looking again.
+    rt::Duration scheduleTurn(bool& due);
     void log(const std::string& line) const;
 
     static std::function<void(UpdateChoice)> choiceReply(std::weak_ptr<Updater> weak, std::uint64_t session,
@@ -89,7 +94,6 @@ private:
     static std::function<void()> cancellation(std::weak_ptr<Updater> weak, std::uint64_t session);
     static rt::Task<void> runSession(std::weak_ptr<Updater> weak, CheckKind kind, std::uint64_t session);
     static rt::Task<void> runInformationCheck(std::weak_ptr<Updater> weak);
-    static rt::Task<void> runSchedule(std::weak_ptr<Updater> weak);
     static rt::Task<void> fetchReleaseNotes(std::weak_ptr<Updater> weak, std::string url);
     // Reads the feed and picks the update; none when nothing newer fits. Tells the delegate.
     static rt::Task<Outcome<std::optional<FeedItem>>> findUpdate(std::weak_ptr<Updater> weak, CheckKind kind);

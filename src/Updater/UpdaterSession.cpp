@@ -1,5 +1,6 @@
 // The update session: finding the update, offering it, and the person's answers.
 #include "Runtime/Completion.hpp"
+#include "Runtime/HeldWeakly.hpp"
 #include "Runtime/SpawnFor.hpp"
 #include "Updater/BestUpdate.hpp"
 #include "Updater/FeedReader.hpp"
@@ -51,31 +52,23 @@ std::function<void()> Updater::cancellation(std::weak_ptr<Updater> weak, std::ui
 }
 
 rt::Task<Updater::Outcome<std::optional<FeedItem>>> Updater::findUpdate(std::weak_ptr<Updater> weak, CheckKind kind) {
-    std::shared_ptr<HttpClient> http;
-    std::string url;
-    {
-        auto self = weak.lock();
-        if (!self) co_return std::unexpected(std::nullopt);
-        auto delegate = self->delegate_.lock();
-        auto address = delegate ? delegate->feedAddress() : std::nullopt;
-        if (!address) address = self->config_.bundle->infoValue(InfoKeys::feedURL);
-        if (!address || address->empty())
-            co_return std::unexpected(
-                UpdateError::make(UpdateError::invalidConfiguration, "The app names no update feed."));
-        if (!isHttpsAddress(*address))
-            co_return std::unexpected(UpdateError::make(UpdateError::feedUnreachable,
-                                                        "The update feed's address is not an HTTPS address."));
-        http = self->config_.http;
-        url = *address;
-    }
-    auto fetched = co_await fetchDocument(http, url, FeedReader::maximumBytes);
+    rt::HeldWeakly self{std::move(weak)};
+    if (!self) co_return std::unexpected(std::nullopt);
+    std::optional<std::string> address;
+    if (auto delegate = self->delegate_.lock()) address = delegate->feedAddress();
+    if (!address) address = self->config_.bundle->infoValue(InfoKeys::feedURL);
+    if (!address || address->empty())
+        co_return std::unexpected(UpdateError::make(UpdateError::invalidConfiguration, "The app names no update feed."));
+    if (!isHttpsAddress(*address))
+        co_return std::unexpected(UpdateError::make(UpdateError::feedUnreachable,
+                                                    "The update feed's address is not an HTTPS address."));
+    auto fetched = co_await self.letGoDuring(fetchDocument(self->config_.http, *address, FeedReader::maximumBytes));
     if (co_await rt::isCancelled()) co_return std::unexpected(std::nullopt);
     if (!fetched) co_return std::unexpected(feedFailure(fetched.error()));
     auto read = FeedReader::read(*fetched);
     if (!read.feed) co_return std::unexpected(UpdateError::make(UpdateError::feedUnreadable, read.problem));
     const auto& feed = read.feed;
 
-    auto self = weak.lock();
     if (!self) co_return std::unexpected(std::nullopt);
     self->config_.defaults->setDouble(DefaultsKeys::lastCheck, self->now().sinceReference);
     auto delegate = self->delegate_.lock();
@@ -101,28 +94,23 @@ rt::Task<Updater::Outcome<std::optional<FeedItem>>> Updater::findUpdate(std::wea
 }
 
 rt::Task<void> Updater::runInformationCheck(std::weak_ptr<Updater> weak) {
-    auto found = co_await findUpdate(weak, CheckKind::quiet);
-    auto self = weak.lock();
+    rt::HeldWeakly self{std::move(weak)};
+    auto found = co_await self.letGoDuring(findUpdate(self.weak(), CheckKind::quiet));
     if (!self) co_return;
     if (auto delegate = self->delegate_.lock())
         delegate->cycleFinished(CheckKind::quiet, found ? std::nullopt : found.error());
 }
 
 rt::Task<void> Updater::fetchReleaseNotes(std::weak_ptr<Updater> weak, std::string url) {
-    std::shared_ptr<HttpClient> http;
-    {
-        auto self = weak.lock();
-        if (!self) co_return;
-        if (!isHttpsAddress(url)) {
-            self->driver_->releaseNotesFailed(
-                UpdateError::make(UpdateError::insecureDownload, "The release notes' address is not HTTPS."));
-            co_return;
-        }
-        http = self->config_.http;
+    rt::HeldWeakly self{std::move(weak)};
+    if (!self) co_return;
+    if (!isHttpsAddress(url)) {
+        self->driver_->releaseNotesFailed(
+            UpdateError::make(UpdateError::insecureDownload, "The release notes' address is not HTTPS."));
+        co_return;
     }
-    auto fetched = co_await fetchDocument(http, url, FeedReader::maximumBytes);
+    auto fetched = co_await self.letGoDuring(fetchDocument(self->config_.http, url, FeedReader::maximumBytes));
     if (co_await rt::isCancelled()) co_return;
-    auto self = weak.lock();
     if (!self) co_return;
     if (fetched) {
         self->driver_->releaseNotesLoaded(*fetched);
@@ -136,39 +124,29 @@ rt::Task<void> Updater::fetchReleaseNotes(std::weak_ptr<Updater> weak, std::stri
 }
 
 rt::Task<void> Updater::runSession(std::weak_ptr<Updater> weak, CheckKind kind, std::uint64_t session) {
-    if (kind == CheckKind::person) {
-        auto self = weak.lock();
-        if (!self) co_return;
-        self->driver_->checkStartedByPerson(cancellation(weak, session));
-    }
+    rt::HeldWeakly self{std::move(weak)};
+    if (!self) co_return;
+    if (kind == CheckKind::person) self->driver_->checkStartedByPerson(cancellation(self.weak(), session));
 
     std::optional<UpdateError> failure;
-    auto found = co_await findUpdate(weak, kind);
+    auto found = co_await self.letGoDuring(findUpdate(self.weak(), kind));
     if (!found) {
         failure = found.error();
     } else if (*found) {
-        auto offered = co_await offer(weak, **found, kind, session);
+        auto offered = co_await self.letGoDuring(offer(self.weak(), **found, kind, session));
         if (!offered) failure = offered.error();
-    } else {
-        auto self = weak.lock();
-        if (!self) co_return;
-        if (kind == CheckKind::person && self->isCurrent(session)) {
-            rt::Completion<bool> acknowledged;
-            self->driver_->noUpdateFound(noUpdateReason(), acknowledgement(weak, session, acknowledged));
-            self.reset();
-            co_await acknowledged.value();
-        }
+    } else if (self && kind == CheckKind::person && self->isCurrent(session)) {
+        rt::Completion<bool> acknowledged;
+        self->driver_->noUpdateFound(noUpdateReason(), acknowledgement(self.weak(), session, acknowledged));
+        co_await self.letGoDuring(acknowledged.value());
     }
 
-    auto self = weak.lock();
     if (!self) co_return;
     if (failure && kind != CheckKind::quiet && self->isCurrent(session)) {
         self->log("error " + std::to_string(failure->code) + ": " + failure->description);
         rt::Completion<bool> acknowledged;
-        self->driver_->updateFailed(*failure, acknowledgement(weak, session, acknowledged));
-        self.reset();
-        co_await acknowledged.value();
-        self = weak.lock();
+        self->driver_->updateFailed(*failure, acknowledgement(self.weak(), session, acknowledged));
+        co_await self.letGoDuring(acknowledged.value());
         if (!self) co_return;
     }
     // Still current: the session ended on the framework's own account (a decision the driver already
@@ -183,7 +161,7 @@ rt::Task<void> Updater::runSession(std::weak_ptr<Updater> weak, CheckKind kind, 
 
 rt::Task<Updater::Outcome<void>> Updater::offer(std::weak_ptr<Updater> weak, FeedItem item, CheckKind kind,
                                                 std::uint64_t session) {
-    auto self = weak.lock();
+    rt::HeldWeakly self{std::move(weak)};
     if (!self) co_return std::unexpected(std::nullopt);
     bool downloaded = self->staged_ && self->staged_->item.version == item.version;
 
@@ -191,15 +169,13 @@ rt::Task<Updater::Outcome<void>> Updater::offer(std::weak_ptr<Updater> weak, Fee
     if (kind == CheckKind::scheduled && self->automaticDownloads_ && !item.informational && !downloaded) {
         if (auto problem = self->preflight()) co_return std::unexpected(problem);
         self->phase_ = Phase::downloading;
-        self.reset();
-        auto staged = co_await stage(weak, item, false, session);
-        self = weak.lock();
+        auto staged = co_await self.letGoDuring(stage(self.weak(), item, false, session));
         if (!self) co_return std::unexpected(std::nullopt);
         if (!staged) co_return std::unexpected(staged.error());
         self->staged_ = std::move(*staged);
         self->endSession();
         auto delegate = self->delegate_.lock();
-        bool handled = delegate && delegate->willInstallOnQuit(item, rt::callbackFor(weak, [](Updater& live) {
+        bool handled = delegate && delegate->willInstallOnQuit(item, rt::callbackFor(self.weak(), [](Updater& live) {
             if (!live.staged_) return;
             if (auto problem = live.installAndRelaunch()) {
                 live.phase_ = Phase::idle;
@@ -212,14 +188,12 @@ rt::Task<Updater::Outcome<void>> Updater::offer(std::weak_ptr<Updater> weak, Fee
 
     self->phase_ = Phase::offering;
     if (kind == CheckKind::person && item.releaseNotesURL)
-        self->notesTask_.replace(rt::spawn(*self->config_.loop, fetchReleaseNotes(weak, *item.releaseNotesURL)));
+        self->notesTask_.replace(rt::spawn(*self->config_.loop, fetchReleaseNotes(self.weak(), *item.releaseNotesURL)));
     rt::Completion<UpdateChoice> choice;
     UpdateState state{downloaded ? UpdateState::Stage::downloaded : UpdateState::Stage::notDownloaded,
                       kind == CheckKind::person};
-    self->driver_->updateFound(item, state, choiceReply(weak, session, choice));
-    self.reset();
-    auto picked = co_await choice.value();
-    self = weak.lock();
+    self->driver_->updateFound(item, state, choiceReply(self.weak(), session, choice));
+    auto picked = co_await self.letGoDuring(choice.value());
     if (!self || !picked) co_return std::unexpected(std::nullopt);
     if (*picked == UpdateChoice::skip) {
         self->config_.defaults->setString(DefaultsKeys::skippedVersion, item.version);
@@ -234,9 +208,7 @@ rt::Task<Updater::Outcome<void>> Updater::offer(std::weak_ptr<Updater> weak, Fee
     if (!downloaded) {
         if (auto problem = self->preflight()) co_return std::unexpected(problem);
         self->phase_ = Phase::downloading;
-        self.reset();
-        auto staged = co_await stage(weak, item, true, session);
-        self = weak.lock();
+        auto staged = co_await self.letGoDuring(stage(self.weak(), item, true, session));
         if (!self) co_return std::unexpected(std::nullopt);
         if (!staged) co_return std::unexpected(staged.error());
         self->staged_ = std::move(*staged);
@@ -245,10 +217,8 @@ rt::Task<Updater::Outcome<void>> Updater::offer(std::weak_ptr<Updater> weak, Fee
 
     self->phase_ = Phase::readyToInstall;
     rt::Completion<UpdateChoice> ready;
-    self->driver_->readyToInstall(choiceReply(weak, session, ready));
-    self.reset();
-    auto decided = co_await ready.value();
-    self = weak.lock();
+    self->driver_->readyToInstall(choiceReply(self.weak(), session, ready));
+    auto decided = co_await self.letGoDuring(ready.value());
     if (!self || !decided) co_return std::unexpected(std::nullopt);
     if (*decided == UpdateChoice::skip) {
         self->config_.defaults->setString(DefaultsKeys::skippedVersion, item.version);

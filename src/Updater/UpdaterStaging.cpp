@@ -2,6 +2,7 @@
 #include <mutex>
 
 #include "Runtime/Background.hpp"
+#include "Runtime/HeldWeakly.hpp"
 #include "Runtime/SpawnFor.hpp"
 #include "Updater/Transfers.hpp"
 #include "Updater/Updater.hpp"
@@ -110,7 +111,7 @@ std::optional<UpdateError> Updater::validateUnpacked(const FeedItem& item, const
 
 rt::Task<Updater::Outcome<Updater::StagedUpdate>> Updater::stage(std::weak_ptr<Updater> weak, FeedItem item,
                                                                  bool visible, std::uint64_t session) {
-    auto self = weak.lock();
+    rt::HeldWeakly self{std::move(weak)};
     if (!self) co_return std::unexpected(std::nullopt);
     if (!item.enclosure)
         co_return std::unexpected(UpdateError::make(UpdateError::nothingToDownload, "The update offers no download."));
@@ -133,33 +134,31 @@ rt::Task<Updater::Outcome<Updater::StagedUpdate>> Updater::stage(std::weak_ptr<U
         co_return std::unexpected(UpdateError::make(UpdateError::downloadNotWritten,
                                                     "The update could not be saved (" + error.message() + ")."));
     // Whatever ends the staging early leaves nothing behind.
-    auto abandon = [weak, folder](std::optional<UpdateError> why) -> Outcome<StagedUpdate> {
-        if (auto live = weak.lock()) live->removeStaging(folder);
+    auto forget = rt::callbackFor(self.weak(), [folder](Updater& live) { live.removeStaging(folder); });
+    auto abandon = [forget](std::optional<UpdateError> why) mutable -> Outcome<StagedUpdate> {
+        forget();
         return std::unexpected(std::move(why));
     };
 
     DownloadProgress progress;
     if (visible) {
-        self->driver_->downloadStarted(cancellation(weak, session));
+        self->driver_->downloadStarted(cancellation(self.weak(), session));
         auto driver = self->driver_;
         progress.lengthKnown = [driver](std::uint64_t bytes) { driver->downloadLengthKnown(bytes); };
         progress.received = [driver](std::uint64_t bytes) { driver->downloadReceived(bytes); };
     }
-    auto http = self->config_.http;
-    auto maximum = self->config_.maximumDownloadBytes;
-    self.reset();
-    auto downloaded = co_await downloadToFile(http, enclosure.url, archive, enclosure.length, maximum, progress);
+    auto downloaded = co_await self.letGoDuring(downloadToFile(self->config_.http, enclosure.url, archive,
+                                                               enclosure.length, self->config_.maximumDownloadBytes,
+                                                               progress));
     if (co_await rt::isCancelled()) co_return abandon(std::nullopt);
     if (!downloaded) co_return abandon(downloadError(downloaded.error()));
 
-    self = weak.lock();
     if (!self) co_return std::unexpected(std::nullopt);
     const PublicKey key = *self->key_;
     const std::string signature = *enclosure.signature;
-    self.reset();
     // Nothing is unpacked before the archive is known to be ours.
     auto verify = [archive, signature, key] { return verifyFileSignature(archive, signature, key); };
-    auto check = co_await rt::background(std::move(verify));
+    auto check = co_await self.letGoDuring(rt::background(std::move(verify)));
     if (co_await rt::isCancelled()) co_return abandon(std::nullopt);
     if (check == SignatureCheck::malformed)
         co_return abandon(UpdateError::make(UpdateError::signatureMissing, "The update's signature is not readable."));
@@ -167,25 +166,22 @@ rt::Task<Updater::Outcome<Updater::StagedUpdate>> Updater::stage(std::weak_ptr<U
         co_return abandon(
             UpdateError::make(UpdateError::signatureInvalid, "The update does not match its signature."));
 
-    self = weak.lock();
     if (!self) co_return std::unexpected(std::nullopt);
     if (visible) self->driver_->extractionStarted();
     self->phase_ = Phase::extracting;
     auto relay = std::make_shared<ProgressRelay>(
-        *self->config_.loop, rt::callbackFor(weak, [session, visible](Updater& live, double fraction) {
+        *self->config_.loop, rt::callbackFor(self.weak(), [session, visible](Updater& live, double fraction) {
             if (visible && live.isCurrent(session) && live.phase_ == Phase::extracting)
                 live.driver_->extractionProgressed(fraction);
         }));
     const auto limits = self->config_.extraction;
-    self.reset();
     // Named first: a capturing lambda inside the awaited expression is one that GCC 12 mishandles.
     auto unpack = [archive, unpacked, limits, relay] { return extractArchive(archive, unpacked, limits, std::ref(*relay)); };
-    auto failure = co_await rt::background(std::move(unpack));
+    auto failure = co_await self.letGoDuring(rt::background(std::move(unpack)));
     if (co_await rt::isCancelled()) co_return abandon(std::nullopt);
     if (failure) co_return abandon(extractionError(*failure));
     fs::remove(archive, error);
 
-    self = weak.lock();
     if (!self) co_return std::unexpected(std::nullopt);
     // The last step arrives here, before whatever the worker posted on the way.
     if (visible) self->driver_->extractionProgressed(1.0);

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <type_traits>
 #include <vector>
 
+#include "Runtime/Completion.hpp"
+#include "Runtime/HeldWeakly.hpp"
 #include "Runtime/Runtime.hpp"
 #include "Runtime/SpawnTurns.hpp"
 #include "Runtime/VirtualLoop.hpp"
@@ -35,6 +38,11 @@ struct Owner : std::enable_shared_from_this<Owner> {
         co_return rt::seconds(n);
     }
 };
+
+rt::Task<void> failingStep() {
+    throw std::runtime_error("step failed");
+    co_return;
+}
 
 TEST(OwnedTasks, AnOwnersTasksStopTheMomentItGoes) {
     rt::VirtualLoop loop;
@@ -113,6 +121,17 @@ TEST(OwnedTasks, TurnsForAnOwnerWaitAsEachTurnSaysAndHoldTheOwnerOnlyDuringATurn
     EXPECT_EQ(owner->calls, (std::vector<std::string>{"turn 1", "turn 2", "turn 3"}));
     EXPECT_TRUE(turns.isFinished());
 
+    // A turn may say its wait straight away, without a task.
+    int plainTurns = 0;
+    auto plain = rt::spawnTurns(loop, std::weak_ptr<Owner>(owner),
+                                [&plainTurns](Owner&) -> std::optional<rt::Duration> {
+                                    if (++plainTurns == 2) return std::nullopt;
+                                    return rt::seconds(1);
+                                });
+    loop.advance(rt::seconds(3));
+    EXPECT_EQ(plainTurns, 2);
+    EXPECT_TRUE(plain.isFinished());
+
     // An owner gone during a wait gets no more turns, and the turns end.
     auto gone = std::make_shared<Owner>(loop);
     std::weak_ptr<Owner> watch = gone;
@@ -122,6 +141,52 @@ TEST(OwnedTasks, TurnsForAnOwnerWaitAsEachTurnSaysAndHoldTheOwnerOnlyDuringATurn
     EXPECT_TRUE(watch.expired());
     loop.advance(rt::seconds(5));
     EXPECT_TRUE(ended.isFinished());
+}
+
+// Waits for an answer, then two seconds, then a step that throws, holding the owner only between the waits.
+rt::Task<void> askAndWait(std::weak_ptr<Owner> weak, rt::Completion<int> answer, std::vector<std::string>* seen) {
+    rt::HeldWeakly self{weak};
+    if (!self) co_return;
+    self->calls.push_back("asked");
+    const auto got = co_await self.letGoDuring(answer.value());
+    if (!self) co_return;
+    self->calls.push_back("answer " + std::to_string(got.value_or(-1)));
+    co_await self.letGoDuring(rt::sleep(rt::seconds(2)));
+    if (!self) {
+        seen->push_back("gone after the wait");
+        co_return;
+    }
+    try {
+        co_await self.letGoDuring(failingStep());
+    } catch (const std::runtime_error&) {
+        if (self) self->calls.push_back("held again after a throw");
+    }
+}
+
+TEST(OwnedTasks, ALongTaskHoldsItsOwnerOnlyBetweenWaitsAndSeesWhenItHasGone) {
+    for (bool dropDuringTheWait : {false, true}) {
+        rt::VirtualLoop loop;
+        auto owner = std::make_shared<Owner>(loop);
+        std::weak_ptr<Owner> watch = owner;
+        rt::Completion<int> answer;
+        std::vector<std::string> seen;
+        auto task = rt::spawn(loop, askAndWait(owner, answer, &seen));
+        loop.runUntilIdle();
+        EXPECT_EQ(owner.use_count(), 1) << "waiting for the answer lets the owner go";
+        answer.complete(7);
+        loop.advance(rt::seconds(1));
+        EXPECT_EQ(owner->calls, (std::vector<std::string>{"asked", "answer 7"}));
+        EXPECT_EQ(owner.use_count(), 1) << "sleeping lets the owner go";
+        if (dropDuringTheWait) owner.reset();
+        EXPECT_EQ(watch.expired(), dropDuringTheWait);
+        loop.advance(rt::seconds(2));
+        EXPECT_TRUE(task.isFinished());
+        if (dropDuringTheWait) {
+            EXPECT_EQ(seen, std::vector<std::string>{"gone after the wait"});
+        } else {
+            EXPECT_EQ(owner->calls.back(), "held again after a throw");
+        }
+    }
 }
 
 TEST(OwnedTasks, ACallbackForAnOwnerForwardsItsArgumentsOnlyWhileTheOwnerLives) {

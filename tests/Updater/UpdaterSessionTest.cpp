@@ -288,6 +288,23 @@ TEST_F(UpdaterSessionTest, AScheduledFindingWithoutDownloadsGoesToTheDriverQuiet
     EXPECT_EQ(requestsFor("appcast.xml"), 1u);
 }
 
+TEST_F(UpdaterSessionTest, AScheduledCheckDueWhileThePersonsOfferIsOpenWaitsADayFromThePersonsCheck) {
+    publisher.add({.version = "110"});
+    start();
+    loop.advance(std::chrono::seconds(30));
+    personChecks();
+    ASSERT_TRUE(driver->foundReply);
+
+    // Due at 60 s while the offer is open: it looks again a minute later, and then waits for the interval.
+    loop.advance(std::chrono::seconds(120));
+    driver->foundReply(UpdateChoice::dismiss);
+    loop.runUntilIdle();
+    loop.advance(std::chrono::hours(24) - std::chrono::seconds(121));
+    EXPECT_EQ(requestsFor("appcast.xml"), 1u);
+    loop.advance(std::chrono::seconds(1));
+    EXPECT_EQ(requestsFor("appcast.xml"), 2u);
+}
+
 TEST_F(UpdaterSessionTest, NoValidKeyMeansNoUpdater) {
     for (const char* key : {"", "not base64", "c2hvcnQ="}) {
         bundle->info[updater::InfoKeys::publicKey] = key;
