@@ -81,17 +81,18 @@ std::optional<rt::json::Value> DragTestRequest::take(const std::filesystem::path
     const auto path = folder / requestFile;
     std::error_code error;
     if (!std::filesystem::exists(path, error) || busy) return std::nullopt;
-    rt::json::Value request;
-    if (auto text = rt::files::read(path)) {
-        try {
-            request = rt::json::parse(*text);
-        } catch (const std::exception&) {
-            request = nullptr;
-        }
-    }
+    const auto text = rt::files::read(path);
     std::filesystem::remove(path, error);
-    if (!request.is_object()) return std::nullopt;
-    return request;
+    return text ? decode(*text) : std::nullopt;
+}
+
+std::optional<rt::json::Value> DragTestRequest::decode(std::string_view text) {
+    try {
+        auto request = rt::json::parse(text);
+        if (request.is_object()) return request;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
 }
 
 rt::json::Value DragTestRequest::record() const {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "MenuBarEngine/MoveCoordinator.hpp"
 #include "MenuBarEngine/SectionLayout.hpp"
@@ -36,6 +37,8 @@ struct DragTestRequest {
     // Takes the request file out of the data folder: none when there is none, when `busy` (it stays for a
     // later pass), or when it does not hold a JSON object (it is deleted all the same).
     static std::optional<rt::json::Value> take(const std::filesystem::path& folder, bool busy);
+    // The request a file's text holds: a JSON object, none for anything else.
+    static std::optional<rt::json::Value> decode(std::string_view text);
 
     // The drag test's record before the drag: kind, item, variant and distance.
     rt::json::Value record() const;

@@ -15,9 +15,4 @@ inline constexpr auto beforeRehiding = rt::seconds(0.35);
 // From hiding to the closing look: the lanes slide away.
 inline constexpr auto afterRehiding = rt::seconds(0.25);
 
-// The least time `runs` runs back to back take when they make `drags` standard drags between them: each run's
-// own sleeps, the wait of each later run until the previous run's drags are `quietBeforeDragging` behind, and
-// the drags at their quickest.
-double floorSeconds(int runs, int drags);
-
 }  // namespace zorvel::classic::ReconcilePacing
