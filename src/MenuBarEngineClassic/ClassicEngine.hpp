@@ -189,7 +189,6 @@ private:
     };
     DividePositions dividePositions() const;
     static Section laneOf(const platform::Rect& frame, const DividePositions& divides);
-    MenuBarItem itemFrom(const DiscoveredItem& scanned, const DividePositions& divides, const NotchSpans& notch) const;
     void forgetUninstalledApplications(const std::set<std::string>& liveBundles);
     bool isCalm() const;
     void followUpVerdict(const DriftVerdict& verdict, bool calm);
@@ -283,8 +282,8 @@ private:
     std::shared_ptr<ItemDiscovery> discovery_;
     std::shared_ptr<CaptureService> captures_;
     bool captureEnabled_ = false;
-    // The icons that published items carry; a cache, so filled in from const readers too.
-    mutable ApplicationIconCache appIcons_;
+    // The icons that published items carry.
+    ApplicationIconCache appIcons_;
 
     // What the app model sets, and the callbacks it installs.
     double autoRehideSeconds_ = 10.0;

@@ -3,6 +3,7 @@
 #include "MenuBarEngine/CompetingManager.hpp"
 #include "MenuBarEngine/Placeholders.hpp"
 #include "MenuBarEngine/ReconcileRecords.hpp"
+#include "MenuBarEngine/ScannedItem.hpp"
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 #include "MenuBarEngineClassic/Drift.hpp"
 #include "MenuBarEngineClassic/Guards.hpp"
@@ -23,20 +24,6 @@ Section ClassicEngine::laneOf(const platform::Rect& frame, const DividePositions
     const double middle = frame.midX();
     if (!divides.hiddenX) return middle <= 0 ? Section::hidden : Section::shown;
     return laneAt(middle, *divides.hiddenX, divides.ordered ? divides.alwaysX : std::nullopt);
-}
-
-MenuBarItem ClassicEngine::itemFrom(const DiscoveredItem& scanned, const DividePositions& divides,
-                                    const NotchSpans& notch) const {
-    MenuBarItem item;
-    item.id = scanned.id();
-    item.pid = scanned.pid;
-    item.appName = scanned.appName;
-    item.frame = scanned.frame;
-    item.appIcon = appIcons_.iconOf(scanned.pid);
-    item.section = storedLayout_.section(item.id).value_or(laneOf(scanned.frame, divides));
-    item.isNotchObscured = notch.obscures(scanned.frame);
-    item.isUnmovable = unmovable_.contains(item.id);
-    return item;
 }
 
 void ClassicEngine::forgetUninstalledApplications(const std::set<std::string>& liveBundles) {
@@ -67,7 +54,8 @@ rt::Task<void> ClassicEngine::refresh() {
     ItemList items;
     for (const auto& discovered : scanned) {
         frames[discovered.id()] = discovered.frame;
-        items.push_back(itemFrom(discovered, divides, notch));
+        items.push_back(scannedItem(discovered, laneOf(discovered.frame, divides), storedLayout_, notch, appIcons_,
+                                    unmovable_));
     }
     if (captureEnabled_ && !reconcileInFlight_) {
         co_await captures_->captureVisible(frames);

@@ -1,6 +1,7 @@
 #include "MenuBarEngine/CompetingManager.hpp"
 #include "MenuBarEngine/NotchSpans.hpp"
 #include "MenuBarEngine/Placeholders.hpp"
+#include "MenuBarEngine/ScannedItem.hpp"
 #include "MenuBarEngineGoldenGate/GoldenGateEngine.hpp"
 #include "Runtime/Background.hpp"
 #include "Runtime/SpawnFor.hpp"
@@ -75,17 +76,9 @@ rt::Task<void> GoldenGateEngine::refresh() {
     Frames frames;
     ItemList items;
     for (const auto& discovered : scanned) {
-        MenuBarItem item;
-        item.id = discovered.id();
-        item.pid = discovered.pid;
-        item.appName = discovered.appName;
-        item.frame = discovered.frame;
-        item.appIcon = appIcons_.iconOf(discovered.pid);
-        item.section = storedLayout_.section(item.id).value_or(laneOf(discovered.frame, boundaries));
-        item.isNotchObscured = notch.obscures(discovered.frame);
-        item.isUnmovable = unmovable_.contains(item.id);
-        frames[item.id] = discovered.frame;
-        items.push_back(std::move(item));
+        frames[discovered.id()] = discovered.frame;
+        items.push_back(scannedItem(discovered, laneOf(discovered.frame, boundaries), storedLayout_, notch, appIcons_,
+                                    unmovable_));
     }
     if (captureEnabled_ && !reconcileInFlight_) {
         co_await captures_->captureVisible(frames);
@@ -136,10 +129,7 @@ GoldenGateEngine::Verdict GoldenGateEngine::judgeBar(const std::optional<BarSnap
         drifted.insert(lastVerifiedDrift_->misplaced.begin(), lastVerifiedDrift_->misplaced.end());
         drifted.insert(lastVerifiedDrift_->outOfOrder.begin(), lastVerifiedDrift_->outOfOrder.end());
         // Applications given up after three fruitless runs are left alone.
-        std::erase_if(drifted, [&](const std::string& bundle) {
-            auto tried = driftAttempts_.find(bundle);
-            return tried != driftAttempts_.end() && tried->second > 2;
-        });
+        std::erase_if(drifted, [&](const std::string& bundle) { return driftGivenUp(bundle); });
         for (const auto& [lane, ids] : storedLayout_.sections)
             for (const auto& id : ids)
                 if (drifted.contains(id.bundleID)) verdict.ids.insert(id);
