@@ -297,6 +297,8 @@ private:
                                              const DriftCheck::Lanes& lanes) const;
     // Applications launching or quitting, a display change and a move give drifted applications a fresh start.
     void forgetDrift();
+    // Whether three drift runs left the application drifted, so that drift runs leave it alone.
+    bool driftGivenUp(const std::string& bundle) const;
 
     // Spacer seating (GoldenGateEngineSeating.cpp, GoldenGateEngineCellGeometry.cpp).
     struct SeatingOutcome {
@@ -369,6 +371,8 @@ private:
 
     // Snapshot (GoldenGateEngineSnapshot.cpp).
     void writeDiagnostics(const std::string& file, const std::string& kind);
+    // The last confirmed drift as the snapshot lists it; empty without one.
+    rt::json::Value verifiedDriftRecord() const;
 
     EngineServices services_;
     rt::MainLoop& loop_;

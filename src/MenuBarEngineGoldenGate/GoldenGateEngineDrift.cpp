@@ -78,6 +78,11 @@ void GoldenGateEngine::note(const VerifiedDrift& drift) {
         revealDrift_ = drifted;
 }
 
+bool GoldenGateEngine::driftGivenUp(const std::string& bundle) const {
+    auto tried = driftAttempts_.find(bundle);
+    return tried != driftAttempts_.end() && tried->second >= driftRunsAllowed;
+}
+
 void GoldenGateEngine::forgetDrift() {
     driftTried_.clear();
     driftAttempts_.clear();

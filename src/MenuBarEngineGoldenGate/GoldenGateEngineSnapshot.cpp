@@ -4,6 +4,27 @@
 
 namespace zorvel::goldengate {
 
+namespace {
+
+// std::set keeps its texts in plain text order, as the snapshot lists them.
+rt::json::Value sorted(const std::set<std::string>& texts) {
+    return rt::json::Value(std::vector<std::string>(texts.begin(), texts.end()));
+}
+
+}  // namespace
+
+rt::json::Value GoldenGateEngine::verifiedDriftRecord() const {
+    if (!lastVerifiedDrift_) return rt::json::Value::object();
+    std::set<std::string> givenUp;
+    for (const auto& tried : driftAttempts_)
+        if (driftGivenUp(tried.first)) givenUp.insert(tried.first);
+    return {{"misplaced", sorted(lastVerifiedDrift_->misplaced)},
+            {"outOfOrder", sorted(lastVerifiedDrift_->outOfOrder)},
+            {"drawnShown", lastVerifiedDrift_->drawnShown.size()},
+            {"revealDrift", sorted(revealDrift_)},
+            {"givenUp", sorted(givenUp)}};
+}
+
 void GoldenGateEngine::writeDiagnostics(const std::string& file, const std::string& kind) {
     IdentityChurn::record(identitiesSeen_, lastItems_);
 
@@ -36,7 +57,7 @@ void GoldenGateEngine::writeDiagnostics(const std::string& file, const std::stri
                 {{"apps", discovery_->registeredApps()}, {"freshSlots", discovery_->freshAssignments()}}},
                {"identityChurn", IdentityChurn::records(identityChurn())},
                {"unmovable", unmovable},
-               {"verifiedDrift", rt::json::Value::object()},
+               {"verifiedDrift", verifiedDriftRecord()},
                {"items", std::move(items)}});
 }
 
