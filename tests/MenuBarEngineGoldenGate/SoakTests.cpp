@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
+#include <set>
 
 #include "GoldenGateOnSim.hpp"
 #include "MenuBarEngine/ItemDiscovery.hpp"
@@ -41,6 +44,78 @@ std::string unparsedLogLine(const std::filesystem::path& folder) {
     return "";
 }
 
+// The hidden and always-hidden lanes as the simulated Mac lays its main row out: every other application's
+// item left of our hidden chain.
+std::set<platform::ProcessId> ownersLeftOfTheHiddenChain(const sim::World& world) {
+    std::set<platform::ProcessId> owners;
+    const auto self = world.applications().thisProcess();
+    for (const auto& slot : world.menuBar().rowOn(*world.displays().mainDisplay())) {
+        if (slot.owner == self) {
+            if (world.menuBar().item(slot.id)->autosaveName == "zorvel-hidden-wide-v1") break;
+            continue;
+        }
+        if (!slot.system) owners.insert(slot.owner);
+    }
+    return owners;
+}
+
+// Whether some display's bar draws one of those owners' items within the display.
+bool drawnOnSomeDisplay(const sim::World& world, const std::set<platform::ProcessId>& owners) {
+    for (const auto& bar : world.menuBarAgent().bars())
+        for (const auto& cell : bar.cells)
+            if (cell.visibility == sim::ItemVisibility::visible && owners.contains(cell.owner) &&
+                cell.frame.maxX() > bar.display.frame.minX() && cell.frame.minX() < bar.display.frame.maxX())
+                return true;
+    return false;
+}
+
+// The agent's misdraws on a random display, our spacers or icon dropped out of their seats, spacers that
+// refuse drags, a late agent, and a person typing, at random times. Drag policies must be set before launch.
+struct Misdraws {
+    bool refusedDrags = false;
+    std::optional<sim::AgentFaults> faults;
+    std::optional<std::string> unseated;  // the autosave name of the item dropped among the shown ones
+    double typingFor = 0;
+};
+
+// Draws of their own, so that adding them left every seed's Mac otherwise as it was.
+struct Dice {
+    explicit Dice(unsigned seed) : random(seed ^ 0x5eedfau) {}
+    bool chance(double p) { return std::uniform_real_distribution<>(0, 1)(random) < p; }
+    std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); }
+    std::mt19937 random;
+};
+
+Misdraws drawMisdraws(Dice& dice, std::size_t displays, const std::vector<std::string>& bundles) {
+    auto chance = [&](double p) { return dice.chance(p); };
+    auto pick = [&](std::size_t n) { return dice.pick(n); };
+    Misdraws m;
+    m.refusedDrags = chance(0.15);
+    if (chance(0.5)) {
+        sim::AgentFaults f;
+        const auto display = static_cast<platform::DisplayId>(1 + pick(displays));
+        switch (pick(6)) {
+        case 0: f.leakedCells[display] = 1 + static_cast<int>(pick(2)); break;
+        case 1: f.unplannedChevron.insert(display); break;
+        case 2: f.missingItems[display] = {"zorvel-hidden-separator-v2"}; break;
+        case 3: f.lostApplications[display] = {bundles[0], bundles[1], bundles[2]}; break;
+        case 4: f.barOffset[display] = 40; break;
+        default:
+            if (chance(0.5)) f.reportedTwice.insert(display);
+            else f.disagreeingBar.insert(display);
+            break;
+        }
+        m.faults = f;
+    }
+    if (chance(0.3)) {
+        static constexpr const char* ours[] = {"zorvel-hidden-separator-v2", "zorvel-hidden-wide-v1",
+                                               "zorvel-always-hidden-separator-v2", "zorvel-icon-v2"};
+        m.unseated = ours[pick(4)];
+    }
+    if (chance(0.2)) m.typingFor = 5 + static_cast<double>(pick(40));
+    return m;
+}
+
 // One randomized OS-27 Mac of one to three displays: applications launch and quit, others become active,
 // displays change, the person reveals and tucks. Returns the first broken invariant, if any.
 std::string soak(unsigned seed) {
@@ -65,7 +140,15 @@ std::string soak(unsigned seed) {
         third.frame = platform::Rect::make(-1280, 182, 1280, 800);
         mac.scenario.displays.push_back(third);
     }
+    Dice dice(seed);
+    const auto misdraws = drawMisdraws(dice, displays, bundles);
+    if (misdraws.refusedDrags)
+        mac.scenario.stored.dragPolicies["zorvel-hidden-separator-v2"] =
+            sim::DragPolicy{sim::DragPolicy::Kind::neverMovable, rt::milliseconds(100)};
     mac.start(mac.wanted());
+    std::optional<zorvel::HidingBlockedReason> publishedBlock = mac.engine->hidingBlocked();
+    mac.engine->setOnHidingBlockedChanged(
+        [&publishedBlock](std::optional<zorvel::HidingBlockedReason> reason) { publishedBlock = reason; });
 
     rt::TaskScope requests;
     auto at = [&](double seconds, std::function<void()> what) { mac.loop.schedule(rt::seconds(seconds), what); };
@@ -105,8 +188,32 @@ std::string soak(unsigned seed) {
             break;
         }
     }
-    // The events, then time for re-tucks, recovery and a poll or two to settle.
+    auto misdrawTime = [&] { return 1 + static_cast<double>(dice.pick(400)) / 10.0; };
+    if (misdraws.faults) {
+        const double from = misdrawTime();
+        at(from, [&world, faults = *misdraws.faults] { world.setAgentFaults(faults); });
+        if (dice.chance(0.5)) at(from + misdrawTime(), [&world] { world.setAgentFaults({}); });
+    }
+    if (misdraws.unseated) {
+        at(misdrawTime(), [&world, name = *misdraws.unseated, among = dice.pick(1000)] {
+            const auto self = world.applications().thisProcess();
+            std::vector<sim::PlacedItem> others;
+            std::optional<sim::ItemId> ours;
+            for (const auto& placed : world.menuBar().placedItems()) {
+                if (placed.owner != self) others.push_back(placed);
+                else if (world.menuBar().item(placed.id)->autosaveName == name) ours = placed.id;
+            }
+            if (ours && !others.empty())
+                world.menuBar().moveItem(*ours, {others[among % others.size()].frame.midX() + 1, 10});
+        });
+    }
+    for (double t = misdrawTime(), until = t + misdraws.typingFor; t < until; t += 0.5)
+        at(t, [&world] { world.person().pressKey(0); });
+
+    // The events, then time for re-tucks, recovery and a poll or two to settle, and a tuck to check at last.
     mac.loop.advance(rt::seconds(120));
+    requests.add(rt::spawn(mac.loop, mac.engine->setHiddenRevealed(false, false, false)));
+    mac.loop.advance(rt::seconds(10));
     mac.loop.runUntilIdle();
 
     const auto& engine = *mac.engine;
@@ -121,6 +228,18 @@ std::string soak(unsigned seed) {
     for (const auto& bundle : bundles)
         if (!engine.storedLayout().section(GoldenGateOnSim::idOf(bundle))) return bundle + " left the stored layout";
     if (auto line = unparsedLogLine(mac.dataFolder()); !line.empty()) return "a log line does not parse: " + line;
+    if (engine.reconcileInFlight()) return "a run is still in flight";
+    if (world.input().commandKeyDown() || !world.input().associated() || world.input().cursorHidden())
+        return "the cursor or the Command key was not given back";
+    if (std::ranges::count(mac.launcher->launches(), std::filesystem::path("/usr/bin/killall"),
+                           &sim::ProcessLauncher::Launch::executable) > 1)
+        return "the agent was restarted twice within 900 s";
+    if ((publishedBlock == zorvel::HidingBlockedReason::iconMisseated()) != engine.hidingRefused())
+        return "iconMisseated is published while no tuck is refused, or not while one is";
+    const bool checkedClean = engine.lastVerdict() == "clean" || engine.lastVerdict() == "overflow";
+    if (separators.mode() == Mode::tucked && separators.chainsAreWhole() && checkedClean &&
+        drawnOnSomeDisplay(world, ownersLeftOfTheHiddenChain(world)))
+        return "a tuck checked " + engine.lastVerdict() + " leaves a hidden item drawn";
     return "";
 }
 
