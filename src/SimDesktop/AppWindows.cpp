@@ -95,10 +95,9 @@ std::shared_ptr<zorvel::ReportWindow> AppWindows::makeReportWindow(zorvel::Repor
 }
 
 std::shared_ptr<zorvel::UpdateWindow> AppWindows::makeUpdateWindow(zorvel::UpdateSession& session,
-                                                                   platform::ImageRef icon, std::string vendorHost) {
+                                                                   std::string vendorHost) {
     zorvel::UpdateWindowOptions options;
     options.view.vendorHost = std::move(vendorHost);
-    options.icon = std::move(icon);
     options.activate = [application = application_] { application->activate(); };
     options.place = [this](QQuickView& view) { present(view); };
     return std::make_shared<zorvel::QmlUpdateWindow>(views_, session, std::move(options));

@@ -13,7 +13,6 @@
 
 #include "Sim/ThisApplication.hpp"
 #include "Platform/Geometry.hpp"
-#include "Platform/Image.hpp"
 #include "Zorvel/MoveToApplicationsController.hpp"
 #include "Zorvel/QmlSettingsWindow.hpp"
 #include "Zorvel/QmlReportWindow.hpp"
@@ -71,9 +70,8 @@ public:
     std::shared_ptr<zorvel::MovePromptWindow> makeMovePrompt(zorvel::MoveView view);
     // The problem-report window; it opens in the middle of the main display.
     std::shared_ptr<zorvel::ReportWindow> makeReportWindow(zorvel::ReportWindowOptions options);
-    // The update window over the driver's session; the strip shows `icon`, the checking card names `vendorHost`.
-    std::shared_ptr<zorvel::UpdateWindow> makeUpdateWindow(zorvel::UpdateSession& session, platform::ImageRef icon,
-                                                           std::string vendorHost);
+    // The update window over the driver's session; the checking card names `vendorHost`.
+    std::shared_ptr<zorvel::UpdateWindow> makeUpdateWindow(zorvel::UpdateSession& session, std::string vendorHost);
 
     // A window of the app that shows now, by title; null when none does.
     QWindow* visibleWindow(const QString& title) const;

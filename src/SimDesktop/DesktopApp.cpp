@@ -328,7 +328,7 @@ std::shared_ptr<zorvel::UpdateService> DesktopApp::makeUpdates() {
     services.driver.systemLog = mac_->systemLog;
     services.driver.urlOpener = mac_->openedUrls;
     services.driver.makeWindow = [this, host = services.driver.vendorHost](zorvel::UpdateSession& session) {
-        return windows_->makeUpdateWindow(session, mac_->workspaceIcons->iconForFile(bundle_->bundlePath()), host);
+        return windows_->makeUpdateWindow(session, host);
     };
     services.makeUpdater = [this](std::shared_ptr<updater::UserDriver> driver,
                                   std::weak_ptr<updater::UpdaterDelegate> delegate) {
@@ -380,7 +380,6 @@ zorvel::ReportWindowOptions DesktopApp::reportWindowOptions() {
                      .urls = mac_->openedUrls,
                      .clock = zorvel::clockOf(loop_),
                      .calendar = zorvel::LocalCalendar::current()},
-        .icon = mac_->workspaceIcons->iconForFile(bundle_->bundlePath()),
     };
 }
 

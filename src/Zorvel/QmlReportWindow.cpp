@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QQuickView>
 
-#include "Zorvel/ImageAddress.hpp"
 #include "ZorvelUI/Design/StandardWindow.hpp"
 
 namespace zorvel {
@@ -31,13 +30,17 @@ std::optional<ReportProblem::Phase> QmlReportWindow::preview(const std::string& 
     return std::nullopt;
 }
 
+platform::Size QmlReportWindow::size() const {
+    return options_.config.content ? options_.config.contentSize : plainSize;
+}
+
 void QmlReportWindow::show(std::optional<std::string> previewPhase) {
     auto phase = previewPhase ? preview(*previewPhase) : std::nullopt;
     if (window_ && !phase) {
         // The open report (also one in the Dock) comes back as it stands.
         auto platformWindow = views_.windows().of(*window_);
         if (platformWindow->isVisible() || platformWindow->isMiniaturized()) {
-            design::StandardWindow::present(platformWindow, platform::Size{width, height});
+            design::StandardWindow::present(platformWindow, size());
             options_.activate();
             return;
         }
@@ -45,22 +48,25 @@ void QmlReportWindow::show(std::optional<std::string> previewPhase) {
     if (window_) window_->hide();
     window_.reset();
 
-    auto model = ReportProblem::Model::create(options_.config, options_.services, draft_, phase ? "" : *draft_);
+    auto model =
+        ReportProblem::Model::create(options_.config, options_.services, draft_, phase ? "" : *draft_);
     if (phase) model->setPhase(*phase);
     presenter_ = std::make_unique<ReportSheetPresenter>(
         model, ReportSheetPresenter::Services{options_.services.loop, options_.services.pasteboard,
-                                              options_.services.finder});
-    window_ = views_.make("ReportSheet", {{"report", QVariant::fromValue(static_cast<QObject*>(presenter_.get()))},
-                                          {"icon", imageAddress(options_.icon)}});
+                                              options_.services.finder, options_.services.urls});
+    const auto& content = options_.config.content;
+    window_ = views_.make(content ? QString::fromStdString(*content) : QString("ReportView"),
+                          {{"report", QVariant::fromValue(static_cast<QObject*>(presenter_.get()))}});
     window_->setTitle("Report a Problem");
     window_->setFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    window_->setMinimumSize(QSize(width, height));
-    window_->setMaximumSize(QSize(width, height));
+    const QSize fixed(static_cast<int>(size().width), static_cast<int>(size().height));
+    window_->setMinimumSize(fixed);
+    window_->setMaximumSize(fixed);
     model->close = [window = QPointer<QQuickView>(window_.get())] {
         if (window) window->hide();
     };
     options_.place(*window_);
-    design::StandardWindow::present(views_.windows().of(*window_), platform::Size{width, height});
+    design::StandardWindow::present(views_.windows().of(*window_), size());
     options_.activate();
 }
 

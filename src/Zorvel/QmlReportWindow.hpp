@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "Platform/Image.hpp"
 #include "Zorvel/QmlViews.hpp"
 #include "Zorvel/ShellWindows.hpp"
 #include "ZorvelCore/Reports/ReportModel.hpp"
@@ -18,20 +17,19 @@ namespace zorvel {
 struct ReportWindowOptions {
     ReportProblem::Config config{};
     ReportProblem::Services services{};
-    platform::ImageRef icon{};
     // Makes the app the active one, whatever else is.
     std::function<void()> activate = [] {};
     // Places a new window before it shows (the middle of the screen) and lists it among the app's windows.
     std::function<void(QQuickView&)> place = [](QQuickView&) {};
 };
 
-// The one problem-report window, "Report a Problem", 560 by 500 with a hidden title and only a close button.
-// Opening it again while it shows only brings it forward; after it was closed, or for a preview, a new window
-// starts a new report (from the draft, or empty in the preview's phase). Main loop only.
+// The one problem-report window, "Report a Problem", with only a close button: the configuration's content at
+// its size, or else the plain report view at 520 by 400. Opening it again while it shows only brings it
+// forward; after it was closed, or for a preview, a new window starts a new report (from the draft, or empty
+// in the preview's phase). Main loop only.
 class QmlReportWindow final : public ReportWindow {
 public:
-    static constexpr int width = 560;
-    static constexpr int height = 500;
+    static constexpr platform::Size plainSize{520, 400};
     // The sample report number and file of the previews.
     static constexpr const char* previewID = "R-7K3QXM";
     static constexpr const char* previewFile = "Zorvel-report-2026-10-12-1730.txt";
@@ -48,6 +46,7 @@ public:
 
 private:
     std::optional<ReportProblem::Phase> preview(const std::string& name) const;
+    platform::Size size() const;
 
     QmlViews& views_;
     ReportWindowOptions options_;

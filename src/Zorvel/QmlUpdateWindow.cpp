@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QQuickView>
 
-#include "Zorvel/ImageAddress.hpp"
 #include "Zorvel/StyledRunsText.hpp"
 
 namespace zorvel {
@@ -17,8 +16,7 @@ bool QmlUpdateWindow::isVisible() const { return window_ && window_->isVisible()
 
 void QmlUpdateWindow::make() {
     StyledRunsText::registerType();
-    window_ = views_.make("UpdateView", {{"update", QVariant::fromValue(static_cast<QObject*>(&model_))},
-                                         {"icon", imageAddress(options_.icon)}});
+    window_ = views_.make("UpdateView", {{"update", QVariant::fromValue(static_cast<QObject*>(&model_))}});
     window_->setTitle("Zorvel Update");
     window_->setFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window_->setMinimumSize(QSize(width, height));

@@ -5,7 +5,6 @@
 
 #include <QObject>
 
-#include "Platform/Image.hpp"
 #include "Zorvel/QmlViews.hpp"
 #include "Zorvel/UpdateWindow.hpp"
 #include "ZorvelUI/UpdateViewModel.hpp"
@@ -16,8 +15,6 @@ namespace zorvel {
 
 struct UpdateWindowOptions {
     UpdateViewSettings view;
-    // The app's icon for the strip; an empty square without one.
-    platform::ImageRef icon;
     // Makes the app the active one, whatever else is.
     std::function<void()> activate = [] {};
     // Places a hidden window before it shows (the middle of the screen).

@@ -18,10 +18,13 @@ ReportProblem::Config makeReportConfig(const platform::MainBundle& bundle, std::
         .installID = [dataFolder] { return InstallID::value(dataFolder); },
         .diagnostics =
             [dataFolder, accessibility] {
-                return ReportDiagnostics::snapshot(dataFolder, accessibility && accessibility->isProcessTrusted());
+                return ReportDiagnostics::snapshot(dataFolder,
+                                                   accessibility && accessibility->isProcessTrusted());
             },
         .fallbackPage = std::nullopt,
         .record = [](const std::string&) {},
+        .content = "ReportSheet",
+        .contentSize = {560, 500},
         .consent = ReportProblem::Consent{[consent] { return consent->sendingAllowed(); },
                                           [consent](bool allowed) { consent->set(allowed); }},
         .supportEmail = support && !support->empty() ? support : std::nullopt,

@@ -18,7 +18,8 @@
 namespace testsupport {
 
 // A problem report's configuration and services on a simulated Mac, at 09:30 UTC on 1 March 2025, with a
-// service token of the issued form, the consent on and a support address. Notes to `record` are kept.
+// service token of the issued form, the consent on, a support address and the app's report sheet as the
+// window's content. Notes to `record` are kept.
 struct ReportSetup {
     static constexpr const char* token = "zrv_live_5f0c2a9e7d1b4c3a8e6f0d2b";
     static constexpr const char* firstFile = "Zorvel-report-2025-03-01-0930.txt";
@@ -46,7 +47,10 @@ struct ReportSetup {
             .diagnostics = [this] { return diagnostics; },
             .fallbackPage = std::nullopt,
             .record = [this](const std::string& note) { notes.push_back(note); },
-            .consent = zorvel::ReportProblem::Consent{[this] { return consent; }, [this](bool on) { consent = on; }},
+            .content = "ReportSheet",
+            .contentSize = {560, 500},
+            .consent =
+                zorvel::ReportProblem::Consent{[this] { return consent; }, [this](bool on) { consent = on; }},
             .supportEmail = "support@example.com",
             .example = "EX: I turned on my Home rule and two icons stayed hidden.",
         };

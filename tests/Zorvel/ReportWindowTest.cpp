@@ -2,6 +2,7 @@
 // and the copy buttons, the previews and the draft.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -33,47 +34,66 @@ struct ReportWindowFixture : ::testing::Test {
     std::shared_ptr<HeldTransport> transport = std::make_shared<HeldTransport>();
     QmlViews views;
     int activations = 0;
-    QmlReportWindow window{views, options()};
+    // Read when the window is first wanted.
+    ReportProblem::Config config = setup.config();
+    std::unique_ptr<QmlReportWindow> made;
 
-    ReportWindowOptions options() {
-        return ReportWindowOptions{.config = setup.config(),
-                                   .services = setup.services(transport),
-                                   .activate = [this] { ++activations; }};
+    QmlReportWindow& window() {
+        if (!made)
+            made = std::make_unique<QmlReportWindow>(
+                views, ReportWindowOptions{.config = config,
+                                           .services = setup.services(transport),
+                                           .activate = [this] { ++activations; }});
+        return *made;
+    }
+    // The plain view's report: no content of the app's own, no consent to ask for, and a report page.
+    void usePlainView() {
+        config.content = std::nullopt;
+        config.consent = std::nullopt;
+        config.fallbackPage = "https://reports.example.com/help";
     }
 
     QQuickView& shown(std::optional<std::string> preview = std::nullopt) {
-        window.show(std::move(preview));
+        window().show(std::move(preview));
         settle();
-        return *window.window();
+        return *window().window();
     }
     void settle() {
         loop.runUntilIdle();
         testsupport::processQtEvents();
     }
-    QQuickItem* item(const char* name) { return window.window()->rootObject()->findChild<QQuickItem*>(name); }
+    QQuickItem* item(const char* name) {
+        return window().window()->rootObject()->findChild<QQuickItem*>(name);
+    }
     bool showing(const char* name) {
         auto* found = item(name);
         return found && testsupport::shows(found);
     }
     std::string screen() {
-        for (const char* name : {"writingScreen", "sentScreen", "emailedScreen", "savedScreen", "failedScreen"})
+        for (const char* name :
+             {"writingScreen", "sentScreen", "emailedScreen", "savedScreen", "failedScreen"})
             if (showing(name)) return name;
         return "none";
     }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::keyClick(window.window(), key, modifiers);
+        QTest::keyClick(window().window(), key, modifiers);
         settle();
     }
     void click(QQuickItem* target) {
         ASSERT_TRUE(target);
-        testsupport::clickItem(*window.window(), target);
+        testsupport::clickItem(*window().window(), target);
         settle();
     }
     void type(const std::string& text) {
-        for (char c : text) QTest::keyClick(window.window(), c);
+        for (char c : text) QTest::keyClick(window().window(), c);
         settle();
     }
-    ReportProblem::Model& model() { return *window.presenter()->model(); }
+    ReportProblem::Model& model() { return *window().presenter()->model(); }
+    // Where the bottom of the button titled `title` is in its window.
+    double bottomOf(const char* title) {
+        auto* button = testsupport::showingText(*window().window(), title).at(0);
+        return button->mapToScene(QPointF(0, button->height())).y();
+    }
 };
 
 TEST_F(ReportWindowFixture, OpensOnceAndKeepsTheTextAcrossClosing) {
@@ -130,6 +150,12 @@ TEST_F(ReportWindowFixture, ThePlaceholderTheConsentAndTheButtonStylesFollowTheR
     settle();
     EXPECT_EQ(screen(), "sentScreen");
     EXPECT_EQ(item("reportNumber")->property("text"), "R-5");
+    // The editor that had the keyboard is gone with its screen: Return is the sent screen's Close, and typing
+    // changes nothing.
+    type("x");
+    EXPECT_EQ(model().text(), " It broke");
+    press(Qt::Key_Return);
+    EXPECT_FALSE(window().window()->isVisible());
 }
 
 TEST_F(ReportWindowFixture, EachOutcomeScreenAnswersReturnAndEscape) {
@@ -197,30 +223,103 @@ TEST_F(ReportWindowFixture, CopyShowsCopiedForItsOwnSecondAndAHalf) {
 TEST_F(ReportWindowFixture, ShowInFinderRevealsTheFileOfTheSavedAndEmailedScreens) {
     for (const char* preview : {"saved", "emailed"}) {
         shown(preview);
-        click(testsupport::showingText(*window.window(), "Show in Finder").at(0));
+        click(testsupport::showingText(*window().window(), "Show in Finder").at(0));
     }
     auto file = setup.desktop / QmlReportWindow::previewFile;
     EXPECT_EQ(setup.mac->fileViewer->selections(), (std::vector<sim::FileViewer::Selection>{{file}, {file}}));
     shown("sent");
-    window.presenter()->showFile();
+    window().presenter()->showFile();
     EXPECT_EQ(setup.mac->fileViewer->selections().size(), 2u);
 }
 
+TEST_F(ReportWindowFixture, ThePlainViewSendsWithoutAskingWhenNoConsentIsConfigured) {
+    usePlainView();
+    auto& view = shown();
+    EXPECT_EQ(view.size(), QSize(520, 400));
+    EXPECT_EQ(view.rootObject()->objectName(), "reportView");
+    EXPECT_EQ(screen(), "writingScreen");
+    EXPECT_TRUE(item("reportEditor")->hasActiveFocus());
+    EXPECT_FALSE(showing("consentSwitch"));
+    EXPECT_TRUE(model().sendingAllowed());
+    EXPECT_TRUE(showing("placeholder"));
+    EXPECT_FALSE(item("sendButtonAccent")->isEnabled());
+
+    type("Two icons stayed hidden");
+    // Sending allowed: mail is the plain choice, Send the accent in the configured colours.
+    EXPECT_TRUE(showing("emailButtonOutline"));
+    EXPECT_EQ(item("sendButtonAccent")->property("fillColor").value<QColor>(), QColor("#e79a2b"));
+    press(Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_EQ(transport->pending.size(), 1u);
+    EXPECT_EQ(item("sendButtonAccent")->property("text"), "Sending…");
+    EXPECT_FALSE(item("reportEditor")->isEnabled());
+
+    transport->pending[0](ReportProblem::Answer{200, R"({"id":"R-5"})"});
+    settle();
+    EXPECT_EQ(screen(), "sentScreen");
+    EXPECT_EQ(item("sentThanks")->property("text"),
+              "Thanks. Your report is R-5. If anybody asks about it, that is the number to give them.");
+    press(Qt::Key_Return);
+    EXPECT_FALSE(view.isVisible());
+}
+
+TEST_F(ReportWindowFixture, ThePlainViewsOutcomeScreensSayWhereTheReportIs) {
+    usePlainView();
+    const std::string rest = " Everything you wrote, and what Zorvel attached, is in " +
+                             std::string(QmlReportWindow::previewFile) + " on your Desktop.";
+    // The buttons stand on the bottom margin, however short the text above them.
+    const double bottomMargin = 400 - 22;
+    shown("saved");
+    EXPECT_EQ(screen(), "savedScreen");
+    EXPECT_EQ(bottomOf("Close"), bottomMargin);
+    EXPECT_EQ(item("savedMessage")->property("text").toString().toStdString(),
+              "Could not reach Tamblewick (The Internet connection appears to be offline.)." + rest);
+    EXPECT_TRUE(testsupport::showingText(*window().window(), "Back").empty());
+    click(testsupport::showingText(*window().window(), "Open the Report Page").at(0));
+    EXPECT_EQ(setup.mac->openedUrls->urls(), std::vector<std::string>{"https://reports.example.com/help"});
+    click(testsupport::showingText(*window().window(), "Show in Finder").at(0));
+    EXPECT_EQ(setup.mac->fileViewer->selections().size(), 1u);
+
+    shown("emailed");
+    EXPECT_EQ(screen(), "emailedScreen");
+    EXPECT_EQ(bottomOf("Back"), bottomMargin);
+    EXPECT_EQ(item("savedMessage")->property("text").toString().toStdString(),
+              "A new mail to support@example.com has the report attached." + rest);
+    click(testsupport::showingText(*window().window(), "Back").at(0));
+    EXPECT_EQ(screen(), "writingScreen");
+
+    shown("failed");
+    EXPECT_EQ(screen(), "failedScreen");
+    EXPECT_EQ(bottomOf("Try Again"), bottomMargin);
+    press(Qt::Key_Return);
+    EXPECT_EQ(screen(), "writingScreen") << "Try Again is the default";
+    EXPECT_EQ(model().text(), "");
+    shown("failed");
+    click(item("copyReportButton"));
+    EXPECT_TRUE(setup.pasteboard->string()->starts_with("Zorvel problem report\n"));
+}
+
 TEST_F(ReportWindowFixture, EveryScreenFitsInBothAppearances) {
-    for (bool dark : {false, true}) {
-        views.theme().setDark(dark);
-        for (const char* preview : {"writing", "sent", "emailed", "saved", "failed"}) {
-            // A window on screen would only come forward for the writing screen.
-            if (window.window()) window.window()->hide();
-            auto& view = shown(preview);
-            SCOPED_TRACE(std::string(preview) + (dark ? " dark" : " light"));
-            // A path longer than its line is shortened in the middle, as the Finder does; every other text fits.
-            auto problems = testsupport::textThatDoesNotFit(view.rootObject());
-            std::erase_if(problems, [&](const std::string& problem) {
-                return problem.starts_with("\"" + setup.desktop.string().substr(0, 40)) &&
-                       problem.ends_with(" is cut short");
-            });
-            EXPECT_EQ(problems, std::vector<std::string>{});
+    for (bool plain : {false, true}) {
+        if (plain) {
+            usePlainView();
+            made.reset();
+        }
+        for (bool dark : {false, true}) {
+            views.theme().setDark(dark);
+            for (const char* preview : {"writing", "sent", "emailed", "saved", "failed"}) {
+                // A window on screen would only come forward for the writing screen.
+                if (window().window()) window().window()->hide();
+                auto& view = shown(preview);
+                SCOPED_TRACE(std::string(preview) + (dark ? " dark" : " light") + (plain ? " plain" : ""));
+                // A path longer than its line is shortened in the middle, as the Finder does; every other
+                // text fits.
+                auto problems = testsupport::textThatDoesNotFit(view.rootObject());
+                std::erase_if(problems, [&](const std::string& problem) {
+                    return problem.starts_with("\"" + setup.desktop.string().substr(0, 40)) &&
+                           problem.ends_with(" is cut short");
+                });
+                EXPECT_EQ(problems, std::vector<std::string>{});
+            }
         }
     }
 }

@@ -46,7 +46,6 @@ struct UpdateWindowFixture {
         UpdateWindowOptions options;
         options.view.calendar = LocalCalendar{"en_US", "UTC"};
         options.activate = [this] { ++activations; };
-        options.icon = platform::Image::filled(36, 36, 0x3366ccff, 2);
         return options;
     }
 

@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QQuickView>
 
-#include "Sim/WorkspaceIcons.hpp"
 #include "Zorvel/QmlUpdateWindow.hpp"
 #include "Zorvel/QmlViews.hpp"
 
@@ -68,7 +67,6 @@ bool writeUpdateScreens(const std::filesystem::path& folder) {
         session.setExtraction(0.6);
         zorvel::UpdateWindowOptions options;
         options.view.calendar = zorvel::LocalCalendar{"en_US", "UTC"};
-        options.icon = sim::WorkspaceIcons::genericApplicationIcon();
         zorvel::QmlUpdateWindow window(views, session, std::move(options));
         for (const auto& sample : samples) {
             session.setStage(sample.stage);

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "Platform/FileViewer.hpp"
+#include "Platform/Geometry.hpp"
 #include "Platform/HardwareModel.hpp"
 #include "Platform/MailComposer.hpp"
 #include "Platform/MainBundle.hpp"
@@ -39,8 +40,16 @@ struct Config {
     std::string endpoint{};
     std::function<std::string()> installID{};
     std::function<std::string()> diagnostics{};
+    // The emphasised buttons' fill and label of the plain report view ("#rrggbb").
+    std::string accent = "#e79a2b";
+    std::string onAccent = "#1b1410";
+    // A page the plain view's saved screen offers to open.
     std::optional<std::string> fallbackPage{};
     std::function<void(const std::string&)> record{};
+    // The app's own window content, a view of the shell that shows the report, at `contentSize`; without one
+    // the window shows the plain report view.
+    std::optional<std::string> content{};
+    platform::Size contentSize{};
     std::optional<Consent> consent{};
     std::optional<std::string> supportEmail{};
     std::string example{};

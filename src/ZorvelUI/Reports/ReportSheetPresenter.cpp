@@ -1,5 +1,7 @@
 #include "ZorvelUI/Reports/ReportSheetPresenter.hpp"
 
+#include <filesystem>
+
 #include "Runtime/Time.hpp"
 
 namespace zorvel {
@@ -32,12 +34,18 @@ QString ReportSheetPresenter::phase() const {
     return std::visit(
         [](const auto& phase) -> QString {
             using Phase = std::decay_t<decltype(phase)>;
-            if constexpr (std::is_same_v<Phase, phases::Writing>) return "writing";
-            else if constexpr (std::is_same_v<Phase, phases::Sending>) return "sending";
-            else if constexpr (std::is_same_v<Phase, phases::Sent>) return "sent";
-            else if constexpr (std::is_same_v<Phase, phases::Saved>) return "saved";
-            else if constexpr (std::is_same_v<Phase, phases::Emailed>) return "emailed";
-            else return "failed";
+            if constexpr (std::is_same_v<Phase, phases::Writing>)
+                return "writing";
+            else if constexpr (std::is_same_v<Phase, phases::Sending>)
+                return "sending";
+            else if constexpr (std::is_same_v<Phase, phases::Sent>)
+                return "sent";
+            else if constexpr (std::is_same_v<Phase, phases::Saved>)
+                return "saved";
+            else if constexpr (std::is_same_v<Phase, phases::Emailed>)
+                return "emailed";
+            else
+                return "failed";
         },
         model_->phase());
 }
@@ -49,8 +57,13 @@ QString ReportSheetPresenter::reportID() const {
 
 QString ReportSheetPresenter::file() const {
     if (const auto* saved = std::get_if<phases::Saved>(&model_->phase())) return qt(saved->file.string());
-    if (const auto* emailed = std::get_if<phases::Emailed>(&model_->phase())) return qt(emailed->file.string());
+    if (const auto* emailed = std::get_if<phases::Emailed>(&model_->phase()))
+        return qt(emailed->file.string());
     return {};
+}
+
+QString ReportSheetPresenter::fileName() const {
+    return qt(std::filesystem::path(file().toStdString()).filename().string());
 }
 
 QString ReportSheetPresenter::why() const {
@@ -81,6 +94,11 @@ void ReportSheetPresenter::flipSendingAllowed() {
 void ReportSheetPresenter::showFile() {
     auto path = file();
     if (!path.isEmpty() && services_.finder) services_.finder->selectFiles({path.toStdString()});
+}
+
+void ReportSheetPresenter::openReportPage() {
+    const auto& page = model_->config().fallbackPage;
+    if (page && services_.urls) services_.urls->open(*page);
 }
 
 void ReportSheetPresenter::copyReport() {

@@ -1,12 +1,11 @@
 import QtQuick
 import ZorvelDesign
 
-// The brand strip across the top of a window with a hidden title bar: the app's icon and name on the dark
-// band, clear of the window's buttons, over a honey line.
+// The brand strip across the top of a window with a hidden title bar: the app's mark and name on the dark
+// band, clear of the window's buttons, over a honey line. The mark is drawn as About and the rail draw it, so
+// every window shows the same icon whatever the Mac has on file for the app.
 Column {
     id: strip
-    // The app's icon; an empty square when there is none.
-    property url icon
     width: parent ? parent.width : 0
 
     Rectangle {
@@ -18,24 +17,9 @@ Column {
             anchors.leftMargin: 44
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
-            Image {
+            AppMark {
                 anchors.verticalCenter: parent.verticalCenter
-                width: 18
-                height: 18
-                source: strip.icon
-                sourceSize: Qt.size(36, 36)
-                fillMode: Image.PreserveAspectFit
-                smooth: true
-                Accessible.ignored: true
-                // Where the app has no icon, its place stays marked.
-                Rectangle {
-                    visible: strip.icon.toString() === ""
-                    anchors.fill: parent
-                    radius: 4
-                    color: "transparent"
-                    border.width: 1
-                    border.color: Zorvel.alpha(Zorvel.inkOnEspresso, 0.45)
-                }
+                size: 18
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter

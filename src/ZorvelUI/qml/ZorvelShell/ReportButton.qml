@@ -11,6 +11,9 @@ Item {
     property bool isDefault: false
     property bool isCancel: false
     property real extraLeading: 0
+    // The accent's colours; the palette's honey unless the report's configuration names its own.
+    property color accentFill: Zorvel.honey
+    property color accentInk: Zorvel.inkOnHoney
     readonly property Item shown: accent ? filled : outlined
     signal clicked()
     implicitWidth: shown.implicitWidth
@@ -22,6 +25,8 @@ Item {
         objectName: choice.objectName + "Accent"
         visible: choice.accent
         enabled: choice.enabled
+        fillColor: choice.accentFill
+        labelColor: choice.accentInk
         text: choice.text
         minWidth: choice.minWidth
         leftPadding: 14 + choice.extraLeading

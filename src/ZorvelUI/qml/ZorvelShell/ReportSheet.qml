@@ -9,7 +9,6 @@ Rectangle {
     id: sheet
     // The ReportSheetPresenter of the window's report.
     required property var report
-    property url icon
     readonly property string phase: report.phase
     readonly property bool sending: phase === "sending"
     width: 560
@@ -23,7 +22,6 @@ Rectangle {
     ZorvelWindowStrip {
         id: strip
         width: parent.width
-        icon: sheet.icon
     }
 
     Item {

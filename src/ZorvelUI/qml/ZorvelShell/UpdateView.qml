@@ -9,7 +9,6 @@ Rectangle {
     id: view
     // The UpdateViewModel of the window's session.
     required property var update
-    property url icon
     width: 600
     height: 560
     color: Zorvel.paper
@@ -41,7 +40,6 @@ Rectangle {
     ZorvelWindowStrip {
         id: strip
         width: parent.width
-        icon: view.icon
     }
 
     Column {
