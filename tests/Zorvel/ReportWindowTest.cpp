@@ -131,12 +131,15 @@ TEST_F(ReportWindowFixture, ThePlaceholderTheConsentAndTheButtonStylesFollowTheR
     press(Qt::Key_Return, Qt::ControlModifier);
     EXPECT_TRUE(transport->pending.empty());
 
-    click(item("consentSentence"));
+    click(item("consentSwitch"));
     EXPECT_TRUE(setup.consent);
     EXPECT_TRUE(showing("emailButtonOutline"));
     EXPECT_TRUE(showing("sendButtonAccent"));
 
+    // The switch has the keyboard now; Command-Return is still the window's Send.
+    ASSERT_TRUE(item("consentSwitch")->hasActiveFocus());
     press(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(setup.consent);
     ASSERT_EQ(transport->pending.size(), 1u);
     EXPECT_EQ(screen(), "writingScreen");
     EXPECT_EQ(item("sendButtonAccent")->property("text"), "Sending…");
@@ -244,6 +247,12 @@ TEST_F(ReportWindowFixture, ThePlainViewSendsWithoutAskingWhenNoConsentIsConfigu
     EXPECT_TRUE(showing("placeholder"));
     EXPECT_FALSE(item("sendButtonAccent")->isEnabled());
 
+    // A click anywhere in the box, also well below its one line, gives the editor the keyboard back.
+    item("cancelButton")->forceActiveFocus();
+    auto* box = item("reportTextBox");
+    QTest::mouseClick(&view, Qt::LeftButton, {}, box->mapToScene(QPointF(box->width() / 2, box->height() - 10)).toPoint());
+    settle();
+    EXPECT_TRUE(item("reportEditor")->hasActiveFocus());
     type("Two icons stayed hidden");
     // Sending allowed: mail is the plain choice, Send the accent in the configured colours.
     EXPECT_TRUE(showing("emailButtonOutline"));

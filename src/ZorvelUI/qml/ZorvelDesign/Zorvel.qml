@@ -38,6 +38,11 @@ QtObject {
     function isReturn(key) {
         return key === Qt.Key_Return || key === Qt.Key_Enter;
     }
+    // Whether a focused control takes this key before the window's shortcuts: Return or Enter, but not with
+    // Command (Ctrl here), which stays the window's (Command-Return sends a report).
+    function takesReturn(event) {
+        return isReturn(event.key) && !(event.modifiers & Qt.ControlModifier);
+    }
     // A colour at an opacity: faint fills and tracks.
     function alpha(base, opacity) {
         return Qt.rgba(base.r, base.g, base.b, opacity);

@@ -33,7 +33,7 @@ T.Button {
     opacity: enabled ? 1 : 0.45
 
     Accessible.name: text
-    Keys.onShortcutOverride: event => event.accepted = enabled && Zorvel.isReturn(event.key)
+    Keys.onShortcutOverride: event => event.accepted = enabled && Zorvel.takesReturn(event)
     Keys.onReturnPressed: if (enabled) clicked()
     Keys.onEnterPressed: if (enabled) clicked()
 

@@ -28,7 +28,7 @@ Item {
         else
             clicked();
     }
-    Keys.onShortcutOverride: event => event.accepted = enabled && Zorvel.isReturn(event.key)
+    Keys.onShortcutOverride: event => event.accepted = enabled && Zorvel.takesReturn(event)
     Keys.onSpacePressed: activate()
     Keys.onReturnPressed: activate()
     Keys.onEnterPressed: activate()

@@ -43,7 +43,7 @@ FocusScope {
         list.highlighted = Math.max(0, selectedIndex);
         list.open();
     }
-    Keys.onShortcutOverride: event => event.accepted = enabled && Zorvel.isReturn(event.key)
+    Keys.onShortcutOverride: event => event.accepted = enabled && Zorvel.takesReturn(event)
     Keys.onSpacePressed: open()
     Keys.onReturnPressed: open()
     Keys.onEnterPressed: open()

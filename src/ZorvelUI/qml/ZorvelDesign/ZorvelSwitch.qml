@@ -12,7 +12,7 @@ T.Switch {
     padding: 0
     focusPolicy: Qt.StrongFocus
     Accessible.name: label
-    Keys.onShortcutOverride: event => event.accepted = enabled && Zorvel.isReturn(event.key)
+    Keys.onShortcutOverride: event => event.accepted = enabled && Zorvel.takesReturn(event)
     Keys.onReturnPressed: flip()
     Keys.onEnterPressed: flip()
 

@@ -11,6 +11,9 @@ Rectangle {
     required property var report
     readonly property string phase: report.phase
     readonly property bool sending: phase === "sending"
+    // An outcome screen takes the keyboard from the writing screen's controls, which keep it while hidden:
+    // Return is then the screen's default button, and typing no longer changes the text behind it.
+    onPhaseChanged: if (phase !== "writing" && phase !== "sending") forceActiveFocus()
     width: 560
     height: 500
     color: Zorvel.paper

@@ -2,19 +2,14 @@ import QtQuick
 import ZorvelDesign
 
 // The report's text: an editor over the example while it is empty, held still while the report is on its way.
-// It takes the keyboard each time it comes up and lets go of it when its screen goes, so that keys reach the
-// next screen (Return its default button) and no longer change the text behind it.
+// It takes the keyboard each time it comes up.
 Item {
     id: box
+    objectName: "reportTextBox"
     required property var report
     property color placeholderColor: Zorvel.ink2
 
-    onVisibleChanged: {
-        if (visible)
-            editor.forceActiveFocus();
-        else
-            editor.focus = false;
-    }
+    onVisibleChanged: if (visible) editor.forceActiveFocus()
     Component.onCompleted: if (visible) editor.forceActiveFocus()
 
     Text {
@@ -41,13 +36,15 @@ Item {
         anchors.topMargin: 6
         anchors.bottomMargin: 6
         contentWidth: width
-        contentHeight: editor.implicitHeight
+        contentHeight: editor.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         TextEdit {
             id: editor
             objectName: "reportEditor"
             width: scroller.width
+            // The whole box is the editor, so a click below the last line still starts typing.
+            height: Math.max(implicitHeight, scroller.height)
             topPadding: 5
             leftPadding: 5
             rightPadding: 5
@@ -71,8 +68,7 @@ Item {
                     scroller.contentY = cursorRectangle.y + cursorRectangle.height - scroller.height;
             }
             // Return is a new line here, never the window's default button.
-            Keys.onShortcutOverride: event => event.accepted = Zorvel.isReturn(event.key)
-                                     && !(event.modifiers & Qt.ControlModifier)
+            Keys.onShortcutOverride: event => event.accepted = Zorvel.takesReturn(event)
         }
     }
 }

@@ -13,6 +13,9 @@ Rectangle {
     readonly property string phase: report.phase
     readonly property bool sending: phase === "sending"
     readonly property string app: report.appName
+    // An outcome screen takes the keyboard from the writing screen's controls, which keep it while hidden:
+    // Return is then the screen's default button, and typing no longer changes the text behind it.
+    onPhaseChanged: if (phase !== "writing" && phase !== "sending") forceActiveFocus()
     width: 520
     height: 400
     color: Zorvel.paper
