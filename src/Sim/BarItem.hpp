@@ -27,6 +27,9 @@ struct BarItem {
     bool system = false;
     double length = 22;
     std::string autosaveName;
+    // What its place is saved under without an autosave name: "Item-" and its index among its application's
+    // items when it was made, fixed so that items going away one by one do not shift their siblings' names.
+    std::string indexName;
     Button button;
     StatusItemSpec blueprint;  // Accessibility texts, drag policy, glyph and capture faults
     bool seated = false;

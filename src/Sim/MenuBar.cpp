@@ -80,10 +80,12 @@ ItemId MenuBar::addItem(platform::ProcessId owner, const StatusItemSpec& bluepri
     item.system = app && app->blueprint.system;
     item.length = blueprint.length;
     item.autosaveName = blueprint.autosaveName.value_or("");
+    auto& siblings = itemsByOwner_[owner];
+    item.indexName = "Item-" + std::to_string(siblings.size());
     item.blueprint = blueprint;
     auto id = item.id;
     items_.emplace(id, std::move(item));
-    itemsByOwner_[owner].push_back(id);
+    siblings.push_back(id);
     changed();
     if (seatNow) {
         auto& stored = items_.at(id);
@@ -103,6 +105,15 @@ void MenuBar::scheduleSeating(ItemId id) {
                     [id](World& world) { world.menuBar().seat(id); });
 }
 
+std::optional<double> MenuBar::rememberedOffsetOf(const BarItem& item) const {
+    auto key = appKeyOf(item);
+    if (!key) return std::nullopt;
+    auto app = remembered_.find(*key);
+    if (app == remembered_.end()) return std::nullopt;
+    auto found = app->second.find(savedNameOf(item));
+    return found == app->second.end() ? std::nullopt : std::optional(found->second);
+}
+
 void MenuBar::seat(ItemId id) {
     auto guard = world_.lock();
     auto it = items_.find(id);
@@ -110,15 +121,7 @@ void MenuBar::seat(ItemId id) {
     auto& item = it->second;
     auto& order = item.system ? systemOrder_ : order_;
     std::size_t index = 0;
-    auto key = appKeyOf(item);
-    std::optional<double> remembered;
-    if (key) {
-        auto app = remembered_.find(*key);
-        if (app != remembered_.end()) {
-            auto found = app->second.find(savedNameOf(item));
-            if (found != app->second.end()) remembered = found->second;
-        }
-    }
+    auto remembered = rememberedOffsetOf(item);
     if (remembered) {
         // Right of the nearest item (going leftwards) whose right edge lies at least as far from the end.
         for (std::size_t i = order.size(); i-- > 0;) {
@@ -137,23 +140,31 @@ void MenuBar::seat(ItemId id) {
 
 void MenuBar::removeItem(ItemId id) {
     auto guard = world_.lock();
+    // As a Mac saves an item's place when it goes away, for the next launch.
+    if (auto it = items_.find(id); it != items_.end() && it->second.seated) rememberPosition(id);
+    eraseItem(id);
+}
+
+void MenuBar::removeItemsOf(platform::ProcessId owner) {
+    auto guard = world_.lock();
+    // Every place is saved before any item goes, since one leaving moves the places of those left of it.
+    auto ids = itemsOf(owner);
+    for (auto id : ids)
+        if (items_.at(id).seated) rememberPosition(id);
+    for (auto id : ids) eraseItem(id);
+}
+
+void MenuBar::eraseItem(ItemId id) {
     auto it = items_.find(id);
     if (it == items_.end()) return;
     if (auto owned = itemsByOwner_.find(it->second.owner); owned != itemsByOwner_.end()) {
         std::erase(owned->second, id);
         if (owned->second.empty()) itemsByOwner_.erase(owned);
     }
-    // As a Mac saves an item's place when its application quits, for the next launch.
-    if (it->second.seated) rememberPosition(id);
     items_.erase(it);
     std::erase(order_, id);
     std::erase(systemOrder_, id);
     changed();
-}
-
-void MenuBar::removeItemsOf(platform::ProcessId owner) {
-    auto guard = world_.lock();
-    for (auto id : itemsOf(owner)) removeItem(id);
 }
 
 void MenuBar::setLength(ItemId id, double length) {
@@ -370,10 +381,14 @@ std::vector<PlacedItem> MenuBar::computePlacedItems() const {
 
 std::optional<PlacedItem> MenuBar::placed(ItemId id) const {
     auto guard = world_.lock();
+    const auto* found = findPlaced(id);
+    return found ? std::optional(*found) : std::nullopt;
+}
+
+const PlacedItem* MenuBar::findPlaced(ItemId id) const {
     const auto& current = layout();
     auto found = current.index.find(id);
-    if (found == current.index.end()) return std::nullopt;
-    return current.items[found->second];
+    return found == current.index.end() ? nullptr : &current.items[found->second];
 }
 
 std::optional<platform::StatusItemWindow> MenuBar::window(ItemId id) const {
@@ -505,19 +520,20 @@ void MenuBar::rememberPosition(ItemId id) {
     const auto& item = items_.at(id);
     auto key = appKeyOf(item);
     auto offset = offsetOf(id);
-    if (key && offset) remembered_[*key][savedNameOf(item)] = *offset;
+    if (!key || !offset) return;
+    // An application's items are seated one by one in the order they were made, each against the bar as it
+    // is then: the place saved leaves out its siblings made after it that stand right of it, which are not
+    // there yet when it comes back.
+    const auto* self = findPlaced(id);
+    for (auto sibling : itemsOf(item.owner)) {
+        const auto* other = sibling > id ? findPlaced(sibling) : nullptr;
+        if (self && other && other->frame.minX() >= self->frame.maxX()) *offset -= other->frame.width() + itemGap();
+    }
+    remembered_[*key][savedNameOf(item)] = *offset;
 }
 
 std::string MenuBar::savedNameOf(const BarItem& item) const {
-    if (!item.autosaveName.empty()) return item.autosaveName;
-    // An item without an autosave name of its own is saved as the Mac names it: "Item-" and its index among
-    // its application's items.
-    std::size_t index = 0;
-    if (auto owned = itemsByOwner_.find(item.owner); owned != itemsByOwner_.end()) {
-        auto at = std::ranges::find(owned->second, item.id);
-        index = static_cast<std::size_t>(at - owned->second.begin());
-    }
-    return "Item-" + std::to_string(index);
+    return item.autosaveName.empty() ? item.indexName : item.autosaveName;
 }
 
 std::optional<std::string> MenuBar::appKeyOf(const BarItem& item) const {

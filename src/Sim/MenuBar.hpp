@@ -19,8 +19,9 @@ class World;
 // leftwards, the system's items first, then every other item in the bar's order, with the spacing between
 // neighbours. A length change keeps the item's right edge and shifts everything on its left; items pushed
 // past the left edge keep their order and get negative x. New items are seated after a delay, at their
-// remembered position when their autosave name (or, without one, "Item-" and their index) has one, else at
-// the left end; an item's position is remembered when it is seated, dragged or removed.
+// remembered position when their autosave name (or, without one, "Item-" and their index among their
+// application's items when made) has one, else at the left end; an item's position is remembered when it is
+// seated, dragged or removed.
 //
 // From OS 27 on the menu-bar agent draws the bar on every display (MenuBarAgent); the items' windows and
 // Accessibility frames follow the agent's layout of the main display, each item as wide as its length plus
@@ -131,6 +132,7 @@ private:
         std::map<ItemId, std::size_t> index;
     };
     const Layout& layout() const;
+    const PlacedItem* findPlaced(ItemId id) const;  // in layout(), valid until the bar changes
     std::vector<PlacedItem> computePlacedItems() const;
     void changed();
     // The bar comes down once the pointer has rested at the top since `since`.
@@ -147,8 +149,10 @@ private:
     std::vector<ItemId> drawOrder() const;  // system items and others, left to right
     void seat(ItemId id);
     void scheduleSeating(ItemId id);
+    void eraseItem(ItemId id);
     void rememberPosition(ItemId id);
     std::string savedNameOf(const BarItem& item) const;
+    std::optional<double> rememberedOffsetOf(const BarItem& item) const;
     std::optional<std::string> appKeyOf(const BarItem& item) const;
     std::optional<double> offsetOf(ItemId id) const;
     double followingSystemSpacing(double scenarioValue) const;

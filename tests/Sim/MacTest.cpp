@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "Runtime/Files.hpp"
 #include "Runtime/VirtualLoop.hpp"
@@ -130,6 +131,52 @@ TEST(Mac, ARelaunchedApplicationsItemsComeBackAtTheirPlaces) {
     world.applications().launch("org.pqrs.Karabiner-Menu");
     loop.advance(rt::seconds(2));
     EXPECT_EQ(placeOf("org.pqrs.Karabiner-Menu"), before);
+}
+
+// An application with several unnamed items gets each back at its own place, whichever of them stood on the
+// right, though they go away one by one when it quits and are seated one by one when it comes back.
+TEST(Mac, ARelaunchedApplicationsUnnamedItemsComeBackUnswapped) {
+    const std::string bundle = "org.pqrs.Karabiner-Menu";
+    for (bool swappedByADrag : {false, true}) {
+        SCOPED_TRACE(swappedByADrag ? "after a drag" : "as launched");
+        rt::VirtualLoop loop;
+        testsupport::TemporaryFolder home;
+        auto scenario = sim::defaultScenario();
+        auto karabiner = std::ranges::find(scenario.applications, std::optional(bundle),
+                                           &sim::ApplicationSpec::bundleIdentifier);
+        ASSERT_NE(karabiner, scenario.applications.end());
+        karabiner->items = {karabiner->items.at(0), karabiner->items.at(0)};
+        karabiner->items[1].length = 18;
+        auto mac = sim::Mac::create(loop, home.path(), scenario);
+        loop.advance(rt::seconds(1));
+        auto& world = *mac->world;
+        auto& bar = world.menuBar();
+        // The right edges of the application's items by their lengths, which tell them apart.
+        auto places = [&] {
+            std::map<double, double> byLength;
+            auto pid = world.applications().pidOf(bundle);
+            for (const auto& placed : bar.placedItems())
+                if (pid && placed.owner == *pid) byLength[placed.frame.width()] = placed.frame.maxX();
+            return byLength;
+        };
+        if (swappedByADrag) {
+            auto pid = world.applications().pidOf(bundle);
+            ASSERT_TRUE(pid);
+            auto left = bar.placed(bar.itemsOf(*pid).at(0));
+            auto right = bar.placed(bar.itemsOf(*pid).at(1));
+            ASSERT_TRUE(left && right);
+            if (left->frame.maxX() > right->frame.maxX()) std::swap(left, right);
+            bar.moveItem(left->id, {right->frame.maxX() - 1, left->globalFrame.midY()});
+            ASSERT_GT(bar.placed(left->id)->frame.maxX(), bar.placed(right->id)->frame.maxX());
+        }
+        const auto before = places();
+        ASSERT_EQ(before.size(), 2u);
+        world.applications().quit(bundle);
+        loop.advance(rt::seconds(1));
+        world.applications().launch(bundle);
+        loop.advance(rt::seconds(2));
+        EXPECT_EQ(places(), before);
+    }
 }
 
 }  // namespace
