@@ -21,6 +21,7 @@
 #include "Sim/LocationAuthorization.hpp"
 #include "Sim/NotificationCenter.hpp"
 #include "Sim/ThisApplication.hpp"
+#include "SimDesktop/ChoiceBox.hpp"
 #include "SimDesktop/DesignTokens.hpp"
 
 namespace simdesktop {
@@ -196,7 +197,7 @@ void SidePanel::applyPower() {
 
 void SidePanel::buildNetworkAndFocus(QVBoxLayout* column) {
     auto* layout = card(column, "Wi-Fi and Focus");
-    auto* wifi = new QComboBox(this);
+    auto* wifi = new ChoiceBox(this);
     wifi->setObjectName("wifi");
     wifi->addItem("Not connected");
     for (const char* network : networks) wifi->addItem(QString::fromUtf8(network));
@@ -232,7 +233,7 @@ void SidePanel::buildPermissions(QVBoxLayout* column) {
         auto* title = new QLabel(label, this);
         title->setObjectName("secondary");
         layout->addWidget(title);
-        auto* box = new QComboBox(this);
+        auto* box = new ChoiceBox(this);
         box->setObjectName(objectName);
         for (const char* entry : entries) box->addItem(entry);
         connect(box, &QComboBox::currentIndexChanged, this, std::move(chosen));

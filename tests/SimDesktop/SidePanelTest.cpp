@@ -1,6 +1,9 @@
+#include <cstdlib>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -10,6 +13,7 @@
 #include <QQuickView>
 
 #include "DesktopFixture.hpp"
+#include "SimDesktop/DesignTokens.hpp"
 #include "SimDesktop/SidePanel.hpp"
 
 namespace desktoptest {
@@ -154,6 +158,22 @@ TEST_F(SidePanelTest, TheWheelChangesAChoiceOnlyWhenItHasTheKeyboard) {
     ASSERT_TRUE(wifi.hasFocus());
     turn(wifi);
     EXPECT_NE(wifi.currentIndex(), network);
+}
+
+// The drop-down of every choice shows a chevron in the panel's secondary ink on the box's card ground.
+TEST_F(SidePanelTest, EveryChoiceShowsItsChevron) {
+    const QColor ground = simdesktop::DesignTokens().color("card");
+    for (auto* box : window->sidePanel().findChildren<QComboBox*>()) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const QImage picture = box->grab().toImage();
+        // The drop-down's width in the style sheet, inside the box's frame.
+        const QRect dropDown(picture.width() - 24, 2, 22, picture.height() - 4);
+        int inked = 0;
+        for (int y = dropDown.top(); y <= dropDown.bottom(); ++y)
+            for (int x = dropDown.left(); x <= dropDown.right(); ++x)
+                if (std::abs(QColor(picture.pixel(x, y)).lightness() - ground.lightness()) > 60) ++inked;
+        EXPECT_GE(inked, 6);
+    }
 }
 
 }  // namespace
