@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "MenuBarEngine/HidingRetry.hpp"
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 #include "Runtime/MainThread.hpp"
 #include "Runtime/Sleep.hpp"
@@ -107,7 +108,7 @@ rt::Task<std::optional<rt::Duration>> ClassicEngine::tuckRecoveryTurn(int attemp
     if (revealing) {
         if (hidingRefused_) {
             showEverythingForRecovery();
-            co_return rt::seconds(0.7);
+            co_return HidingRetry::settle;
         }
     } else {
         bool recovered = false;
@@ -120,10 +121,7 @@ rt::Task<std::optional<rt::Duration>> ClassicEngine::tuckRecoveryTurn(int attemp
 
 rt::Task<void> ClassicEngine::tuckRecoveryAttempt(int attempt, bool* recovered) {
     const bool safe = separatorController_->iconIsSafelyRightmost();
-    diagnostics_.append("events.jsonl", {{"kind", "tuck-recovery"},
-                                         {"attempt", attempt},
-                                         {"iconSafelyRightmost", safe},
-                                         {"geometry", separatorController_->geometry()}});
+    diagnostics_.append("events.jsonl", HidingRetry::attemptRecord(attempt, safe, separatorController_->geometry()));
     if (!safe) co_return;
     co_await setHiddenRevealed(false, false, "tuck-recovery", false);
     *recovered = !hidingRefused_;
@@ -135,11 +133,8 @@ rt::Task<void> ClassicEngine::retryHiding() {
     tuckRecovery_.cancel();
     rehideTask_.cancel();
     showEverythingForRecovery();
-    diagnostics_.append("events.jsonl", {{"kind", "tuck-recovery"},
-                                         {"attempt", 0},
-                                         {"reason", "asked for"},
-                                         {"geometry", separatorController_->geometry()}});
-    co_await rt::sleep(rt::seconds(0.7));
+    diagnostics_.append("events.jsonl", HidingRetry::askedForRecord(separatorController_->geometry()));
+    co_await rt::sleep(HidingRetry::settle);
     co_await setHiddenRevealed(false, false, "retry-hiding", false);
 }
 

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <utility>
 
+#include "MenuBarEngine/HidingRetry.hpp"
 #include "MenuBarEngineGoldenGate/GoldenGateEngine.hpp"
 #include "Runtime/MainThread.hpp"
 #include "Runtime/Sleep.hpp"
@@ -11,7 +12,6 @@ namespace zorvel::goldengate {
 
 namespace {
 
-constexpr auto settleBeforeTuck = rt::seconds(0.7);
 constexpr auto framesWithin = rt::seconds(3);
 constexpr auto framesLookEvery = rt::seconds(0.1);
 constexpr auto menusReadWithin = rt::seconds(0.4);
@@ -48,15 +48,12 @@ rt::Task<std::optional<rt::Duration>> GoldenGateEngine::tuckRecoveryTurn(std::in
     if (revealing) {
         if (hidingRefused_) {
             showEverythingForRecovery();
-            co_return settleBeforeTuck;
+            co_return HidingRetry::settle;
         }
     } else {
         const bool safe = separators_.iconIsSafelyRightmost();
         if (attempt < loggedAttempts || attempt % 10 == 0)
-            diagnostics_.append("events.jsonl", {{"kind", "tuck-recovery"},
-                                                 {"attempt", attempt},
-                                                 {"iconSafelyRightmost", safe},
-                                                 {"geometry", separators_.geometry()}});
+            diagnostics_.append("events.jsonl", HidingRetry::attemptRecord(attempt, safe, separators_.geometry()));
         if (safe) co_await setHiddenRevealed(false, false, "tuck-recovery", false);
         if (!safe || hidingRefused_) co_return backOff(attempt);
     }
@@ -72,11 +69,8 @@ rt::Task<void> GoldenGateEngine::retryHiding() {
     tuckRecovery_.cancel();
     rehideTask_.cancel();
     showEverythingForRecovery();
-    diagnostics_.append("events.jsonl", {{"kind", "tuck-recovery"},
-                                         {"attempt", 0},
-                                         {"reason", "asked for"},
-                                         {"geometry", separators_.geometry()}});
-    co_await rt::sleep(settleBeforeTuck);
+    diagnostics_.append("events.jsonl", HidingRetry::askedForRecord(separators_.geometry()));
+    co_await rt::sleep(HidingRetry::settle);
     co_await setHiddenRevealed(false, false, "retry-hiding", false);
 }
 
