@@ -140,6 +140,49 @@ TEST_F(Seating, ARequestDuringARunIsDroppedAndTypingThatNeverStopsEndsTheRunWith
     expectRunOver();
 }
 
+TEST_F(Seating, TypingThatNeverStopsFailsTheRunWithoutADragAndItIsRetriedTwelveSecondsLater) {
+    mac.start(mac.wanted());
+    splitTheHiddenChain();
+    auto typing = rt::spawn(mac.loop, engine().seatSpacers("chain-split", true));
+    for (int i = 0; i < 310; ++i) {
+        mac.world->input().noteInput(platform::EventType::keyDown);
+        mac.loop.advance(rt::seconds(0.1));
+    }
+    ASSERT_TRUE(typing.isFinished());
+    EXPECT_EQ(seatings().back()["action"], "none: input never went idle");
+    EXPECT_FALSE(seatings().back().contains("moves"));
+    EXPECT_FALSE(engine().separatorController().chainsAreWhole()) << "nothing was dragged";
+    expectRunOver();
+    mac.loop.advance(rt::seconds(11));
+    EXPECT_EQ(seatings().size(), 1u);
+    mac.loop.advance(rt::seconds(10));
+    ASSERT_EQ(seatings().size(), 2u);
+    EXPECT_EQ(seatings().back()["trigger"], "unseated-retry");
+    EXPECT_EQ(seatings().back()["chainsWhole"], true);
+}
+
+TEST_F(Seating, EveryWayOutOfARunGivesTheCursorAndTheBarBack) {
+    mac.start(mac.wanted());
+    splitTheHiddenChain();
+    // Cancelled between two drags, with the cursor still borrowed.
+    auto cancelled = rt::spawn(mac.loop, engine().seatSpacers("chain-split", true));
+    ASSERT_TRUE(mac.loop.runUntil([&] { return !mac.world->input().associated(); }, rt::seconds(20)));
+    cancelled.cancel();
+    mac.loop.advance(rt::seconds(3));
+    EXPECT_TRUE(cancelled.isFinished());
+    expectRunOver();
+
+    // Without Accessibility, and already seated.
+    mac.world->faults().accessibilityUntrusted = true;
+    mac.run(engine().seatSpacers("launch", false));
+    expectRunOver();
+    mac.world->faults().accessibilityUntrusted = false;
+    mac.run(engine().seatSpacers("chain-split", true));
+    mac.run(engine().seatSpacers("icon-unhidden", false));
+    EXPECT_EQ(seatings().back()["action"], "none: already seated");
+    expectRunOver();
+}
+
 TEST_F(Seating, ARunBegunDuringARevealHeldOpenRevealsAgainHeldOpen) {
     mac.start(mac.wanted());
     splitTheHiddenChain();
