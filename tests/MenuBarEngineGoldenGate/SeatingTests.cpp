@@ -25,6 +25,13 @@ struct Seating : ::testing::Test {
         mac.loop.advance(rt::seconds(1));
         ASSERT_FALSE(engine().separatorController().chainsAreWhole());
     }
+    // The person presses a key every 0.1 s, that many times.
+    void keepTyping(int keys) {
+        for (int i = 0; i < keys; ++i) {
+            mac.world->input().noteInput(platform::EventType::keyDown);
+            mac.loop.advance(rt::seconds(0.1));
+        }
+    }
     std::vector<rt::json::Value> seatings() const { return mac.log("reconcile-log.jsonl", "seat-spacers"); }
     void expectRunOver() {
         EXPECT_FALSE(engine().reconcileInFlight());
@@ -130,10 +137,7 @@ TEST_F(Seating, ARequestDuringARunIsDroppedAndTypingThatNeverStopsEndsTheRunWith
 
     splitTheHiddenChain();
     auto typing = rt::spawn(mac.loop, engine().seatSpacers("chain-split", true));
-    for (int i = 0; i < 320; ++i) {
-        mac.world->input().noteInput(platform::EventType::keyDown);
-        mac.loop.advance(rt::seconds(0.1));
-    }
+    keepTyping(320);
     ASSERT_TRUE(typing.isFinished());
     EXPECT_EQ(seatings().back()["action"], "none: input never went idle");
     EXPECT_EQ(engine().lastVerdict(), "spacers unseated");
@@ -144,18 +148,15 @@ TEST_F(Seating, TypingThatNeverStopsFailsTheRunWithoutADragAndItIsRetriedTwelveS
     mac.start(mac.wanted());
     splitTheHiddenChain();
     auto typing = rt::spawn(mac.loop, engine().seatSpacers("chain-split", true));
-    for (int i = 0; i < 310; ++i) {
-        mac.world->input().noteInput(platform::EventType::keyDown);
-        mac.loop.advance(rt::seconds(0.1));
-    }
+    keepTyping(310);
     ASSERT_TRUE(typing.isFinished());
     EXPECT_EQ(seatings().back()["action"], "none: input never went idle");
     EXPECT_FALSE(seatings().back().contains("moves"));
     EXPECT_FALSE(engine().separatorController().chainsAreWhole()) << "nothing was dragged";
     expectRunOver();
-    mac.loop.advance(rt::seconds(11));
-    EXPECT_EQ(seatings().size(), 1u);
     mac.loop.advance(rt::seconds(10));
+    EXPECT_EQ(seatings().size(), 1u);
+    mac.loop.advance(rt::seconds(11));
     ASSERT_EQ(seatings().size(), 2u);
     EXPECT_EQ(seatings().back()["trigger"], "unseated-retry");
     EXPECT_EQ(seatings().back()["chainsWhole"], true);
