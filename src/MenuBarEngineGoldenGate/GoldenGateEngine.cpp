@@ -5,7 +5,6 @@
 #include "MenuBarEngine/StatusItemGeometry.hpp"
 #include "Runtime/MainThread.hpp"
 #include "Runtime/SpawnFor.hpp"
-#include "Runtime/Unexpected.hpp"
 
 namespace zorvel::goldengate {
 
@@ -54,10 +53,6 @@ std::string GoldenGateEngine::ownBundleIdentifier() const {
 
 std::vector<platform::Rect> GoldenGateEngine::screenFrames() const {
     return StatusItemGeometry::screenFrames(*services_.screens);
-}
-
-void GoldenGateEngine::logUnexpected(std::exception_ptr exception, std::source_location where) const {
-    services_.systemLog->write("Zorvel: " + rt::describeUnexpected(exception, where));
 }
 
 std::optional<platform::Rect> GoldenGateEngine::iconFrame() const {

@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <set>
 #include <string>
 #include <vector>
@@ -225,8 +224,6 @@ private:
 
     rt::Date now() const { return rt::Date::fromWallTime(loop_.wallNow()); }
     double secondsSince(rt::Date date) const { return now().sinceReference - date.sinceReference; }
-    // Writes what a long-lived loop's turn did not expect to the system log; the loop goes on.
-    void logUnexpected(std::exception_ptr exception, std::source_location where = std::source_location::current()) const;
     std::vector<platform::Rect> screenFrames() const;
     // The app's own bundle identifier, which owns its cells on the drawn bars.
     std::string ownBundleIdentifier() const;
@@ -237,14 +234,12 @@ private:
     void scheduleRefresh();
     void displayParametersChanged();
     rt::Task<std::optional<bool>> iconDrawn();
-    static rt::Task<void> pollLoop(std::weak_ptr<GoldenGateEngine> weak);
-    static rt::Task<void> watchdogLoop(std::weak_ptr<GoldenGateEngine> weak);
     // Misses of the icon in a row, and the ticks that were not stood down.
     struct WatchdogCount {
         int misses = 0;
         int ticks = 0;
     };
-    rt::Task<WatchdogCount> watchdogTick(WatchdogCount count);
+    rt::Task<void> watchdogTick();
     rt::Task<std::optional<BarSnapshot>> readBars() const;
 
     // Refresh (GoldenGateEngineRefresh.cpp).
@@ -282,7 +277,8 @@ private:
         std::vector<rt::json::Value> displays;  // one record per display compared with the plan
     };
     void scheduleVerification(Mode mode, std::string reason, int attempt);
-    static rt::Task<void> verifyLater(std::weak_ptr<GoldenGateEngine> weak, Mode mode, std::string reason, int attempt);
+    // Look 1 of the tuck, and when it finds the tuck bad, look 2: the wait before it, or nothing once judged.
+    rt::Task<std::optional<rt::Duration>> verificationTurn(Mode mode, std::string reason, int attempt, int look);
     // Compares the drawn bars with the plan of the chain the mode lengthens, display by display.
     Assessment assess(const std::optional<BarSnapshot>& snapshot, Mode mode);
     void judge(const std::optional<BarSnapshot>& snapshot, Mode mode, const std::string& reason, int attempt);
@@ -318,7 +314,9 @@ private:
     rt::Task<void> retrySeating(int attempt);
     // After a refused tuck, at most twice until a tuck is accepted: seats once the displays are quiet.
     void selfHealAfterRefusal();
-    static rt::Task<void> selfHeal(std::weak_ptr<GoldenGateEngine> weak);
+    // Once the displays have been quiet long enough, seats the spacers if hiding is still refused; else the
+    // wait before looking again.
+    rt::Task<std::optional<rt::Duration>> selfHealTurn();
     rt::Task<void> reseatShownIcon();
 
     // Reorder runs (GoldenGateEngineReconcile.cpp).
@@ -453,6 +451,7 @@ private:
     rt::TaskSlot tuckRecovery_;
     LaunchTuck launchTuck_ = LaunchTuck::pending;
     rt::Date watchdogStandDownUntil_ = rt::Date::distantPast();
+    WatchdogCount watchdogCount_;
 
     // Timers, observers and the changes they watch.
     rt::TaskSlot pollTask_;

@@ -1,9 +1,9 @@
 #include "MenuBarEngine/StatusItemGeometry.hpp"
+#include "MenuBarEngine/Unexpected.hpp"
 #include "MenuBarEngineGoldenGate/BarReader.hpp"
 #include "MenuBarEngineGoldenGate/GoldenGateEngine.hpp"
 #include "Runtime/Background.hpp"
 #include "Runtime/MainThread.hpp"
-#include "Runtime/Sleep.hpp"
 #include "Runtime/SpawnFor.hpp"
 
 namespace zorvel::goldengate {
@@ -28,37 +28,17 @@ rt::Task<void> GoldenGateEngine::start() {
     co_await tuckAsSoonAsTheBarIsLaidOut();
     co_await refresh();
     installObservers();
-    std::weak_ptr<GoldenGateEngine> weak = self;
-    pollTask_.replace(rt::spawn(loop_, pollLoop(weak)));
-    watchdogTask_.replace(rt::spawn(loop_, watchdogLoop(weak)));
+    // Each turn's failure is logged and the loop goes on.
+    pollTask_.replace(rt::spawnEvery(loop_, pollInterval, weak_from_this(), [](GoldenGateEngine& engine) {
+        return guarded(engine.refresh(), engine.services_.systemLog.get());
+    }));
+    watchdogTask_.replace(rt::spawnEvery(loop_, watchdogInterval, weak_from_this(), [](GoldenGateEngine& engine) {
+        return guarded(engine.watchdogTick(), engine.services_.systemLog.get());
+    }));
 }
 
-rt::Task<void> GoldenGateEngine::pollLoop(std::weak_ptr<GoldenGateEngine> weak) {
-    while (co_await rt::sleep(pollInterval) == rt::Slept::ranOut) {
-        auto self = weak.lock();
-        if (!self) co_return;
-        try {
-            co_await self->refresh();
-        } catch (...) {
-            self->logUnexpected(std::current_exception());
-        }
-    }
-}
-
-rt::Task<void> GoldenGateEngine::watchdogLoop(std::weak_ptr<GoldenGateEngine> weak) {
-    WatchdogCount count;
-    while (co_await rt::sleep(watchdogInterval) == rt::Slept::ranOut) {
-        auto self = weak.lock();
-        if (!self) co_return;
-        try {
-            count = co_await self->watchdogTick(count);
-        } catch (...) {
-            self->logUnexpected(std::current_exception());
-        }
-    }
-}
-
-rt::Task<GoldenGateEngine::WatchdogCount> GoldenGateEngine::watchdogTick(WatchdogCount count) {
+rt::Task<void> GoldenGateEngine::watchdogTick() {
+    auto& count = watchdogCount_;
     auto self = shared_from_this();
     publishHidingBlockedIfChanged();
     if (seatWhenTrusted_ && services_.accessibility->isProcessTrusted()) {
@@ -68,7 +48,7 @@ rt::Task<GoldenGateEngine::WatchdogCount> GoldenGateEngine::watchdogTick(Watchdo
     }
     if (now() < watchdogStandDownUntil_ || secondsSince(lastDisplayChange_) < displayChangeQuiet) {
         count.misses = 0;
-        co_return count;
+        co_return;
     }
     ++count.ticks;
     bool missed = !separators_.iconIsOnScreen();
@@ -83,7 +63,6 @@ rt::Task<GoldenGateEngine::WatchdogCount> GoldenGateEngine::watchdogTick(Watchdo
         diagnostics_.append("events.jsonl", {{"kind", "watchdog-miss"}, {"geometry", separators_.geometry()}});
         co_await setHiddenRevealed(true, false, "watchdog: icon off-screen", false);
     }
-    co_return count;
 }
 
 rt::Task<std::optional<BarSnapshot>> GoldenGateEngine::readBars() const {

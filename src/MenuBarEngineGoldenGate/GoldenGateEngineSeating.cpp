@@ -10,6 +10,7 @@
 #include "Runtime/MainThread.hpp"
 #include "Runtime/Sleep.hpp"
 #include "Runtime/SpawnFor.hpp"
+#include "Runtime/SpawnTurns.hpp"
 
 namespace zorvel::goldengate {
 
@@ -295,21 +296,13 @@ rt::Task<void> GoldenGateEngine::retrySeating(int attempt) {
 void GoldenGateEngine::selfHealAfterRefusal() {
     if (selfHealAttempts_ >= selfHealsAllowed) return;
     ++selfHealAttempts_;
-    followUps_.add(rt::spawn(loop_, selfHeal(weak_from_this())));
+    followUps_.add(rt::spawnTurns(loop_, selfHealAfter, weak_from_this(), &GoldenGateEngine::selfHealTurn));
 }
 
-rt::Task<void> GoldenGateEngine::selfHeal(std::weak_ptr<GoldenGateEngine> weak) {
-    co_await rt::sleep(selfHealAfter);
-    while (true) {
-        auto self = weak.lock();
-        if (!self) co_return;
-        if (self->secondsSince(self->lastDisplayChange_) >= selfHealQuietAfterDisplayChange) break;
-        const auto slept = co_await rt::sleep(selfHealLookEvery);
-        if (slept == rt::Slept::cancelled) co_return;
-    }
-    auto self = weak.lock();
-    if (!self || !self->hidingRefused_) co_return;
-    co_await self->seatSpacers("tuck-refused-self-heal", false);
+rt::Task<std::optional<rt::Duration>> GoldenGateEngine::selfHealTurn() {
+    if (secondsSince(lastDisplayChange_) < selfHealQuietAfterDisplayChange) co_return selfHealLookEvery;
+    if (hidingRefused_) co_await seatSpacers("tuck-refused-self-heal", false);
+    co_return std::nullopt;
 }
 
 void GoldenGateEngine::setIconVisible(bool visible) {

@@ -1,10 +1,11 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "MenuBarEngineGoldenGate/GoldenGateEngine.hpp"
 #include "MenuBarEngineGoldenGate/TuckCheck.hpp"
-#include "Runtime/Sleep.hpp"
 #include "Runtime/SpawnFor.hpp"
+#include "Runtime/SpawnTurns.hpp"
 
 namespace zorvel::goldengate {
 
@@ -29,25 +30,21 @@ constexpr double rightEdgeStep = 48;
 }  // namespace
 
 void GoldenGateEngine::scheduleVerification(Mode mode, std::string reason, int attempt) {
-    verifyTask_.replace(rt::spawn(loop_, verifyLater(weak_from_this(), mode, std::move(reason), attempt)));
+    // One look, and when it finds the tuck bad, a second one: the agent may still be laying the bar out.
+    auto looks = [mode, reason = std::move(reason), attempt, look = 0](GoldenGateEngine& engine) mutable {
+        return engine.verificationTurn(mode, reason, attempt, ++look);
+    };
+    verifyTask_.replace(rt::spawnTurns(loop_, checkAfter, weak_from_this(), std::move(looks)));
 }
 
-rt::Task<void> GoldenGateEngine::verifyLater(std::weak_ptr<GoldenGateEngine> weak, Mode mode,
-                                             std::string reason, int attempt) {
-    // One look, and when it finds the tuck bad, a second one: the agent may still be laying the bar out.
-    for (int look = 0; look < 2; ++look) {
-        const auto slept = co_await rt::sleep(checkAfter);
-        if (slept == rt::Slept::cancelled) co_return;
-        auto self = weak.lock();
-        if (!self) co_return;
-        const auto snapshot = co_await self->readBars();
-        const bool cancelled = co_await rt::isCancelled();
-        if (cancelled || self->separators_.mode() != mode) co_return;
-        if (look == 1 || !self->assess(snapshot, mode).bad) {
-            self->judge(snapshot, mode, reason, attempt);
-            co_return;
-        }
-    }
+rt::Task<std::optional<rt::Duration>> GoldenGateEngine::verificationTurn(Mode mode, std::string reason, int attempt,
+                                                                         int look) {
+    const auto snapshot = co_await readBars();
+    const bool cancelled = co_await rt::isCancelled();
+    if (cancelled || separators_.mode() != mode) co_return std::nullopt;
+    if (look == 1 && assess(snapshot, mode).bad) co_return checkAfter;
+    judge(snapshot, mode, reason, attempt);
+    co_return std::nullopt;
 }
 
 GoldenGateEngine::Assessment GoldenGateEngine::assess(const std::optional<BarSnapshot>& snapshot, Mode mode) {

@@ -18,7 +18,11 @@ namespace rt {
 namespace detail {
 
 template <typename Owner, typename F>
-Task<void> runTurns(std::weak_ptr<Owner> weak, F fn, std::source_location where) {
+Task<void> runTurns(Duration first, std::weak_ptr<Owner> weak, F fn, std::source_location where) {
+    if (first > Duration::zero()) {
+        const Slept slept = co_await sleep(first, where);
+        if (slept == Slept::cancelled) co_return;
+    }
     for (;;) {
         const bool cancelled = co_await isCancelled();
         if (cancelled) co_return;
@@ -48,7 +52,14 @@ Task<void> runTurns(std::weak_ptr<Owner> weak, F fn, std::source_location where)
 template <typename Owner, typename F>
 TaskHandle<void> spawnTurns(MainLoop& loop, std::weak_ptr<Owner> owner, F fn,
                             std::source_location where = std::source_location::current()) {
-    return spawn(loop, detail::runTurns(std::move(owner), std::move(fn), where), where);
+    return spawn(loop, detail::runTurns(Duration::zero(), std::move(owner), std::move(fn), where), where);
+}
+
+// The same, the first turn after `delay`.
+template <typename Owner, typename F>
+TaskHandle<void> spawnTurns(MainLoop& loop, Duration delay, std::weak_ptr<Owner> owner, F fn,
+                            std::source_location where = std::source_location::current()) {
+    return spawn(loop, detail::runTurns(delay, std::move(owner), std::move(fn), where), where);
 }
 
 }  // namespace rt

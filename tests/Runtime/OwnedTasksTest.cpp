@@ -121,14 +121,16 @@ TEST(OwnedTasks, TurnsForAnOwnerWaitAsEachTurnSaysAndHoldTheOwnerOnlyDuringATurn
     EXPECT_EQ(owner->calls, (std::vector<std::string>{"turn 1", "turn 2", "turn 3"}));
     EXPECT_TRUE(turns.isFinished());
 
-    // A turn may say its wait straight away, without a task.
+    // A turn may say its wait straight away, without a task; the first may come after a delay.
     int plainTurns = 0;
-    auto plain = rt::spawnTurns(loop, std::weak_ptr<Owner>(owner),
+    auto plain = rt::spawnTurns(loop, rt::seconds(2), std::weak_ptr<Owner>(owner),
                                 [&plainTurns](Owner&) -> std::optional<rt::Duration> {
                                     if (++plainTurns == 2) return std::nullopt;
                                     return rt::seconds(1);
                                 });
-    loop.advance(rt::seconds(3));
+    loop.advance(rt::seconds(1.5));
+    EXPECT_EQ(plainTurns, 0);
+    loop.advance(rt::seconds(2));
     EXPECT_EQ(plainTurns, 2);
     EXPECT_TRUE(plain.isFinished());
 
