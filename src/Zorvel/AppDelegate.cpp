@@ -65,9 +65,7 @@ void AppDelegate::applicationDidFinishLaunching() {
             auto self = weak.lock();
             return self ? self->model()->updateModel() : nullptr;
         },
-        .showSettings = [weak] {
-            if (auto self = weak.lock()) self->settingsWindow().show();
-        },
+        .showSettings = rt::callbackFor(weak, [](AppDelegate& self) { self.settingsWindow().show(); }),
         .paneForUpdate = [weak]() -> std::optional<std::string> {
             auto self = weak.lock();
             if (!self || !self->settingsWindow_) return std::nullopt;

@@ -2,22 +2,9 @@
 
 #include <algorithm>
 
-#include "Runtime/Sleep.hpp"
 #include "Runtime/SpawnFor.hpp"
 
 namespace zorvel {
-
-namespace {
-
-rt::Task<void> everyWatchInterval(std::weak_ptr<UpdateAutoInstall> weak) {
-    while (co_await rt::sleep(rt::seconds(UpdateAutoInstall::watchIntervalSeconds)) == rt::Slept::ranOut) {
-        auto self = weak.lock();
-        if (!self) co_return;
-        self->attempt();
-    }
-}
-
-}  // namespace
 
 UpdateAutoInstall::UpdateAutoInstall(rt::MainLoop& loop, std::shared_ptr<platform::Application> application)
     : loop_(loop), application_(std::move(application)) {}
@@ -48,7 +35,8 @@ void UpdateAutoInstall::watch() {
     };
     observers_.push_back(application_->onResignActive(soon));
     observers_.push_back(application_->onWindowWillClose(soon));
-    timer_.replace(rt::spawn(loop_, everyWatchInterval(weak)));
+    timer_.replace(
+        rt::spawnEvery(loop_, rt::seconds(watchIntervalSeconds), std::move(weak), &UpdateAutoInstall::attempt));
 }
 
 void UpdateAutoInstall::finish() {

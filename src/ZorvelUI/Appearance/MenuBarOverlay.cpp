@@ -12,14 +12,15 @@ std::shared_ptr<MenuBarOverlay> MenuBarOverlay::make(rt::MainLoop& loop, std::sh
     auto overlay = std::shared_ptr<MenuBarOverlay>(
         new MenuBarOverlay(loop, std::move(screens), std::move(windows), std::move(darkAppearance)));
     // A burst of display changes rebuilds once, at the next turn, with the look last applied.
-    overlay->screensChanged_ = overlay->screens_->onScreenParametersChanged([weak = overlay->weak_from_this()] {
-        auto self = weak.lock();
-        if (!self || !self->look_) return;
-        self->pendingRebuild_.replace(rt::spawnFor(self->loop_, weak, [](MenuBarOverlay& overlay) {
+    auto rebuildSoon = [](MenuBarOverlay& self) {
+        if (!self.look_) return;
+        self.pendingRebuild_.replace(rt::spawnFor(self.loop_, self.weak_from_this(), [](MenuBarOverlay& overlay) {
             overlay.tearDown();
             overlay.build();
         }));
-    });
+    };
+    overlay->screensChanged_ =
+        overlay->screens_->onScreenParametersChanged(rt::callbackFor(overlay->weak_from_this(), rebuildSoon));
     return overlay;
 }
 

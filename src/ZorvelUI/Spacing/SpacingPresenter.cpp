@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Runtime/HeldWeakly.hpp"
 #include "Runtime/SpawnFor.hpp"
 #include "ZorvelUI/Settings/QtValues.hpp"
 
@@ -75,8 +76,8 @@ void SpacingPresenter::write() {
 void SpacingPresenter::logOut() { logoutRequest_.replace(rt::spawn(loop_, askToLogOut(weak_from_this(), model_))); }
 
 rt::Task<void> SpacingPresenter::askToLogOut(std::weak_ptr<SpacingPresenter> weak, std::shared_ptr<AppModel> model) {
-    const bool reached = co_await model->requestLogout();
-    auto self = weak.lock();
+    rt::HeldWeakly self{std::move(weak)};
+    const bool reached = co_await self.letGoDuring(model->requestLogout());
     if (!self || self->logoutRefused_ == !reached) co_return;
     self->logoutRefused_ = !reached;
     emit self->changed();
