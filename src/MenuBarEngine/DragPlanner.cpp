@@ -214,9 +214,16 @@ private:
             case Section::alwaysHidden:
                 return a_ - fallbackOffset;
             case Section::hidden:
-                return g_.separatorsOrdered ? (n_ + a_ + 8) / 2 : n_ - fallbackOffset;
-            case Section::shown:
-                return g_.hiddenSep.maxX() + fallbackOffset;
+                if (!g_.separatorsOrdered) return n_ - fallbackOffset;
+                // Right of the whole always-hidden separator, which can be a chain of several items: midway
+                // to its middle would drop into the chain.
+                return ((s3_ ? s3_->maxX() : a_ + 8) + n_) / 2;
+            case Section::shown: {
+                const double rightOfHidden = g_.hiddenSep.maxX() + fallbackOffset;
+                // Never past our icon, which stays right of every item.
+                if (g_.iconHidden || g_.iconFrame.minX() < g_.hiddenSep.maxX()) return rightOfHidden;
+                return std::min(rightOfHidden, (g_.hiddenSep.maxX() + g_.iconFrame.minX()) / 2);
+            }
         }
         return 0;
     }

@@ -117,6 +117,22 @@ TEST(DragPlanner, AnItemWhollyAcrossASeparatorIsMisplacedHoweverNarrow) {
     }
 }
 
+TEST(DragPlanner, AnEmptyLaneBetweenWideSeparatorsIsEnteredPastTheirEdgesNotIntoThem) {
+    // Separators that are chains of several items, as the GoldenGate engine's are: the always-hidden one
+    // from 900 to 960, the hidden one from 960 to 1060 right against it, the icon right against that.
+    auto g = orderedBar({{A, at(800)}, {B, at(700)}});
+    g.alwaysSep = platform::Rect::make(900, 0, 60, 24);
+    g.hiddenSep = platform::Rect::make(960, 0, 100, 24);
+    g.iconFrame = platform::Rect::make(1060, 0, 38, 24);
+    // A into the empty hidden lane lands at the chains' meeting, B into the empty shown lane at the icon's
+    // left edge; midway between the chains' left edges, or 34 points past the hidden one, would drop A
+    // into the always-hidden chain and B right of the icon.
+    const auto plans = allPlans(g, layoutOf({B}, {A}));
+    ASSERT_GE(plans.size(), 2u);
+    EXPECT_EQ(plans[0], (Planned{"com.b \u2192 shown", 700, 1060, 1}));
+    EXPECT_EQ(plans[2], (Planned{"com.a \u2192 hidden", 800, 960, 1}));
+}
+
 TEST(DragPlanner, LaneMoveDropsBetweenQualifyingNeighbours) {
     // B belongs between A and C of the hidden lane; the always-hidden item D is no neighbour.
     const MenuBarItemID D = item("com.d");

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <random>
+
+#include "GoldenGateOnSim.hpp"
+#include "Runtime/Spawn.hpp"
+#include "Runtime/TaskScope.hpp"
+
+namespace goldengatetest {
+namespace {
+
+constexpr int seedsPerShard = 50;
+
+// The display's row, left to right: applications by bundle identifier, our chains as "|" (always) and "||"
+// (hidden), the icon as "@"; the system's items and our other spacers left out.
+std::vector<std::string> drawnRow(const sim::World& world, platform::DisplayId display) {
+    std::vector<std::string> out;
+    const auto self = world.applications().thisProcess();
+    for (const auto& slot : world.menuBar().rowOn(*world.displays().display(display))) {
+        if (slot.system) continue;
+        if (slot.owner == self) {
+            const auto name = world.menuBar().item(slot.id)->autosaveName;
+            if (name == "zorvel-icon-v2") out.push_back("@");
+            if (name == "zorvel-always-hidden-fill-v1") out.push_back("|");
+            if (name == "zorvel-hidden-fill-v1") out.push_back("||");
+            continue;
+        }
+        out.push_back(world.applications().byPid(slot.owner)->blueprint.bundleIdentifier.value_or(""));
+    }
+    return out;
+}
+
+// The row the stored layout asks for, of the applications that run.
+std::vector<std::string> wantedRow(const zorvel::SectionLayout& layout, const sim::World& world) {
+    std::vector<std::string> out;
+    auto lane = [&](Section section) {
+        for (const auto& id : layout.ids(section))
+            if (world.applications().pidOf(id.bundleID)) out.push_back(id.bundleID);
+    };
+    lane(Section::alwaysHidden);
+    out.push_back("|");
+    lane(Section::hidden);
+    out.push_back("||");
+    lane(Section::shown);
+    out.push_back("@");
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& row) {
+    std::string out;
+    for (const auto& entry : row) out += (out.empty() ? "" : " ") + entry;
+    return out;
+}
+
+// One OS-27 Mac of one or two displays whose bar is scrambled against the stored layout, reordering on:
+// "sort-my-bar" at a random moment, moves during runs, items that refuse or snap back from a drag, an
+// application quitting and a display changing mid-run, typing. Returns the first broken invariant, if any.
+std::string soak(unsigned seed) {
+    std::mt19937 random(seed);
+    auto chance = [&](double p) { return std::uniform_real_distribution<>(0, 1)(random) < p; };
+    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+
+    const std::size_t count = 3 + pick(6);
+    std::vector<std::string> bundles;
+    Lanes drawn, wanted;
+    for (std::size_t i = 0; i < count; ++i) bundles.push_back("com.soak" + std::to_string(i));
+    auto deal = [&](Lanes& lanes, std::vector<std::string> order) {
+        std::shuffle(order.begin(), order.end(), random);
+        for (const auto& bundle : order) {
+            std::vector<std::string>* lane[] = {&lanes.always, &lanes.hidden, &lanes.shown};
+            lane[pick(3)]->push_back(bundle);
+        }
+    };
+    deal(drawn, bundles);
+    deal(wanted, bundles);
+    GoldenGateOnSim mac(drawn, chance(0.5) ? 1200 : 0);
+    bool refusing = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!chance(0.15)) continue;
+        const auto kind = chance(0.5) ? sim::DragPolicy::Kind::neverMovable : sim::DragPolicy::Kind::snapsBack;
+        // Applications follow com.front in the scenario, in the drawn order.
+        mac.scenario.applications[1 + i].items[0].policy.kind = kind;
+        refusing = true;
+    }
+    mac.start(GoldenGateOnSim::layoutOf(wanted));
+    mac.engine->setReorderEnabled(true);
+
+    rt::TaskScope requests;
+    auto& world = *mac.world;
+    auto& engine = *mac.engine;
+    auto at = [&](double seconds, std::function<void()> what) { mac.loop.schedule(rt::seconds(seconds), what); };
+    auto randomTime = [&] { return static_cast<double>(pick(300)) / 10.0; };
+    at(randomTime(), [&] { requests.add(rt::spawn(mac.loop, engine.reconcileMenuBar("sort-my-bar"))); });
+    for (int i = 0, n = static_cast<int>(pick(5)); i < n; ++i) {
+        const auto bundle = bundles[pick(count)];
+        switch (pick(5)) {
+        case 0: {
+            const auto section = static_cast<Section>(pick(3));
+            at(randomTime(), [&, bundle, section] {
+                requests.add(rt::spawn(mac.loop, engine.move(GoldenGateOnSim::idOf(bundle), {section, 0})));
+            });
+            break;
+        }
+        case 1:
+            at(randomTime(), [&world, bundle] { world.applications().quit(bundle); });
+            if (chance(0.5)) at(randomTime() + 30, [&world, bundle] { world.applications().launch(bundle); });
+            break;
+        case 2:
+            at(randomTime(), [&world, wide = chance(0.5)] {
+                world.displays().setFrame(1, platform::Rect::make(0, 0, wide ? 1728 : 1512, wide ? 1117 : 982));
+            });
+            break;
+        case 3:
+            for (double t = randomTime(), end = t + static_cast<double>(pick(20)); t < end; t += 0.5)
+                at(t, [weak = world.weak()] {
+                    if (auto w = weak.lock()) w->person().pressKey(0);
+                });
+            break;
+        default:
+            at(randomTime(), [&] { requests.add(rt::spawn(mac.loop, engine.reconcileMenuBar("sort-my-bar"))); });
+            break;
+        }
+    }
+    mac.loop.advance(rt::seconds(90));
+    mac.loop.runUntilIdle();
+    // A last run on the calm Mac: the layout as it now stands.
+    mac.run(engine.reconcileMenuBar("sort-my-bar"));
+    // A drift run may start on its own at any time: every run must end, and is waited out.
+    for (int second = 0; second < 120 && engine.reconcileInFlight(); ++second) mac.loop.advance(rt::seconds(1));
+
+    if (engine.reconcileInFlight()) return "a run is still in flight";
+    if (engine.isRearranging()) return "the cursor was not given back";
+    if (world.input().commandKeyDown()) return "the Command key is still down";
+    if (!world.input().associated() || world.input().cursorHidden()) return "the cursor is not the person's";
+    for (const auto& bundle : bundles)
+        if (!engine.storedLayout().section(GoldenGateOnSim::idOf(bundle))) return bundle + " left the stored layout";
+    const auto& separators = engine.separatorController();
+    if (!separators.iconHidden() && !separators.iconIsOnScreen()) return "the icon is off screen";
+    if (refusing) return "";
+    const auto want = wantedRow(engine.storedLayout(), world);
+    for (const auto& display : world.displays().blueprints()) {
+        const auto row = drawnRow(world, display.id);
+        if (row != want) return "display " + std::to_string(display.id) + " draws " + joined(row) + ", not " + joined(want);
+    }
+    return "";
+}
+
+class ReorderSoak : public ::testing::TestWithParam<int> {};
+
+TEST_P(ReorderSoak, RunsOnScrambledBarsEndWithTheCursorBackAndTheBarInOrder) {
+    if (const char* only = std::getenv("ZORVEL_SOAK_SEED")) {
+        if (GetParam() != 0) GTEST_SKIP();
+        const auto seed = static_cast<unsigned>(std::strtoul(only, nullptr, 10));
+        EXPECT_EQ(soak(seed), "") << "seed " << seed;
+        return;
+    }
+    for (int i = 0; i < seedsPerShard; ++i) {
+        const auto seed = static_cast<unsigned>(GetParam() * seedsPerShard + i);
+        EXPECT_EQ(soak(seed), "") << "seed " << seed << " (replay with ZORVEL_SOAK_SEED=" << seed << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ReorderSoak, ::testing::Range(0, 4));
+
+}  // namespace
+}  // namespace goldengatetest
