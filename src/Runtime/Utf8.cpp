@@ -48,16 +48,19 @@ bool isValidUtf8(std::string_view text) {
 std::string repairedUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
+    // Well-formed runs are copied whole: a megabyte of log is one append.
+    std::size_t run = 0;
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t length = sequenceLength(text, i);
         if (length == 0) {
+            out.append(text.substr(run, i - run));
             out += "\xEF\xBF\xBD";
-            ++i;
+            run = ++i;
         } else {
-            out.append(text.substr(i, length));
             i += length;
         }
     }
+    out.append(text.substr(run));
     return out;
 }
 

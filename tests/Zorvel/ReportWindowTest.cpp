@@ -136,8 +136,10 @@ TEST_F(ReportWindowFixture, ThePlaceholderTheConsentAndTheButtonStylesFollowTheR
     EXPECT_TRUE(showing("emailButtonOutline"));
     EXPECT_TRUE(showing("sendButtonAccent"));
 
-    // The switch has the keyboard now; Command-Return is still the window's Send.
-    ASSERT_TRUE(item("consentSwitch")->hasActiveFocus());
+    // A click leaves the keyboard where it was; reached with Tab, the switch has it, and Command-Return is still
+    // the window's Send.
+    EXPECT_TRUE(item("reportEditor")->hasActiveFocus());
+    item("consentSwitch")->forceActiveFocus(Qt::TabFocusReason);
     press(Qt::Key_Return, Qt::ControlModifier);
     EXPECT_TRUE(setup.consent);
     ASSERT_EQ(transport->pending.size(), 1u);
@@ -225,8 +227,11 @@ TEST_F(ReportWindowFixture, CopyShowsCopiedForItsOwnSecondAndAHalf) {
 
 TEST_F(ReportWindowFixture, ShowInFinderRevealsTheFileOfTheSavedAndEmailedScreens) {
     for (const char* preview : {"saved", "emailed"}) {
-        shown(preview);
-        click(testsupport::showingText(*window().window(), "Show in Finder").at(0));
+        auto& view = shown(preview);
+        click(testsupport::showingText(view, "Show in Finder").at(0));
+        // The click left Return to the screen's Close.
+        press(Qt::Key_Return);
+        EXPECT_FALSE(view.isVisible()) << preview;
     }
     auto file = setup.desktop / QmlReportWindow::previewFile;
     EXPECT_EQ(setup.mac->fileViewer->selections(), (std::vector<sim::FileViewer::Selection>{{file}, {file}}));

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <deque>
 #include <optional>
 
@@ -27,12 +26,13 @@ constexpr std::array<std::string_view, 5> identityKeys = {"bundleid", "item", "n
 constexpr std::array<std::string_view, 4> reportedFiles = {"diagnostics.json", "events.jsonl",
                                                            "reconcile-log.jsonl", "triggers-log.jsonl"};
 
+// Whether the key is one of these lower-case keys, in any case.
 template <std::size_t N>
 bool isOneOf(std::string_view key, const std::array<std::string_view, N>& keys) {
-    if (key.size() > 9) return false;
-    std::string lower(key);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return std::ranges::find(keys, lower) != keys.end();
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::ranges::any_of(keys, [&](std::string_view candidate) {
+        return std::ranges::equal(key, candidate, [&](char a, char b) { return lower(a) == b; });
+    });
 }
 
 // What a member's value becomes in the report; none when it is kept (and scrubbed itself).
@@ -49,22 +49,36 @@ std::string_view lastPiece(std::string_view key) {
     return dash == std::string_view::npos ? key : key.substr(dash + 1);
 }
 
-Value scrub(const Value& value) {
+// Scrubs in place, so a large snapshot is not copied; an object is built anew only where an "item-" key is
+// renamed.
+void scrub(Value& value) {
     if (value.is_array()) {
-        Value out = Value::array();
-        for (const auto& element : value) out.push_back(scrub(element));
-        return out;
+        for (auto& element : value) scrub(element);
+        return;
     }
-    if (!value.is_object()) return value;
+    if (!value.is_object()) return;
+    bool renames = false;
+    for (const auto& member : value.items()) renames = renames || member.key().starts_with("item-");
+    if (!renames) {
+        for (auto& [key, member] : value.items()) {
+            if (auto blank = blanked(key)) member = std::string(*blank);
+            else scrub(member);
+        }
+        return;
+    }
     Value out = Value::object();
-    for (const auto& [key, member] : value.items()) {
+    for (auto& [key, member] : value.items()) {
         std::string newKey = key;
         if (key.starts_with("item-"))
             newKey = "item-" + std::to_string(out.size()) + "-" + std::string(lastPiece(key));
-        auto blank = blanked(key);
-        out[newKey] = blank ? Value(std::string(*blank)) : scrub(member);
+        if (auto blank = blanked(key)) {
+            out[newKey] = std::string(*blank);
+        } else {
+            scrub(member);
+            out[newKey] = std::move(member);
+        }
     }
-    return out;
+    value = std::move(out);
 }
 
 std::string section(const std::filesystem::path& file, std::string_view name) {
@@ -98,7 +112,8 @@ std::string withoutTitles(std::string_view line) {
         auto parsed = rt::json::parse(line);
         if (!parsed.is_object() && !parsed.is_array()) return std::string(unparseableLine);
         if (rt::json::nestingDepth(parsed) > deepestNesting) return std::string(unparseableLine);
-        return rt::repairedUtf8(rt::json::write(scrub(parsed)));
+        scrub(parsed);
+        return rt::repairedUtf8(rt::json::write(parsed));
     } catch (const std::exception&) {
         return std::string(unparseableLine);
     }

@@ -25,7 +25,8 @@ T.Button {
     Layout.fillWidth: fill
     leftPadding: compact ? 10 : 14
     rightPadding: leftPadding
-    focusPolicy: Qt.StrongFocus
+    // Tab reaches it; a click does not take the keyboard (as on the Mac), so Return stays the default button's.
+    focusPolicy: Qt.TabFocus
     font.family: Zorvel.sans
     font.pixelSize: compact ? 11 : 13
     font.weight: Font.Medium

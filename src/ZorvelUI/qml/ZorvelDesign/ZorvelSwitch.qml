@@ -10,7 +10,8 @@ T.Switch {
     implicitWidth: 34
     implicitHeight: 20
     padding: 0
-    focusPolicy: Qt.StrongFocus
+    // Tab reaches it; a click does not take the keyboard, as with the buttons.
+    focusPolicy: Qt.TabFocus
     Accessible.name: label
     Keys.onShortcutOverride: event => event.accepted = enabled && Zorvel.takesReturn(event)
     Keys.onReturnPressed: flip()
