@@ -158,7 +158,7 @@ TEST(UpdateWindowTest, ButtonsReturnEscapeAndTheCloseButtonRunTheStagesActions) 
         testsupport::processQtEvents();
         EXPECT_EQ(fixture.called, row.onEscape);
         EXPECT_TRUE(window.isVisible()) << "only the driver hides the window";
-        // Clicked last: a clicked button keeps the focus, and Return presses a focused button.
+        // Clicked last, after the keys above were tried on the window as it opened.
         for (const auto& title : row.buttons) {
             fixture.called.clear();
             fixture.click(QString::fromStdString(title));
