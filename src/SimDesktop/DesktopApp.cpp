@@ -59,6 +59,46 @@ void rememberZorvelsPlaces(sim::MenuBar& bar) {
     bar.setRememberedPosition(releaseIdentifier, "zorvel-always-hidden-separator-v2", 687);
 }
 
+// From OS 27 on the GoldenGate engine keeps its icon and two chains of spacers, made in this order: the icon,
+// the hidden chain from its fill leftwards (fill, separator, wide), then the always-hidden chain (fill,
+// separator). Each chain stands where the Classic separators do on this Mac: the hidden one right of
+// Rectangle, the always-hidden one right of Google Drive. The bar seats a new item right of the nearest item
+// leftwards whose right edge stands at least its remembered distance from the end: a chain's first item is
+// remembered at its neighbour's distance as it will be then, each further one just past the one made before.
+void rememberGoldenGatePlaces(sim::World& world) {
+    auto& bar = world.menuBar();
+    const double right = world.displays().blueprints().front().frame.maxX();
+    auto distanceOf = [&](const std::string& bundle) -> std::optional<double> {
+        const auto pid = world.applications().pidOf(bundle);
+        const auto ids = pid ? bar.itemsOf(*pid) : std::vector<sim::ItemId>{};
+        const auto placed = ids.empty() ? std::nullopt : bar.placed(ids.front());
+        if (!placed) return std::nullopt;
+        return right - placed->frame.maxX();
+    };
+    // An item's room on the bar: its length (the icon is square, 22) and the padding, then the gap.
+    auto slot = [&](double length) { return length + bar.itemPadding() + bar.itemGap(); };
+    struct Made {
+        const char* name;
+        double length;  // as made: each spacer at rest
+    };
+    auto rememberChain = [&](double neighbour, const std::vector<Made>& chain) {
+        double madeBefore = neighbour;  // the right edge of the item made before, as a distance from the end
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            bar.setRememberedPosition(releaseIdentifier, chain[i].name, i == 0 ? neighbour - 0.5 : madeBefore + 1);
+            if (i > 0) madeBefore += slot(chain[i - 1].length);
+        }
+    };
+    const auto rectangle = distanceOf("com.knollsoft.Rectangle");
+    const auto drive = distanceOf("com.google.drivefs");
+    bar.setRememberedPosition(releaseIdentifier, "zorvel-icon-v2", 255);
+    if (!rectangle || !drive) return;
+    const double icon = slot(22);
+    rememberChain(*rectangle + icon,
+                  {{"zorvel-hidden-fill-v1", 1}, {"zorvel-hidden-separator-v2", 0}, {"zorvel-hidden-wide-v1", 0}});
+    rememberChain(*drive + icon + slot(1) + slot(0) + slot(0),
+                  {{"zorvel-always-hidden-fill-v1", 2}, {"zorvel-always-hidden-separator-v2", 0}});
+}
+
 }  // namespace
 
 // A copy started from elsewhere than Applications is really there on the Mac, as a downloaded app is, so
@@ -98,7 +138,11 @@ DesktopApp::DesktopApp(rt::MainLoop& loop, DesktopOptions options, std::shared_p
     windows_->views().setWorkspace(mac_->openedUrls, mac_->fileViewer,
                                    zorvel::ZorvelPaths(*mac_->world->fileLocations()).root());
     auto& world = *mac_->world;
-    if (defaultMac) rememberZorvelsPlaces(world.menuBar());
+    if (defaultMac && world.barDrawnByAgent()) {
+        rememberGoldenGatePlaces(world);
+    } else if (defaultMac) {
+        rememberZorvelsPlaces(world.menuBar());
+    }
     bundle_ = std::make_shared<sim::ThisBundle>(world.mainBundle(), options_.home);
     if (options_.bundlePath) {
         placeCopyAt(*options_.bundlePath, *world.mainBundle());
