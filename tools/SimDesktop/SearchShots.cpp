@@ -4,7 +4,10 @@
 #include <string>
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QImage>
+#include <QPainter>
+#include <QQuickItem>
 #include <QQuickView>
 
 #include "ShotSteps.hpp"
@@ -57,6 +60,31 @@ bool shootPanel(simdesktop::DesktopApp& app, rt::VirtualLoop& loop, const std::f
     return ok;
 }
 
+// The bar with the help tag of its first item, as the pointer resting on it shows them, over a desktop tone.
+QImage barWithHelpTag(QQuickView& bar, rt::VirtualLoop& loop, bool dark) {
+    auto* root = bar.rootObject();
+    auto* tag = root ? root->findChild<QQuickWindow*>("helpTag") : nullptr;
+    if (!tag) return {};
+    root->setProperty("helpTagDelay", 0);
+    QCursor::setPos(bar.mapToGlobal(QPoint(20, bar.height() / 2)));
+    settle(loop);
+    const auto barShot = bar.grabWindow();
+    const auto tagShot = tag->grabWindow();
+    QCursor::setPos(bar.mapToGlobal(QPoint(-50, -50)));
+    settle(loop);
+    if (barShot.isNull() || tagShot.isNull()) return {};
+    const int margin = 16;
+    const auto ratio = barShot.devicePixelRatio();
+    const QPoint tagAt = (tag->position() - bar.position()) * ratio;
+    QImage picture(std::max(barShot.width(), tagAt.x() + tagShot.width()) + 2 * margin,
+                   tagAt.y() + tagShot.height() + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(QColor(dark ? "#2B2E33" : "#C9CED6"));
+    QPainter painter(&picture);
+    painter.drawImage(margin, margin, barShot);
+    painter.drawImage(margin + tagAt.x(), margin + tagAt.y(), tagShot);
+    return picture;
+}
+
 bool shootBar(simdesktop::DesktopApp& app, rt::VirtualLoop& loop, const std::filesystem::path& folder,
               const std::string& theme) {
     auto& model = *app.model();
@@ -73,6 +101,12 @@ bool shootBar(simdesktop::DesktopApp& app, rt::VirtualLoop& loop, const std::fil
         panel.orderOut();
     };
     const auto hidden = model.items(zorvel::Section::hidden);
+    content.set(hidden, std::nullopt);
+    panel.setContent(content);
+    panel.orderFront();
+    settle(loop);
+    ok &= save(barWithHelpTag(*panel.window(), loop, theme == "dark"), folder / ("secondary-bar-help-tag-" + theme + ".png"));
+    panel.orderOut();
     shoot(hidden, std::nullopt, "material");
     shoot(hidden, "#333333", "pixel-perfect");
     shoot({}, std::nullopt, "nothing-hidden");

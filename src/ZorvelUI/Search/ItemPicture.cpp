@@ -42,4 +42,11 @@ QVariantMap describe(const MenuBarItem& item, const BarColour& barColour) {
     return picture;
 }
 
+QVariantMap menuIcon(const MenuBarItem& item) {
+    const auto icon = design::ItemDisplay::menuIcon(item);
+    QString source;
+    if (icon.image) source = imageSource(icon.isTemplate ? "template" : "icon", item);
+    return {{"source", source}, {"symbol", QString::fromStdString(icon.symbol)}, {"template", icon.isTemplate}};
+}
+
 }  // namespace zorvel::ItemPicture

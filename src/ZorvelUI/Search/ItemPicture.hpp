@@ -21,6 +21,10 @@ std::string capturedGround(const MenuBarItem& item, const BarColour& barColour);
 // height (a captured image's points), source (the image's address, empty for symbols), ground}.
 QVariantMap describe(const MenuBarItem& item, const BarColour& barColour);
 
+// The item's icon in a list (ItemDisplay::menuIcon): {source, symbol, template}. A template source
+// ("image://zorvel-items/template/<key>") takes "/RRGGBB", the ink of the view's appearance, at its end.
+QVariantMap menuIcon(const MenuBarItem& item);
+
 // The address the views load an item's picture from ("captured" or "icon").
 QString imageSource(const char* kind, const MenuBarItem& item);
 

@@ -80,7 +80,7 @@ QVariantList SearchPanePresenter::rowList() const {
                                    {"acceptsPrompt", row.acceptsPrompt},
                                    {"hotkey", qtvalues::shortcut(row.hotkey)},
                                    {"hotkeyProblem", text(row.hotkeyProblem)},
-                                   {"picture", ItemPicture::describe(row.item, {})}});
+                                   {"icon", ItemPicture::menuIcon(row.item)}});
     return list;
 }
 

@@ -50,8 +50,11 @@ ZorvelPane {
                 ZorvelRow {
                     title: entry.row.title || ""
                     slot: 382
-                    icon: entry.row.picture ? entry.row.picture.source : ""
-                    symbol: entry.row.picture ? entry.row.picture.symbol : ""
+                    // A template picture is drawn in the ink of the pane's appearance, as the bar draws it.
+                    icon: !entry.row.icon || !entry.row.icon.source ? ""
+                          : entry.row.icon.template ? entry.row.icon.source + "/" + String(Zorvel.ink).substring(1)
+                          : entry.row.icon.source
+                    symbol: entry.row.icon ? entry.row.icon.symbol : ""
                     ZorvelTextField {
                         width: 130
                         title: entry.row.aliasTitle || ""

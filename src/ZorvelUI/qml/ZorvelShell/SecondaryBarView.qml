@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import ZorvelDesign
 
 // The secondary bar: the hidden items' pictures in a row, or "Nothing hidden", on the menu bar's sampled
@@ -7,6 +8,16 @@ Item {
     id: bar
     required property var content
     readonly property bool onBarColour: content.barColour !== ""
+    // How long the pointer rests on an item before its help tag shows.
+    property int helpTagDelay: 600
+    // The item under the pointer, -1 for none; its help tag is where the pointer went in.
+    property int hovered: -1
+    property string hoveredTip: ""
+    property point tipAt: Qt.point(0, 0)
+    readonly property bool tipShown: hovered >= 0 && !rest.running && hoveredTip !== ""
+    // Shown and closed from here: a window's own visibility binding does not survive its first showing, and
+    // Qt leaves hiding a window undone while the window it belongs to is hidden.
+    onTipShownChanged: tipShown ? helpTag.show() : helpTag.close()
 
     implicitWidth: row.implicitWidth + 16
     implicitHeight: Math.max(row.implicitHeight, 22) + 16
@@ -61,9 +72,48 @@ Item {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: bar.content.tap(button.index)
+                    hoverEnabled: true
+                    onContainsMouseChanged: {
+                        if (containsMouse) {
+                            bar.hoveredTip = button.modelData.tooltip;
+                            bar.tipAt = bar.mapToGlobal(button.mapToItem(bar, 0, 0).x, bar.height + 4);
+                            bar.hovered = button.index;
+                        } else if (bar.hovered === button.index) {
+                            bar.hovered = -1;
+                        }
+                    }
+                    onClicked: {
+                        bar.hovered = -1;
+                        bar.content.tap(button.index);
+                    }
                 }
             }
+        }
+    }
+
+    // A bar put away forgets the pointer, which left with it.
+    Connections {
+        target: bar.Window.window
+        function onVisibleChanged() { bar.hovered = -1; }
+    }
+    Timer {
+        id: rest
+        interval: bar.helpTagDelay
+        running: bar.hovered >= 0
+    }
+    // The help tag lies below the bar, outside its small window, so it is a window of its own, as a Mac's is.
+    Window {
+        id: helpTag
+        objectName: "helpTag"
+        flags: Qt.ToolTip | Qt.FramelessWindowHint | Qt.WindowDoesNotAcceptFocus | Qt.WindowTransparentForInput
+        color: "transparent"
+        x: bar.tipAt.x
+        y: bar.tipAt.y
+        width: bubble.width
+        height: bubble.height
+        ZorvelHelpTagBubble {
+            id: bubble
+            text: bar.hoveredTip
         }
     }
 }
