@@ -60,12 +60,26 @@ rt::json::Value Diagnostics::itemRecord(const MenuBarItem& item) {
 }
 
 void Diagnostics::append(std::string_view file, rt::json::Value record) const noexcept {
+    std::vector<rt::json::Value> records;
+    records.push_back(std::move(record));
+    appendAll(file, std::move(records));
+}
+
+void Diagnostics::appendAll(std::string_view file, std::vector<rt::json::Value> records) const noexcept {
+    std::vector<std::string> lines;
     try {
-        record["at"] = stamp();
-        const std::string line = rt::repairedUtf8(rt::json::write(record, rt::json::Style::compact));
-        rt::files::appendLineKeepingNewest(dir() / file, line, keptLines);
+        const auto at = stamp();
+        for (auto& record : records) {
+            try {
+                record["at"] = at;
+                lines.push_back(rt::repairedUtf8(rt::json::write(record, rt::json::Style::compact)));
+            } catch (...) {
+                // A record that cannot be encoded is dropped; the others still go.
+            }
+        }
+        rt::files::appendLinesKeepingNewest(dir() / file, lines, keptLines);
     } catch (...) {
-        // A record that cannot be encoded, or a log that cannot be written, is dropped.
+        // A log that cannot be written loses the records.
     }
 }
 

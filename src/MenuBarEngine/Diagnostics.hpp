@@ -29,6 +29,8 @@ public:
     // Adds the record as one compact line. Shares the per-file lock with every other writer of the log, so
     // the app's own event recorder never interleaves with the engine on "events.jsonl".
     void append(std::string_view file, rt::json::Value record) const noexcept;
+    // Adds the records in one write of the log; a record that cannot be encoded is left out.
+    void appendAll(std::string_view file, std::vector<rt::json::Value> records) const noexcept;
     // Replaces the file with the record, pretty-printed, without a final line feed.
     void write(std::string_view file, rt::json::Value record) const noexcept;
 

@@ -71,15 +71,14 @@ void ClassicEngine::retire(const MenuBarItemID& id, Section lane) {
 std::vector<std::pair<MenuBarItemID, Section>> ClassicEngine::adoptItems(const ItemList& items) {
     const auto churningBundles = IdentityChurn::bundles(IdentityChurn::of(lastItems_, identitiesSeen_));
     const auto adopted = adoptions(items, storedLayout_, churningBundles, seenUnassigned_, 2);
+    std::vector<rt::json::Value> records;
     for (const auto& [id, lane] : adopted) {
         storedLayout_.sections[lane].push_back(id);
         storedLayout_ = storedLayout_.normalized();
-        diagnostics_.append("reconcile-log.jsonl",
-                            {{"kind", "adopt"},
-                             {"item", id.bundleID},
-                             {"lane", rawValue(lane)},
-                             {"reason", "never assigned; recorded where macOS put it"}});
+        records.push_back(adoptionRecord(id, lane));
     }
+    // A first scan can adopt a whole bar: one write of the log for all of them.
+    if (!records.empty()) diagnostics_.appendAll("reconcile-log.jsonl", std::move(records));
     return adopted;
 }
 

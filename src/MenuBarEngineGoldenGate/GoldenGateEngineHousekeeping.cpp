@@ -19,11 +19,14 @@ bool GoldenGateEngine::keepHouse(ItemList& items, const Boundaries& boundaries) 
 
     const auto churning = IdentityChurn::bundles(identityChurn());
     const auto adopted = adoptions(items, storedLayout_, churning, seenUnassigned_, stableScans);
+    std::vector<rt::json::Value> records;
     for (const auto& [id, lane] : adopted) {
         storedLayout_.sections[lane].push_back(id);
         storedLayout_ = storedLayout_.normalized();
-        diagnostics_.append("reconcile-log.jsonl", adoptionRecord(id, lane));
+        records.push_back(adoptionRecord(id, lane));
     }
+    // A first scan can adopt a whole bar: one write of the log for all of them.
+    if (!records.empty()) diagnostics_.appendAll("reconcile-log.jsonl", std::move(records));
     if (retirements.empty() && adopted.empty()) return false;
     for (auto& item : items) {
         if (auto lane = storedLayout_.section(item.id)) item.section = *lane;

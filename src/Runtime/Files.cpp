@@ -81,6 +81,11 @@ std::mutex& lockFor(const fs::path& path) {
 }
 
 void appendLineKeepingNewest(const fs::path& path, std::string_view line, std::size_t keepNewest) {
+    appendLinesKeepingNewest(path, {std::string(line)}, keepNewest);
+}
+
+void appendLinesKeepingNewest(const fs::path& path, const std::vector<std::string>& added, std::size_t keepNewest) {
+    if (added.empty()) return;
     std::lock_guard lock(lockFor(path));
     std::vector<std::string> lines;
     if (auto existing = read(path); existing && isValidUtf8(*existing)) {
@@ -88,7 +93,7 @@ void appendLineKeepingNewest(const fs::path& path, std::string_view line, std::s
         for (std::string l; std::getline(in, l);)
             if (!l.empty()) lines.push_back(std::move(l));
     }
-    lines.emplace_back(line);
+    lines.insert(lines.end(), added.begin(), added.end());
     std::size_t first = lines.size() > keepNewest ? lines.size() - keepNewest : 0;
     std::string out;
     for (std::size_t i = first; i < lines.size(); ++i) {

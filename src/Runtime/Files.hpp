@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rt::files {
 
@@ -23,6 +24,10 @@ std::mutex& lockFor(const std::filesystem::path& path);
 // Empty lines disappear; a file that is not valid UTF-8 counts as empty. Every line ends with a line feed.
 // Takes lockFor(path). Throws std::filesystem::filesystem_error when the file cannot be written.
 void appendLineKeepingNewest(const std::filesystem::path& path, std::string_view line, std::size_t keepNewest);
+// The same for several lines in one write, in their order: a burst of records costs one replacement of the
+// file (and one flush to disk), not one for each.
+void appendLinesKeepingNewest(const std::filesystem::path& path, const std::vector<std::string>& added,
+                              std::size_t keepNewest);
 
 // Moves a file within its file system, failing with EEXIST instead of replacing an existing target.
 // Throws std::filesystem::filesystem_error.

@@ -47,6 +47,12 @@ TEST(Files, AppendKeepsNewestLinesEachEndedByALineFeed) {
     rt::files::writeAtomically(log, numberedLines(1, 5));
     rt::files::appendLineKeepingNewest(log, "new", 3);
     EXPECT_EQ(rt::files::read(log), "4\n5\nnew\n");
+
+    // Several lines in one write keep their order and count against the same limit.
+    rt::files::appendLinesKeepingNewest(log, {"x", "y"}, 3);
+    EXPECT_EQ(rt::files::read(log), "new\nx\ny\n");
+    rt::files::appendLinesKeepingNewest(log, {"a", "b", "c", "d"}, 3);
+    EXPECT_EQ(rt::files::read(log), "b\nc\nd\n");
 }
 
 TEST(Files, AppendDropsEmptyLinesAndTreatsBrokenTextAsEmpty) {
