@@ -44,13 +44,18 @@ platform::ImageRef paint(DesktopPicture kind) {
     image->width = pictureWidth;
     image->height = pictureHeight;
     image->rgba.resize(std::size_t(pictureWidth) * pictureHeight * 4);
+    // The ridge's height depends on the column alone: worked out once a column, not once a pixel.
+    std::array<double, pictureWidth> crest{};
+    for (int x = 0; x < pictureWidth; ++x) {
+        double u = double(x) / (pictureWidth - 1);
+        crest[x] = 0.72 - 0.06 * std::sin(u * 5.3 + 0.8) - 0.03 * std::sin(u * 13.1);
+    }
     for (int y = 0; y < pictureHeight; ++y) {
         for (int x = 0; x < pictureWidth; ++x) {
             double u = double(x) / (pictureWidth - 1);
             double v = double(y) / (pictureHeight - 1);
             auto rgb = along(sky, (u + v) / 2);
-            double crest = 0.72 - 0.06 * std::sin(u * 5.3 + 0.8) - 0.03 * std::sin(u * 13.1);
-            double hill = std::clamp((v - crest) * 18, 0.0, 1.0) * 0.55;
+            double hill = std::clamp((v - crest[x]) * 18, 0.0, 1.0) * 0.55;
             auto* pixel = &image->rgba[(std::size_t(y) * pictureWidth + x) * 4];
             for (int c = 0; c < 3; ++c) pixel[c] = std::uint8_t(std::lround(rgb[c] + (ridge[c] - rgb[c]) * hill));
             pixel[3] = 0xFF;
@@ -62,11 +67,16 @@ platform::ImageRef paint(DesktopPicture kind) {
 }  // namespace
 
 platform::ImageRef DesktopPictures::picture(DesktopPicture kind) {
-    static const platform::ImageRef light = paint(DesktopPicture::light);
-    static const platform::ImageRef dark = paint(DesktopPicture::dark);
+    // Each painted the first time it is shown: a Mac on the dark picture never paints the light one.
     switch (kind) {
-        case DesktopPicture::light: return light;
-        case DesktopPicture::dark: return dark;
+        case DesktopPicture::light: {
+            static const platform::ImageRef light = paint(DesktopPicture::light);
+            return light;
+        }
+        case DesktopPicture::dark: {
+            static const platform::ImageRef dark = paint(DesktopPicture::dark);
+            return dark;
+        }
         case DesktopPicture::none: return nullptr;
     }
     return nullptr;

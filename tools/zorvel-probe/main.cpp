@@ -2,12 +2,15 @@
 // time and CPU until the process goes quiet, resident memory after it settled, and CPU time and wake-ups while
 // it sits idle, each against the goal the program is held to.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -15,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BareWindow.hpp"
+#include "Child.hpp"
 #include "Measurements.hpp"
 
 namespace {
@@ -29,7 +33,8 @@ in software, and prints one table beside each other:
   first drawn frame, start to idle, CPU until idle   medians of N starts each (default 5)
   RSS after SECONDS of settling (default 10), then CPU and wake-ups over SECONDS of idle (default 60)
 A process is idle once it uses less than 1 % of a CPU over half a second. Zorvel runs on a home of its own that
-one start before the measured ones has set up, with onboarding done, as a returning person starts it.
+starts before the measured ones have set up, with onboarding done and the bar's items recorded (about a minute),
+as a returning person starts it.
   --program PATH   the desktop program (default: the one built beside this probe)
 )";
 
@@ -72,6 +77,25 @@ void completeOnboarding(const fs::path& home) {
     if (!settings.is_object()) throw std::runtime_error("the first start wrote no settings in " + file.string());
     settings["onboardingCompleted"] = true;
     std::ofstream(file) << settings.dump(2);
+}
+
+// A returning person's Zorvel has long recorded where the bar's items are. A new home records them at the
+// engine's second scan, about a minute in (a burst of log and layout writes): run once until it has, so that
+// the measured starts and the idle minute see a settled home.
+void settleLayout(const Program& zorvel, const fs::path& home) {
+    constexpr auto limit = std::chrono::seconds(120);
+    const auto file = home / "Library" / "Application Support" / "Zorvel" / "layout.json";
+    Child child(zorvel.command, zorvel.environment);
+    while (Clock::now() - child.started() < limit && child.running()) {
+        std::ifstream in(file);
+        auto layout = nlohmann::json::parse(in, nullptr, false);
+        if (layout.is_array() && std::ranges::any_of(layout, [](const nlohmann::json& lane) {
+                return lane.is_object() && lane.contains("ids") && !lane["ids"].empty();
+            }))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    throw std::runtime_error("Zorvel recorded no layout in " + file.string());
 }
 
 double median(std::vector<double> values) {
@@ -159,6 +183,7 @@ int main(int argc, char** argv) {
     try {
         if (!measureStartUp(zorvel, scratch)) throw std::runtime_error(options->program + " did not start");
         completeOnboarding(home);
+        settleLayout(zorvel, home);
         auto zorvelStart = startUps(zorvel, options->starts, scratch);
         auto bareStart = startUps(bare, options->starts, scratch);
         auto idle = measureIdle({zorvel, bare}, std::chrono::seconds(options->settleSeconds),
