@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <random>
 
 #include "GoldenGateOnSim.hpp"
+#include "SoakSeeds.hpp"
 #include "Runtime/Spawn.hpp"
 #include "Runtime/TaskScope.hpp"
 
@@ -150,18 +150,7 @@ std::string soak(unsigned seed) {
 
 class ReorderSoak : public ::testing::TestWithParam<int> {};
 
-TEST_P(ReorderSoak, RunsOnScrambledBarsEndWithTheCursorBackAndTheBarInOrder) {
-    if (const char* only = std::getenv("ZORVEL_SOAK_SEED")) {
-        if (GetParam() != 0) GTEST_SKIP();
-        const auto seed = static_cast<unsigned>(std::strtoul(only, nullptr, 10));
-        EXPECT_EQ(soak(seed), "") << "seed " << seed;
-        return;
-    }
-    for (int i = 0; i < seedsPerShard; ++i) {
-        const auto seed = static_cast<unsigned>(GetParam() * seedsPerShard + i);
-        EXPECT_EQ(soak(seed), "") << "seed " << seed << " (replay with ZORVEL_SOAK_SEED=" << seed << ")";
-    }
-}
+TEST_P(ReorderSoak, RunsOnScrambledBarsEndWithTheCursorBackAndTheBarInOrder) { runSoakShard(GetParam(), seedsPerShard, soak); }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ReorderSoak, ::testing::Range(0, 4));
 

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "GoldenGateOnSim.hpp"
+#include "SoakSeeds.hpp"
 #include "MenuBarEngine/ItemDiscovery.hpp"
 #include "Runtime/Spawn.hpp"
 #include "Runtime/TaskScope.hpp"
@@ -245,18 +246,7 @@ std::string soak(unsigned seed) {
 
 class Soak : public ::testing::TestWithParam<int> {};
 
-TEST_P(Soak, InvariantsHoldOnEveryMac) {
-    if (const char* only = std::getenv("ZORVEL_SOAK_SEED")) {
-        if (GetParam() != 0) GTEST_SKIP();
-        const auto seed = static_cast<unsigned>(std::strtoul(only, nullptr, 10));
-        EXPECT_EQ(soak(seed), "") << "seed " << seed;
-        return;
-    }
-    for (int i = 0; i < seedsPerShard; ++i) {
-        const auto seed = static_cast<unsigned>(GetParam() * seedsPerShard + i);
-        EXPECT_EQ(soak(seed), "") << "seed " << seed << " (replay with ZORVEL_SOAK_SEED=" << seed << ")";
-    }
-}
+TEST_P(Soak, InvariantsHoldOnEveryMac) { runSoakShard(GetParam(), seedsPerShard, soak); }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::Range(0, 4));
 
