@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -17,9 +18,19 @@ public:
         ++clears_;
     }
     bool setString(const std::string& text) override {
-        std::lock_guard lock(mutex_);
-        text_ = text;
+        std::function<void(const std::string&)> watcher;
+        {
+            std::lock_guard lock(mutex_);
+            text_ = text;
+            watcher = watcher_;
+        }
+        if (watcher) watcher(text);
         return true;
+    }
+    // Told of every text put on the pasteboard from now on, on the thread that puts it.
+    void watch(std::function<void(const std::string&)> watcher) {
+        std::lock_guard lock(mutex_);
+        watcher_ = std::move(watcher);
     }
     std::optional<std::string> string() const override {
         std::lock_guard lock(mutex_);
@@ -34,6 +45,7 @@ private:
     mutable std::mutex mutex_;
     std::optional<std::string> text_;
     int clears_ = 0;
+    std::function<void(const std::string&)> watcher_;
 };
 
 }  // namespace sim

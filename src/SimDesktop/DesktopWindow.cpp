@@ -74,6 +74,7 @@ SidePanel& DesktopWindow::sidePanel() {
     if (!sidePanel_) {
         sidePanel_ = new SidePanel(app_.sharedMac(), app_.windows().tokens(),
                                    [this](std::string url) { app_.delegate().openUrls({std::move(url)}); });
+        sidePanel_->tellOf(app_.pasteboard(), app_.mail());
         panelArea_->setWidget(sidePanel_);
         sidePanel_->setReadout(readout());
         // The battery, Wi-Fi and Focus are not the bar's own state: the panel's changes redraw it.

@@ -86,9 +86,10 @@ SidePanel::SidePanel(std::shared_ptr<sim::Mac> mac, const DesignTokens& tokens,
     }
     // The Mac's links and Finder windows have no picture of their own: the log tells of them.
     QPointer<SidePanel> panel = this;
-    auto later = [panel](QString line) {
+    later_ = [panel](QString line) {
         QMetaObject::invokeMethod(qApp, [panel, line] { if (panel) panel->note(line); }, Qt::QueuedConnection);
     };
+    auto later = later_;
     mac_->openedUrls->watch([later](const std::string& url) { later("Opened " + QString::fromStdString(url)); });
     mac_->fileViewer->watch([later](const sim::FileViewer::Selection& paths) {
         QStringList names;
@@ -101,6 +102,24 @@ SidePanel::SidePanel(std::shared_ptr<sim::Mac> mac, const DesignTokens& tokens,
 SidePanel::~SidePanel() {
     mac_->openedUrls->watch({});
     mac_->fileViewer->watch({});
+    if (pasteboard_) pasteboard_->watch({});
+    if (mail_) mail_->watch({});
+}
+
+void SidePanel::tellOf(sim::Pasteboard& pasteboard, sim::MailComposer& mail) {
+    pasteboard_ = &pasteboard;
+    mail_ = &mail;
+    pasteboard.watch([later = later_](const std::string& text) {
+        const auto lines = QString::fromStdString(text).split('\n');
+        later("Pasteboard: " + lines.first() + (lines.size() > 1 ? QString(" (%1 lines)").arg(lines.size()) : ""));
+    });
+    mail.watch([later = later_](const platform::MailDraft& draft) {
+        QStringList to, files;
+        for (const auto& address : draft.recipients) to << QString::fromStdString(address);
+        for (const auto& file : draft.attachments) files << QString::fromStdString(file.filename().string());
+        later("Mail to " + to.join(", ") + ": " + QString::fromStdString(draft.subject) +
+              (files.isEmpty() ? "" : ", with " + files.join(", ")));
+    });
 }
 
 bool SidePanel::eventFilter(QObject* watched, QEvent* event) {

@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include "Sim/Mac.hpp"
+#include "Sim/MailComposer.hpp"
+#include "Sim/Pasteboard.hpp"
 
 class QCheckBox;
 class QComboBox;
@@ -39,8 +41,10 @@ public:
     // A line about what Zorvel is doing, under the controls.
     void setReadout(const QString& text);
     // The last things the Mac did that the drawing does not show (a link opened, a file shown in the Finder,
-    // the Wi-Fi or the Focus changed), newest last.
+    // a text copied, a mail started, the Wi-Fi or the Focus changed), newest last.
     QStringList log() const { return log_; }
+    // Tells of the texts copied to this pasteboard and the mails started with this Mail; both outlive the panel.
+    void tellOf(sim::Pasteboard& pasteboard, sim::MailComposer& mail);
 
 signals:
     // The battery, the Wi-Fi or the Focus changed: what the bar's system items show.
@@ -78,6 +82,10 @@ private:
     QPushButton* removeDisplay_ = nullptr;
     QLabel* logLabel_ = nullptr;
     QStringList log_;
+    // Notes a line from any thread, on the main thread.
+    std::function<void(QString)> later_;
+    sim::Pasteboard* pasteboard_ = nullptr;
+    sim::MailComposer* mail_ = nullptr;
 };
 
 }  // namespace simdesktop

@@ -133,6 +133,13 @@ TEST_F(SidePanelTest, DisplayButtonsThatCanDoNothingAreDisabledAndTheLogTellsWha
     EXPECT_EQ(window->sidePanel().log(),
               (QStringList{"Opened https://zorvel.tamblewick.com/help", "Finder showed /Downloads/Zorvel.app",
                            "Wi-Fi: joined Home", "Focus: on"}));
+    // What the report window copies or mails is told too.
+    app.pasteboard().setString("Zorvel problem report\nVersion   1.4 (87)");
+    app.mail().compose({{"support@tamblewick.com"}, "Zorvel problem report", "", {"/Desktop/Zorvel-report.txt"}});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->sidePanel().log(),
+              (QStringList{"Wi-Fi: joined Home", "Focus: on", "Pasteboard: Zorvel problem report (2 lines)",
+                           "Mail to support@tamblewick.com: Zorvel problem report, with Zorvel-report.txt"}));
 }
 
 // Scrolling the panel past a choice or the battery slider leaves them as they were; with the keyboard on
