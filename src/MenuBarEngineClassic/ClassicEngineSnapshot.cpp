@@ -1,4 +1,6 @@
 
+#include <utility>
+
 #include "MenuBarEngine/StatusItemGeometry.hpp"
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 
@@ -7,8 +9,9 @@ namespace zorvel::classic {
 void ClassicEngine::writeDiagnostics(const std::string& file, const std::string& kind) {
     IdentityChurn::record(identitiesSeen_, lastItems_);
 
-    const auto items = Diagnostics::itemRecords(lastItems_);
-    const auto unmovable = Diagnostics::sortedBundleIDs(unmovable_);
+    // Moved into the snapshot below, not copied: the items are most of it.
+    auto items = Diagnostics::itemRecords(lastItems_);
+    auto unmovable = Diagnostics::sortedBundleIDs(unmovable_);
     const auto& separators = *separatorController_;
 
     diagnostics_.write(
@@ -25,7 +28,7 @@ void ClassicEngine::writeDiagnostics(const std::string& file, const std::string&
                  {"hiddenSep", StatusItemGeometry::windowMinXOrMissing(*separators.hiddenSep())},
                  {"icon", StatusItemGeometry::windowMinXOrMissing(*separators.icon())}}},
                {"separatorsOrdered", separators.separatorsAreOrdered()},
-               {"unmovable", unmovable},
+               {"unmovable", std::move(unmovable)},
                {"items", std::move(items)}});
 }
 

@@ -1,4 +1,6 @@
 
+#include <utility>
+
 #include "MenuBarEngine/StatusItemGeometry.hpp"
 #include "MenuBarEngineGoldenGate/GoldenGateEngine.hpp"
 
@@ -28,8 +30,9 @@ rt::json::Value GoldenGateEngine::verifiedDriftRecord() const {
 void GoldenGateEngine::writeDiagnostics(const std::string& file, const std::string& kind) {
     IdentityChurn::record(identitiesSeen_, lastItems_);
 
-    const auto items = Diagnostics::itemRecords(lastItems_);
-    const auto unmovable = Diagnostics::sortedBundleIDs(unmovable_);
+    // Moved into the snapshot below, not copied: the items are most of it.
+    auto items = Diagnostics::itemRecords(lastItems_);
+    auto unmovable = Diagnostics::sortedBundleIDs(unmovable_);
     auto menus = rt::json::Value::object();
     if (menuExtent_) menus = {{"menuEnd", menuExtent_->menuEnd}, {"cutLine", menuExtent_->cutLine}};
     const auto& s = separators_;
@@ -56,7 +59,7 @@ void GoldenGateEngine::writeDiagnostics(const std::string& file, const std::stri
                {"ordinalSlots",
                 {{"apps", discovery_->registeredApps()}, {"freshSlots", discovery_->freshAssignments()}}},
                {"identityChurn", IdentityChurn::records(identityChurn())},
-               {"unmovable", unmovable},
+               {"unmovable", std::move(unmovable)},
                {"verifiedDrift", verifiedDriftRecord()},
                {"items", std::move(items)}});
 }
