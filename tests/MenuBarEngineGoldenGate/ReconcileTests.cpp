@@ -243,6 +243,16 @@ TEST_F(Harness, ARequestWaitsWhileReorderingIsOffAndDoesNothingWithoutTheSwitch)
     EXPECT_FALSE(std::filesystem::exists(requestFile()));
     EXPECT_EQ(mac.log("reconcile-log.jsonl", "test-command").size(), 1u);
 
+    // A file that does not hold a request is taken away and does nothing; a command wins over a drag.
+    for (const char* text : {"{\"command\": ", "[1, 2]", "\"sort\""}) {
+        request(text);
+        EXPECT_FALSE(std::filesystem::exists(requestFile())) << text;
+    }
+    request(R"({"command": "no-such-command", "bundleID": "com.s1"})");
+    EXPECT_EQ(mac.log("reconcile-log.jsonl", "test-command").size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(mac.dataFolder() / "drag-test-result.json"));
+    EXPECT_EQ(triggers(), (Strings{"sort-test"})) << "only the first request's sort ran";
+
     GoldenGateOnSim plain{drawnLanes};
     plain.start(GoldenGateOnSim::layoutOf(drawnLanes));
     plain.engine->setReorderEnabled(true);
