@@ -41,6 +41,9 @@ inline std::vector<std::string> textThatDoesNotFit(QQuickItem* root) {
         for (auto* child : item->childItems()) self(self, child, clip);
     };
     auto* window = root->window();
+    // Rows and columns place their children in a polish pass, which a busy machine may not have reached yet;
+    // a grab runs every pending polish first, so the walk sees the laid-out window.
+    if (window && window->isVisible()) window->grabWindow();
     QRectF bounds = window ? QRectF(0, 0, window->width(), window->height())
                            : root->mapRectToScene(QRectF(0, 0, root->width(), root->height()));
     visit(visit, root, bounds);
