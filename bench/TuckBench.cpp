@@ -134,12 +134,6 @@ BENCHMARK(GoldenGateTuckUntilHidden)
 constexpr const char* outOfSeatOrder[] = {"zorvel-hidden-separator-v2", "zorvel-always-hidden-separator-v2",
                                           "zorvel-hidden-wide-v1"};
 
-sim::ItemId ourItem(const sim::World& world, const std::string& autosaveName) {
-    for (auto id : world.menuBar().itemsOf(world.applications().thisProcess()))
-        if (world.menuBar().item(id)->autosaveName == autosaveName) return id;
-    return 0;
-}
-
 // With everything shown (where our spacers' seats are read), the person drops `count` spacers among the shown
 // items; one seating run puts them back.
 void GoldenGateSeating(benchmark::State& state) {
@@ -152,7 +146,7 @@ void GoldenGateSeating(benchmark::State& state) {
         auto& bar = mac.world->menuBar();
         for (std::size_t i = 0; i < count; ++i) {
             const auto s2 = bar.placed(bar.itemsOf(*mac.world->applications().pidOf("com.s2")).front());
-            bar.moveItem(ourItem(*mac.world, outOfSeatOrder[i]), {s2->frame.midX() + 1, 10});
+            bar.moveItem(mac.ourItem(outOfSeatOrder[i]), {s2->frame.midX() + 1, 10});
             mac.loop.advance(rt::seconds(1));
         }
         const auto begun = mac.loop.now();

@@ -71,6 +71,12 @@ struct GoldenGateOnSim {
     }
     SectionLayout wanted() const { return layoutOf(lanes_); }
 
+    // One of our own status items by its autosave name ("zorvel-icon-v2", ...); 0 when there is none.
+    sim::ItemId ourItem(const std::string& autosaveName) const {
+        for (auto id : world->menuBar().itemsOf(world->applications().thisProcess()))
+            if (world->menuBar().item(id)->autosaveName == autosaveName) return id;
+        return 0;
+    }
     // What the agent draws of an application's item on a display.
     sim::ItemVisibility drawn(const std::string& bundle, platform::DisplayId display = 1) const {
         auto pid = world->applications().pidOf(bundle);

@@ -22,13 +22,8 @@ struct Recovery : ::testing::Test {
         mac.engine->setOnHidingBlockedChanged([this](auto reason) { published.push_back(reason); });
         mac.engine->setOnTuckRefused([this] { ++refusals; });
     }
-    sim::ItemId ourItem(const std::string& autosaveName) {
-        for (auto id : mac.world->menuBar().itemsOf(mac.world->applications().thisProcess()))
-            if (mac.world->menuBar().item(id)->autosaveName == autosaveName) return id;
-        return 0;
-    }
     // The person Command-drags the icon: left of the hidden lane's spacers, or back next to Control Center.
-    void dragIcon(double toX) { mac.world->menuBar().moveItem(ourItem("zorvel-icon-v2"), {toX, 10}); }
+    void dragIcon(double toX) { mac.world->menuBar().moveItem(mac.ourItem("zorvel-icon-v2"), {toX, 10}); }
     std::vector<std::int64_t> attempts() {
         std::vector<std::int64_t> out;
         for (const auto& event : mac.events("tuck-recovery")) out.push_back(event["attempt"]);

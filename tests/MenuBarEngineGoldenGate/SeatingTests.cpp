@@ -12,16 +12,11 @@ const Lanes lanes{{"com.a"}, {"com.h"}, {"com.s1", "com.s2"}};
 struct Seating : ::testing::Test {
     GoldenGateOnSim mac{lanes};
     GoldenGateEngine& engine() { return *mac.engine; }
-    sim::ItemId ourItem(const std::string& autosaveName) {
-        for (auto id : mac.world->menuBar().itemsOf(mac.world->applications().thisProcess()))
-            if (mac.world->menuBar().item(id)->autosaveName == autosaveName) return id;
-        return 0;
-    }
     void splitTheHiddenChain() {
         mac.run(engine().setHiddenRevealed(true, true, "test", false));
         mac.loop.advance(rt::seconds(1));
         const auto s2 = mac.world->menuBar().placed(mac.world->menuBar().itemsOf(*mac.world->applications().pidOf("com.s2")).front());
-        mac.world->menuBar().moveItem(ourItem("zorvel-hidden-separator-v2"), {s2->frame.midX() + 1, 10});
+        mac.world->menuBar().moveItem(mac.ourItem("zorvel-hidden-separator-v2"), {s2->frame.midX() + 1, 10});
         mac.loop.advance(rt::seconds(1));
         ASSERT_FALSE(engine().separatorController().chainsAreWhole());
     }
@@ -197,16 +192,16 @@ TEST_F(Seating, ARunBegunDuringARevealHeldOpenRevealsAgainHeldOpen) {
 
 TEST_F(Seating, ShowingTheIconAgainReseatsItWhenTheBarPutItOutOfPlace) {
     mac.start(mac.wanted());
-    const auto lengthBefore = mac.world->menuBar().item(ourItem("zorvel-icon-v2"))->length;
+    const auto lengthBefore = mac.world->menuBar().item(mac.ourItem("zorvel-icon-v2"))->length;
     engine().setIconVisible(true);  // already visible: nothing happens
     mac.loop.advance(rt::seconds(1));
-    EXPECT_EQ(mac.world->menuBar().item(ourItem("zorvel-icon-v2"))->length, lengthBefore);
+    EXPECT_EQ(mac.world->menuBar().item(mac.ourItem("zorvel-icon-v2"))->length, lengthBefore);
     EXPECT_TRUE(mac.events("icon-reseat-needed").empty());
 
     engine().setIconVisible(false);
     mac.loop.advance(rt::seconds(1));
     EXPECT_FALSE(engine().iconVisible());
-    EXPECT_EQ(mac.world->menuBar().item(ourItem("zorvel-icon-v2"))->length, 0);
+    EXPECT_EQ(mac.world->menuBar().item(mac.ourItem("zorvel-icon-v2"))->length, 0);
     EXPECT_TRUE(seatings().empty()) << "hiding the icon never seats";
 
     // Shown again where it is seated: no re-seat.
@@ -217,7 +212,7 @@ TEST_F(Seating, ShowingTheIconAgainReseatsItWhenTheBarPutItOutOfPlace) {
     // Hidden, then shown again among the hidden lane's items: re-seated 0.4 s later.
     engine().setIconVisible(false);
     mac.loop.advance(rt::seconds(1));
-    mac.world->menuBar().moveItem(ourItem("zorvel-icon-v2"), {1180, 10});
+    mac.world->menuBar().moveItem(mac.ourItem("zorvel-icon-v2"), {1180, 10});
     engine().setIconVisible(true);
     mac.loop.advance(rt::seconds(0.35));
     EXPECT_TRUE(mac.events("icon-reseat-needed").empty());

@@ -77,14 +77,9 @@ TEST_F(AgentRestartOnSim, OneLostAppIsNoReason) {
 // Outside a test host a refused tuck is also answered by seating: the icon is Command-dragged back.
 struct SelfHealAfterRefusal : ::testing::Test {
     GoldenGateOnSim mac{lanes};
-    sim::ItemId icon() {
-        for (auto id : mac.world->menuBar().itemsOf(mac.world->applications().thisProcess()))
-            if (mac.world->menuBar().item(id)->autosaveName == "zorvel-icon-v2") return id;
-        return 0;
-    }
     // The person Command-drags the icon in among the hidden lane's items and asks for a tuck.
     void misplaceTheIconAndTuck() {
-        mac.world->menuBar().moveItem(icon(), {1180, 10});
+        mac.world->menuBar().moveItem(mac.ourItem("zorvel-icon-v2"), {1180, 10});
         mac.run(mac.engine->setHiddenRevealed(false, false));
         ASSERT_TRUE(mac.engine->hidingRefused());
     }

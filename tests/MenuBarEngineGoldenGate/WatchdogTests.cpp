@@ -15,17 +15,12 @@ Lanes manyHidden() {
 struct Watchdog : ::testing::Test {
     GoldenGateOnSim mac{manyHidden()};
     void SetUp() override { mac.start(mac.wanted()); }
-    sim::ItemId icon() {
-        for (auto id : mac.world->menuBar().itemsOf(mac.world->applications().thisProcess()))
-            if (mac.world->menuBar().item(id)->autosaveName == "zorvel-icon-v2") return id;
-        return 0;
-    }
 };
 
 TEST_F(Watchdog, AnIconPushedOffScreenByTheTuckedChainIsMissedTwiceAndTheHiddenLaneRevealed) {
     ASSERT_FALSE(mac.engine->isRevealed());
     // The person drops the icon at the far left of the bar while it is tucked.
-    mac.world->menuBar().moveItem(icon(), {-4000, 10});
+    mac.world->menuBar().moveItem(mac.ourItem("zorvel-icon-v2"), {-4000, 10});
     mac.loop.advance(rt::seconds(0.9));
     EXPECT_TRUE(mac.events("watchdog-miss").empty()) << "one miss is not enough";
     mac.loop.advance(rt::seconds(0.8));
@@ -40,7 +35,7 @@ TEST_F(Watchdog, StandsDownForThreeSecondsAfterADisplayChange) {
     side.id = 2;
     side.frame = platform::Rect::make(1512, 0, 1000, 982);
     mac.world->displays().add(side);
-    mac.world->menuBar().moveItem(icon(), {-4000, 10});
+    mac.world->menuBar().moveItem(mac.ourItem("zorvel-icon-v2"), {-4000, 10});
     mac.loop.advance(rt::seconds(2.9));
     EXPECT_TRUE(mac.events("watchdog-miss").empty());
     mac.loop.advance(rt::seconds(2));
