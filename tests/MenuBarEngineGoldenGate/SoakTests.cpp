@@ -71,12 +71,14 @@ bool drawnOnSomeDisplay(const sim::World& world, const std::set<platform::Proces
 }
 
 // The agent's misdraws on a random display, our spacers or icon dropped out of their seats, spacers that
-// refuse drags, a late agent, and a person typing, at random times. Drag policies must be set before launch.
+// refuse drags, a frontmost application answering late, and a person typing, at random times. Drag policies
+// and late answers must be set before launch.
 struct Misdraws {
     bool refusedDrags = false;
     std::optional<sim::AgentFaults> faults;
     std::optional<std::string> unseated;  // the autosave name of the item dropped among the shown ones
     double typingFor = 0;
+    bool lateMenus = false;  // the frontmost application answers Accessibility past the menus' 0.6 s
 };
 
 // Draws of their own, so that adding them left every seed's Mac otherwise as it was.
@@ -114,6 +116,7 @@ Misdraws drawMisdraws(Dice& dice, std::size_t displays, const std::vector<std::s
         m.unseated = ours[pick(4)];
     }
     if (chance(0.2)) m.typingFor = 5 + static_cast<double>(pick(40));
+    m.lateMenus = chance(0.2);
     return m;
 }
 
@@ -146,6 +149,9 @@ std::string soak(unsigned seed) {
     if (misdraws.refusedDrags)
         mac.scenario.stored.dragPolicies["zorvel-hidden-separator-v2"] =
             sim::DragPolicy{sim::DragPolicy::Kind::neverMovable, rt::milliseconds(100)};
+    if (misdraws.lateMenus)
+        for (auto& app : mac.scenario.applications)
+            if (app.bundleIdentifier == "com.front") app.accessibilityDelay = 0.7;
     mac.start(mac.wanted());
     std::optional<zorvel::HidingBlockedReason> publishedBlock = mac.engine->hidingBlocked();
     mac.engine->setOnHidingBlockedChanged(
