@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 
 #include "Zorvel/QtTextMeasure.hpp"
+#include "Zorvel/SymbolDrawingProvider.hpp"
 #include "ZorvelUI/Design/KeyCapDrawing.hpp"
 #include "ZorvelUI/Design/KeyText.hpp"
 #include "ZorvelUI/Design/KeyTranslation.hpp"
@@ -132,6 +133,10 @@ QVariantMap ThemeTokens::metrics() const {
 
 QString SymbolGlyphs::glyph(const QString& name) const {
     return QString::fromStdString(design::SymbolTable::glyph(utf8(name)));
+}
+
+QString SymbolGlyphs::drawing(const QString& name, const QColor& color) const {
+    return SymbolDrawingProvider::address(name, color);
 }
 
 QStringList KeyCapRules::symbolKeys() const {

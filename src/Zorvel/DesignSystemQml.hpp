@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -71,6 +72,9 @@ public:
     using QObject::QObject;
     // Empty for an empty name; the neutral glyph, reported once, for a name the table lacks.
     Q_INVOKABLE QString glyph(const QString& name) const;
+    // The design's own line drawing of the symbol in `color`, as an image address; empty where the glyph
+    // is drawn.
+    Q_INVOKABLE QString drawing(const QString& name, const QColor& color) const;
 };
 
 // The key-cap rules, measured in the design system's fonts. `weight` is "menu", "prose" or "field".

@@ -3,6 +3,7 @@
 #include <QQuickView>
 
 #include "Zorvel/AccessibleItems.hpp"
+#include "Zorvel/SymbolDrawingProvider.hpp"
 
 namespace zorvel {
 
@@ -10,6 +11,7 @@ QmlViews::QmlViews() {
     DesignSystemQml::registerTypes();
     installAccessibleItems();
     engine_.addImportPath("qrc:/zorvel/qml");
+    engine_.addImageProvider(SymbolDrawingProvider::name, new SymbolDrawingProvider);
 }
 
 ThemeTokens& QmlViews::theme() { return *ThemeTokens::of(engine_); }

@@ -1,5 +1,6 @@
 #include "Support/ViewFit.hpp"
 #include "Zorvel/SettingsWindowFixture.hpp"
+#include "Zorvel/SymbolDrawingProvider.hpp"
 #include "ZorvelUI/Triggers/RuleBuilder.hpp"
 #include "ZorvelUI/Triggers/TriggersPresenter.hpp"
 
@@ -92,11 +93,14 @@ TEST_F(TriggersWindow, ThePickersShowTheChosenApplicationsAndItemsIcons) {
 
     std::vector<QQuickItem*> images;
     collect(window().contentItem(), [](QQuickItem* it) { return it->inherits("QQuickImage") && shows(it); }, images);
-    // The pictures drawn (loaded, with pixels), by their kind.
+    // The pictures drawn (loaded, with pixels), by their kind; symbols drawn as images are no pictures.
     std::set<QString> drawn;
-    for (auto* image : images)
+    for (auto* image : images) {
+        const QUrl source = image->property("source").toUrl();
+        if (source.host() == zorvel::SymbolDrawingProvider::name) continue;
         if (image->property("status").toInt() == 1 && image->property("sourceSize").toSize().width() > 0)
-            drawn.insert(image->property("source").toUrl().path().section('/', 1, 1));
+            drawn.insert(source.path().section('/', 1, 1));
+    }
     EXPECT_EQ(drawn, (std::set<QString>{"app", "icon"}));
 }
 

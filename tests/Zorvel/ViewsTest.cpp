@@ -2,9 +2,11 @@
 
 #include <fstream>
 
+#include <QImage>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QQuickWindow>
 
 #include "ShellFixture.hpp"
 #include "Support/QtApp.hpp"
@@ -49,6 +51,42 @@ TEST(DesignSystem, EveryPieceLoadsAndUnknownSymbolsFallBackToANeutralGlyph) {
     EXPECT_EQ(object->property("unknown").toString(), QString::fromUtf8("\uF130"));
     EXPECT_EQ(object->property("none").toString(), "");
     EXPECT_TRUE(design::SymbolTable::missingNames().contains("no.such.symbol"));
+}
+
+// The symbols the icon set has only filled are line drawings in the icon's colour: ink on the stroke,
+// nothing inside, where the filled glyph would be solid.
+TEST(DesignSystem, SymbolsWithoutALineGlyphAreDrawnAsLines) {
+    testsupport::qtApp();
+    QmlViews views;
+    struct Case {
+        const char* name;
+        QPointF inked, empty;  // on the icon set's 24-point grid
+    };
+    const Case cases[] = {
+        {"gearshape", {15, 12}, {17, 12}},
+        {"eye", {12, 5.2}, {12, 12}},
+        {"eye.slash", {12, 12}, {5.5, 12}},
+        {"square.stack.3d.up", {12, 3.5}, {12, 8}},
+        {"sparkles", {10, 7.2}, {10, 14}},
+    };
+    constexpr int size = 48;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto object = createQml(views, QByteArray("import QtQuick\nimport ZorvelDesign\n"
+                                                  "Window { width: 48; height: 48; color: \"white\"\n"
+                                                  "  SymbolIcon { width: 48; height: 48; size: 48; color: \"black\"; name: \"") +
+                                           c.name + "\" }\n}\n");
+        auto* window = qobject_cast<QQuickWindow*>(object.get());
+        ASSERT_NE(window, nullptr);
+        window->show();
+        const QImage picture = window->grabWindow();
+        ASSERT_EQ(picture.width(), size);
+        auto lightness = [&](QPointF at) {
+            return QColor(picture.pixel(int(at.x() * size / 24), int(at.y() * size / 24))).lightness();
+        };
+        EXPECT_LT(lightness(c.inked), 100);
+        EXPECT_GT(lightness(c.empty), 230);
+    }
 }
 
 TEST(DesignSystem, TheQmlPaletteIsTheCppPaletteInBothAppearances) {
