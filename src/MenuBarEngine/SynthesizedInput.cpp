@@ -33,12 +33,21 @@ void SynthesizedInput::beginCursorSessionIfNeeded() {
         session_.emplace(Session{cursor_->location(), rt::Date::fromWallTime(loop_.wallNow()), CursorBorrow(cursor_)});
         diagnostics_.append("events.jsonl", {{"kind", "cursor-borrowed"}, {"display", display}});
     }
-    deadline_.replace(rt::spawnFor(loop_, rt::seconds(cursorDeadlineSeconds), weak_from_this(),
-                                   &SynthesizedInput::giveBackAtDeadline));
+    // Counted from now: a drag's input is posted before the loop first gets to the deadline's task.
+    deadlineAt_ = loop_.now() + rt::seconds(cursorDeadlineSeconds);
+    deadline_.replace(rt::spawnFor(loop_, weak_from_this(), &SynthesizedInput::giveBackByDeadline));
 }
 
-void SynthesizedInput::giveBackAtDeadline() {
-    if (!session_) return;
+rt::Task<void> SynthesizedInput::giveBackByDeadline() {
+    auto self = shared_from_this();
+    // Input posted inline may already have carried the clock past the deadline: then it has passed.
+    const rt::Duration left = deadlineAt_ - loop_.now();
+    if (left > rt::Duration::zero()) {
+        const rt::Slept slept = co_await rt::sleep(left);
+        if (slept == rt::Slept::cancelled) co_return;
+    }
+    const bool cancelled = co_await rt::isCancelled();
+    if (cancelled || !session_) co_return;
     diagnostics_.append("events.jsonl", {{"kind", "cursor-returned-by-deadline"}, {"afterSeconds", cursorDeadlineSeconds}});
     endCursorSession();
 }
@@ -78,13 +87,20 @@ rt::Task<MoveCoordinator::DragReport> SynthesizedInput::performDrag(platform::Po
         *report = MoveCoordinator::commandDrag(*events, *cursor, from, to, gesture);
     };
     co_await run(drag);
+    if (report->commandKeyDownAt) lastOwnKeyDown_ = report->commandKeyDownAt;
     co_return *report;
 }
 
 rt::Task<void> SynthesizedInput::run(std::function<void()> work) {
     auto self = shared_from_this();
     const bool acquired = co_await gate_.acquire(gateTimeout);
-    co_await rt::background(work);
+    try {
+        co_await rt::background(work);
+    } catch (...) {
+        // A sequence that failed half-way still hands the gate on.
+        if (acquired) gate_.signal();
+        throw;
+    }
     if (acquired) gate_.signal();
     // Work that fell due while the input was posted runs now, as it does while the main thread waits for a
     // worker; a loop that posts inline would otherwise hold it back until the caller's next sleep.

@@ -38,6 +38,9 @@ public:
     std::int64_t borrowedMicros() const { return borrowedMicros_; }
     void resetBorrowedMicros() { borrowedMicros_ = 0; }
 
+    // When a drag last posted its own Command key-down: a check for the person's keys leaves it out.
+    std::optional<rt::MonoTime> lastOwnKeyDown() const { return lastOwnKeyDown_; }
+
     // One Command-drag with the cursor borrowed.
     rt::Task<MoveCoordinator::DragReport> performDrag(platform::Point from, platform::Point to,
                                                       MoveCoordinator::Gesture gesture);
@@ -46,7 +49,7 @@ public:
 
 private:
     explicit SynthesizedInput(const EngineServices& services, Diagnostics diagnostics);
-    void giveBackAtDeadline();
+    rt::Task<void> giveBackByDeadline();
 
     struct Session {
         std::optional<platform::Point> saved;
@@ -60,7 +63,9 @@ private:
     std::shared_ptr<platform::Events> events_;
     Diagnostics diagnostics_;
     std::optional<Session> session_;
+    rt::MonoTime deadlineAt_{};  // from the session's latest drag
     rt::TaskSlot deadline_;
+    std::optional<rt::MonoTime> lastOwnKeyDown_;
     std::int64_t borrowedMicros_ = 0;
     rt::Semaphore gate_{1};
 };

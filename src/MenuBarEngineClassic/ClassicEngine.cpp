@@ -34,6 +34,7 @@ ClassicEngine::ClassicEngine(EngineServices services, SectionLayout layout)
       lastRevealChange_(now()),
       storedLayout_(layout.normalized()),
       installed_(services_.workspace, services_.loop),
+      input_(SynthesizedInput::make(services_, diagnostics_)),
       dragTestHarness_(DragTestRequest::harnessEnabled(*services_.processInfo)) {}
 
 rt::Task<void> ClassicEngine::tuckAsSoonAsTheBarIsLaidOut() {
@@ -97,7 +98,7 @@ void ClassicEngine::displayParametersChanged() {
     lastDisplayChange_ = now();
     fruitlessDrift_.clear();
     previousDrift_.clear();
-    endCursorSession();
+    input_->endCursorSession();
     diagnostics_.append("events.jsonl", {{"kind", "display-change"},
                                          {"revealed", isRevealed_},
                                          {"geometry", separatorController_->geometry()}});

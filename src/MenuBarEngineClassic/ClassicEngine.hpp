@@ -12,7 +12,6 @@
 #include "MenuBarEngine/ApplicationIconCache.hpp"
 #include "MenuBarEngine/BarGeometry.hpp"
 #include "MenuBarEngine/CaptureService.hpp"
-#include "MenuBarEngine/CursorBorrow.hpp"
 #include "MenuBarEngine/Diagnostics.hpp"
 #include "MenuBarEngine/DragPhase.hpp"
 #include "MenuBarEngine/EngineActivity.hpp"
@@ -29,6 +28,7 @@
 #include "MenuBarEngine/NotchSpans.hpp"
 #include "MenuBarEngine/ReconcileRecords.hpp"
 #include "MenuBarEngine/ScanSequence.hpp"
+#include "MenuBarEngine/SynthesizedInput.hpp"
 #include "MenuBarEngine/Unexpected.hpp"
 #include "MenuBarEngineClassic/DriftVerdict.hpp"
 #include "MenuBarEngineClassic/Guards.hpp"
@@ -36,7 +36,6 @@
 #include "Platform/Subscription.hpp"
 #include "Runtime/Date.hpp"
 #include "Runtime/MainThread.hpp"
-#include "Runtime/Semaphore.hpp"
 #include "Runtime/Spawn.hpp"
 #include "Runtime/SpawnFor.hpp"
 #include "Runtime/TaskScope.hpp"
@@ -60,12 +59,6 @@ class ClassicEngine final : public HostEngine,
 public:
     using Frames = std::map<MenuBarItemID, platform::Rect>;
     enum class LaunchTuck { pending, running, done };
-    struct CursorSession {
-        std::optional<platform::Point> saved;
-        rt::Date started;
-        platform::DisplayId display = 0;
-        CursorBorrow borrow;
-    };
 
     // Puts the three status items into the bar and starts the launch tuck.
     static std::shared_ptr<ClassicEngine> make(EngineServices services, SectionLayout layout);
@@ -255,15 +248,8 @@ private:
     bool writeRunRecords(const DragPhase& phase, const std::string& trigger, rt::Date started,
                          std::int64_t modeledSortMicros);
 
-    // Synthesized drags and the borrowed cursor (ClassicEngineCursor.cpp).
-    void beginCursorSessionIfNeeded();
-    void endCursorSession();
-    rt::Task<void> returnCursorByDeadline();
-    rt::Task<void> performDrag(platform::Point from, platform::Point to, MoveCoordinator::Gesture gesture);
+    // After a drag: whether the person pressed a key while the cursor was borrowed (ClassicEngineCursor.cpp).
     rt::Task<InputCheck> checkInputAfterDrag();
-    // Runs synthesized input off the main thread, one sequence at a time, so that clicks and drags never
-    // interleave their events.
-    rt::Task<void> synthesizeInput(std::function<void()> work);
 
     // The developer's drag-test harness (ClassicEngineDragTest.cpp).
     rt::Task<void> runDragExperimentIfRequested();
@@ -336,14 +322,8 @@ private:
     rt::Date lastAppChurn_ = rt::Date::distantPast();
     IdentityChurn::Seen identitiesSeen_;
 
-    // The borrowed cursor and synthesized input.
-    std::optional<CursorSession> cursorSession_;
-    rt::MonoTime cursorDeadlineAt_{};  // from the session's latest drag
-    std::int64_t cursorBorrowedMicros_ = 0;
-    // When a drag last posted its own Command key-down: the key-press check after a drag leaves it out.
-    std::optional<rt::MonoTime> lastOwnKeyDown_;
-    // One synthesized input sequence at a time (drags, clicks, nudges).
-    rt::Semaphore inputGate_{1};
+    // The borrowed cursor and synthesized input: drags, clicks and nudges, one sequence at a time.
+    std::shared_ptr<SynthesizedInput> input_;
 
     // Read once: the arguments and environment do not change while the process runs.
     const bool dragTestHarness_;
@@ -355,7 +335,6 @@ private:
     rt::TaskSlot retuckAfterDisplayChange_;
     rt::TaskSlot rehideTask_;
     rt::TaskSlot tuckRecovery_;
-    rt::TaskSlot cursorDeadline_;
     // Follow-ups nobody awaits: the launch tuck, drift runs, self-healing, the icon's re-seat check.
     rt::TaskScope followUps_;
 };

@@ -17,7 +17,7 @@ rt::Task<void> ClassicEngine::activate(MenuBarItemID id, ClickKind click) {
 
     const bool menuBarCameBack = co_await bringBackHiddenMenuBar(
         services_.screens, services_.events, services_.cursor, separatorController_->icon(), frame.midX(),
-        [this](std::function<void()> events) { return synthesizeInput(std::move(events)); });
+        [this](std::function<void()> events) { return input_->run(std::move(events)); });
 
     const auto kind = ClickForwarder::buttonKind(click);
     auto recordAndClick = [&](const platform::Rect& at, bool wasTucked) -> rt::Task<void> {
@@ -27,7 +27,7 @@ rt::Task<void> ClassicEngine::activate(MenuBarItemID id, ClickKind click) {
             std::function<void()> click = [events = engine->services_.events, cursor = engine->services_.cursor,
                                            point = platform::Point{at.midX(), at.midY()},
                                            kind] { ClickForwarder::click(*events, *cursor, point, kind); };
-            co_await engine->synthesizeInput(click);
+            co_await engine->input_->run(click);
         }(self, id, at, wasTucked, menuBarCameBack, kind);
     };
 

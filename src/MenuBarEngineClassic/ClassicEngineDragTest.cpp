@@ -121,9 +121,9 @@ rt::Task<void> ClassicEngine::runDragTest(rt::json::Value request) {
             const platform::Point to{from.x + parsed.deltaX, from.y};
             result["before"] = reflowSnapshot();
             const auto dragStart = loop_.now();
-            co_await performDrag(from, to, parsed.gesture);
+            co_await input_->performDrag(from, to, parsed.gesture);
             result["dragMs"] = rt::toMilliseconds(loop_.now() - dragStart);
-            endCursorSession();
+            input_->endCursorSession();
             co_await rt::sleep(rt::seconds(0.3));
             co_await refresh();
             result["after"] = reflowSnapshot();

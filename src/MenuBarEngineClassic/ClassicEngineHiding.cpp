@@ -80,7 +80,7 @@ void ClassicEngine::forceShowEverything() {
     RT_ASSERT_MAIN_THREAD(loop_);
     rehideTask_.cancel();
     tuckRecovery_.cancel();
-    endCursorSession();
+    input_->endCursorSession();
     isRevealed_ = true;
     hidingRefused_ = false;
     separatorController_->showEverything();

@@ -37,7 +37,7 @@ rt::Task<void> ClassicEngine::reconcileMenuBar(std::string trigger) {
     auto self = shared_from_this();
     RunScope run(*this, RunScope::Start::waitingForQuiet);
     const rt::Date started = now();
-    cursorBorrowedMicros_ = 0;
+    input_->resetBorrowedMicros();
 
     // Only dragging holds the published lists back: while the person is still busy the bar keeps being
     // published, and later requests still wait in the queue.
@@ -107,7 +107,7 @@ void ClassicEngine::RunScope::holdPublication() {
 }
 
 ClassicEngine::RunScope::~RunScope() {
-    engine_.endCursorSession();
+    engine_.input_->endCursorSession();
     releaseFlag();
 }
 
@@ -197,7 +197,7 @@ rt::Task<ClassicEngine::DragPhaseOutcome> ClassicEngine::runDragPhase(std::strin
             }
             const auto& gesture = DragPhase::gestureFor(*plan, needsSlowGesture_);
             phase->recordPassDrag(*plan, gesture);
-            co_await performDrag(plan->from, plan->to, gesture);
+            co_await input_->performDrag(plan->from, plan->to, gesture);
             if (co_await checkInputAfterDrag() == InputCheck::gaveUp) {
                 phase->aborted = inputNeverIdle;
                 break;
@@ -206,7 +206,7 @@ rt::Task<ClassicEngine::DragPhaseOutcome> ClassicEngine::runDragPhase(std::strin
         if (phase->passes >= DragPhase::maxPasses) break;
     }
 
-    endCursorSession();
+    input_->endCursorSession();
     phase->learn({needsSlowGesture_, stubbornOrder_, laneFailed_, laneFailedRuns_, unmovable_}, now());
     const bool settled = writeRunRecords(*phase, trigger, started, modeledSortMicros);
     const auto geometry = currentBarGeometry();
@@ -239,7 +239,7 @@ rt::Task<void> ClassicEngine::runBatch(std::shared_ptr<DragPhase> phase) {
             continue;
         const auto& gesture = DragPhase::gestureFor(plan, needsSlowGesture_);
         phase->recordBatchDrag(plan, gesture);
-        co_await performDrag(plan.from, plan.to, gesture);
+        co_await input_->performDrag(plan.from, plan.to, gesture);
         if (co_await checkInputAfterDrag() != InputCheck::quiet) break;
     }
 }
@@ -254,7 +254,7 @@ bool ClassicEngine::writeRunRecords(const DragPhase& phase, const std::string& t
         settled = !planNextDrag(*geometry, storedLayout_, stubbornSet(), fresh, &behindNotch) && behindNotch.empty();
     }
     const ReconcileRecords::RunSummary summary{
-        trigger,           phase.passes, settled,      secondsSince(started), cursorBorrowedMicros_,
+        trigger,           phase.passes, settled,      secondsSince(started), input_->borrowedMicros(),
         modeledSortMicros, phase.moves,  phase.aborted, phase.passedOver};
     const auto record = ReconcileRecords::runRecord(summary, boundaries(), lastItems_);
     diagnostics_.write("last-reconcile.json", record);
