@@ -2,6 +2,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "MenuBarEngine/DragTestDrag.hpp"
 #include "MenuBarEngine/DragTestRequest.hpp"
 #include "MenuBarEngine/Reconciler.hpp"
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
@@ -109,27 +110,10 @@ rt::Task<void> ClassicEngine::runDragTest(rt::json::Value request) {
         rehideTask_.cancel();
         revealForDragging();
         co_await rt::sleep(rt::seconds(0.4));
-        co_await refresh();
-        auto found = std::find_if(lastFrames_.begin(), lastFrames_.end(), [&](const auto& entry) {
-            return entry.first.bundleID == *parsed.bundleID && entry.second.width() > 0;
-        });
-        if (found == lastFrames_.end()) {
-            result["outcome"] = "item not on the bar";
-        } else {
-            const MenuBarItemID id = found->first;
-            const platform::Point from{found->second.midX(), found->second.midY()};
-            const platform::Point to{from.x + parsed.deltaX, from.y};
-            result["before"] = reflowSnapshot();
-            const auto dragStart = loop_.now();
-            co_await input_->performDrag(from, to, parsed.gesture);
-            result["dragMs"] = rt::toMilliseconds(loop_.now() - dragStart);
-            input_->endCursorSession();
-            co_await rt::sleep(rt::seconds(0.3));
-            co_await refresh();
-            result["after"] = reflowSnapshot();
-            auto after = lastFrames_.find(id);
-            DragTestRequest::addOutcome(result, from.x, to.x, after == lastFrames_.end() ? -1 : after->second.midX());
-        }
+        DragTestBar bar{[this] { return refresh(); }, [this]() -> const Frames& { return lastFrames_; },
+                        [this] { return reflowSnapshot(); }};
+        auto drag = dragTestDrag(input_, parsed, std::move(bar), std::move(result));
+        result = co_await std::move(drag);
         diagnostics_.write(resultFile, result);
         diagnostics_.append(reconcileLog, result);
     }
