@@ -104,8 +104,6 @@ rt::Task<void> ClassicEngine::runDragTest(rt::json::Value request) {
     const IdleWait idle = co_await waitForInputIdle();
     if (idle == IdleWait::gaveUp) {
         result["outcome"] = "input never went idle";
-        diagnostics_.write(resultFile, result);
-        diagnostics_.append(reconcileLog, result);
     } else {
         rehideTask_.cancel();
         revealForDragging();
@@ -114,9 +112,9 @@ rt::Task<void> ClassicEngine::runDragTest(rt::json::Value request) {
                         [this] { return reflowSnapshot(); }};
         auto drag = dragTestDrag(input_, parsed, std::move(bar), std::move(result));
         result = co_await std::move(drag);
-        diagnostics_.write(resultFile, result);
-        diagnostics_.append(reconcileLog, result);
     }
+    diagnostics_.write(resultFile, result);
+    diagnostics_.append(reconcileLog, result);
     co_await rt::sleep(rt::seconds(0.35));
     run.releaseFlag();
     co_await setHiddenRevealed(false, false, "drag-test", false);

@@ -310,6 +310,10 @@ private:
     // Until every spacer is drawn at (or, with false, below) its draggable width, for at most 1.5 s.
     rt::Task<void> waitForSpacerWidths(bool draggable);
     rt::Task<void> waitForSpacerFramesToSettle();
+    // Around a run that drags spacers: revealed with the spacers at their draggable length, and afterwards the
+    // cursor given back and the spacers at rest, their widths and frames settled.
+    rt::Task<void> revealSpacersForDragging();
+    rt::Task<void> restSpacersAfterDragging();
     void scheduleSeatingRetry(const std::string& after);
     rt::Task<void> retrySeating(int attempt);
     // After a refused tuck, at most twice until a tuck is accepted: seats once the displays are quiet.

@@ -19,7 +19,6 @@ namespace {
 
 constexpr auto queuedLookEvery = rt::seconds(0.25);
 constexpr auto afterDrag = rt::seconds(0.15);
-constexpr auto afterSettling = rt::seconds(0.3);
 constexpr auto reconcileLog = "reconcile-log.jsonl";
 const std::string inputNeverIdle = "input never went idle";
 const std::string displayChanged = "the displays changed";
@@ -149,10 +148,7 @@ rt::Task<void> GoldenGateEngine::runReconcile(std::string trigger,
         auto sort = Reconciler::sortPlan(lastItems_, storedLayout_);
         modeledSortMicros = sort.microseconds;
         if (!sort.record["lanes"].empty()) diagnostics_.append(reconcileLog, sort.record);
-        rehideTask_.cancel();
-        spacersDraggable_ = true;
-        revealAllForDragging();
-        co_await waitForSpacerWidths(true);
+        co_await revealSpacersForDragging();
 
         const auto outcome = co_await reorderPasses(phase, only, started);
         aborted = outcome.aborted;
@@ -161,13 +157,7 @@ rt::Task<void> GoldenGateEngine::runReconcile(std::string trigger,
             settled = !aborted && !nextReorderDrag(*outcome.lastSeen, fresh, only);
         }
 
-        input_->endCursorSession();
-        spacersDraggable_ = false;
-        const auto spacers = separators_.spacers();
-        separators_.set(spacers, separators_.rest(spacers));
-        co_await waitForSpacerWidths(false);
-        co_await waitForSpacerFramesToSettle();
-        co_await rt::sleep(afterSettling);
+        co_await restSpacersAfterDragging();
     }
 
     phase.learn({needsSlowGesture_, stubbornOrder_, laneFailed_, laneFailedRuns_, unmovable_}, now());

@@ -93,8 +93,28 @@ rt::Task<void> GoldenGateEngine::waitForSpacerWidths(bool draggable) {
     };
     const auto deadline = loop_.now() + widthsWithin;
     while (!ready() && loop_.now() < deadline) {
-        if (co_await rt::sleep(widthsLookEvery) == rt::Slept::cancelled) co_return;
+        const auto slept = co_await rt::sleep(widthsLookEvery);
+        if (slept == rt::Slept::cancelled) co_return;
     }
+}
+
+rt::Task<void> GoldenGateEngine::revealSpacersForDragging() {
+    auto self = shared_from_this();
+    rehideTask_.cancel();
+    spacersDraggable_ = true;
+    revealAllForDragging();
+    co_await waitForSpacerWidths(true);
+}
+
+rt::Task<void> GoldenGateEngine::restSpacersAfterDragging() {
+    auto self = shared_from_this();
+    input_->endCursorSession();
+    spacersDraggable_ = false;
+    const auto spacers = separators_.spacers();
+    separators_.set(spacers, separators_.rest(spacers));
+    co_await waitForSpacerWidths(false);
+    co_await waitForSpacerFramesToSettle();
+    co_await rt::sleep(afterSettling);
 }
 
 rt::Task<void> GoldenGateEngine::seatSpacers(std::string trigger, bool force) {
@@ -132,20 +152,11 @@ rt::Task<void> GoldenGateEngine::seatSpacers(std::string trigger, bool force) {
     const bool heldOpen = isRevealed_ && revealHeldOpen_;
     const bool includingAlwaysHidden = lastIncludingAlwaysHidden_;
 
-    rehideTask_.cancel();
-    spacersDraggable_ = true;
-    revealAllForDragging();
-    co_await waitForSpacerWidths(true);
+    co_await revealSpacersForDragging();
 
     const auto outcome = co_await seatingCycles();
 
-    input_->endCursorSession();
-    spacersDraggable_ = false;
-    const auto spacers = separators_.spacers();
-    separators_.set(spacers, separators_.rest(spacers));
-    co_await waitForSpacerWidths(false);
-    co_await waitForSpacerFramesToSettle();
-    co_await rt::sleep(afterSettling);
+    co_await restSpacersAfterDragging();
 
     bool chainsWhole = separators_.chainsAreWhole();
     if (outcome.judgedFromBar) {
