@@ -38,12 +38,19 @@ TEST(DesktopUpdate, AnUpdateFromALocalFeedIsOfferedInstalledAndZorvelStartsAgain
     // checker reports (the update window's own test draws one).
     app.mac().workspaceIcons->setFileIcon("/Applications/Zorvel.app", nullptr);
     ASSERT_FALSE(app.launch());
+    // The feed is served in wall time, so the virtual clock goes no faster than the wall: run ahead, it would
+    // reach the scheduled check a minute in while a loaded machine still fetches the quiet one, and that
+    // background check takes the Install press as "nothing to show".
+    const auto virtualStart = loop.now();
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     auto pump = [&](const std::function<bool()>& done) {
         QElapsedTimer wall;
         wall.start();
         while (!done() && wall.elapsed() < 120'000) {  // generous: a loaded machine is slow
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            loop.advance(rt::milliseconds(5));
+            if (loop.now() - virtualStart < std::chrono::milliseconds(sinceStart.elapsed()))
+                loop.advance(rt::milliseconds(5));
         }
         return done();
     };
