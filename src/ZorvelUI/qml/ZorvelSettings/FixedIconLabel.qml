@@ -15,7 +15,8 @@ Row {
         width: 20
         height: words.lineHeight
         name: label.symbol
-        size: label.size
+        // The icon set's glyphs sit small in their box: a third larger, they read as tall as the words.
+        size: Math.round(label.size * 1.3)
         color: Zorvel.honeyInk
     }
     ZorvelKeysText {
