@@ -41,6 +41,9 @@ struct BarGeometry {
     std::optional<SpacerFrames> spacers = std::nullopt;
     // How close to a neighbour a drop still lands beside it, in points.
     double band = 14;
+    // The GoldenGate engine's status area on the display it read: right of the menus and the overflow chevron,
+    // inside the display's edges. Absent when not known.
+    std::optional<std::pair<double, double>> drawnSpan = std::nullopt;
 };
 
 // The lane an item whose centre is at midX stands in: right of the hidden separator's left edge it is shown,

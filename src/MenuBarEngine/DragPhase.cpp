@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "MenuBarEngine/Reconciler.hpp"
+
 namespace zorvel {
 
 namespace {
@@ -29,6 +31,22 @@ rt::json::Value DragPhase::moveRecord(const DragPlan& plan) {
     return {{"what", plan.label}, {"fromX", plan.from.x}, {"toX", plan.to.x}};
 }
 
+std::vector<DragPlan> DragPhase::planBatch(BarGeometry snapshot, const SectionLayout& layout,
+                                           const std::set<MenuBarItemID>& stubborn,
+                                           const std::set<MenuBarItemID>* only) {
+    AttemptTable batchAttempts;
+    std::vector<DragPlan> plans;
+    while (plans.size() < maxBatch) {
+        std::vector<DragPlan> behindNotch;
+        auto plan = planNextDrag(snapshot, layout, stubborn, batchAttempts, &behindNotch, only);
+        recordBehindNotch(behindNotch);
+        if (!plan) break;
+        plans.push_back(*plan);
+        snapshot = Reconciler::predictedReflow(snapshot, *plan, layout);
+    }
+    return plans;
+}
+
 void DragPhase::recordBatchDrag(const DragPlan& plan, const MoveCoordinator::Gesture& gesture) {
     auto record = moveRecord(plan);
     record["gesture"] = gesture.recordName();
@@ -44,9 +62,9 @@ void DragPhase::recordPassDrag(const DragPlan& plan, const MoveCoordinator::Gest
     if (plan.track) pending_ = PendingCheck{*plan.track, plan.from.x};
 }
 
-void DragPhase::recordRefused(const DragPlan& plan) {
+void DragPhase::recordRefused(const DragPlan& plan, const std::string& why) {
     auto record = moveRecord(plan);
-    record["refused"] = "off-screen";
+    record["refused"] = why;
     moves.push_back(std::move(record));
 }
 

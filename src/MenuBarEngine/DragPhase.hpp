@@ -11,6 +11,7 @@
 #include "MenuBarEngine/DragPlan.hpp"
 #include "MenuBarEngine/DragPlanner.hpp"
 #include "MenuBarEngine/MoveCoordinator.hpp"
+#include "MenuBarEngine/SectionLayout.hpp"
 #include "Runtime/Date.hpp"
 #include "Runtime/Json.hpp"
 
@@ -38,10 +39,15 @@ public:
     static const MoveCoordinator::Gesture& gestureFor(const DragPlan& plan,
                                                       const std::set<MenuBarItemID>& needsSlowGesture);
 
+    // Up to maxBatch drags planned from one snapshot, each on the bar as the drags before it should leave it.
+    // They count in an attempts table of their own; plans that would start behind the notch are noted.
+    std::vector<DragPlan> planBatch(BarGeometry snapshot, const SectionLayout& layout,
+                                    const std::set<MenuBarItemID>& stubborn,
+                                    const std::set<MenuBarItemID>* only = nullptr);
     void recordBatchDrag(const DragPlan& plan, const MoveCoordinator::Gesture& gesture);
     // Also makes the drag the one the next pass checks.
     void recordPassDrag(const DragPlan& plan, const MoveCoordinator::Gesture& gesture);
-    void recordRefused(const DragPlan& plan);
+    void recordRefused(const DragPlan& plan, const std::string& why = "off-screen");
     // Drags that could not start because their item sat behind the notch, each named once a run.
     void recordBehindNotch(const std::vector<DragPlan>& plans);
 

@@ -219,18 +219,7 @@ rt::Task<void> ClassicEngine::runBatch(std::shared_ptr<DragPhase> phase) {
     auto self = shared_from_this();
     auto snapshot = currentBarGeometry();
     if (!snapshot) co_return;
-    const SectionLayout layout = storedLayout_;
-    const auto stubborn = stubbornSet();
-    AttemptTable attempts;
-    std::vector<DragPlan> plans;
-    while (plans.size() < DragPhase::maxBatch) {
-        std::vector<DragPlan> behindNotch;
-        auto plan = planNextDrag(*snapshot, layout, stubborn, attempts, &behindNotch);
-        phase->recordBehindNotch(behindNotch);
-        if (!plan) break;
-        plans.push_back(*plan);
-        snapshot = Reconciler::predictedReflow(*snapshot, *plan, layout);
-    }
+    const auto plans = phase->planBatch(std::move(*snapshot), storedLayout_, stubbornSet());
     const auto screens = screenFrames();
     for (const auto& plan : plans) {
         if (co_await rt::isCancelled() || CompetingManager::isRunning(*services_.workspace)) break;

@@ -225,6 +225,9 @@ private:
     rt::Date now() const { return rt::Date::fromWallTime(loop_.wallNow()); }
     double secondsSince(rt::Date date) const { return now().sinceReference - date.sinceReference; }
     std::vector<platform::Rect> screenFrames() const;
+    // Where a drag may grab and drop on a display's bar: right of the menus (when measured there) and of
+    // `leftLimit`, a little inside the display's edges.
+    std::pair<double, double> statusArea(const platform::Rect& display, double leftLimit) const;
     // The app's own bundle identifier, which owns its cells on the drawn bars.
     std::string ownBundleIdentifier() const;
 
@@ -337,6 +340,10 @@ private:
     };
     rt::Task<PassOutcome> reorderPasses(DragPhase& phase, const std::optional<std::set<MenuBarItemID>>& only,
                                         rt::Date started);
+    // Before the passes, with batchExecutionEnabled: up to 40 drags planned from one look at the drawn bar and
+    // made back to back. The abort reason when input never went quiet after a key press.
+    rt::Task<std::optional<std::string>> reorderBatch(DragPhase& phase,
+                                                      const std::optional<std::set<MenuBarItemID>>& only);
     // The next drag: our icon and spacers to their seats first, then items into their lanes, then into order.
     std::optional<DragPlan> nextReorderDrag(const BarGeometry& geometry, DragPhase& phase,
                                             const std::optional<std::set<MenuBarItemID>>& only) const;

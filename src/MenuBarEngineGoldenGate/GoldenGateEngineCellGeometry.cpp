@@ -13,6 +13,8 @@ constexpr double widthMatch = 1.5;
 constexpr double squareLength = 22;
 constexpr double iconSlack = 1;
 constexpr double orderedSlack = 1;
+constexpr double displayInset = 4;
+constexpr double extentDisplaySlack = 1;
 
 }  // namespace
 
@@ -85,6 +87,7 @@ std::optional<BarGeometry> GoldenGateEngine::cellGeometryOf(const BarWindow& bar
         geometry.iconSafelyRightmost = geometry.iconHidden;
     }
     geometry.separatorsOrdered = alwaysFill->maxX() <= wide->minX() + orderedSlack;
+    geometry.drawnSpan = statusArea(bar.frame, chevronEnd.value_or(bar.frame.minX()));
     // Other applications' cells stand for their scanned items in the same order, left to right.
     std::map<std::string, std::vector<const MenuBarItem*>> scanned;
     for (const auto& item : lastItems_)
@@ -124,7 +127,16 @@ std::optional<BarGeometry> GoldenGateEngine::barGeometryAsRead() const {
     auto alwaysFill = drawn(separators_.alwaysHiddenFill());
     if (wide && sep && fill && alwaysSep && alwaysFill)
         geometry.spacers = SpacerFrames{*wide, *sep, *fill, *alwaysSep, *alwaysFill};
+    if (auto screen = StatusItemGeometry::windowScreen(*separators_.icon()))
+        geometry.drawnSpan = statusArea(screen->frame, screen->frame.minX());
     return geometry;
+}
+
+std::pair<double, double> GoldenGateEngine::statusArea(const platform::Rect& display, double leftLimit) const {
+    double left = std::max(leftLimit, display.minX());
+    if (menuExtent_ && std::abs(menuExtent_->displayMinX - display.minX()) <= extentDisplaySlack)
+        left = std::max(left, display.minX() + menuExtent_->menuEnd);
+    return {left + displayInset, display.maxX() - displayInset};
 }
 
 std::optional<double> GoldenGateEngine::barY() const {

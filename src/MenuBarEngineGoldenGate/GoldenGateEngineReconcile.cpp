@@ -7,6 +7,7 @@
 #include "MenuBarEngine/Reconciler.hpp"
 #include "MenuBarEngine/StatusItemGeometry.hpp"
 #include "MenuBarEngineGoldenGate/DragRunScope.hpp"
+#include "MenuBarEngineGoldenGate/DrawnBar.hpp"
 #include "MenuBarEngineGoldenGate/GoldenGateEngine.hpp"
 #include "MenuBarEngineGoldenGate/SpacerSeating.hpp"
 #include "Runtime/MainThread.hpp"
@@ -22,6 +23,7 @@ constexpr auto afterDrag = rt::seconds(0.15);
 constexpr auto reconcileLog = "reconcile-log.jsonl";
 const std::string inputNeverIdle = "input never went idle";
 const std::string displayChanged = "the displays changed";
+const std::string notDrawn = "not on the drawn bar";
 
 platform::Rect spanning(const platform::Rect& left, const platform::Rect& right) {
     const double minX = std::min(left.minX(), right.minX());
@@ -150,7 +152,9 @@ rt::Task<void> GoldenGateEngine::runReconcile(std::string trigger,
         if (!sort.record["lanes"].empty()) diagnostics_.append(reconcileLog, sort.record);
         co_await revealSpacersForDragging();
 
-        const auto outcome = co_await reorderPasses(phase, only, started);
+        PassOutcome outcome;
+        if (batchExecutionEnabled_) outcome.aborted = co_await reorderBatch(phase, only);
+        if (!outcome.aborted) outcome = co_await reorderPasses(phase, only, started);
         aborted = outcome.aborted;
         if (outcome.lastSeen) {
             DragPhase fresh;
@@ -208,6 +212,11 @@ rt::Task<GoldenGateEngine::PassOutcome> GoldenGateEngine::reorderPasses(
         }
         auto plan = nextReorderDrag(*liveCellGeometry_, phase, only);
         if (!plan) break;
+        if (!onDrawnBar(*liveCellGeometry_, *plan)) {
+            // Dropped, but counted: the planner offers something else or gives the drag up.
+            phase.recordRefused(*plan, notDrawn);
+            continue;
+        }
         const auto& gesture = DragPhase::gestureFor(*plan, needsSlowGesture_);
         phase.recordPassDrag(*plan, gesture);
         const auto report = co_await input_->performDrag(plan->from, plan->to, gesture);
@@ -219,6 +228,34 @@ rt::Task<GoldenGateEngine::PassOutcome> GoldenGateEngine::reorderPasses(
         }
     }
     co_return outcome;
+}
+
+rt::Task<std::optional<std::string>> GoldenGateEngine::reorderBatch(
+    DragPhase& phase, const std::optional<std::set<MenuBarItemID>>& only) {
+    auto self = shared_from_this();
+    co_await refresh();
+    liveCellGeometry_ = co_await readCellGeometry();
+    if (!liveCellGeometry_) co_return std::nullopt;
+    const BarGeometry seen = *liveCellGeometry_;
+    // Seating drags are not predicted: with the chains out of their seats the passes go first.
+    if (!seen.spacers || !SpacerSeating::seated(*seen.spacers, othersOf(seen))) co_return std::nullopt;
+    const auto plans =
+        phase.planBatch(chainsAsSeparators(seen), storedLayout_, stubbornSet(), only ? &*only : nullptr);
+    std::optional<rt::MonoTime> ownKeyDown;
+    for (const auto& plan : plans) {
+        if (co_await rt::isCancelled() || CompetingManager::isRunning(*services_.workspace)) break;
+        if (!onDrawnBar(seen, plan)) continue;
+        const auto& gesture = DragPhase::gestureFor(plan, needsSlowGesture_);
+        phase.recordBatchDrag(plan, gesture);
+        const auto report = co_await input_->performDrag(plan.from, plan.to, gesture);
+        if (report.commandKeyDownAt) ownKeyDown = report.commandKeyDownAt;
+        co_await rt::sleep(afterDrag);
+        // A key pressed meanwhile drops the rest: the passes go on from a fresh look once input is quiet.
+        const auto input = co_await checkInputAfterDrag(ownKeyDown);
+        if (input == InputCheck::gaveUp) co_return inputNeverIdle;
+        if (input == InputCheck::waitedForIdle) break;
+    }
+    co_return std::nullopt;
 }
 
 std::optional<DragPlan> GoldenGateEngine::nextReorderDrag(

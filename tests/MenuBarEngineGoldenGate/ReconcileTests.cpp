@@ -231,7 +231,23 @@ struct Harness : Reconcile {
     rt::json::Value result() const {
         return rt::json::parse(rt::files::read(mac.dataFolder() / "drag-test-result.json").value_or("null"));
     }
+    // The runs of the log whose trigger is given, in order.
+    std::vector<rt::json::Value> runsOf(const std::string& trigger) const {
+        std::vector<rt::json::Value> found;
+        for (const auto& run : testsupport::jsonLines(mac.dataFolder() / "reconcile-log.jsonl"))
+            if (run.contains("passes") && run["trigger"] == trigger) found.push_back(run);
+        return found;
+    }
+    static std::size_t batchDrags(const rt::json::Value& run) {
+        return static_cast<std::size_t>(std::ranges::count_if(
+            run["moves"], [](const rt::json::Value& move) { return move.value("batch", false); }));
+    }
 };
+
+// Every item in the hidden lane: "bench-sort" first brings a, s1 and s2 over and reverses the lane
+// ("bench-scramble"), then puts it back in order ("bench-restore").
+const Lanes allHidden{{}, {"com.s2", "com.s1", "com.h2", "com.h1", "com.a"}, {}};
+const Strings allHiddenRow{"|", "com.s2", "com.s1", "com.h2", "com.h1", "com.a", "||", "@"};
 
 TEST_F(Harness, ARequestWaitsWhileReorderingIsOffAndDoesNothingWithoutTheSwitch) {
     startWanting(drawnLanes);
@@ -298,6 +314,53 @@ TEST_F(Harness, ReverseHiddenReordersTheHiddenLaneAndKeepsTheReversedLayout) {
               (std::vector{GoldenGateOnSim::idOf("com.h2"), GoldenGateOnSim::idOf("com.h1")}));
     EXPECT_TRUE(engine().reorderEnabled());
     EXPECT_EQ(triggers(), (Strings{"reverse-hidden"}));
+}
+
+TEST_F(Harness, BenchSortWithBatchPlansItsDragsAheadAndLooksAtTheBarFewerTimes) {
+    startWanting(allHidden);
+    mac.run(engine().reconcileMenuBar("sort-my-bar"));
+    ASSERT_EQ(row(1), allHiddenRow);
+    int reported = 0;
+    engine().setOnLayoutChanged([&](const SectionLayout&) { ++reported; });
+    request(R"({"command": "bench-sort", "batch": false})");
+    request(R"({"command": "bench-sort"})");  // batches by default
+    EXPECT_EQ(reported, 2);
+    EXPECT_EQ(engine().storedLayout(), GoldenGateOnSim::layoutOf(allHidden));
+    EXPECT_EQ(row(1), allHiddenRow);
+    for (const char* trigger : {"bench-scramble", "bench-restore"}) {
+        SCOPED_TRACE(trigger);
+        const auto runs = runsOf(trigger);
+        ASSERT_EQ(runs.size(), 2u);
+        const auto& unbatched = runs[0];
+        const auto& batched = runs[1];
+        EXPECT_EQ(batchDrags(unbatched), 0u);
+        EXPECT_GE(batchDrags(batched), 3u);
+        EXPECT_EQ(batched["settled"], true);
+        EXPECT_LT(batched["passes"], unbatched["passes"])
+            << "a pass looks at the bar before its one drag; a batch looks once for all of them";
+    }
+    expectRunOver();
+}
+
+TEST_F(Harness, AKeyPressedDuringABatchDropsTheRestAndThePassesFinishOnceInputIsQuiet) {
+    startWanting(allHidden);
+    mac.run(engine().reconcileMenuBar("sort-my-bar"));
+    mac.world->interaction().clearRecords();
+    rt::files::writeAtomically(requestFile(), R"({"command": "bench-sort", "batch": true})");
+    auto pass = rt::spawn(mac.loop, engine().refresh());
+    ASSERT_TRUE(mac.loop.runUntil([&] { return !mac.world->interaction().drags().empty(); }, rt::seconds(30)));
+    mac.world->person().pressKey(0);
+    const auto pressed = mac.loop.now();
+    ASSERT_TRUE(mac.loop.runUntil([&] { return mac.world->interaction().drags().size() > 1; }, rt::seconds(60)));
+    EXPECT_GE(rt::toSeconds(mac.loop.now() - pressed), 1.5) << "the next drag waits for quiet input";
+    ASSERT_TRUE(mac.loop.runUntil([&] { return pass.isFinished(); }, rt::seconds(300)));
+    mac.loop.runUntilIdle();
+
+    const auto scramble = runsOf("bench-scramble").at(0);
+    EXPECT_EQ(batchDrags(scramble), 1u) << "the rest of the batch is dropped";
+    EXPECT_EQ(scramble["settled"], true) << "the passes did what the batch left";
+    EXPECT_EQ(row(1), allHiddenRow);
+    expectRunOver();
 }
 
 }  // namespace
