@@ -2,6 +2,7 @@
 
 #include "EngineOnSim.hpp"
 #include "MenuBarEngine/DragTestRequest.hpp"
+#include "Support/CursorDeadline.hpp"
 
 namespace zorvel::classic {
 namespace {
@@ -52,34 +53,19 @@ TEST(DragTestHarness, DragTestReportsTheOutcome) {
 TEST(DragTestHarness, ADragThatHoldsTheCursorPastEightSecondsHasItTakenBackByTheDeadline) {
     struct Case {
         const char* name;
-        const char* request;
+        std::string request;
         bool deadline;
     };
     const Case cases[] = {
         {"a quick drag", R"({"bundleID": "com.c", "deltaX": 40})", false},
-        // Six two-second pauses: about twelve seconds with the cursor borrowed.
-        {"a drag that dawdles",
-         R"({"bundleID": "com.c", "deltaX": 40, "warpSettle": 2e6, "keySettle": 2e6, "hold": 2e6,
-             "dwell": 2e6, "preUpSettle": 2e6, "postUpSettle": 2e6})",
-         true},
+        {"a drag that dawdles", testsupport::dawdlingDragRequest("com.c"), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Harness harness({"--drag-test-harness"});
-        harness.mac.world->input().setCursor({700, 500});
+        harness.mac.world->input().setCursor(testsupport::cursorBeforeDrag);
         harness.request(c.request);
-        const auto byDeadline = harness.mac.linesWith("events.jsonl", "kind", "cursor-returned-by-deadline");
-        ASSERT_EQ(byDeadline.size(), c.deadline ? 1u : 0u);
-        const auto returned = harness.mac.linesWith("events.jsonl", "kind", "cursor-returned");
-        ASSERT_EQ(returned.size(), 1u);
-        if (c.deadline) {
-            EXPECT_EQ(byDeadline[0]["afterSeconds"], 8.0);
-            EXPECT_GE(returned[0]["heldMs"].get<std::int64_t>(), 8000);
-        }
-        const auto& input = harness.mac.world->input();
-        EXPECT_TRUE(input.associated());
-        EXPECT_EQ(input.cursor(), (platform::Point{700, 500}));
-        EXPECT_FALSE(input.commandKeyDown());
+        testsupport::expectCursorGivenBack(harness.mac.dataFile("events.jsonl"), *harness.mac.world, c.deadline);
         EXPECT_EQ(harness.mac.snapshot("drag-test-result.json")["took"], true);
     }
 }

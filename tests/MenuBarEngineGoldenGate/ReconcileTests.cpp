@@ -2,6 +2,7 @@
 
 #include "GoldenGateOnSim.hpp"
 #include "Runtime/Files.hpp"
+#include "Support/CursorDeadline.hpp"
 
 namespace goldengatetest {
 namespace {
@@ -303,6 +304,18 @@ TEST_F(Harness, ADragTestReportsWhereTheItemWentAndTucksAgain) {
     request(R"({"bundleID": "com.missing"})");
     EXPECT_EQ(result()["outcome"], "item not on the bar");
     EXPECT_FALSE(result().contains("took"));
+    expectRunOver();
+}
+
+TEST_F(Harness, ADragTestThatHoldsTheCursorPastTheDeadlineHasItTakenBackAndTucksAsAnyOther) {
+    startWanting(drawnLanes);
+    mac.world->input().setCursor(testsupport::cursorBeforeDrag);
+    request(testsupport::dawdlingDragRequest("com.s1", "commandKey"));
+    testsupport::expectCursorGivenBack(mac.dataFolder() / "events.jsonl", *mac.world, true);
+    EXPECT_EQ(result()["kind"], "drag-test");
+    EXPECT_GE(result()["dragMs"].get<std::int64_t>(), 8000);
+    EXPECT_EQ(mac.events("tuck").back()["reason"], "drag-test");
+    EXPECT_FALSE(engine().isRevealed());
     expectRunOver();
 }
 
