@@ -4,6 +4,7 @@
 
 #include "MenuBarEngine/DragTestDrag.hpp"
 #include "MenuBarEngine/DragTestRequest.hpp"
+#include "MenuBarEngine/HarnessCommands.hpp"
 #include "MenuBarEngine/Reconciler.hpp"
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 #include "Runtime/Files.hpp"
@@ -45,54 +46,25 @@ rt::Task<void> ClassicEngine::runDragExperimentIfRequested() {
 
 rt::Task<void> ClassicEngine::runTestCommand(std::string command, bool batch) {
     auto self = shared_from_this();
-    diagnostics_.append(reconcileLog, {{"kind", "test-command"}, {"command", command}});
-    if (command == "collapse-separators") {
-        separatorController_->collapseBoth();
-        separatorController_->clearTuckRefused();
-    } else if (command == "hide-icon" || command == "show-icon") {
-        setIconVisible(command == "show-icon");
-        co_await rt::sleep(rt::seconds(0.6));
-        diagnostics_.append(reconcileLog, {{"kind", "icon-toggle-result"},
-                                           {"command", command},
-                                           {"iconHidden", separatorController_->iconHidden()},
-                                           {"safelyRightmost", separatorController_->iconIsSafelyRightmost()},
-                                           {"geometry", separatorController_->geometry()}});
-    } else if (command == "sort") {
-        reconcileInFlight_ = false;
-        const bool reorder = reorderEnabled_;
-        reorderEnabled_ = true;
-        co_await reconcileMenuBar("sort-test");
-        reorderEnabled_ = reorder;
-    } else if (command == "reverse-hidden") {
-        reconcileInFlight_ = false;
-        const bool reorder = reorderEnabled_;
-        reorderEnabled_ = true;
-        if (storedLayout_.ids(Section::hidden).size() > 1) {
-            storedLayout_ = withHiddenReversed(storedLayout_);
-            if (onLayoutChanged_) onLayoutChanged_(storedLayout_);
-            co_await reconcileMenuBar("reverse-hidden");
-        }
-        reorderEnabled_ = reorder;
-    } else if (command == "bench-sort") {
-        const bool batchBefore = batchExecutionEnabled_;
-        batchExecutionEnabled_ = batch;
-        reconcileInFlight_ = false;
-        const bool reorder = reorderEnabled_;
-        auto layoutChanged = std::move(onLayoutChanged_);
-        onLayoutChanged_ = nullptr;
-        const SectionLayout noted = storedLayout_;
-        reorderEnabled_ = true;
-        if (noted.ids(Section::hidden).size() > 1) {
-            storedLayout_ = withHiddenReversed(noted);
-            co_await reconcileMenuBar("bench-scramble");
-        }
-        storedLayout_ = noted.normalized();
-        co_await reconcileMenuBar("bench-restore");
-        reorderEnabled_ = reorder;
-        batchExecutionEnabled_ = batchBefore;
-        onLayoutChanged_ = std::move(layoutChanged);
-        if (onLayoutChanged_) onLayoutChanged_(storedLayout_);
-    }
+    HarnessEngine engine{reconcileInFlight_,
+                         reorderEnabled_,
+                         batchExecutionEnabled_,
+                         storedLayout_,
+                         onLayoutChanged_,
+                         diagnostics_,
+                         [this](std::string trigger) { return reconcileMenuBar(std::move(trigger)); },
+                         [this] {
+                             separatorController_->collapseBoth();
+                             separatorController_->clearTuckRefused();
+                         },
+                         [this](bool visible) { setIconVisible(visible); },
+                         [this]() -> rt::json::Value {
+                             return {{"iconHidden", separatorController_->iconHidden()},
+                                     {"safelyRightmost", separatorController_->iconIsSafelyRightmost()},
+                                     {"geometry", separatorController_->geometry()}};
+                         }};
+    auto run = runHarnessCommand(std::move(command), batch, std::move(engine));
+    co_await std::move(run);
 }
 
 rt::Task<void> ClassicEngine::runDragTest(rt::json::Value request) {

@@ -1,5 +1,6 @@
 #include "MenuBarEngine/DragTestDrag.hpp"
 #include "MenuBarEngine/DragTestRequest.hpp"
+#include "MenuBarEngine/HarnessCommands.hpp"
 #include "MenuBarEngine/InputIdle.hpp"
 #include "MenuBarEngineGoldenGate/GoldenGateEngine.hpp"
 #include "Runtime/Sleep.hpp"
@@ -28,51 +29,23 @@ rt::Task<void> GoldenGateEngine::runDragExperimentIfRequested() {
 
 rt::Task<void> GoldenGateEngine::runTestCommand(std::string command, bool batch) {
     auto self = shared_from_this();
-    diagnostics_.append(reconcileLog, {{"kind", "test-command"}, {"command", command}});
-    const bool reorder = reorderEnabled_;
-    if (command == "collapse-separators") {
-        separators_.showEverything();
-    } else if (command == "hide-icon" || command == "show-icon") {
-        setIconVisible(command == "show-icon");
-        co_await rt::sleep(rt::seconds(0.6));
-        diagnostics_.append(reconcileLog, {{"kind", "icon-toggle-result"},
-                                           {"command", command},
-                                           {"iconHidden", separators_.iconHidden()},
-                                           {"safelyRightmost", separators_.iconIsSafelyRightmost()},
-                                           {"geometry", separators_.geometry()}});
-    } else if (command == "sort") {
-        reconcileInFlight_ = false;
-        reorderEnabled_ = true;
-        co_await runReconcile("sort-test", std::nullopt, true);
-        reorderEnabled_ = reorder;
-    } else if (command == "reverse-hidden") {
-        reconcileInFlight_ = false;
-        reorderEnabled_ = true;
-        if (storedLayout_.ids(Section::hidden).size() > 1) {
-            storedLayout_ = withHiddenReversed(storedLayout_);
-            if (onLayoutChanged_) onLayoutChanged_(storedLayout_);
-            co_await runReconcile("reverse-hidden", std::nullopt, true);
-        }
-        reorderEnabled_ = reorder;
-    } else if (command == "bench-sort") {
-        const bool batchBefore = batchExecutionEnabled_;
-        batchExecutionEnabled_ = batch;
-        reconcileInFlight_ = false;
-        auto layoutChanged = std::move(onLayoutChanged_);
-        onLayoutChanged_ = nullptr;
-        const SectionLayout noted = storedLayout_;
-        reorderEnabled_ = true;
-        if (noted.ids(Section::hidden).size() > 1) {
-            storedLayout_ = withHiddenReversed(noted);
-            co_await runReconcile("bench-scramble", std::nullopt, true);
-        }
-        storedLayout_ = noted.normalized();
-        co_await runReconcile("bench-restore", std::nullopt, true);
-        reorderEnabled_ = reorder;
-        batchExecutionEnabled_ = batchBefore;
-        onLayoutChanged_ = std::move(layoutChanged);
-        if (onLayoutChanged_) onLayoutChanged_(storedLayout_);
-    }
+    HarnessEngine engine{
+        reconcileInFlight_,
+        reorderEnabled_,
+        batchExecutionEnabled_,
+        storedLayout_,
+        onLayoutChanged_,
+        diagnostics_,
+        [this](std::string trigger) { return runReconcile(std::move(trigger), std::nullopt, true); },
+        [this] { separators_.showEverything(); },
+        [this](bool visible) { setIconVisible(visible); },
+        [this]() -> rt::json::Value {
+            return {{"iconHidden", separators_.iconHidden()},
+                    {"safelyRightmost", separators_.iconIsSafelyRightmost()},
+                    {"geometry", separators_.geometry()}};
+        }};
+    auto run = runHarnessCommand(std::move(command), batch, std::move(engine));
+    co_await std::move(run);
 }
 
 rt::Task<void> GoldenGateEngine::runDragTest(DragTestRequest request) {
