@@ -5,6 +5,7 @@
 #include "MenuBarEngine/InputIdle.hpp"
 #include "MenuBarEngine/StatusItemGeometry.hpp"
 #include "MenuBarEngineGoldenGate/DragRunScope.hpp"
+#include "MenuBarEngineGoldenGate/DrawnBar.hpp"
 #include "MenuBarEngineGoldenGate/GoldenGateEngine.hpp"
 #include "MenuBarEngineGoldenGate/SpacerSeating.hpp"
 #include "Runtime/MainThread.hpp"
@@ -41,6 +42,10 @@ constexpr auto selfHealLookEvery = rt::seconds(1);
 // The spacers stand at their draggable lengths once each is drawn at least this much wider than the padding.
 double draggableWidthFloor(double padding) {
     return padding + std::max(24 - padding, 12.0) - 1;
+}
+
+rt::json::Value skipped(const std::string& what, double fromX, double toX) {
+    return {{"what", what}, {"fromX", fromX}, {"toX", toX}, {"skipped", "not on the drawn bar"}};
 }
 
 std::optional<double> drawnMidX(const GoldenGateSeparators::Item& item) {
@@ -224,7 +229,13 @@ rt::Task<GoldenGateEngine::SeatingOutcome> GoldenGateEngine::seatingCycles() {
             const auto& s = *geometry->spacers;
             ours.insert(ours.end(), {s.hiddenWide, s.hiddenSep, s.hiddenFill, s.alwaysSep, s.alwaysFill});
             const double iconX = geometry->iconFrame.midX();
-            if (auto target = iconRepairTarget(iconX, ours, system)) {
+            auto target = iconRepairTarget(iconX, ours, system);
+            if (target && !onDrawnBar(*geometry, {"zorvel-icon", {iconX, *y}, {*target, *y}, std::nullopt, 1})) {
+                ++attempts["icon-rightmost"];
+                outcome.moves.push_back(skipped("zorvel-icon", iconX, *target));
+                continue;
+            }
+            if (target) {
                 ++attempts["icon-rightmost"];
                 outcome.moves.push_back({{"what", "zorvel-icon"}, {"fromX", iconX}, {"toX", *target}});
                 co_await input_->performDrag({iconX, *y}, {*target, *y}, MoveCoordinator::Gesture::standard);
@@ -235,6 +246,11 @@ rt::Task<GoldenGateEngine::SeatingOutcome> GoldenGateEngine::seatingCycles() {
         collectOthers(*geometry);
         auto drag = SpacerSeating::next(*geometry->spacers, others, *y, attempts);
         if (!drag) break;
+        if (!onDrawnBar(*geometry, *drag)) {
+            // A frame of a spacer the bar does not draw, or a drop beside one: counted, not dragged.
+            outcome.moves.push_back(skipped(drag->label, drag->from.x, drag->to.x));
+            continue;
+        }
         const auto spacer = spacerItem(drag->label);
         const auto before = drawnMidX(spacer);
         const auto gesture = drag->attempt <= 1 ? MoveCoordinator::Gesture::standard

@@ -226,5 +226,51 @@ TEST_F(Seating, ShowingTheIconAgainReseatsItWhenTheBarPutItOutOfPlace) {
     EXPECT_TRUE(mac.events("watchdog-miss").empty());
 }
 
+// A crowded notched laptop whose chains the person scattered across the bar while everything was shown: the
+// seating run may find some spacer not drawn and work from our windows' frames, but it never grabs or drops
+// left of the menus or past the bar's ends.
+TEST(ScatteredChains, SeatingDragsOnlyWithinTheBarRightOfTheMenus) {
+    Lanes crowded;
+    for (int i = 0; i < 3; ++i) crowded.always.push_back("com.a" + std::to_string(i));
+    for (int i = 0; i < 8; ++i) crowded.hidden.push_back("com.h" + std::to_string(i));
+    for (int i = 0; i < 12; ++i) crowded.shown.push_back("com.s" + std::to_string(i));
+    GoldenGateOnSim mac{crowded, 0, true};
+    mac.start(mac.wanted());
+    mac.run(mac.engine->setHiddenRevealed(true, true, "test", false));
+    mac.loop.advance(rt::seconds(1));
+    auto& bar = mac.world->menuBar();
+    auto midXOf = [&](const std::string& bundle) {
+        return bar.placed(bar.itemsOf(*mac.world->applications().pidOf(bundle)).front())->frame.midX();
+    };
+    bar.moveItem(mac.ourItem("zorvel-always-hidden-separator-v2"), {midXOf("com.s6") + 1, 10});
+    bar.moveItem(mac.ourItem("zorvel-hidden-wide-v1"), {midXOf("com.a0") + 1, 10});
+    bar.moveItem(mac.ourItem("zorvel-hidden-fill-v1"), {midXOf("com.h3") + 1, 10});
+    mac.loop.advance(rt::seconds(1));
+    ASSERT_FALSE(mac.engine->separatorController().chainsAreWhole());
+
+    mac.run(mac.engine->seatSpacers("chain-split", true));
+    const auto seatings = mac.log("reconcile-log.jsonl", "seat-spacers");
+    ASSERT_FALSE(seatings.empty());
+    const auto& agentBar = mac.world->menuBarAgent().bars().front();
+    const double menusEnd = agentBar.menusEnd;
+    const double barEnd = agentBar.frame.maxX();
+    std::size_t skipped = 0;
+    for (const auto& seating : seatings) {
+        for (const auto& move : seating["moves"]) {
+            if (move.contains("skipped")) {
+                ++skipped;
+                continue;
+            }
+            SCOPED_TRACE(move.dump());
+            for (const char* end : {"fromX", "toX"}) {
+                EXPECT_GT(move[end].get<double>(), menusEnd) << end;
+                EXPECT_LT(move[end].get<double>(), barEnd) << end;
+            }
+        }
+    }
+    EXPECT_GT(skipped, 0u) << "the spacers the bar cannot draw are read from their windows, left of the menus";
+    EXPECT_EQ(seatings.front()["drawnBar"], "not read: none of 1 bars draws the spacers at their live widths");
+}
+
 }  // namespace
 }  // namespace goldengatetest
