@@ -310,11 +310,18 @@ private:
     std::optional<BarGeometry> cellGeometryOf(const BarWindow& bar) const;
     // Cancels the pending tuck check and rests every spacer, at its draggable length during a seating run.
     void revealAllForDragging();
-    // Until every spacer is drawn at (or, with false, below) its draggable width, for at most 1.5 s.
+    // Until every spacer the run drags is drawn at (or, with false, below) its draggable width, for at most
+    // 1.5 s.
     rt::Task<void> waitForSpacerWidths(bool draggable);
     rt::Task<void> waitForSpacerFramesToSettle();
-    // Around a run that drags spacers: revealed with the spacers at their draggable length, and afterwards the
-    // cursor given back and the spacers at rest, their widths and frames settled.
+    // The spacers a run gives their draggable lengths: the hidden chain alone in a tucked run, else all five.
+    std::vector<GoldenGateSeparators::Item> draggedSpacers() const;
+    // The hidden lane drawn with its chain grabbable while the always-hidden lane stays tucked behind its own;
+    // false when the chains do not stand whole and in order for it.
+    bool revealHiddenLaneForDragging();
+    // Around a run that drags spacers: revealed with the spacers at their draggable length (in a tucked run
+    // only the hidden lane, see revealHiddenLaneForDragging), and afterwards the cursor given back and the
+    // spacers at rest, their widths and frames settled.
     rt::Task<void> revealSpacersForDragging();
     rt::Task<void> restSpacersAfterDragging();
     void scheduleSeatingRetry(const std::string& after);
@@ -344,7 +351,14 @@ private:
     // made back to back. The abort reason when input never went quiet after a key press.
     rt::Task<std::optional<std::string>> reorderBatch(DragPhase& phase,
                                                       const std::optional<std::set<MenuBarItemID>>& only);
-    // The next drag: our icon and spacers to their seats first, then items into their lanes, then into order.
+    // Whether a run's drags can all be made with the always-hidden lane tucked: no item of `only` (or of the
+    // bar) has to enter or leave that lane, and its order already follows the layout.
+    bool runLeavesAlwaysHiddenLane(const std::optional<std::set<MenuBarItemID>>& only) const;
+    // The laid-out items (of `only`, when given) that the bar draws in the shown lane but belong in a hidden one.
+    std::set<MenuBarItemID> leavingShownLane(const BarGeometry& lanes,
+                                             const std::optional<std::set<MenuBarItemID>>& only) const;
+    // The next drag: our icon and spacers to their seats first, then items into their lanes (out of the shown
+    // lane first), then into order.
     std::optional<DragPlan> nextReorderDrag(const BarGeometry& geometry, DragPhase& phase,
                                             const std::optional<std::set<MenuBarItemID>>& only) const;
     // 1.5 s without the person's input, for at most 30 s: what every drag run waits for before it drags.

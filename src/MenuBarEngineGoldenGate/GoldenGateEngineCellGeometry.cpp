@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "MenuBarEngine/NotchSpans.hpp"
 #include "MenuBarEngine/StatusItemGeometry.hpp"
 #include "MenuBarEngineGoldenGate/GoldenGateEngine.hpp"
+#include "MenuBarEngineGoldenGate/SpacerSeating.hpp"
 
 namespace zorvel::goldengate {
 
@@ -69,25 +71,35 @@ std::optional<BarGeometry> GoldenGateEngine::cellGeometryOf(const BarWindow& bar
     auto wide = uniqueCell(separators_.hiddenWide()->length());
     auto sep = uniqueCell(separators_.hiddenSep()->length());
     auto fill = uniqueCell(separators_.hiddenFill()->length());
-    auto alwaysSep = uniqueCell(separators_.alwaysHiddenSep()->length());
-    auto alwaysFill = uniqueCell(separators_.alwaysHiddenFill()->length());
-    if (!wide || !sep || !fill || !alwaysSep || !alwaysFill) return std::nullopt;
+    if (!wide || !sep || !fill) return std::nullopt;
+    std::vector<platform::Rect> drawnSpacers{*wide, *sep, *fill};
 
     BarGeometry geometry;
-    geometry.spacers = SpacerFrames{*wide, *sep, *fill, *alwaysSep, *alwaysFill};
-    geometry.hiddenSep = *sep;
-    geometry.alwaysSep = *alwaysSep;
+    if (tuckedRun_) {
+        // The always-hidden lane stays tucked behind its chain: the hidden chain alone divides what is drawn.
+        geometry.hiddenSep = SpacerSeating::chainFrame(*wide, *fill);
+    } else {
+        auto alwaysSep = uniqueCell(separators_.alwaysHiddenSep()->length());
+        auto alwaysFill = uniqueCell(separators_.alwaysHiddenFill()->length());
+        if (!alwaysSep || !alwaysFill) return std::nullopt;
+        drawnSpacers.insert(drawnSpacers.end(), {*alwaysSep, *alwaysFill});
+        geometry.spacers = SpacerFrames{*wide, *sep, *fill, *alwaysSep, *alwaysFill};
+        geometry.hiddenSep = *sep;
+        geometry.alwaysSep = *alwaysSep;
+        geometry.separatorsOrdered = alwaysFill->maxX() <= wide->minX() + orderedSlack;
+    }
     geometry.iconHidden = separators_.iconHidden();
     if (auto icon = uniqueCell(squareLength); icon && !geometry.iconHidden) {
         geometry.iconFrame = *icon;
-        geometry.iconSafelyRightmost = std::ranges::all_of(
-            std::array{*wide, *sep, *fill, *alwaysSep, *alwaysFill},
-            [&](const platform::Rect& spacer) { return spacer.maxX() <= icon->minX() + iconSlack; });
+        geometry.iconSafelyRightmost = std::ranges::all_of(drawnSpacers, [&](const platform::Rect& spacer) {
+            return spacer.maxX() <= icon->minX() + iconSlack;
+        });
     } else {
         geometry.iconSafelyRightmost = geometry.iconHidden;
     }
-    geometry.separatorsOrdered = alwaysFill->maxX() <= wide->minX() + orderedSlack;
     geometry.drawnSpan = statusArea(bar.frame, chevronEnd.value_or(bar.frame.minX()));
+    // Nothing under a camera housing can be grabbed.
+    geometry.notchGaps = NotchSpans::of(*services_.screens).spans;
     // Other applications' cells stand for their scanned items in the same order, left to right.
     std::map<std::string, std::vector<const MenuBarItem*>> scanned;
     for (const auto& item : lastItems_)

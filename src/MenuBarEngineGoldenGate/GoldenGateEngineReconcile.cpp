@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "MenuBarEngine/CompetingManager.hpp"
 #include "MenuBarEngine/DragPlanner.hpp"
@@ -24,18 +25,13 @@ constexpr auto reconcileLog = "reconcile-log.jsonl";
 const std::string inputNeverIdle = "input never went idle";
 const std::string displayChanged = "the displays changed";
 const std::string notDrawn = "not on the drawn bar";
-
-platform::Rect spanning(const platform::Rect& left, const platform::Rect& right) {
-    const double minX = std::min(left.minX(), right.minX());
-    const double maxX = std::max(left.maxX(), right.maxX());
-    return platform::Rect::make(minX, left.minY(), maxX - minX, left.height());
-}
+constexpr double notchDropInset = 4;
 
 // The drawn bar as the shared planner sees lanes: each chain stands for one separator.
 BarGeometry chainsAsSeparators(BarGeometry geometry) {
     if (const auto& s = geometry.spacers) {
-        geometry.hiddenSep = spanning(s->hiddenWide, s->hiddenFill);
-        geometry.alwaysSep = spanning(s->alwaysSep, s->alwaysFill);
+        geometry.hiddenSep = SpacerSeating::chainFrame(s->hiddenWide, s->hiddenFill);
+        geometry.alwaysSep = SpacerSeating::chainFrame(s->alwaysSep, s->alwaysFill);
     }
     return geometry;
 }
@@ -54,7 +50,37 @@ std::optional<double> minXOf(const std::shared_ptr<platform::StatusItem>& item) 
     return frame->minX();
 }
 
+Section laneOnBar(const BarGeometry& lanes, double x) {
+    const auto always = lanes.separatorsOrdered && lanes.alwaysSep ? std::optional(lanes.alwaysSep->minX()) : std::nullopt;
+    return laneAt(x, lanes.hiddenSep.minX(), always);
+}
+
+// A drop behind the notch lands on nothing drawn: it goes just past the notch's nearer edge that keeps it in
+// the same lane.
+double dropClearOfNotch(const BarGeometry& lanes, double x) {
+    for (const auto& [lo, hi] : lanes.notchGaps) {
+        if (x <= lo || x >= hi) continue;
+        const Section lane = laneOnBar(lanes, x);
+        std::vector<double> sides{lo - notchDropInset, hi + notchDropInset};
+        std::ranges::sort(sides, {}, [&](double side) { return std::abs(side - x); });
+        for (double side : sides)
+            if (laneOnBar(lanes, side) == lane) return side;
+    }
+    return x;
+}
+
 }  // namespace
+
+std::set<MenuBarItemID> GoldenGateEngine::leavingShownLane(const BarGeometry& lanes,
+                                                           const std::optional<std::set<MenuBarItemID>>& only) const {
+    std::set<MenuBarItemID> leaving;
+    for (const auto& [id, frame] : lanes.frames) {
+        const auto wanted = storedLayout_.section(id);
+        if (!wanted || *wanted == Section::shown || (only && !only->contains(id))) continue;
+        if (frame.width() > 0 && laneOnBar(lanes, frame.midX()) == Section::shown) leaving.insert(id);
+    }
+    return leaving;
+}
 
 rt::Task<IdleWait> GoldenGateEngine::waitForQuietInput() {
     return waitForInputIdle(services_.inputActivity, quietBeforeDragRun, dragRunIdleWaitLimit);
@@ -111,7 +137,7 @@ rt::Task<void> GoldenGateEngine::runQueuedWhenFree() {
 
 rt::Task<void> GoldenGateEngine::runReconcile(std::string trigger,
                                               std::optional<std::set<MenuBarItemID>> only,
-                                              bool /*allowTucked: every run reveals for its drags*/) {
+                                              bool allowTucked) {
     RT_ASSERT_MAIN_THREAD(loop_);
     auto self = shared_from_this();
     if (!reorderEnabled_ || runningUnderTests(*services_.processInfo)) co_return;
@@ -150,6 +176,12 @@ rt::Task<void> GoldenGateEngine::runReconcile(std::string trigger,
         auto sort = Reconciler::sortPlan(lastItems_, storedLayout_);
         modeledSortMicros = sort.microseconds;
         if (!sort.record["lanes"].empty()) diagnostics_.append(reconcileLog, sort.record);
+        // A crowded bar may not draw everything at draggable widths: a run that needs nothing of the
+        // always-hidden lane leaves it tucked, which frees its room for the others.
+        if (allowTucked) {
+            co_await refresh();  // the items where they stand now
+            tuckedRun_ = runLeavesAlwaysHiddenLane(only);
+        }
         co_await revealSpacersForDragging();
 
         PassOutcome outcome;
@@ -158,7 +190,7 @@ rt::Task<void> GoldenGateEngine::runReconcile(std::string trigger,
         aborted = outcome.aborted;
         if (outcome.lastSeen) {
             DragPhase fresh;
-            settled = !aborted && !nextReorderDrag(*outcome.lastSeen, fresh, only);
+            settled = !aborted && !nextReorderDrag(*outcome.lastSeen, fresh, only) && fresh.passedOver.empty();
         }
 
         co_await restSpacersAfterDragging();
@@ -237,8 +269,9 @@ rt::Task<std::optional<std::string>> GoldenGateEngine::reorderBatch(
     liveCellGeometry_ = co_await readCellGeometry();
     if (!liveCellGeometry_) co_return std::nullopt;
     const BarGeometry seen = *liveCellGeometry_;
-    // Seating drags are not predicted: with the chains out of their seats the passes go first.
-    if (!seen.spacers || !SpacerSeating::seated(*seen.spacers, othersOf(seen))) co_return std::nullopt;
+    // Seating drags are not predicted: with the chains out of their seats the passes go first. A tucked run
+    // reads the hidden chain alone, and only began with the chains whole.
+    if (seen.spacers && !SpacerSeating::seated(*seen.spacers, othersOf(seen))) co_return std::nullopt;
     const auto plans =
         phase.planBatch(chainsAsSeparators(seen), storedLayout_, stubbornSet(), only ? &*only : nullptr);
     std::optional<rt::MonoTime> ownKeyDown;
@@ -258,6 +291,24 @@ rt::Task<std::optional<std::string>> GoldenGateEngine::reorderBatch(
     co_return std::nullopt;
 }
 
+bool GoldenGateEngine::runLeavesAlwaysHiddenLane(const std::optional<std::set<MenuBarItemID>>& only) const {
+    const auto& laidOut = storedLayout_.ids(Section::alwaysHidden);
+    const auto boundaries = laneBoundaries();
+    std::vector<const MenuBarItem*> inLane;
+    for (const auto& item : lastItems_) {
+        const auto lane = storedLayout_.section(item.id);
+        // Items the layout does not place are not dragged.
+        if (item.isDormant || !lane || (only && !only->contains(item.id))) continue;
+        const bool wanted = lane == Section::alwaysHidden;
+        // Published items carry their laid-out lane; the bar's is where they stand.
+        if (wanted != (laneOf(item.frame, boundaries) == Section::alwaysHidden)) return false;
+        if (wanted) inLane.push_back(&item);
+    }
+    std::ranges::stable_sort(inLane, {}, [](const MenuBarItem* item) { return item->frame.minX(); });
+    auto laidOutAt = [&](const MenuBarItem* item) { return std::ranges::find(laidOut, item->id) - laidOut.begin(); };
+    return std::ranges::is_sorted(inLane, {}, laidOutAt);
+}
+
 std::optional<DragPlan> GoldenGateEngine::nextReorderDrag(
     const BarGeometry& geometry, DragPhase& phase, const std::optional<std::set<MenuBarItemID>>& only) const {
     const auto lanes = chainsAsSeparators(geometry);
@@ -269,8 +320,18 @@ std::optional<DragPlan> GoldenGateEngine::nextReorderDrag(
             return SpacerSeating::next(*geometry.spacers, others, geometry.hiddenSep.midY(), phase.attempts);
         }
     }
-    const auto restricted = only ? &*only : nullptr;
-    return planNextDrag(lanes, storedLayout_, stubbornSet(), phase.attempts, nullptr, restricted);
+    std::vector<DragPlan> behindNotch;
+    auto plan = [&](const std::set<MenuBarItemID>* restriction) {
+        return planNextDrag(lanes, storedLayout_, stubbornSet(), phase.attempts, &behindNotch, restriction);
+    };
+    // Out of the shown lane first: it stands against the icon, so an item that joins it pushes the ones left of
+    // its drop toward the notch, where they can no longer be grabbed; one that leaves lets them out.
+    std::optional<DragPlan> next;
+    if (const auto leaving = leavingShownLane(lanes, only); !leaving.empty()) next = plan(&leaving);
+    if (!next) next = plan(only ? &*only : nullptr);
+    phase.recordBehindNotch(behindNotch);
+    if (next && next->track) next->to.x = dropClearOfNotch(lanes, next->to.x);
+    return next;
 }
 
 rt::Task<GoldenGateEngine::InputCheck> GoldenGateEngine::checkInputAfterDrag(

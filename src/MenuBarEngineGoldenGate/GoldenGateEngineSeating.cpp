@@ -90,8 +90,9 @@ rt::Task<void> GoldenGateEngine::waitForSpacerFramesToSettle() {
 rt::Task<void> GoldenGateEngine::waitForSpacerWidths(bool draggable) {
     auto self = shared_from_this();
     const double floor = draggableWidthFloor(separators_.itemPadding());
+    const auto spacers = draggedSpacers();
     auto ready = [&] {
-        return std::ranges::all_of(separators_.spacers(), [&](const GoldenGateSeparators::Item& spacer) {
+        return std::ranges::all_of(spacers, [&](const GoldenGateSeparators::Item& spacer) {
             auto frame = StatusItemGeometry::windowFrame(*spacer);
             return frame && (draggable ? frame->width() >= floor : frame->width() < floor);
         });
@@ -103,11 +104,26 @@ rt::Task<void> GoldenGateEngine::waitForSpacerWidths(bool draggable) {
     }
 }
 
+std::vector<GoldenGateSeparators::Item> GoldenGateEngine::draggedSpacers() const {
+    return tuckedRun_ ? separators_.hiddenChain() : separators_.spacers();
+}
+
+bool GoldenGateEngine::revealHiddenLaneForDragging() {
+    const auto plans = currentPlans();
+    if (!plans || !separators_.chainsAreWhole() || !separators_.iconIsSafelyRightmost()) return false;
+    verifyTask_.cancel();
+    separators_.apply(Mode::revealHidden, {}, plans->always.lengths);
+    if (separators_.mode() != Mode::revealHidden) return false;
+    for (const auto& spacer : separators_.hiddenChain()) separators_.setDraggable(spacer, true);
+    return true;
+}
+
 rt::Task<void> GoldenGateEngine::revealSpacersForDragging() {
     auto self = shared_from_this();
     rehideTask_.cancel();
     spacersDraggable_ = true;
-    revealAllForDragging();
+    if (tuckedRun_) tuckedRun_ = revealHiddenLaneForDragging();
+    if (!tuckedRun_) revealAllForDragging();
     co_await waitForSpacerWidths(true);
 }
 
@@ -115,7 +131,7 @@ rt::Task<void> GoldenGateEngine::restSpacersAfterDragging() {
     auto self = shared_from_this();
     input_->endCursorSession();
     spacersDraggable_ = false;
-    const auto spacers = separators_.spacers();
+    const auto spacers = draggedSpacers();
     separators_.set(spacers, separators_.rest(spacers));
     co_await waitForSpacerWidths(false);
     co_await waitForSpacerFramesToSettle();

@@ -74,4 +74,10 @@ std::array<double, 5> centers(const SpacerFrames& spacers) {
             spacers.alwaysSep.midX(), spacers.alwaysFill.midX()};
 }
 
+platform::Rect chainFrame(const platform::Rect& left, const platform::Rect& right) {
+    const double minX = std::min(left.minX(), right.minX());
+    const double maxX = std::max(left.maxX(), right.maxX());
+    return platform::Rect::make(minX, left.minY(), maxX - minX, left.height());
+}
+
 }  // namespace zorvel::goldengate::SpacerSeating

@@ -27,6 +27,8 @@ std::optional<DragPlan> next(const SpacerFrames& spacers, const std::vector<doub
 bool seated(const SpacerFrames& spacers, const std::vector<double>& others);
 // The middle x of the five frames, in SpacerFrames order.
 std::array<double, 5> centers(const SpacerFrames& spacers);
+// What a chain covers on the bar, from its leftmost spacer to its rightmost one.
+platform::Rect chainFrame(const platform::Rect& left, const platform::Rect& right);
 
 }  // namespace SpacerSeating
 

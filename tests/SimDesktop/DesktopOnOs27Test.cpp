@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "Runtime/Files.hpp"
 #include "Runtime/VirtualLoop.hpp"
 #include "SimDesktop/DesignTokens.hpp"
 #include "SimDesktop/DesktopApp.hpp"
@@ -11,39 +14,156 @@
 
 namespace {
 
-// The default Mac started on OS 27: the GoldenGate engine's chains come back where this Mac's person had the
-// separators, so the first tuck already hides the lanes they mean, without a seating drag.
-TEST(DesktopOnOs27, TheDefaultMacTucksItsLanesFromTheFirstLaunch) {
+using Strings = std::vector<std::string>;
+
+// The default Mac started on OS 27: the crowded notched laptop, launched and tucked.
+struct DefaultMacOnOs27 {
+    DefaultMacOnOs27() {
+        EXPECT_FALSE(app.launch());
+        loop.advance(rt::seconds(3));
+        EXPECT_TRUE(app.launchTuckDone());
+    }
+    sim::World& world() { return app.world(); }
+    sim::ItemVisibility drawn(const std::string& bundle) {
+        const auto pid = world().applications().pidOf(bundle);
+        for (const auto& cell : world().menuBarAgent().bar(1)->cells)
+            if (pid && cell.owner == *pid) return cell.visibility;
+        return sim::ItemVisibility::noWidth;
+    }
+    zorvel::MenuBarItemID idOf(const std::string& bundle) const {
+        for (auto section : zorvel::allSections)
+            for (const auto& item : app.model()->items(section))
+                if (item.id.bundleID == bundle) return item.id;
+        ADD_FAILURE() << bundle << " is not among the model's items";
+        return {};
+    }
+    // The laptop's row left to right: applications by bundle identifier, our chains as "|" (always hidden) and
+    // "||" (hidden), the icon as "@"; the system's items left out.
+    Strings row() {
+        Strings out;
+        const auto self = world().applications().thisProcess();
+        for (const auto& slot : world().menuBar().rowOn(*world().displays().display(1))) {
+            if (slot.system) continue;
+            if (slot.owner != self) {
+                out.push_back(world().applications().byPid(slot.owner)->blueprint.bundleIdentifier.value_or(""));
+                continue;
+            }
+            const auto name = world().menuBar().item(slot.id)->autosaveName;
+            if (name == "zorvel-icon-v2") out.push_back("@");
+            if (name == "zorvel-always-hidden-fill-v1") out.push_back("|");
+            if (name == "zorvel-hidden-fill-v1") out.push_back("||");
+        }
+        return out;
+    }
+    // Sort My Bar from the status menu's row, run to its end; whether the always-hidden lane showed meanwhile.
+    bool sortMyBar() {
+        app.model()->sortMyBar();
+        bool alwaysHiddenShown = false;
+        for (int step = 0; step < 600 && (step < 10 || app.reconcileBusy()); ++step) {
+            loop.advance(rt::seconds(0.05));
+            alwaysHiddenShown = alwaysHiddenShown || drawn("com.getdropbox.dropbox") != sim::ItemVisibility::cut;
+        }
+        EXPECT_FALSE(app.reconcileBusy());
+        return alwaysHiddenShown;
+    }
+    void expectCursorGivenBack() {
+        EXPECT_FALSE(app.engine()->isRearranging());
+        EXPECT_FALSE(world().input().commandKeyDown());
+        EXPECT_TRUE(world().input().associated());
+        EXPECT_FALSE(world().input().cursorHidden());
+    }
+    rt::json::Value lastRun() const {
+        return rt::json::parse(rt::files::read(home.path() / "Library/Application Support/Zorvel/last-reconcile.json")
+                                   .value_or("null"));
+    }
+
     testsupport::TemporaryFolder home;
     rt::VirtualLoop loop;
     simdesktop::DesktopApp app{loop,
                                {home.path(), {}, {}, std::nullopt, platform::OperatingSystemVersion{27, 0, 0}},
                                std::make_shared<simdesktop::DesignTokens>()};
-    simdesktop::DesktopWindow window(app);
-    ASSERT_FALSE(app.launch());
-    loop.advance(rt::seconds(3));
-    ASSERT_TRUE(app.launchTuckDone());
+    simdesktop::DesktopWindow window{app};
+};
 
-    auto& world = app.world();
-    auto drawn = [&](const std::string& bundle) {
-        const auto pid = world.applications().pidOf(bundle);
-        for (const auto& cell : world.menuBarAgent().bar(1)->cells)
-            if (pid && cell.owner == *pid) return cell.visibility;
-        return sim::ItemVisibility::noWidth;
-    };
+// The chains come back where this Mac's person had the separators, so the first tuck already hides the lanes
+// they mean, without a seating drag.
+TEST(DesktopOnOs27, TheDefaultMacTucksItsLanesFromTheFirstLaunch) {
+    DefaultMacOnOs27 mac;
     const char* alwaysHidden[] = {"com.getdropbox.dropbox", "com.google.drivefs"};
     const char* hidden[] = {"com.backblaze.bzbmenu", "com.knollsoft.Rectangle"};
-    for (const char* bundle : alwaysHidden) EXPECT_EQ(drawn(bundle), sim::ItemVisibility::cut) << bundle;
-    for (const char* bundle : hidden) EXPECT_EQ(drawn(bundle), sim::ItemVisibility::cut) << bundle;
-    EXPECT_EQ(drawn("com.agilebits.onepassword7"), sim::ItemVisibility::visible);
-    EXPECT_TRUE(app.engine()->iconFrame());
+    for (const char* bundle : alwaysHidden) EXPECT_EQ(mac.drawn(bundle), sim::ItemVisibility::cut) << bundle;
+    for (const char* bundle : hidden) EXPECT_EQ(mac.drawn(bundle), sim::ItemVisibility::cut) << bundle;
+    EXPECT_EQ(mac.drawn("com.agilebits.onepassword7"), sim::ItemVisibility::visible);
+    EXPECT_TRUE(mac.app.engine()->iconFrame());
 
-    loop.run(app.engine()->setHiddenRevealed(true, false, false));
-    loop.advance(rt::seconds(1));
-    EXPECT_EQ(drawn("com.backblaze.bzbmenu"), sim::ItemVisibility::visible);
-    for (const char* bundle : alwaysHidden) EXPECT_EQ(drawn(bundle), sim::ItemVisibility::cut) << bundle;
-    EXPECT_FALSE(std::filesystem::exists(home.path() / "Library/Application Support/Zorvel/reconcile-log.jsonl"))
+    mac.loop.run(mac.app.engine()->setHiddenRevealed(true, false, false));
+    mac.loop.advance(rt::seconds(1));
+    EXPECT_EQ(mac.drawn("com.backblaze.bzbmenu"), sim::ItemVisibility::visible);
+    for (const char* bundle : alwaysHidden) EXPECT_EQ(mac.drawn(bundle), sim::ItemVisibility::cut) << bundle;
+    EXPECT_FALSE(std::filesystem::exists(mac.home.path() / "Library/Application Support/Zorvel/reconcile-log.jsonl"))
         << "nothing to seat";
+}
+
+// Revealed whole at draggable widths this bar does not fit right of the menus: the left end folds behind the
+// chevron. A sort that needs nothing of the always-hidden lane leaves it tucked and has room for its drags.
+TEST(DesktopOnOs27, SortMyBarSortsTheCrowdedNotchedLaptop) {
+    DefaultMacOnOs27 mac;
+    mac.app.model()->setLiveLayout(false);
+    const std::string onePassword = "com.agilebits.onepassword7", docker = "com.docker.docker",
+                      itsycal = "com.mowglii.ItsycalApp", fantastical = "com.flexibits.fantastical2.mac";
+    mac.app.model()->move(mac.idOf(onePassword), zorvel::Section::hidden);
+    mac.app.model()->move(mac.idOf(docker), zorvel::Section::shown);
+    // Fantastical comes after Itsycal, which the bar draws right of it.
+    mac.app.model()->move(mac.idOf(itsycal), zorvel::Section::shown);
+    mac.app.model()->move(mac.idOf(fantastical), zorvel::Section::shown);
+    mac.loop.advance(rt::seconds(5));
+    ASSERT_EQ(mac.lastRun(), nullptr) << "nothing drags before Sort My Bar";
+
+    EXPECT_FALSE(mac.sortMyBar()) << "the always-hidden lane stays tucked";
+
+    const auto run = mac.lastRun();
+    EXPECT_EQ(run["trigger"], "sort-my-bar");
+    EXPECT_EQ(run["settled"], true) << run.dump();
+    EXPECT_FALSE(run.contains("aborted")) << run.dump();
+    // Every laid-out item stands in its lane, in the layout's order.
+    const auto row = mac.row();
+    const auto& layout = mac.app.model()->layoutOrder();
+    ASSERT_EQ(layout.ids(zorvel::Section::shown).size(), 3u);
+    auto at = [&](const std::string& what) { return std::ranges::find(row, what) - row.begin(); };
+    auto lanes = std::map<zorvel::Section, std::pair<std::string, std::string>>{
+        {zorvel::Section::alwaysHidden, {"", "|"}}, {zorvel::Section::hidden, {"|", "||"}},
+        {zorvel::Section::shown, {"||", "@"}}};
+    for (const auto& [lane, ends] : lanes) {
+        auto last = ends.first.empty() ? -1 : at(ends.first);
+        for (const auto& id : layout.ids(lane)) {
+            EXPECT_LT(last, at(id.bundleID)) << id.bundleID;
+            last = at(id.bundleID);
+        }
+        EXPECT_LT(last, at(ends.second)) << "the lane ends at " << ends.second;
+    }
+    EXPECT_EQ(mac.drawn(onePassword), sim::ItemVisibility::cut) << "tucked again";
+    for (const auto& bundle : {docker, itsycal, fantastical})
+        EXPECT_EQ(mac.drawn(bundle), sim::ItemVisibility::visible) << bundle;
+    mac.expectCursorGivenBack();
+}
+
+// The camera housing hides the left end of the shown lane, and nothing there can be grabbed: the run says
+// which item it could not reach and why, and leaves the bar tucked.
+TEST(DesktopOnOs27, AnItemBehindTheNotchIsNamedInTheRunsRecord) {
+    DefaultMacOnOs27 mac;
+    mac.app.model()->setLiveLayout(false);
+    ASSERT_EQ(mac.drawn("com.if.Amphetamine"), sim::ItemVisibility::inNotch);
+    mac.app.model()->move(mac.idOf("com.if.Amphetamine"), zorvel::Section::hidden);
+    mac.sortMyBar();
+
+    const auto run = mac.lastRun();
+    EXPECT_EQ(run["settled"], false);
+    ASSERT_EQ(run["skipped"].size(), 1u) << run.dump();
+    EXPECT_EQ(run["skipped"][0]["skipped"], "behind the notch");
+    EXPECT_TRUE(run["skipped"][0]["what"].get<std::string>().starts_with("com.if.Amphetamine")) << run.dump();
+    EXPECT_FALSE(mac.app.engine()->isRevealed());
+    EXPECT_EQ(mac.drawn("com.knollsoft.Rectangle"), sim::ItemVisibility::cut) << "tucked";
+    mac.expectCursorGivenBack();
 }
 
 }  // namespace
