@@ -1,5 +1,5 @@
-// Reconcile runs of both engines on simulated bars of 8 to 32 movable items in random orders (fixed seeds),
-// one display, in one table: how many drags they take against the fewest possible (items minus the longest
+// Reconcile runs of both engines (and of GoldenGate with its drags batched) on simulated bars of 8 to 32
+// movable items in random orders (fixed seeds), one display, in one table: how many drags they take against the fewest possible (items minus the longest
 // run already in order), how long in virtual time until the bar has settled against that many drags at the
 // standard gesture's quickest, and how many passes and runs that took.
 
@@ -84,17 +84,19 @@ Totals onClassic(const std::vector<std::string>& onBar, const std::vector<std::s
                             [&] { mac.run(mac.engine->reconcileMenuBar("bench")); }});
 }
 
-Totals onGoldenGate(const std::vector<std::string>& onBar, const std::vector<std::string>& wanted) {
+Totals onGoldenGate(const std::vector<std::string>& onBar, const std::vector<std::string>& wanted, bool batched) {
     GoldenGateOnSim mac({{}, {}, onBar});
     mac.scenario.displays[0].frame = platform::Rect::make(0, 0, displayWidth, mac.scenario.displays[0].frame.height());
     mac.start(GoldenGateOnSim::layoutOf({{}, {}, wanted}));
     mac.engine->setReorderEnabled(true);
+    mac.engine->setBatchExecutionEnabled(batched);
     return runUntilSettled({&mac.loop, mac.dataFolder() / runRecord,
                             [&] { mac.run(mac.engine->reconcileMenuBar("bench")); }});
 }
 
 void reconcileRandomBar(benchmark::State& state) {
-    const bool goldenGate = state.range(0) == 1;
+    enum Engine : std::int64_t { classic, goldenGate, goldenGateBatched };
+    const auto engine = static_cast<Engine>(state.range(0));
     const auto count = static_cast<std::size_t>(state.range(1));
     const auto seed = static_cast<unsigned>(state.range(2));
     std::vector<std::string> wanted;
@@ -109,12 +111,14 @@ void reconcileRandomBar(benchmark::State& state) {
     const auto minimum = static_cast<double>(count - zorvel::longestIncreasingRun(ranks).size());
 
     Totals totals;
-    for (auto _ : state) totals = goldenGate ? onGoldenGate(onBar, wanted) : onClassic(onBar, wanted);
+    for (auto _ : state)
+        totals = engine == classic ? onClassic(onBar, wanted) : onGoldenGate(onBar, wanted, engine == goldenGateBatched);
 
     const double quickestDrag =
         static_cast<double>(zorvel::MoveCoordinator::shortestDragMicroseconds(
             zorvel::MoveCoordinator::Gesture::standard)) / 1e6;
-    state.SetLabel(std::string(goldenGate ? "GoldenGate" : "Classic") + (totals.settled ? "" : " not settled"));
+    const char* names[] = {"Classic", "GoldenGate", "GoldenGate batched"};
+    state.SetLabel(std::string(names[engine]) + (totals.settled ? "" : " not settled"));
     state.counters["drags"] = totals.drags;
     state.counters["minimum"] = minimum;
     state.counters["dragRatio"] = minimum > 0 ? totals.drags / minimum : 0;
@@ -126,8 +130,8 @@ void reconcileRandomBar(benchmark::State& state) {
 }
 
 BENCHMARK(reconcileRandomBar)
-    ->ArgsProduct({{0, 1}, {8, 16, 32}, {1, 2, 3}})
-    ->ArgNames({"goldenGate", "items", "seed"})
+    ->ArgsProduct({{0, 1, 2}, {8, 16, 32}, {1, 2, 3}})
+    ->ArgNames({"engine", "items", "seed"})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -211,6 +211,8 @@ public:
     const std::optional<std::string>& queuedTrigger() const { return queuedTrigger_; }
     const std::optional<std::set<MenuBarItemID>>& queuedOnly() const { return queuedOnly_; }
     bool tuckedRun() const { return tuckedRun_; }
+    // The harness's "bench-sort" sets it for its runs; the reconcile benchmark for its batched rows.
+    void setBatchExecutionEnabled(bool enabled) { batchExecutionEnabled_ = enabled; }
     bool orderDirty() const { return orderDirty_; }
     std::int64_t orderEpoch() const { return orderEpoch_; }
     const std::set<MenuBarItemID>& needsSlowGesture() const { return needsSlowGesture_; }
