@@ -21,8 +21,19 @@ namespace zorvel {
 namespace {
 
 constexpr const char* moduleUri = "ZorvelDesign";
-int themeTokensType = -1;
+constexpr const char* providedTheme = "zorvelProvidedTheme";
+constexpr const char* providedWorkspace = "zorvelProvidedWorkspace";
 int workspaceType = -1;
+
+// The engine's provided object of this kind, else a new one that the engine owns.
+template <class Singleton>
+QObject* providedOrNew(QQmlEngine* engine, const char* property) {
+    if (auto* given = qobject_cast<Singleton*>(engine->property(property).value<QObject*>())) {
+        QQmlEngine::setObjectOwnership(given, QQmlEngine::CppOwnership);
+        return given;
+    }
+    return new Singleton;
+}
 
 QString qstring(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -56,8 +67,10 @@ const QtTextMeasure& measure() {
 void DesignSystemQml::registerTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
-        themeTokensType = qmlRegisterSingletonType<ThemeTokens>(
-            moduleUri, 1, 0, "ZorvelTokens", [](QQmlEngine*, QJSEngine*) -> QObject* { return new ThemeTokens; });
+        qmlRegisterSingletonType<ThemeTokens>(moduleUri, 1, 0, "ZorvelTokens",
+                                              [](QQmlEngine* engine, QJSEngine*) -> QObject* {
+                                                  return providedOrNew<ThemeTokens>(engine, providedTheme);
+                                              });
         qmlRegisterSingletonType<SymbolGlyphs>(moduleUri, 1, 0, "Symbols",
                                                [](QQmlEngine*, QJSEngine*) -> QObject* { return new SymbolGlyphs; });
         qmlRegisterSingletonType<KeyCapRules>(moduleUri, 1, 0, "KeyCapDrawing",
@@ -67,7 +80,9 @@ void DesignSystemQml::registerTypes() {
         qmlRegisterSingletonType<FooterWidths>(moduleUri, 1, 0, "ZorvelFooter",
                                                [](QQmlEngine*, QJSEngine*) -> QObject* { return new FooterWidths; });
         workspaceType = qmlRegisterSingletonType<ZorvelWorkspace>(
-            moduleUri, 1, 0, "ZorvelWorkspace", [](QQmlEngine*, QJSEngine*) -> QObject* { return new ZorvelWorkspace; });
+            moduleUri, 1, 0, "ZorvelWorkspace", [](QQmlEngine* engine, QJSEngine*) -> QObject* {
+                return providedOrNew<ZorvelWorkspace>(engine, providedWorkspace);
+            });
         qmlRegisterSingletonType<SetupFilesQml>(moduleUri, 1, 0, "ZorvelSetupFiles",
                                                 [](QQmlEngine* engine, QJSEngine*) -> QObject* {
                                                     return new SetupFilesQml(*ZorvelWorkspace::of(*engine));
@@ -75,12 +90,13 @@ void DesignSystemQml::registerTypes() {
     });
 }
 
-ThemeTokens::~ThemeTokens() = default;
-
-ThemeTokens* ThemeTokens::of(QQmlEngine& engine) {
-    DesignSystemQml::registerTypes();
-    return engine.singletonInstance<ThemeTokens*>(themeTokensType);
+void DesignSystemQml::provide(QQmlEngine& engine, ThemeTokens& theme, ZorvelWorkspace& workspace) {
+    registerTypes();
+    engine.setProperty(providedTheme, QVariant::fromValue<QObject*>(&theme));
+    engine.setProperty(providedWorkspace, QVariant::fromValue<QObject*>(&workspace));
 }
+
+ThemeTokens::~ThemeTokens() = default;
 
 void ThemeTokens::setDark(bool dark) {
     if (dark == dark_) return;

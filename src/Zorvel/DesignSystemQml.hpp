@@ -18,6 +18,9 @@ class QQmlEngine;
 
 namespace zorvel {
 
+class ThemeTokens;
+class ZorvelWorkspace;
+
 // The design system's C++ rules as the QML module ZorvelDesign sees them: the palette, type and metrics
 // (ZorvelTokens, read by the Zorvel singleton), the symbol table (Symbols) and the key-cap rules
 // (KeyCapDrawing). One set per QML engine.
@@ -25,6 +28,9 @@ namespace DesignSystemQml {
 
 // Makes the three singletons known to every QML engine of the process; safe to call more than once.
 void registerTypes();
+// `engine`'s ZorvelTokens and ZorvelWorkspace are these, not ones of its own, so that the app's appearance and
+// services can be set before any engine exists. Both must outlive the engine.
+void provide(QQmlEngine& engine, ThemeTokens& theme, ZorvelWorkspace& workspace);
 
 }  // namespace DesignSystemQml
 
@@ -40,9 +46,6 @@ class ThemeTokens final : public QObject {
 public:
     using QObject::QObject;
     ~ThemeTokens() override;
-
-    // The per-engine instance.
-    static ThemeTokens* of(QQmlEngine& engine);
 
     bool dark() const { return dark_; }
     void setDark(bool dark);

@@ -7,18 +7,24 @@
 
 namespace zorvel {
 
-QmlViews::QmlViews() {
-    DesignSystemQml::registerTypes();
-    installAccessibleItems();
-    engine_.addImportPath("qrc:/zorvel/qml");
-    engine_.addImageProvider(SymbolDrawingProvider::name, new SymbolDrawingProvider);
-}
+QmlViews::QmlViews() = default;
 
-ThemeTokens& QmlViews::theme() { return *ThemeTokens::of(engine_); }
+QmlViews::~QmlViews() = default;
+
+QQmlEngine& QmlViews::engine() {
+    if (!engine_) {
+        installAccessibleItems();
+        engine_ = std::make_unique<QQmlEngine>();
+        DesignSystemQml::provide(*engine_, theme_, workspace_);
+        engine_->addImportPath("qrc:/zorvel/qml");
+        engine_->addImageProvider(SymbolDrawingProvider::name, new SymbolDrawingProvider);
+    }
+    return *engine_;
+}
 
 void QmlViews::setWorkspace(std::shared_ptr<platform::UrlOpener> urls, std::shared_ptr<platform::FileViewer> files,
                             std::filesystem::path dataFolder) {
-    ZorvelWorkspace::of(engine_)->setServices(std::move(urls), std::move(files), std::move(dataFolder));
+    workspace_.setServices(std::move(urls), std::move(files), std::move(dataFolder));
 }
 
 QUrl QmlViews::shellView(const QString& view) { return QUrl("qrc:/zorvel/qml/ZorvelShell/" + view + ".qml"); }
@@ -28,14 +34,14 @@ std::unique_ptr<QQuickView> QmlViews::make(const QString& view, const QVariantMa
 }
 
 std::unique_ptr<QQuickView> QmlViews::makeFrom(const QUrl& source, const QVariantMap& properties) {
-    auto window = std::make_unique<QQuickView>(&engine_, nullptr);
+    auto window = std::make_unique<QQuickView>(&engine(), nullptr);
     load(*window, source, properties);
     return window;
 }
 
 std::unique_ptr<ZorvelTaskWindow> QmlViews::makeTaskWindow(const QString& title, const QUrl& source,
                                                            const QVariantMap& properties, ZorvelTaskWindow::Style style) {
-    auto window = std::make_unique<ZorvelTaskWindow>(&engine_, style);
+    auto window = std::make_unique<ZorvelTaskWindow>(&engine(), style);
     window->setTitle(title);
     load(*window, source, properties);
     return window;

@@ -16,13 +16,20 @@ class QQuickView;
 namespace zorvel {
 
 // The one QML engine of the app's windows, with the design system and the shell's views on its import path.
+// The engine and its modules are made with the first view, so a start that shows none pays nothing for them;
+// the palette's appearance and the workspace are there before it.
 class QmlViews {
 public:
     QmlViews();
+    ~QmlViews();
+    QmlViews(const QmlViews&) = delete;
+    QmlViews& operator=(const QmlViews&) = delete;
 
-    QQmlEngine& engine() { return engine_; }
+    // Made on the first ask.
+    QQmlEngine& engine();
+    bool hasEngine() const { return engine_ != nullptr; }
     // The palette's appearance for every view of this engine.
-    ThemeTokens& theme();
+    ThemeTokens& theme() { return theme_; }
     // Where the views' links and "Show in Finder" buttons go, and the data folder whose setup files they reveal.
     void setWorkspace(std::shared_ptr<platform::UrlOpener> urls, std::shared_ptr<platform::FileViewer> files,
                       std::filesystem::path dataFolder);
@@ -41,7 +48,10 @@ public:
 private:
     void load(QQuickView& window, const QUrl& source, const QVariantMap& properties);
 
-    QQmlEngine engine_;
+    // Before the engine, which uses them to its end.
+    ThemeTokens theme_;
+    ZorvelWorkspace workspace_;
+    std::unique_ptr<QQmlEngine> engine_;
     QtWindows windows_;
 };
 
