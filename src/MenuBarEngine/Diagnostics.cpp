@@ -1,7 +1,6 @@
 #include "MenuBarEngine/Diagnostics.hpp"
 
 #include <algorithm>
-#include <fstream>
 
 #include "Runtime/Date.hpp"
 #include "Runtime/Files.hpp"
@@ -86,9 +85,11 @@ void Diagnostics::appendAll(std::string_view file, std::vector<rt::json::Value> 
 void Diagnostics::write(std::string_view file, rt::json::Value record) const noexcept {
     try {
         record["at"] = stamp();
-        const std::string text = rt::json::write(record, rt::json::Style::pretty);
-        std::ofstream out(dir() / file, std::ios::binary | std::ios::trunc);
-        out << text;
+        // A new file renamed over the old one, not the old one truncated: truncating waits while the disk still
+        // writes the last snapshot's pages (a sleep of the engine's poll), and a report that reads the file
+        // meanwhile sees a whole snapshot. Not flushed: the next scan writes a fresher one.
+        rt::files::writeAtomically(dir() / file, rt::json::write(record, rt::json::Style::pretty),
+                                   rt::files::Flush::no);
     } catch (...) {
         // A failed snapshot leaves whatever the write left.
     }

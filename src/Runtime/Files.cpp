@@ -43,7 +43,7 @@ fs::path temporarySibling(const fs::path& path) {
 
 }  // namespace
 
-void writeAtomically(const fs::path& path, std::string_view bytes) {
+void writeAtomically(const fs::path& path, std::string_view bytes, Flush flush) {
     const fs::path temp = temporarySibling(path);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) fail("cannot create temporary file", temp);
@@ -58,7 +58,7 @@ void writeAtomically(const fs::path& path, std::string_view bytes) {
         }
         written += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    if ((flush == Flush::toDisk && ::fsync(fd) != 0) || ::close(fd) != 0) {
         ::unlink(temp.c_str());
         fail("cannot flush temporary file", temp);
     }

@@ -12,9 +12,14 @@ namespace rt::files {
 // The whole file, or absent when it cannot be read.
 std::optional<std::string> read(const std::filesystem::path& path);
 
-// Writes through a temporary file in the same folder and renames it over the target, so a reader (or a crash)
-// sees either the old file or the new one, never a torn one. Throws std::filesystem::filesystem_error.
-void writeAtomically(const std::filesystem::path& path, std::string_view bytes);
+// Whether a write waits until its bytes are on the disk. A file that only running processes read (one that
+// names a live process) has nothing to keep across a crash, and needs no wait of tens of milliseconds.
+enum class Flush { toDisk, no };
+
+// Writes through a temporary file in the same folder and renames it over the target, so a reader (or, when
+// flushed to disk, a crash) sees either the old file or the new one, never a torn one.
+// Throws std::filesystem::filesystem_error.
+void writeAtomically(const std::filesystem::path& path, std::string_view bytes, Flush flush = Flush::toDisk);
 
 // One lock per file for the whole process: every writer of a shared log (the app's and the engines') takes
 // the same one, so their read-trim-rewrite steps never interleave.

@@ -68,7 +68,9 @@ void ProcessRegistry::announce() {
     std::error_code ignored;
     fs::create_directories(folder_, ignored);
     fs::remove(requestFile(self_.processIdentifier), ignored);  // left by an earlier process with this id
-    rt::files::writeAtomically(entryFile(self_.processIdentifier), rt::json::write(entryJson(self_)));
+    // The entry names this live process: a crash leaves nothing worth keeping, so it is not flushed to disk.
+    rt::files::writeAtomically(entryFile(self_.processIdentifier), rt::json::write(entryJson(self_)),
+                               rt::files::Flush::no);
     announced_ = true;
     try {
         requestWatch_ = std::make_unique<FileWatch>(
