@@ -24,6 +24,7 @@
 #include "SimDesktop/OsVersionOption.hpp"
 #include "SimDesktop/QuietPlatformNoise.hpp"
 #include "SimDesktop/QuitOnSignals.hpp"
+#include "SimDesktop/StatusMenuReport.hpp"
 #include "Zorvel/QtMainLoop.hpp"
 
 namespace {
@@ -138,6 +139,7 @@ int main(int argc, char** argv) {
             simdesktop::FirstFrameReport::write();
             app.finishLaunching();
             window.refresh();
+            simdesktop::StatusMenuReport::scheduleAfterLaunch(app);
             if (!options->headless) return;
             session.replace(rt::spawn(loop, [](simdesktop::DesktopApp* app, std::optional<double> playFor) -> rt::Task<void> {
                 co_await simdesktop::HeadlessSession::run(

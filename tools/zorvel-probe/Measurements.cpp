@@ -71,6 +71,21 @@ std::optional<StartUp> measureStartUp(const Program& program, const fs::path& sc
     return std::nullopt;
 }
 
+std::optional<double> measureFirstMenuOpen(const Program& program, const fs::path& scratch) {
+    const auto file = scratch / (program.name + "-menu-open");
+    fs::remove(file);
+    auto reporting = program;
+    reporting.environment["ZORVEL_STATUS_MENU_FILE"] = file.string();
+    Child child(reporting.command, reporting.environment);
+    while (Clock::now() - child.started() < startLimit && child.running()) {
+        std::ifstream in(file);
+        double milliseconds = 0;
+        if (in >> milliseconds) return milliseconds;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return std::nullopt;
+}
+
 std::vector<std::optional<IdleRun>> measureIdle(const std::vector<Program>& programs, std::chrono::seconds settle,
                                                 std::chrono::seconds idle) {
     std::vector<std::unique_ptr<Child>> children;

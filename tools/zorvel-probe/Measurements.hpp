@@ -29,6 +29,10 @@ struct StartUp {
 // None when the program ended or never went quiet.
 std::optional<StartUp> measureStartUp(const Program& program, const std::filesystem::path& scratch);
 
+// The status menu's first opening, a second after a start: from the click on Zorvel's icon to the menu's first
+// drawn frame, as the program reports it in the file named by ZORVEL_STATUS_MENU_FILE. None when it reports none.
+std::optional<double> measureFirstMenuOpen(const Program& program, const std::filesystem::path& scratch);
+
 // A long run: resident memory once `settle` has passed since the start, then CPU time and wake-ups over the
 // `idle` that follows.
 struct IdleRun {

@@ -31,6 +31,7 @@ constexpr const char* usage = R"(usage: zorvel-probe [--program PATH] [--starts 
 Starts the Zorvel desktop program and a bare Qt Quick window, each on the offscreen platform with Qt Quick drawn
 in software, and prints one table beside each other:
   first drawn frame, start to idle, CPU until idle   medians of N starts each (default 5)
+  the status menu's first opening, a second after a start (Zorvel only)   median of N starts
   RSS after SECONDS of settling (default 10), then CPU and wake-ups over SECONDS of idle (default 60)
 A process is idle once it uses less than 1 % of a CPU over half a second. Zorvel runs on a home of its own that
 starts before the measured ones have set up, with onboarding done and the bar's items recorded (about a minute),
@@ -124,6 +125,16 @@ std::optional<StartUpMedians> startUps(const Program& program, int starts, const
     return medians;
 }
 
+std::optional<double> firstMenuOpens(const Program& program, int starts, const fs::path& scratch) {
+    std::vector<double> opens;
+    for (int i = 0; i < starts; ++i) {
+        auto open = measureFirstMenuOpen(program, scratch);
+        if (!open) return std::nullopt;
+        opens.push_back(*open);
+    }
+    return median(opens);
+}
+
 std::string format(const char* pattern, double value) {
     char text[64];
     std::snprintf(text, sizeof text, pattern, value);
@@ -140,6 +151,7 @@ struct Row {
     std::optional<double> ratioGoal;
     std::optional<double> valueGoal;
     std::string goalText;
+    bool bareToo = true;  // false: a row of Zorvel's own, with nothing beside it
 };
 
 void print(const std::vector<Row>& rows) {
@@ -149,7 +161,8 @@ void print(const std::vector<Row>& rows) {
                 std::string(13, '-').c_str(), std::string(7, '-').c_str(), std::string(34, '-').c_str(),
                 std::string(8, '-').c_str());
     for (const auto& row : rows) {
-        auto value = [&](const std::optional<double>& v) {
+        auto value = [&](const std::optional<double>& v, bool measured = true) {
+            if (!measured) return std::string("-");
             if (!v) return std::string("not measured");
             return format(row.pattern, *v) + (*row.unit ? std::string(" ") + row.unit : "");
         };
@@ -159,7 +172,7 @@ void print(const std::vector<Row>& rows) {
         if (row.ratioGoal && ratio) verdict = *ratio <= *row.ratioGoal ? "met" : "missed";
         if (row.valueGoal && row.zorvel) verdict = *row.zorvel <= *row.valueGoal ? "met" : "missed";
         std::printf("| %-24s | %10s | %11s | %5s | %-32s | %-6s |\n", row.what.c_str(), value(row.zorvel).c_str(),
-                    value(row.bare).c_str(), ratio ? format("%.2f", *ratio).c_str() : "-", row.goalText.c_str(),
+                    value(row.bare, row.bareToo).c_str(), ratio ? format("%.2f", *ratio).c_str() : "-", row.goalText.c_str(),
                     verdict.c_str());
     }
 }
@@ -186,6 +199,7 @@ int main(int argc, char** argv) {
         settleLayout(zorvel, home);
         auto zorvelStart = startUps(zorvel, options->starts, scratch);
         auto bareStart = startUps(bare, options->starts, scratch);
+        auto menuOpen = firstMenuOpens(zorvel, options->starts, scratch);
         auto idle = measureIdle({zorvel, bare}, std::chrono::seconds(options->settleSeconds),
                                 std::chrono::seconds(options->idleSeconds));
         if (!zorvelStart || !bareStart) throw std::runtime_error("a program ended before it went idle");
@@ -207,6 +221,7 @@ int main(int argc, char** argv) {
             {"start to idle", zorvelStart->startToIdleMs, bareStart->startToIdleMs, "ms", "%.0f", 2.0, {},
              "at most 2 x the bare window"},
             {"CPU until idle", zorvelStart->cpuUntilIdleMs, bareStart->cpuUntilIdleMs, "ms", "%.0f", {}, {}, ""},
+            {"first status-menu open", menuOpen, {}, "ms", "%.0f", {}, {}, "click to drawn, 1 s after start", false},
             {"RSS after " + std::to_string(options->settleSeconds) + " s", idleValue(0, &IdleRun::rssMegabytes),
              idleValue(1, &IdleRun::rssMegabytes), "MB", "%.1f", 1.4, {}, "at most 1.4 x the bare window"},
             {"CPU over " + idleFor, idleValue(0, &IdleRun::cpuSeconds), idleValue(1, &IdleRun::cpuSeconds), "s",
