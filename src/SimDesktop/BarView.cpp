@@ -184,11 +184,18 @@ void BarView::drawOverlays(QPainter& painter, QPointF offset) const {
     }
 }
 
+const QImage& BarView::drawable(const platform::ImageRef& picture) const {
+    for (const auto& [known, image] : pictures_)
+        if (known == picture) return image;
+    return pictures_.emplace_back(picture, imageOf(*picture).convertToFormat(QImage::Format_ARGB32_Premultiplied))
+        .second;
+}
+
 void BarView::drawDisplay(QPainter& painter, QPointF offset, const sim::DisplaySpec& display, bool main) const {
     auto frame = qt(sim::toGlobal(display.frame, world_->displays().primaryDisplayHeight()), offset);
     // The picture the Mac reads for the bar's colour, stretched over the display as the Mac shows it.
     if (auto picture = sim::DesktopPictures::picture(display.desktopPicture))
-        painter.drawImage(frame, imageOf(*picture));
+        painter.drawImage(frame, drawable(picture));
     else
         painter.fillRect(frame, QColor(0x3A, 0x3A, 0x3C));
     painter.setFont(tokens_.sans(12, QFont::Medium));
