@@ -346,16 +346,30 @@ private:
     struct PassOutcome {
         std::optional<std::string> aborted;
         std::optional<BarGeometry> lastSeen;
+        bool barUnread = false;  // ended because the drawn bar could not be read, before any read
     };
+    struct StepsOutcome {
+        std::optional<std::string> aborted;
+        bool settled = false;
+    };
+    // The run's drags after its idle wait: tucked when nothing needs the always-hidden lane; revealed whole
+    // otherwise, and, when the whole bar cannot be read, tucked for the rest with that lane's work named as
+    // skipped. Settled when the last look leaves nothing to drag and nothing was left out.
+    rt::Task<StepsOutcome> reorderSteps(DragPhase& phase, std::optional<std::set<MenuBarItemID>> only,
+                                        bool allowTucked, rt::Date started);
+    // The batch when batchExecutionEnabled, then the passes.
+    rt::Task<PassOutcome> reorderDrags(DragPhase& phase, const std::optional<std::set<MenuBarItemID>>& only,
+                                       rt::Date started);
     rt::Task<PassOutcome> reorderPasses(DragPhase& phase, const std::optional<std::set<MenuBarItemID>>& only,
                                         rt::Date started);
     // Before the passes, with batchExecutionEnabled: up to 40 drags planned from one look at the drawn bar and
     // made back to back. The abort reason when input never went quiet after a key press.
     rt::Task<std::optional<std::string>> reorderBatch(DragPhase& phase,
                                                       const std::optional<std::set<MenuBarItemID>>& only);
-    // Whether a run's drags can all be made with the always-hidden lane tucked: no item of `only` (or of the
-    // bar) has to enter or leave that lane, and its order already follows the layout.
-    bool runLeavesAlwaysHiddenLane(const std::optional<std::set<MenuBarItemID>>& only) const;
+    // The laid-out items (of `only`, when given) whose drags need the always-hidden lane drawn: those that have
+    // to enter or leave it, and all of its items when they stand out of the layout's order. With none, a run
+    // can work with that lane tucked.
+    std::set<MenuBarItemID> alwaysHiddenLaneWork(const std::optional<std::set<MenuBarItemID>>& only) const;
     // The laid-out items (of `only`, when given) that the bar draws in the shown lane but belong in a hidden one.
     std::set<MenuBarItemID> leavingShownLane(const BarGeometry& lanes,
                                              const std::optional<std::set<MenuBarItemID>>& only) const;

@@ -26,6 +26,7 @@ const std::string inputNeverIdle = "input never went idle";
 const std::string displayChanged = "the displays changed";
 const std::string notDrawn = "not on the drawn bar";
 constexpr double notchDropInset = 4;
+const std::string alwaysHiddenNotDrawn = "the bar has no room to draw the always-hidden lane";
 
 // The drawn bar as the shared planner sees lanes: each chain stands for one separator.
 BarGeometry chainsAsSeparators(BarGeometry geometry) {
@@ -65,6 +66,45 @@ double dropClearOfNotch(const BarGeometry& lanes, double x) {
         std::ranges::sort(sides, {}, [&](double side) { return std::abs(side - x); });
         for (double side : sides)
             if (laneOnBar(lanes, side) == lane) return side;
+    }
+    return x;
+}
+
+bool behindNotch(const BarGeometry& lanes, double minX, double maxX) {
+    return std::ranges::any_of(lanes.notchGaps, [&](const auto& gap) { return minX < gap.second && maxX > gap.first; });
+}
+
+// The bar reflows around a dropped item: one coming from the left stands against the neighbour right of the drop,
+// one coming from the right against the neighbour left of it. When that leaves it behind the notch, the drop
+// moves on, one neighbour at a time in the drag's direction, to the first place where it would be drawn, as
+// long as that is still in the same lane.
+double dropWhereItStandsDrawn(const BarGeometry& lanes, const DragPlan& plan) {
+    const auto moved = plan.track ? lanes.frames.find(*plan.track) : lanes.frames.end();
+    if (moved == lanes.frames.end() || lanes.notchGaps.empty()) return plan.to.x;
+    const double width = moved->second.width();
+    std::vector<platform::Rect> cells{lanes.hiddenSep};
+    for (const auto& [id, frame] : lanes.frames)
+        if (frame.width() > 0 && id != moved->first) cells.push_back(frame);
+    if (!lanes.iconHidden) cells.push_back(lanes.iconFrame);
+    if (lanes.alwaysSep) cells.push_back(*lanes.alwaysSep);
+    std::ranges::sort(cells, {}, &platform::Rect::midX);
+    const double x = plan.to.x;
+    const Section lane = laneOnBar(lanes, x);
+    const bool rightwards = plan.from.x < x;
+    // Neighbours in the drag's direction, nearest first, and where the item would stand against each.
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (rightwards ? cells[i].midX() > x : cells[i].midX() < x) order.push_back(i);
+    if (!rightwards) std::ranges::reverse(order);
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const auto& neighbour = cells[order[k]];
+        const double minX = rightwards ? neighbour.minX() - width : neighbour.maxX();
+        if (behindNotch(lanes, minX, minX + width)) continue;
+        if (k == 0) return x;
+        // Between this neighbour and the one before it on the bar.
+        const auto& before = cells[rightwards ? order[k] - 1 : order[k] + 1];
+        const double drop = (before.midX() + neighbour.midX()) / 2;
+        return laneOnBar(lanes, drop) == lane ? drop : x;
     }
     return x;
 }
@@ -176,22 +216,9 @@ rt::Task<void> GoldenGateEngine::runReconcile(std::string trigger,
         auto sort = Reconciler::sortPlan(lastItems_, storedLayout_);
         modeledSortMicros = sort.microseconds;
         if (!sort.record["lanes"].empty()) diagnostics_.append(reconcileLog, sort.record);
-        // A crowded bar may not draw everything at draggable widths: a run that needs nothing of the
-        // always-hidden lane leaves it tucked, which frees its room for the others.
-        if (allowTucked) {
-            co_await refresh();  // the items where they stand now
-            tuckedRun_ = runLeavesAlwaysHiddenLane(only);
-        }
-        co_await revealSpacersForDragging();
-
-        PassOutcome outcome;
-        if (batchExecutionEnabled_) outcome.aborted = co_await reorderBatch(phase, only);
-        if (!outcome.aborted) outcome = co_await reorderPasses(phase, only, started);
+        const auto outcome = co_await reorderSteps(phase, only, allowTucked, started);
         aborted = outcome.aborted;
-        if (outcome.lastSeen) {
-            DragPhase fresh;
-            settled = !aborted && !nextReorderDrag(*outcome.lastSeen, fresh, only) && fresh.passedOver.empty();
-        }
+        settled = outcome.settled;
 
         co_await restSpacersAfterDragging();
     }
@@ -209,6 +236,55 @@ rt::Task<void> GoldenGateEngine::runReconcile(std::string trigger,
         queuedTrigger_.reset();
         co_await runReconcile(std::move(next), std::exchange(queuedOnly_, std::nullopt), true);
     }
+}
+
+rt::Task<GoldenGateEngine::StepsOutcome> GoldenGateEngine::reorderSteps(
+    DragPhase& phase, std::optional<std::set<MenuBarItemID>> only, bool allowTucked, rt::Date started) {
+    auto self = shared_from_this();
+    // A crowded bar may not draw everything at draggable widths: a run that needs nothing of the always-hidden
+    // lane leaves it tucked, which frees its room for the others.
+    std::set<MenuBarItemID> needAlways;
+    if (allowTucked) {
+        co_await refresh();  // the items where they stand now
+        needAlways = alwaysHiddenLaneWork(only);
+        tuckedRun_ = needAlways.empty();
+    }
+    co_await revealSpacersForDragging();
+    auto outcome = co_await reorderDrags(phase, only, started);
+    bool leftOut = false;
+    if (allowTucked && !tuckedRun_ && outcome.barUnread) {
+        // Revealed whole, the bar draws not all our spacers (a crowded one folds its left end, the always chain
+        // with it): the drags that need nothing of the always-hidden lane are made with that lane tucked.
+        tuckedRun_ = true;
+        co_await revealSpacersForDragging();
+        if (tuckedRun_) {
+            for (const auto& id : needAlways)
+                phase.passedOver.push_back({{"what", id.bundleID}, {"skipped", alwaysHiddenNotDrawn}});
+            leftOut = !needAlways.empty();
+            std::set<MenuBarItemID> rest;
+            for (const auto& [lane, ids] : storedLayout_.sections)
+                for (const auto& id : ids)
+                    if ((!only || only->contains(id)) && !needAlways.contains(id)) rest.insert(id);
+            only = std::move(rest);
+            outcome = co_await reorderDrags(phase, only, started);
+        }
+    }
+    StepsOutcome result{outcome.aborted, false};
+    if (outcome.lastSeen) {
+        DragPhase fresh;
+        result.settled = !outcome.aborted && !leftOut && !nextReorderDrag(*outcome.lastSeen, fresh, only) &&
+                         fresh.passedOver.empty();
+    }
+    co_return result;
+}
+
+rt::Task<GoldenGateEngine::PassOutcome> GoldenGateEngine::reorderDrags(
+    DragPhase& phase, const std::optional<std::set<MenuBarItemID>>& only, rt::Date started) {
+    auto self = shared_from_this();
+    PassOutcome outcome;
+    if (batchExecutionEnabled_) outcome.aborted = co_await reorderBatch(phase, only);
+    if (!outcome.aborted) outcome = co_await reorderPasses(phase, only, started);
+    co_return outcome;
 }
 
 rt::Task<GoldenGateEngine::PassOutcome> GoldenGateEngine::reorderPasses(
@@ -232,6 +308,7 @@ rt::Task<GoldenGateEngine::PassOutcome> GoldenGateEngine::reorderPasses(
         liveCellGeometry_ = co_await readCellGeometry();
         if (!liveCellGeometry_) {
             outcome.aborted = cellGeometryNilReason_;
+            outcome.barUnread = !outcome.lastSeen;
             break;
         }
         outcome.lastSeen = liveCellGeometry_;
@@ -291,9 +368,11 @@ rt::Task<std::optional<std::string>> GoldenGateEngine::reorderBatch(
     co_return std::nullopt;
 }
 
-bool GoldenGateEngine::runLeavesAlwaysHiddenLane(const std::optional<std::set<MenuBarItemID>>& only) const {
+std::set<MenuBarItemID> GoldenGateEngine::alwaysHiddenLaneWork(
+    const std::optional<std::set<MenuBarItemID>>& only) const {
     const auto& laidOut = storedLayout_.ids(Section::alwaysHidden);
     const auto boundaries = laneBoundaries();
+    std::set<MenuBarItemID> work;
     std::vector<const MenuBarItem*> inLane;
     for (const auto& item : lastItems_) {
         const auto lane = storedLayout_.section(item.id);
@@ -301,12 +380,17 @@ bool GoldenGateEngine::runLeavesAlwaysHiddenLane(const std::optional<std::set<Me
         if (item.isDormant || !lane || (only && !only->contains(item.id))) continue;
         const bool wanted = lane == Section::alwaysHidden;
         // Published items carry their laid-out lane; the bar's is where they stand.
-        if (wanted != (laneOf(item.frame, boundaries) == Section::alwaysHidden)) return false;
-        if (wanted) inLane.push_back(&item);
+        if (wanted != (laneOf(item.frame, boundaries) == Section::alwaysHidden)) {
+            work.insert(item.id);
+        } else if (wanted) {
+            inLane.push_back(&item);
+        }
     }
     std::ranges::stable_sort(inLane, {}, [](const MenuBarItem* item) { return item->frame.minX(); });
     auto laidOutAt = [&](const MenuBarItem* item) { return std::ranges::find(laidOut, item->id) - laidOut.begin(); };
-    return std::ranges::is_sorted(inLane, {}, laidOutAt);
+    if (!std::ranges::is_sorted(inLane, {}, laidOutAt))
+        for (const auto* item : inLane) work.insert(item->id);
+    return work;
 }
 
 std::optional<DragPlan> GoldenGateEngine::nextReorderDrag(
@@ -330,7 +414,10 @@ std::optional<DragPlan> GoldenGateEngine::nextReorderDrag(
     if (const auto leaving = leavingShownLane(lanes, only); !leaving.empty()) next = plan(&leaving);
     if (!next) next = plan(only ? &*only : nullptr);
     phase.recordBehindNotch(behindNotch);
-    if (next && next->track) next->to.x = dropClearOfNotch(lanes, next->to.x);
+    if (next && next->track) {
+        next->to.x = dropClearOfNotch(lanes, next->to.x);
+        next->to.x = dropWhereItStandsDrawn(lanes, *next);
+    }
     return next;
 }
 

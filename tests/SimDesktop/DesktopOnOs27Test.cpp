@@ -166,4 +166,30 @@ TEST(DesktopOnOs27, AnItemBehindTheNotchIsNamedInTheRunsRecord) {
     mac.expectCursorGivenBack();
 }
 
+// Revealed whole, this bar folds the always-hidden lane behind the chevron: a sort that needs that lane makes
+// the drags that do not with it tucked, and names the rest.
+TEST(DesktopOnOs27, SortMyBarDoesWhatNeedsNoAlwaysHiddenLaneAndNamesTheRest) {
+    DefaultMacOnOs27 mac;
+    mac.app.model()->setLiveLayout(false);
+    const std::string dropbox = "com.getdropbox.dropbox", docker = "com.docker.docker";
+    mac.app.model()->move(mac.idOf(dropbox), zorvel::Section::shown);
+    mac.app.model()->move(mac.idOf(docker), zorvel::Section::shown);
+    mac.sortMyBar();
+
+    const auto run = mac.lastRun();
+    EXPECT_EQ(run["settled"], false);
+    EXPECT_FALSE(run.contains("aborted")) << run.dump();
+    ASSERT_EQ(run["skipped"].size(), 1u) << run.dump();
+    EXPECT_EQ(run["skipped"][0]["what"], dropbox);
+    EXPECT_EQ(run["skipped"][0]["skipped"], "the bar has no room to draw the always-hidden lane");
+    const auto row = mac.row();
+    auto at = [&](const std::string& what) { return std::ranges::find(row, what) - row.begin(); };
+    EXPECT_LT(at(dropbox), at("|")) << "left where it was";
+    EXPECT_LT(at("||"), at(docker));
+    EXPECT_LT(at(docker), at("@"));
+    EXPECT_EQ(mac.drawn(docker), sim::ItemVisibility::visible);
+    EXPECT_FALSE(mac.app.engine()->isRevealed());
+    mac.expectCursorGivenBack();
+}
+
 }  // namespace
