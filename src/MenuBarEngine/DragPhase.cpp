@@ -31,14 +31,12 @@ rt::json::Value DragPhase::moveRecord(const DragPlan& plan) {
     return {{"what", plan.label}, {"fromX", plan.from.x}, {"toX", plan.to.x}};
 }
 
-std::vector<DragPlan> DragPhase::planBatch(BarGeometry snapshot, const SectionLayout& layout,
-                                           const std::set<MenuBarItemID>& stubborn,
-                                           const std::set<MenuBarItemID>* only) {
+std::vector<DragPlan> DragPhase::planBatch(BarGeometry snapshot, const SectionLayout& layout, const Planner& next) {
     AttemptTable batchAttempts;
     std::vector<DragPlan> plans;
     while (plans.size() < maxBatch) {
         std::vector<DragPlan> behindNotch;
-        auto plan = planNextDrag(snapshot, layout, stubborn, batchAttempts, &behindNotch, only);
+        auto plan = next(snapshot, batchAttempts, behindNotch);
         recordBehindNotch(behindNotch);
         if (!plan) break;
         plans.push_back(*plan);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -39,11 +40,12 @@ public:
     static const MoveCoordinator::Gesture& gestureFor(const DragPlan& plan,
                                                       const std::set<MenuBarItemID>& needsSlowGesture);
 
+    // The engine's next drag on a bar, counted in the attempts; drags that would start behind the notch are
+    // added to the list instead.
+    using Planner = std::function<std::optional<DragPlan>(const BarGeometry&, AttemptTable&, std::vector<DragPlan>&)>;
     // Up to maxBatch drags planned from one snapshot, each on the bar as the drags before it should leave it.
     // They count in an attempts table of their own; plans that would start behind the notch are noted.
-    std::vector<DragPlan> planBatch(BarGeometry snapshot, const SectionLayout& layout,
-                                    const std::set<MenuBarItemID>& stubborn,
-                                    const std::set<MenuBarItemID>* only = nullptr);
+    std::vector<DragPlan> planBatch(BarGeometry snapshot, const SectionLayout& layout, const Planner& next);
     void recordBatchDrag(const DragPlan& plan, const MoveCoordinator::Gesture& gesture);
     // Also makes the drag the one the next pass checks.
     void recordPassDrag(const DragPlan& plan, const MoveCoordinator::Gesture& gesture);

@@ -219,7 +219,12 @@ rt::Task<void> ClassicEngine::runBatch(std::shared_ptr<DragPhase> phase) {
     auto self = shared_from_this();
     auto snapshot = currentBarGeometry();
     if (!snapshot) co_return;
-    const auto plans = phase->planBatch(std::move(*snapshot), storedLayout_, stubbornSet());
+    const auto stubborn = stubbornSet();
+    const auto plans = phase->planBatch(
+        std::move(*snapshot), storedLayout_,
+        [&](const BarGeometry& bar, AttemptTable& attempts, std::vector<DragPlan>& behindNotch) {
+            return planNextDrag(bar, storedLayout_, stubborn, attempts, &behindNotch);
+        });
     const auto screens = screenFrames();
     for (const auto& plan : plans) {
         if (co_await rt::isCancelled() || CompetingManager::isRunning(*services_.workspace)) break;

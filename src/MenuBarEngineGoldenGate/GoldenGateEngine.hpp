@@ -377,6 +377,10 @@ private:
     // lane first), then into order.
     std::optional<DragPlan> nextReorderDrag(const BarGeometry& geometry, DragPhase& phase,
                                             const std::optional<std::set<MenuBarItemID>>& only) const;
+    // Items into their lanes, then into order, on the chains-as-separators geometry.
+    std::optional<DragPlan> planItemDrag(const BarGeometry& lanes, AttemptTable& attempts,
+                                         std::vector<DragPlan>& behindNotch,
+                                         const std::optional<std::set<MenuBarItemID>>& only) const;
     // 1.5 s without the person's input, for at most 30 s: what every drag run waits for before it drags.
     rt::Task<IdleWait> waitForQuietInput();
     // After a drag: a key a person pressed meanwhile gives the cursor back and waits for quiet again.

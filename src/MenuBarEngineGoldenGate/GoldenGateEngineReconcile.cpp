@@ -349,8 +349,12 @@ rt::Task<std::optional<std::string>> GoldenGateEngine::reorderBatch(
     // Seating drags are not predicted: with the chains out of their seats the passes go first. A tucked run
     // reads the hidden chain alone, and only began with the chains whole.
     if (seen.spacers && !SpacerSeating::seated(*seen.spacers, othersOf(seen))) co_return std::nullopt;
-    const auto plans =
-        phase.planBatch(chainsAsSeparators(seen), storedLayout_, stubbornSet(), only ? &*only : nullptr);
+    // The same drags the passes would plan, each on the bar as the ones before it should leave it.
+    const auto plans = phase.planBatch(
+        chainsAsSeparators(seen), storedLayout_,
+        [&](const BarGeometry& lanes, AttemptTable& attempts, std::vector<DragPlan>& behindNotch) {
+            return planItemDrag(lanes, attempts, behindNotch, only);
+        });
     std::optional<rt::MonoTime> ownKeyDown;
     for (const auto& plan : plans) {
         if (co_await rt::isCancelled() || CompetingManager::isRunning(*services_.workspace)) break;
@@ -405,15 +409,22 @@ std::optional<DragPlan> GoldenGateEngine::nextReorderDrag(
         }
     }
     std::vector<DragPlan> behindNotch;
+    auto next = planItemDrag(lanes, phase.attempts, behindNotch, only);
+    phase.recordBehindNotch(behindNotch);
+    return next;
+}
+
+std::optional<DragPlan> GoldenGateEngine::planItemDrag(const BarGeometry& lanes, AttemptTable& attempts,
+                                                       std::vector<DragPlan>& behindNotch,
+                                                       const std::optional<std::set<MenuBarItemID>>& only) const {
     auto plan = [&](const std::set<MenuBarItemID>* restriction) {
-        return planNextDrag(lanes, storedLayout_, stubbornSet(), phase.attempts, &behindNotch, restriction);
+        return planNextDrag(lanes, storedLayout_, stubbornSet(), attempts, &behindNotch, restriction);
     };
     // Out of the shown lane first: it stands against the icon, so an item that joins it pushes the ones left of
     // its drop toward the notch, where they can no longer be grabbed; one that leaves lets them out.
     std::optional<DragPlan> next;
     if (const auto leaving = leavingShownLane(lanes, only); !leaving.empty()) next = plan(&leaving);
     if (!next) next = plan(only ? &*only : nullptr);
-    phase.recordBehindNotch(behindNotch);
     if (next && next->track) {
         next->to.x = dropClearOfNotch(lanes, next->to.x);
         next->to.x = dropWhereItStandsDrawn(lanes, *next);
