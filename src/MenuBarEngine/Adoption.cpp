@@ -41,4 +41,27 @@ rt::json::Value adoptionRecord(const MenuBarItemID& id, Section lane) {
             {"reason", "never assigned; recorded where macOS put it"}};
 }
 
+std::vector<rt::json::Value> recordAdoptions(SectionLayout& layout,
+                                             const std::vector<std::pair<MenuBarItemID, Section>>& adopted,
+                                             const std::vector<MenuBarItem>& items) {
+    std::map<MenuBarItemID, double> drawnX;
+    for (const auto& item : items)
+        if (isCountable(item)) drawnX[item.id] = item.frame.minX();
+    std::vector<rt::json::Value> records;
+    for (const auto& [id, lane] : adopted) {
+        auto& ids = layout.sections[lane];
+        auto at = ids.end();
+        if (auto x = drawnX.find(id); x != drawnX.end()) {
+            at = std::ranges::find_if(ids, [&](const MenuBarItemID& other) {
+                const auto o = drawnX.find(other);
+                return o != drawnX.end() && o->second > x->second;
+            });
+        }
+        ids.insert(at, id);
+        layout = layout.normalized();
+        records.push_back(adoptionRecord(id, lane));
+    }
+    return records;
+}
+
 }  // namespace zorvel

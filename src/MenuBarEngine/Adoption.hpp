@@ -29,4 +29,11 @@ std::vector<std::pair<MenuBarItemID, Section>> adoptions(const std::vector<MenuB
 // The reconcile log's record of an adoption.
 rt::json::Value adoptionRecord(const MenuBarItemID& id, Section lane);
 
+// Puts each adopted item into its lane of the layout where the bar draws it: before the first laid-out item of
+// that lane drawn right of it, else at the lane's end (so the next run leaves it where it stands). Returns one
+// log record per adoption.
+std::vector<rt::json::Value> recordAdoptions(SectionLayout& layout,
+                                             const std::vector<std::pair<MenuBarItemID, Section>>& adopted,
+                                             const std::vector<MenuBarItem>& items);
+
 }  // namespace zorvel

@@ -71,12 +71,7 @@ void ClassicEngine::retire(const MenuBarItemID& id, Section lane) {
 std::vector<std::pair<MenuBarItemID, Section>> ClassicEngine::adoptItems(const ItemList& items) {
     const auto churningBundles = IdentityChurn::bundles(IdentityChurn::of(lastItems_, identitiesSeen_));
     const auto adopted = adoptions(items, storedLayout_, churningBundles, seenUnassigned_, 2);
-    std::vector<rt::json::Value> records;
-    for (const auto& [id, lane] : adopted) {
-        storedLayout_.sections[lane].push_back(id);
-        storedLayout_ = storedLayout_.normalized();
-        records.push_back(adoptionRecord(id, lane));
-    }
+    auto records = recordAdoptions(storedLayout_, adopted, items);
     // A first scan can adopt a whole bar: one write of the log for all of them.
     if (!records.empty()) diagnostics_.appendAll("reconcile-log.jsonl", std::move(records));
     return adopted;

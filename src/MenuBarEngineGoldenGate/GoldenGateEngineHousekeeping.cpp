@@ -19,12 +19,7 @@ bool GoldenGateEngine::keepHouse(ItemList& items, const Boundaries& boundaries) 
 
     const auto churning = IdentityChurn::bundles(identityChurn());
     const auto adopted = adoptions(items, storedLayout_, churning, seenUnassigned_, stableScans);
-    std::vector<rt::json::Value> records;
-    for (const auto& [id, lane] : adopted) {
-        storedLayout_.sections[lane].push_back(id);
-        storedLayout_ = storedLayout_.normalized();
-        records.push_back(adoptionRecord(id, lane));
-    }
+    auto records = recordAdoptions(storedLayout_, adopted, items);
     // A first scan can adopt a whole bar: one write of the log for all of them.
     if (!records.empty()) diagnostics_.appendAll("reconcile-log.jsonl", std::move(records));
     if (retirements.empty() && adopted.empty()) return false;
