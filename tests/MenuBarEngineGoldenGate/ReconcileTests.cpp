@@ -376,5 +376,36 @@ TEST_F(Harness, AKeyPressedDuringABatchDropsTheRestAndThePassesFinishOnceInputIs
     expectRunOver();
 }
 
+// A full laptop bar with nothing always hidden: the always-hidden chain stands leftmost, just right of the
+// menus, so a drop left of it, into the empty lane, would land on a menu title. The run does not make it.
+TEST(FullBar, ADropLeftOfTheMenusIsNotMade) {
+    Lanes full;
+    for (int i = 0; i < 8; ++i) full.hidden.push_back("com.h" + std::to_string(i));
+    for (int i = 0; i < 10; ++i) full.shown.push_back("com.s" + std::to_string(i));
+    GoldenGateOnSim mac{full};
+    auto wanted = full;
+    wanted.always = {"com.s0"};
+    wanted.shown.erase(wanted.shown.begin());
+    mac.start(GoldenGateOnSim::layoutOf(wanted));
+    mac.engine->setReorderEnabled(true);
+    mac.world->interaction().clearRecords();
+    mac.run(mac.engine->reconcileMenuBar("sort-my-bar"));
+    const auto run = rt::json::parse(rt::files::read(mac.dataFolder() / "last-reconcile.json").value_or("null"));
+    const double menusEnd = mac.world->menuBarAgent().bars().front().menusEnd;
+    for (const auto& drag : mac.world->interaction().drags()) {
+        EXPECT_GT(drag.fromX, menusEnd);
+        EXPECT_GT(drag.toX, menusEnd);
+    }
+    ASSERT_FALSE(run["moves"].empty());
+    for (const auto& move : run["moves"]) {
+        EXPECT_EQ(move.value("refused", ""), "not on the drawn bar");
+        EXPECT_LT(move["toX"].get<double>(), menusEnd);
+    }
+    EXPECT_FALSE(run.contains("aborted"));
+    EXPECT_EQ(run["settled"], false);
+    EXPECT_FALSE(mac.engine->reconcileInFlight());
+    EXPECT_TRUE(mac.world->input().associated());
+}
+
 }  // namespace
 }  // namespace goldengatetest
