@@ -85,11 +85,10 @@ void Diagnostics::appendAll(std::string_view file, std::vector<rt::json::Value> 
 void Diagnostics::write(std::string_view file, rt::json::Value record) const noexcept {
     try {
         record["at"] = stamp();
-        // A new file renamed over the old one, not the old one truncated: truncating waits while the disk still
-        // writes the last snapshot's pages (a sleep of the engine's poll), and a report that reads the file
-        // meanwhile sees a whole snapshot. Not flushed: the next scan writes a fresher one.
-        rt::files::writeAtomically(dir() / file, rt::json::write(record, rt::json::Style::pretty),
-                                   rt::files::Flush::no);
+        // Written over the last snapshot, not as a new file: replacing a file frees its disk blocks, which on a
+        // disk mounted with "discard" puts each 30 s scan to sleep on the device. The engine writes and a report
+        // reads it on the main thread, so nobody sees a half-written one.
+        rt::files::overwriteInPlace(dir() / file, rt::json::write(record, rt::json::Style::pretty));
     } catch (...) {
         // A failed snapshot leaves whatever the write left.
     }

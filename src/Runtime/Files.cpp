@@ -68,6 +68,26 @@ void writeAtomically(const fs::path& path, std::string_view bytes, Flush flush) 
     }
 }
 
+void overwriteInPlace(const fs::path& path, std::string_view bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) fail("cannot open file", path);
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        ssize_t n = ::pwrite(fd, bytes.data() + written, bytes.size() - written, static_cast<off_t>(written));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            fail("cannot write file", path);
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
+        ::close(fd);
+        fail("cannot cut file", path);
+    }
+    if (::close(fd) != 0) fail("cannot close file", path);
+}
+
 std::mutex& lockFor(const fs::path& path) {
     static std::mutex registryMutex;
     static std::map<std::string, std::unique_ptr<std::mutex>> locks;

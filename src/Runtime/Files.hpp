@@ -21,6 +21,13 @@ enum class Flush { toDisk, no };
 // Throws std::filesystem::filesystem_error.
 void writeAtomically(const std::filesystem::path& path, std::string_view bytes, Flush flush = Flush::toDisk);
 
+// Writes the bytes over the file's own and cuts it to their length, creating it if need be. The file keeps its
+// disk blocks: replacing a file frees the old one's, which on a disk mounted with "discard" waits for the device.
+// Not atomic: a crash or a reader in another thread can see a mix of old and new, so it is only for snapshots
+// that one thread writes and reads and that the next write replaces anyway.
+// Throws std::filesystem::filesystem_error.
+void overwriteInPlace(const std::filesystem::path& path, std::string_view bytes);
+
 // One lock per file for the whole process: every writer of a shared log (the app's and the engines') takes
 // the same one, so their read-trim-rewrite steps never interleave.
 std::mutex& lockFor(const std::filesystem::path& path);

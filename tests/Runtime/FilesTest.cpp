@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,6 +30,23 @@ TEST(Files, AtomicWriteReplacesTheFileAndLeavesNoTemporaries) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
     EXPECT_THROW(rt::files::writeAtomically(folder / "missing" / "x.json", "x"), fs::filesystem_error);
     EXPECT_FALSE(rt::files::read(folder / "absent").has_value());
+}
+
+TEST(Files, OverwriteInPlaceKeepsTheFileAndCutsItToTheNewBytes) {
+    testsupport::TemporaryFolder folder;
+    const auto file = folder / "diagnostics.json";
+    auto inode = [&] {
+        struct stat about {};
+        return ::stat(file.c_str(), &about) == 0 ? about.st_ino : 0;
+    };
+    rt::files::overwriteInPlace(file, "a longer first snapshot");
+    const auto first = inode();
+    rt::files::overwriteInPlace(file, "short");
+    EXPECT_EQ(rt::files::read(file), "short");
+    EXPECT_EQ(inode(), first);  // the same file, not a new one renamed over it
+    rt::files::overwriteInPlace(file, "");
+    EXPECT_EQ(rt::files::read(file), "");
+    EXPECT_THROW(rt::files::overwriteInPlace(folder / "missing" / "x.json", "x"), fs::filesystem_error);
 }
 
 TEST(Files, OneLockPerFileWhateverThePathSpelling) {
