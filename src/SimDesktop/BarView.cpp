@@ -40,6 +40,12 @@ QImage imageOf(const platform::Image& picture, QColor ink = lightBarInk) {
     return image;
 }
 
+// A desktop picture as it stands, not copied: it is opaque and never changes, so the painter reads its pixels
+// where they are, with no copy and no conversion of the whole picture at each repaint.
+QImage opaque(const platform::Image& picture) {
+    return QImage(picture.rgba.data(), picture.width, picture.height, picture.width * 4, QImage::Format_RGBX8888);
+}
+
 std::string labelOf(const sim::BarItem& item) {
     const auto& blueprint = item.blueprint;
     if (blueprint.description) return *blueprint.description;
@@ -184,18 +190,11 @@ void BarView::drawOverlays(QPainter& painter, QPointF offset) const {
     }
 }
 
-const QImage& BarView::drawable(const platform::ImageRef& picture) const {
-    for (const auto& [known, image] : pictures_)
-        if (known == picture) return image;
-    return pictures_.emplace_back(picture, imageOf(*picture).convertToFormat(QImage::Format_ARGB32_Premultiplied))
-        .second;
-}
-
 void BarView::drawDisplay(QPainter& painter, QPointF offset, const sim::DisplaySpec& display, bool main) const {
     auto frame = qt(sim::toGlobal(display.frame, world_->displays().primaryDisplayHeight()), offset);
     // The picture the Mac reads for the bar's colour, stretched over the display as the Mac shows it.
     if (auto picture = sim::DesktopPictures::picture(display.desktopPicture))
-        painter.drawImage(frame, drawable(picture));
+        painter.drawImage(frame, opaque(*picture));
     else
         painter.fillRect(frame, QColor(0x3A, 0x3A, 0x3C));
     painter.setFont(tokens_.sans(12, QFont::Medium));

@@ -5,13 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include <QImage>
 #include <QWidget>
-
-#include "Platform/Image.hpp"
 
 #include "Platform/Geometry.hpp"
 #include "Sim/BorderlessWindows.hpp"
@@ -59,9 +54,6 @@ private:
     platform::Rect bounds() const;  // of every display, global
     void sendMouse(platform::EventType type, QMouseEvent* event);
     // `offset` is where the origin of global display space is in this widget.
-    // A desktop picture in the painter's own pixel format, converted once: stretching the Mac's pixels as they
-    // are converts the whole picture again at each repaint, on a pool of threads started for it.
-    const QImage& drawable(const platform::ImageRef& picture) const;
     void drawDisplay(QPainter& painter, QPointF offset, const sim::DisplaySpec& display, bool main) const;
     void drawMenus(QPainter& painter, QPointF offset, const sim::DisplaySpec& display) const;
     void drawItems(QPainter& painter, QPointF offset) const;
@@ -82,7 +74,6 @@ private:
     std::optional<std::uint64_t> drawnGeneration_;
     platform::Subscription changes_;
     std::function<SystemStatus()> status_;
-    mutable std::vector<std::pair<platform::ImageRef, QImage>> pictures_;
 };
 
 }  // namespace simdesktop
