@@ -357,6 +357,10 @@ private:
     // skipped. Settled when the last look leaves nothing to drag and nothing was left out.
     rt::Task<StepsOutcome> reorderSteps(DragPhase& phase, std::optional<std::set<MenuBarItemID>> only,
                                         bool allowTucked, rt::Date started);
+    // The laid-out items (of `only`) that the drawn bar `seen` does not draw but that stand, by their windows, in
+    // another lane than the layout's: a run cannot reach them.
+    std::vector<MenuBarItemID> undrawnOutOfLane(const BarGeometry& seen,
+                                                const std::optional<std::set<MenuBarItemID>>& only) const;
     // The batch when batchExecutionEnabled, then the passes.
     rt::Task<PassOutcome> reorderDrags(DragPhase& phase, const std::optional<std::set<MenuBarItemID>>& only,
                                        rt::Date started);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "MenuBarEngine/Adoption.hpp"
 #include "MenuBarEngine/CompetingManager.hpp"
 #include "MenuBarEngine/DragPlanner.hpp"
 #include "MenuBarEngine/InputIdle.hpp"
@@ -27,6 +28,7 @@ const std::string displayChanged = "the displays changed";
 const std::string notDrawn = "not on the drawn bar";
 constexpr double notchDropInset = 4;
 const std::string alwaysHiddenNotDrawn = "the bar has no room to draw the always-hidden lane";
+const std::string undrawn = "not drawn where it can be dragged";
 
 // The drawn bar as the shared planner sees lanes: each chain stands for one separator.
 BarGeometry chainsAsSeparators(BarGeometry geometry) {
@@ -274,8 +276,26 @@ rt::Task<GoldenGateEngine::StepsOutcome> GoldenGateEngine::reorderSteps(
         DragPhase fresh;
         result.settled = !outcome.aborted && !leftOut && !nextReorderDrag(*outcome.lastSeen, fresh, only) &&
                          fresh.passedOver.empty();
+        // The planner sees only what the bar draws; an item folded away in the wrong lane is out of its reach.
+        for (const auto& id : undrawnOutOfLane(*outcome.lastSeen, only)) {
+            phase.passedOver.push_back({{"what", id.bundleID}, {"skipped", undrawn}});
+            result.settled = false;
+        }
     }
     co_return result;
+}
+
+std::vector<MenuBarItemID> GoldenGateEngine::undrawnOutOfLane(const BarGeometry& seen,
+                                                              const std::optional<std::set<MenuBarItemID>>& only) const {
+    const auto boundaries = laneBoundaries();
+    std::vector<MenuBarItemID> out;
+    for (const auto& item : lastItems_) {
+        const auto lane = storedLayout_.section(item.id);
+        if (!lane || !isCountable(item) || (only && !only->contains(item.id)) || seen.frames.contains(item.id))
+            continue;
+        if (laneOf(item.frame, boundaries) != *lane) out.push_back(item.id);
+    }
+    return out;
 }
 
 rt::Task<GoldenGateEngine::PassOutcome> GoldenGateEngine::reorderDrags(

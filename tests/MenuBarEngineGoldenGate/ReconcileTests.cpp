@@ -120,6 +120,29 @@ TEST_F(Reconcile, RequestsDuringARunCollapseIntoOneQueuedRun) {
     expectRunOver();
 }
 
+// Twenty-two items do not fit right of these menus even with the always-hidden lane tucked: the leftmost hidden one
+// is folded behind the chevron, where no drag can reach it. The run does not call the bar sorted.
+TEST(ReconcileOnACrowdedBar, AnItemFoldedBehindTheChevronIsNamedAndTheRunIsNotSettled) {
+    Lanes lanes{{"com.a"}, {}, {}};
+    for (int i = 0; i < 13; ++i) lanes.hidden.push_back("com.h" + std::to_string(i));
+    for (int i = 0; i < 9; ++i) lanes.shown.push_back("com.s" + std::to_string(i));
+    GoldenGateOnSim mac{lanes};
+    Lanes wanted = lanes;
+    wanted.hidden.erase(wanted.hidden.begin());
+    wanted.shown.insert(wanted.shown.begin(), "com.h0");
+    mac.start(GoldenGateOnSim::layoutOf(wanted));
+    mac.engine->setReorderEnabled(true);
+    mac.run(mac.engine->reconcileMenuBar("sort-my-bar"));
+
+    const auto run = rt::json::parse(rt::files::read(mac.dataFolder() / "last-reconcile.json").value_or("null"));
+    EXPECT_EQ(run["settled"], false) << run.dump();
+    ASSERT_EQ(run["skipped"].size(), 1u) << run.dump();
+    EXPECT_EQ(run["skipped"][0]["what"], "com.h0");
+    EXPECT_EQ(run["skipped"][0]["skipped"], "not drawn where it can be dragged");
+    EXPECT_FALSE(mac.engine->isRearranging());
+    EXPECT_FALSE(mac.world->input().commandKeyDown());
+}
+
 TEST_F(Reconcile, NothingRunsWithReorderingOffUnderATestHostOrWhileTheOtherManagerRuns) {
     startWanting({{"com.a"}, {"com.h1", "com.h2", "com.s1"}, {"com.s2"}});
     engine().setReorderEnabled(false);
