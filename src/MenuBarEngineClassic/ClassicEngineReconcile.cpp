@@ -1,6 +1,7 @@
 #include "MenuBarEngine/CompetingManager.hpp"
 #include "MenuBarEngine/DragPlanner.hpp"
 #include "MenuBarEngine/Reconciler.hpp"
+#include "MenuBarEngine/SortHandOn.hpp"
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 #include "MenuBarEngineClassic/ReconcilePacing.hpp"
 #include "Runtime/MainThread.hpp"
@@ -17,8 +18,6 @@ constexpr double settleWithin = 1.5;
 constexpr double onBarInset = 4;
 constexpr auto reconcileLog = "reconcile-log.jsonl";
 const std::string inputNeverIdle = "input never went idle";
-// The app model's sort command.
-const std::string sortMyBar = "sort-my-bar";
 
 }  // namespace
 
@@ -75,9 +74,7 @@ rt::Task<void> ClassicEngine::reconcileMenuBar(std::string trigger) {
     co_await refresh();
     const auto outcome = co_await runDragPhase(trigger, started, sort.microseconds);
     if (co_await rt::isCancelled()) co_return;
-    // The person asked for a sorted bar: a run that stopped at its per-lane cap with the bar better than it
-    // found it hands on to the next one, until the bar matches or a run gets no further.
-    if (trigger == sortMyBar && !outcome.settled && outcome.progressed && !queuedTrigger_) queuedTrigger_ = trigger;
+    if (sortHandsOn(trigger, outcome.settled, outcome.progressed, queuedTrigger_.has_value())) queuedTrigger_ = trigger;
 
     co_await rt::sleep(ReconcilePacing::beforeRehiding);
     co_await setHiddenRevealed(false, false, "reconcile", false);

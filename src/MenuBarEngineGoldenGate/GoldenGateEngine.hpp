@@ -347,10 +347,12 @@ private:
         std::optional<std::string> aborted;
         std::optional<BarGeometry> lastSeen;
         bool barUnread = false;  // ended because the drawn bar could not be read, before any read
+        std::optional<std::size_t> outOfPlaceAtStart;  // on the first look, before any drag
     };
     struct StepsOutcome {
         std::optional<std::string> aborted;
         bool settled = false;
+        bool progressed = false;  // fewer items out of place on the last look than on the first
     };
     // The run's drags after its idle wait: tucked when nothing needs the always-hidden lane; revealed whole
     // otherwise, and, when the whole bar cannot be read, tucked for the rest with that lane's work named as

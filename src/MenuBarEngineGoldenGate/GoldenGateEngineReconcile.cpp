@@ -7,6 +7,7 @@
 #include "MenuBarEngine/InputIdle.hpp"
 #include "MenuBarEngine/ReconcileRecords.hpp"
 #include "MenuBarEngine/Reconciler.hpp"
+#include "MenuBarEngine/SortHandOn.hpp"
 #include "MenuBarEngine/StatusItemGeometry.hpp"
 #include "MenuBarEngineGoldenGate/DragRunScope.hpp"
 #include "MenuBarEngineGoldenGate/DrawnBar.hpp"
@@ -37,6 +38,10 @@ BarGeometry chainsAsSeparators(BarGeometry geometry) {
         geometry.alwaysSep = SpacerSeating::chainFrame(s->alwaysSep, s->alwaysFill);
     }
     return geometry;
+}
+
+std::size_t outOfPlace(const BarGeometry& geometry, const SectionLayout& layout) {
+    return itemsOutOfPlace(chainsAsSeparators(geometry), layout);
 }
 
 std::vector<double> othersOf(const BarGeometry& geometry) {
@@ -221,6 +226,7 @@ rt::Task<void> GoldenGateEngine::runReconcile(std::string trigger,
         const auto outcome = co_await reorderSteps(phase, only, allowTucked, started);
         aborted = outcome.aborted;
         settled = outcome.settled;
+        if (sortHandsOn(trigger, settled, outcome.progressed, queuedTrigger_.has_value())) queueRun(trigger, only);
 
         co_await restSpacersAfterDragging();
     }
@@ -253,6 +259,7 @@ rt::Task<GoldenGateEngine::StepsOutcome> GoldenGateEngine::reorderSteps(
     }
     co_await revealSpacersForDragging();
     auto outcome = co_await reorderDrags(phase, only, started);
+    const PassOutcome firstTry = outcome;
     bool leftOut = false;
     if (allowTucked && !tuckedRun_ && outcome.barUnread) {
         // Revealed whole, the bar draws not all our spacers (a crowded one folds its left end, the always chain
@@ -281,6 +288,8 @@ rt::Task<GoldenGateEngine::StepsOutcome> GoldenGateEngine::reorderSteps(
             phase.passedOver.push_back({{"what", id.bundleID}, {"skipped", undrawn}});
             result.settled = false;
         }
+        const auto atStart = firstTry.outOfPlaceAtStart ? firstTry.outOfPlaceAtStart : outcome.outOfPlaceAtStart;
+        result.progressed = atStart && outOfPlace(*outcome.lastSeen, storedLayout_) < *atStart;
     }
     co_return result;
 }
@@ -302,8 +311,14 @@ rt::Task<GoldenGateEngine::PassOutcome> GoldenGateEngine::reorderDrags(
     DragPhase& phase, const std::optional<std::set<MenuBarItemID>>& only, rt::Date started) {
     auto self = shared_from_this();
     PassOutcome outcome;
-    if (batchExecutionEnabled_) outcome.aborted = co_await reorderBatch(phase, only);
+    std::optional<std::size_t> beforeBatch;
+    if (batchExecutionEnabled_) {
+        outcome.aborted = co_await reorderBatch(phase, only);
+        // The batch planned on one look and left it in liveCellGeometry_.
+        if (liveCellGeometry_) beforeBatch = outOfPlace(*liveCellGeometry_, storedLayout_);
+    }
     if (!outcome.aborted) outcome = co_await reorderPasses(phase, only, started);
+    if (beforeBatch) outcome.outOfPlaceAtStart = beforeBatch;
     co_return outcome;
 }
 
@@ -332,6 +347,7 @@ rt::Task<GoldenGateEngine::PassOutcome> GoldenGateEngine::reorderPasses(
             break;
         }
         outcome.lastSeen = liveCellGeometry_;
+        if (!outcome.outOfPlaceAtStart) outcome.outOfPlaceAtStart = outOfPlace(*liveCellGeometry_, storedLayout_);
         // Judged on the drawn bar the drag was planned on, not on the Accessibility frames.
         phase.checkPending(liveCellGeometry_->frames, needsSlowGesture_);
         if (orderEpoch_ != epoch) {

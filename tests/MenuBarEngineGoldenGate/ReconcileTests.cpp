@@ -399,6 +399,72 @@ TEST_F(Harness, AKeyPressedDuringABatchDropsTheRestAndThePassesFinishOnceInputIs
     expectRunOver();
 }
 
+// Seven hidden items drawn in one order and wanted in the reverse one: more order drags than one run makes.
+struct LongLane : ::testing::Test {
+    static Lanes drawn() {
+        Lanes lanes{{}, {}, {"com.s0"}};
+        for (int i = 0; i < 7; ++i) lanes.hidden.push_back("com.h" + std::to_string(i));
+        return lanes;
+    }
+    GoldenGateOnSim mac{drawn()};
+    Lanes wanted = [] {
+        auto lanes = drawn();
+        std::ranges::reverse(lanes.hidden);
+        return lanes;
+    }();
+
+    void sortMyBar() {
+        mac.start(GoldenGateOnSim::layoutOf(wanted));
+        mac.engine->setReorderEnabled(true);
+        mac.run(mac.engine->reconcileMenuBar("sort-my-bar"));
+    }
+    std::vector<rt::json::Value> runs() const {
+        std::vector<rt::json::Value> found;
+        for (const auto& run : testsupport::jsonLines(mac.dataFolder() / "reconcile-log.jsonl"))
+            if (run.contains("passes")) found.push_back(run);
+        return found;
+    }
+    // The hidden items as the bar draws them, left to right.
+    Strings drawnHidden() const {
+        Strings out;
+        for (const auto& slot : mac.world->menuBar().rowOn(*mac.world->displays().display(1))) {
+            if (slot.system || slot.owner == mac.world->applications().thisProcess()) continue;
+            const auto bundle = mac.world->applications().byPid(slot.owner)->blueprint.bundleIdentifier;
+            if (bundle && bundle->starts_with("com.h")) out.push_back(*bundle);
+        }
+        return out;
+    }
+};
+
+TEST_F(LongLane, OneSortMyBarHandsOnUntilTheWholeLaneIsSorted) {
+    sortMyBar();
+    const auto all = runs();
+    ASSERT_GE(all.size(), 2u) << "one run stops at its cap of order drags in a lane";
+    for (const auto& run : all) EXPECT_EQ(run["trigger"], "sort-my-bar");
+    EXPECT_EQ(all.back()["settled"], true);
+    EXPECT_EQ(drawnHidden(), wanted.hidden);
+    EXPECT_FALSE(mac.engine->reconcileInFlight());
+    EXPECT_EQ(mac.engine->queuedTrigger(), std::nullopt);
+}
+
+TEST_F(LongLane, ARunThatGetsNoFurtherHandsNothingOn) {
+    // s0 never follows a drag, and the layout wants it hidden: no run can settle the bar.
+    for (auto& app : mac.scenario.applications)
+        if (app.bundleIdentifier == std::optional<std::string>("com.s0")) app.items[0].policy.kind = sim::DragPolicy::Kind::neverMovable;
+    wanted.shown.clear();
+    wanted.hidden.push_back("com.s0");
+    sortMyBar();
+    const auto all = runs();
+    ASSERT_GE(all.size(), 2u);
+    EXPECT_LE(all.size(), 4u) << "the hand-on stops with the first run that sorts nothing more";
+    EXPECT_EQ(all.back()["settled"], false);
+    auto sortedHidden = wanted.hidden;
+    sortedHidden.pop_back();
+    EXPECT_EQ(drawnHidden(), sortedHidden);
+    EXPECT_FALSE(mac.engine->reconcileInFlight());
+    EXPECT_EQ(mac.engine->queuedTrigger(), std::nullopt);
+}
+
 // A full laptop bar with nothing always hidden: the always-hidden chain stands leftmost, just right of the
 // menus, so a drop left of it, into the empty lane, would land on a menu title. The run does not make it.
 TEST(FullBar, ADropLeftOfTheMenusIsNotMade) {
