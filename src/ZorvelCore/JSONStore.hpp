@@ -19,9 +19,9 @@ namespace zorvel {
 
 // One value of the user's setup in one JSON file of the data folder. Loads once, laying the stored JSON over
 // the defaults' JSON so that files of older versions still load; sets an unreadable file aside so that the
-// user's data is never overwritten by defaults; writes `debounce` after the last change, atomically. Never
-// throws to its callers except from replaceAndFlush. value(), flush() and replaceAndFlush() may be called
-// from any thread; update() and set() on the main loop.
+// user's data is never overwritten by defaults; writes `debounce` after the last change, atomically, unless
+// the file already holds those bytes. Never throws to its callers except from replaceAndFlush. value(),
+// flush() and replaceAndFlush() may be called from any thread; update() and set() on the main loop.
 template <typename T>
 class JSONStore : public std::enable_shared_from_this<JSONStore<T>> {
 public:
@@ -175,6 +175,9 @@ private:
         if (kept_) return storefile::keptFailure(fileName());
         try {
             const std::string bytes = storefile::encodeFile(encodeJson(cached_, DateForm::referenceSeconds));
+            // A start that changes nothing hands back what the file holds; the file itself is the reference,
+            // so one changed by someone else is still put right.
+            if (rt::files::read(url_) == bytes) return std::nullopt;
             std::filesystem::create_directories(url_.parent_path());
             rt::files::writeAtomically(url_, bytes);
         } catch (const std::exception& e) {

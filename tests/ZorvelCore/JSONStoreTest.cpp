@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <cmath>
 
 #include "StoreFixture.hpp"
@@ -158,6 +160,30 @@ TEST_F(JSONStoreTest, FlushWritesAtOnceAndRetiresThePendingWrite) {
     EXPECT_EQ(writes.size(), 1u);
     loop.advance(rt::seconds(1));
     EXPECT_EQ(writes.size(), 1u);
+}
+
+TEST_F(JSONStoreTest, ASaveOfTheBytesTheFileHoldsLeavesTheFileAndOneChangedOnDiskIsPutRight) {
+    const auto inode = [this] {
+        struct stat info {};
+        EXPECT_EQ(::stat(dataFile("settings.json").c_str(), &info), 0);
+        return info.st_ino;
+    };
+    auto store = makeStore();
+    store->set(withVersion(4));
+    store->flush();
+    const std::string saved = *readFile("settings.json");
+    const auto written = inode();
+
+    store->set(withVersion(4));
+    loop.advance(rt::seconds(0.4));
+    makeStore()->flush();  // a later start that loaded the file and changed nothing
+    EXPECT_EQ(inode(), written);
+    EXPECT_EQ(writes.size(), 3u);  // each still reported as saved
+
+    putFile("settings.json", R"({"version": 9})");
+    store->set(withVersion(4));
+    store->flush();
+    EXPECT_EQ(readFile("settings.json"), saved);
 }
 
 TEST_F(JSONStoreTest, ReplaceAndFlushWritesBeforeTakingTheValueAndCancelsAnOlderPendingWrite) {
