@@ -77,6 +77,14 @@ double dropClearOfNotch(const BarGeometry& lanes, double x) {
     return x;
 }
 
+// A drop left of the status area lands on a menu title. One into a lane at the bar's left end (an empty
+// always-hidden lane: its chain stands leftmost) goes just inside the area while that spot is still in the lane.
+double dropOnDrawnBar(const BarGeometry& lanes, double x) {
+    if (!lanes.drawnSpan || x >= lanes.drawnSpan->first) return x;
+    const double inside = lanes.drawnSpan->first;
+    return laneOnBar(lanes, inside) == laneOnBar(lanes, x) ? inside : x;
+}
+
 bool behindNotch(const BarGeometry& lanes, double minX, double maxX) {
     return std::ranges::any_of(lanes.notchGaps, [&](const auto& gap) { return minX < gap.second && maxX > gap.first; });
 }
@@ -464,6 +472,7 @@ std::optional<DragPlan> GoldenGateEngine::planItemDrag(const BarGeometry& lanes,
     if (next && next->track) {
         next->to.x = dropClearOfNotch(lanes, next->to.x);
         next->to.x = dropWhereItStandsDrawn(lanes, *next);
+        next->to.x = dropOnDrawnBar(lanes, next->to.x);
     }
     return next;
 }

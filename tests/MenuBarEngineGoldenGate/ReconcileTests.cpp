@@ -466,34 +466,71 @@ TEST_F(LongLane, ARunThatGetsNoFurtherHandsNothingOn) {
 }
 
 // A full laptop bar with nothing always hidden: the always-hidden chain stands leftmost, just right of the
-// menus, so a drop left of it, into the empty lane, would land on a menu title. The run does not make it.
-TEST(FullBar, ADropLeftOfTheMenusIsNotMade) {
-    Lanes full;
-    for (int i = 0; i < 8; ++i) full.hidden.push_back("com.h" + std::to_string(i));
-    for (int i = 0; i < 10; ++i) full.shown.push_back("com.s" + std::to_string(i));
-    GoldenGateOnSim mac{full};
-    auto wanted = full;
-    wanted.always = {"com.s0"};
-    wanted.shown.erase(wanted.shown.begin());
-    mac.start(GoldenGateOnSim::layoutOf(wanted));
-    mac.engine->setReorderEnabled(true);
-    mac.world->interaction().clearRecords();
-    mac.run(mac.engine->reconcileMenuBar("sort-my-bar"));
-    const auto run = rt::json::parse(rt::files::read(mac.dataFolder() / "last-reconcile.json").value_or("null"));
-    const double menusEnd = mac.world->menuBarAgent().bars().front().menusEnd;
-    for (const auto& drag : mac.world->interaction().drags()) {
-        EXPECT_GT(drag.fromX, menusEnd);
-        EXPECT_GT(drag.toX, menusEnd);
+// menus, and the planner's drop into the empty lane falls left of the menus' end, on a menu title.
+struct FullBar : ::testing::Test {
+    // With h0 as drawn by default the chain stands right at the menus' end; a narrower h0 leaves room left of it.
+    void sort(std::optional<double> firstItemLength = std::nullopt) {
+        Lanes full;
+        for (int i = 0; i < 8; ++i) full.hidden.push_back("com.h" + std::to_string(i));
+        for (int i = 0; i < 10; ++i) full.shown.push_back("com.s" + std::to_string(i));
+        mac = std::make_unique<GoldenGateOnSim>(full);
+        for (auto& app : mac->scenario.applications)
+            if (firstItemLength && app.bundleIdentifier == std::optional<std::string>("com.h0"))
+                app.items[0].length = *firstItemLength;
+        auto wanted = full;
+        wanted.always = {"com.s0"};
+        wanted.shown.erase(wanted.shown.begin());
+        mac->start(GoldenGateOnSim::layoutOf(wanted));
+        mac->engine->setReorderEnabled(true);
+        mac->world->interaction().clearRecords();
+        mac->run(mac->engine->reconcileMenuBar("sort-my-bar"));
+        run = rt::json::parse(rt::files::read(mac->dataFolder() / "last-reconcile.json").value_or("null"));
+        menusEnd = mac->world->menuBarAgent().bars().front().menusEnd;
+        for (const auto& drag : mac->world->interaction().drags()) {
+            EXPECT_GT(drag.fromX, menusEnd);
+            EXPECT_GT(drag.toX, menusEnd);
+        }
+        EXPECT_FALSE(run.contains("aborted"));
+        EXPECT_FALSE(mac->engine->reconcileInFlight());
+        EXPECT_TRUE(mac->world->input().associated());
     }
+    // s0 and the always-hidden chain as the Mac draws them, left to right.
+    Strings s0AndAlwaysChain() const {
+        const auto self = mac->world->applications().thisProcess();
+        const auto s0 = *mac->world->applications().pidOf("com.s0");
+        Strings row;
+        for (const auto& slot : mac->world->menuBar().rowOn(*mac->world->displays().display(1))) {
+            if (slot.owner == s0) row.push_back("com.s0");
+            if (slot.owner == self && mac->world->menuBar().item(slot.id)->autosaveName == "zorvel-always-hidden-fill-v1")
+                row.push_back("|");
+        }
+        return row;
+    }
+    std::unique_ptr<GoldenGateOnSim> mac;
+    rt::json::Value run;
+    double menusEnd = 0;
+};
+
+TEST_F(FullBar, ADropWithNoRoomLeftOfTheChainIsNotMade) {
+    sort();
     ASSERT_FALSE(run["moves"].empty());
     for (const auto& move : run["moves"]) {
         EXPECT_EQ(move.value("refused", ""), "not on the drawn bar");
         EXPECT_LT(move["toX"].get<double>(), menusEnd);
     }
-    EXPECT_FALSE(run.contains("aborted"));
     EXPECT_EQ(run["settled"], false);
-    EXPECT_FALSE(mac.engine->reconcileInFlight());
-    EXPECT_TRUE(mac.world->input().associated());
+    EXPECT_EQ(s0AndAlwaysChain(), (Strings{"|", "com.s0"}));
+}
+
+TEST_F(FullBar, ADropLeftOfTheMenusGoesJustInsideTheBarWhileThatIsStillInTheLane) {
+    sort(2);
+    ASSERT_FALSE(run["moves"].empty());
+    for (const auto& move : run["moves"]) {
+        EXPECT_FALSE(move.contains("refused")) << move;
+        EXPECT_GT(move["toX"].get<double>(), menusEnd);
+    }
+    EXPECT_EQ(run["settled"], true);
+    EXPECT_EQ(s0AndAlwaysChain(), (Strings{"com.s0", "|"}));
 }
 
 }  // namespace
