@@ -70,12 +70,31 @@ std::map<std::string, std::string> offscreen() {
     return {{"QT_QPA_PLATFORM", "offscreen"}, {"QT_QUICK_BACKEND", "software"}};
 }
 
+fs::path dataFile(const fs::path& home, const char* name) {
+    return home / "Library" / "Application Support" / "Zorvel" / name;
+}
+
+// Runs Zorvel until one of its files holds what `written` looks for, then ends it. Its saves wait a moment after
+// each change, so a start that goes quiet first has not necessarily written anything yet.
+void runUntilWritten(const Program& zorvel, const fs::path& file, bool (*written)(const nlohmann::json&),
+                     const std::string& failure) {
+    constexpr auto limit = std::chrono::seconds(120);
+    Child child(zorvel.command, zorvel.environment);
+    while (Clock::now() - child.started() < limit && child.running()) {
+        std::ifstream in(file);
+        if (written(nlohmann::json::parse(in, nullptr, false))) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    throw std::runtime_error(failure + " in " + file.string());
+}
+
 // A returning person has been through onboarding; otherwise every start would open its window too.
-void completeOnboarding(const fs::path& home) {
-    const auto file = home / "Library" / "Application Support" / "Zorvel" / "settings.json";
+void completeOnboarding(const Program& zorvel, const fs::path& home) {
+    const auto file = dataFile(home, "settings.json");
+    runUntilWritten(zorvel, file, [](const nlohmann::json& settings) { return settings.is_object(); },
+                    "the first start wrote no settings");
     std::ifstream in(file);
     auto settings = nlohmann::json::parse(in, nullptr, false);
-    if (!settings.is_object()) throw std::runtime_error("the first start wrote no settings in " + file.string());
     settings["onboardingCompleted"] = true;
     std::ofstream(file) << settings.dump(2);
 }
@@ -84,19 +103,14 @@ void completeOnboarding(const fs::path& home) {
 // engine's second scan, about a minute in (a burst of log and layout writes): run once until it has, so that
 // the measured starts and the idle minute see a settled home.
 void settleLayout(const Program& zorvel, const fs::path& home) {
-    constexpr auto limit = std::chrono::seconds(120);
-    const auto file = home / "Library" / "Application Support" / "Zorvel" / "layout.json";
-    Child child(zorvel.command, zorvel.environment);
-    while (Clock::now() - child.started() < limit && child.running()) {
-        std::ifstream in(file);
-        auto layout = nlohmann::json::parse(in, nullptr, false);
-        if (layout.is_array() && std::ranges::any_of(layout, [](const nlohmann::json& lane) {
-                return lane.is_object() && lane.contains("ids") && !lane["ids"].empty();
-            }))
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    }
-    throw std::runtime_error("Zorvel recorded no layout in " + file.string());
+    runUntilWritten(
+        zorvel, dataFile(home, "layout.json"),
+        [](const nlohmann::json& layout) {
+            return layout.is_array() && std::ranges::any_of(layout, [](const nlohmann::json& lane) {
+                       return lane.is_object() && lane.contains("ids") && !lane["ids"].empty();
+                   });
+        },
+        "Zorvel recorded no layout");
 }
 
 double median(std::vector<double> values) {
@@ -195,7 +209,7 @@ int main(int argc, char** argv) {
     int status = 0;
     try {
         if (!measureStartUp(zorvel, scratch)) throw std::runtime_error(options->program + " did not start");
-        completeOnboarding(home);
+        completeOnboarding(zorvel, home);
         settleLayout(zorvel, home);
         auto zorvelStart = startUps(zorvel, options->starts, scratch);
         auto bareStart = startUps(bare, options->starts, scratch);
