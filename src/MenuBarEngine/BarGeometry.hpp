@@ -37,6 +37,11 @@ struct BarGeometry {
     // The x ranges behind the camera housing of notched screens. The bar draws nothing that reaches into one,
     // so nothing there can be grabbed.
     std::vector<std::pair<double, double>> notchGaps = {};
+    bool reachesBehindNotch(double minX, double maxX) const {
+        for (const auto& [lo, hi] : notchGaps)
+            if (minX < hi && maxX > lo) return true;
+        return false;
+    }
     // The GoldenGate engine's spacers, when all five are drawn; the Classic engine has none.
     std::optional<SpacerFrames> spacers = std::nullopt;
     // How close to a neighbour a drop still lands beside it, in points.

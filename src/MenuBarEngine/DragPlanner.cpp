@@ -108,9 +108,7 @@ private:
 
     // A frame that reaches behind the notch is not drawn: a drag cannot start there. Noted, and left alone.
     bool passedOverBehindNotch(const Rect& frame, DragPlan plan) const {
-        const bool hidden = std::ranges::any_of(g_.notchGaps, [&](const auto& gap) {
-            return frame.minX() < gap.second && frame.maxX() > gap.first;
-        });
+        const bool hidden = g_.reachesBehindNotch(frame.minX(), frame.maxX());
         if (hidden && behindNotch_) behindNotch_->push_back(std::move(plan));
         return hidden;
     }

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "MenuBarEngine/BarGeometry.hpp"
 #include "MenuBarEngine/DragPlan.hpp"
 
 namespace zorvel::goldengate {
+
+// The records' reason for a drag left undone because it falls outside the drawn bar.
+inline const std::string notOnDrawnBar = "not on the drawn bar";
 
 // Whether a drag starts and ends where the drawn bar has room for our items: a drag that grabs or drops
 // outside it lands on a menu title, behind the chevron or on another display. A geometry that does not know

@@ -26,7 +26,6 @@ constexpr auto afterDrag = rt::seconds(0.15);
 constexpr auto reconcileLog = "reconcile-log.jsonl";
 const std::string inputNeverIdle = "input never went idle";
 const std::string displayChanged = "the displays changed";
-const std::string notDrawn = "not on the drawn bar";
 constexpr double notchDropInset = 4;
 const std::string alwaysHiddenNotDrawn = "the bar has no room to draw the always-hidden lane";
 const std::string undrawn = "not drawn where it can be dragged";
@@ -85,10 +84,6 @@ double dropOnDrawnBar(const BarGeometry& lanes, double x) {
     return laneOnBar(lanes, inside) == laneOnBar(lanes, x) ? inside : x;
 }
 
-bool behindNotch(const BarGeometry& lanes, double minX, double maxX) {
-    return std::ranges::any_of(lanes.notchGaps, [&](const auto& gap) { return minX < gap.second && maxX > gap.first; });
-}
-
 // The bar reflows around a dropped item: one coming from the left stands against the neighbour right of the drop,
 // one coming from the right against the neighbour left of it. When that leaves it behind the notch, the drop
 // moves on, one neighbour at a time in the drag's direction, to the first place where it would be drawn, as
@@ -114,7 +109,7 @@ double dropWhereItStandsDrawn(const BarGeometry& lanes, const DragPlan& plan) {
     for (std::size_t k = 0; k < order.size(); ++k) {
         const auto& neighbour = cells[order[k]];
         const double minX = rightwards ? neighbour.minX() - width : neighbour.maxX();
-        if (behindNotch(lanes, minX, minX + width)) continue;
+        if (lanes.reachesBehindNotch(minX, minX + width)) continue;
         if (k == 0) return x;
         // Between this neighbour and the one before it on the bar.
         const auto& before = cells[rightwards ? order[k] - 1 : order[k] + 1];
@@ -367,7 +362,7 @@ rt::Task<GoldenGateEngine::PassOutcome> GoldenGateEngine::reorderPasses(
         if (!plan) break;
         if (!onDrawnBar(*liveCellGeometry_, *plan)) {
             // Dropped, but counted: the planner offers something else or gives the drag up.
-            phase.recordRefused(*plan, notDrawn);
+            phase.recordRefused(*plan, notOnDrawnBar);
             continue;
         }
         const auto& gesture = DragPhase::gestureFor(*plan, needsSlowGesture_);

@@ -45,7 +45,7 @@ double draggableWidthFloor(double padding) {
 }
 
 rt::json::Value skipped(const std::string& what, double fromX, double toX) {
-    return {{"what", what}, {"fromX", fromX}, {"toX", toX}, {"skipped", "not on the drawn bar"}};
+    return {{"what", what}, {"fromX", fromX}, {"toX", toX}, {"skipped", notOnDrawnBar}};
 }
 
 std::optional<double> drawnMidX(const GoldenGateSeparators::Item& item) {
@@ -245,14 +245,12 @@ rt::Task<GoldenGateEngine::SeatingOutcome> GoldenGateEngine::seatingCycles() {
             const auto& s = *geometry->spacers;
             ours.insert(ours.end(), {s.hiddenWide, s.hiddenSep, s.hiddenFill, s.alwaysSep, s.alwaysFill});
             const double iconX = geometry->iconFrame.midX();
-            auto target = iconRepairTarget(iconX, ours, system);
-            if (target && !onDrawnBar(*geometry, {"zorvel-icon", {iconX, *y}, {*target, *y}, std::nullopt, 1})) {
+            if (auto target = iconRepairTarget(iconX, ours, system)) {
                 ++attempts["icon-rightmost"];
-                outcome.moves.push_back(skipped("zorvel-icon", iconX, *target));
-                continue;
-            }
-            if (target) {
-                ++attempts["icon-rightmost"];
+                if (!onDrawnBar(*geometry, {"zorvel-icon", {iconX, *y}, {*target, *y}, std::nullopt, 1})) {
+                    outcome.moves.push_back(skipped("zorvel-icon", iconX, *target));
+                    continue;
+                }
                 outcome.moves.push_back({{"what", "zorvel-icon"}, {"fromX", iconX}, {"toX", *target}});
                 co_await input_->performDrag({iconX, *y}, {*target, *y}, MoveCoordinator::Gesture::standard);
                 co_await rt::sleep(afterIconDrag);

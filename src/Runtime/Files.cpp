@@ -41,22 +41,30 @@ fs::path temporarySibling(const fs::path& path) {
            ("." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
 }
 
+// Every byte from the descriptor's start; false on an error other than an interruption, with errno set.
+bool writeAll(int fd, std::string_view bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 }  // namespace
 
 void writeAtomically(const fs::path& path, std::string_view bytes, Flush flush) {
     const fs::path temp = temporarySibling(path);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) fail("cannot create temporary file", temp);
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            fail("cannot write temporary file", temp);
-        }
-        written += static_cast<std::size_t>(n);
+    if (!writeAll(fd, bytes)) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        fail("cannot write temporary file", temp);
     }
     if ((flush == Flush::toDisk && ::fsync(fd) != 0) || ::close(fd) != 0) {
         ::unlink(temp.c_str());
@@ -71,15 +79,9 @@ void writeAtomically(const fs::path& path, std::string_view bytes, Flush flush) 
 void overwriteInPlace(const fs::path& path, std::string_view bytes) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) fail("cannot open file", path);
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        ssize_t n = ::pwrite(fd, bytes.data() + written, bytes.size() - written, static_cast<off_t>(written));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            fail("cannot write file", path);
-        }
-        written += static_cast<std::size_t>(n);
+    if (!writeAll(fd, bytes)) {
+        ::close(fd);
+        fail("cannot write file", path);
     }
     if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
         ::close(fd);
