@@ -99,7 +99,40 @@ void BarView::refreshIfChanged() {
     drawnGeneration_ = generation;
     auto b = bounds();
     if (size() != QSize(int(b.width()), int(b.height()))) setFixedSize(int(b.width()), int(b.height()));
+    auto displays = [this] {
+        auto guard = world_->lock();
+        return world_->displays().blueprints();
+    }();
+    if (displays == drawnDisplays_) {
+        redrawBars();
+        return;
+    }
+    drawnDisplays_ = std::move(displays);
+    drawnLive_ = liveRegion();
     update();
+}
+
+void BarView::redrawBars() {
+    auto live = liveRegion();
+    // Where the overlays and the open menu stood is drawn again too, so that nothing of them stays behind.
+    update(drawnLive_.united(live));
+    drawnLive_ = std::move(live);
+}
+
+QRegion BarView::liveRegion() const {
+    auto guard = world_->lock();
+    const auto offset = toWidget({0, 0});
+    const double primaryHeight = world_->displays().primaryDisplayHeight();
+    QRegion live;
+    for (const auto& display : world_->displays().blueprints()) {
+        auto frame = qt(sim::toGlobal(display.frame, primaryHeight), offset);
+        live += QRectF(frame.left(), frame.top(), frame.width(), display.menuBarThickness).toAlignedRect();
+    }
+    for (const auto& window : overlays_->visibleWindows())
+        live += qt(sim::toGlobal(window.frame, primaryHeight), offset).toAlignedRect();
+    // The card's outline is drawn half a pixel past it.
+    if (auto menu = openMenu(offset)) live += menu->card.toAlignedRect().adjusted(-1, -1, 1, 1);
+    return live;
 }
 
 void BarView::sendMouse(platform::EventType type, QMouseEvent* event) {
@@ -118,13 +151,13 @@ void BarView::mouseMoveEvent(QMouseEvent* event) {
                                                      : platform::EventType::mouseMoved;
     sendMouse(type, event);
     // A held item follows the pointer, which the Mac does not count as a change of its bar.
-    if (world_->interaction().held()) update();
+    if (world_->interaction().held()) redrawBars();
 }
 
 void BarView::mouseReleaseEvent(QMouseEvent* event) {
     bool right = event->button() == Qt::RightButton;
     sendMouse(right ? platform::EventType::rightMouseUp : platform::EventType::leftMouseUp, event);
-    update();
+    redrawBars();
 }
 
 void BarView::wheelEvent(QWheelEvent* event) {
@@ -344,17 +377,25 @@ void BarView::drawHeldItem(QPainter& painter, QPointF offset) const {
     drawItem(painter, offset, placed, *item);
 }
 
-void BarView::drawOpenMenu(QPainter& painter, QPointF offset) const {
+std::optional<BarView::OpenMenu> BarView::openMenu(QPointF offset) const {
     auto open = world_->interaction().openMenu();
     auto anchor = open ? openMenuAnchor(*open) : std::nullopt;
     auto owner = open ? world_->menuBar().item(*open) : std::nullopt;
     auto app = owner ? world_->applications().byPid(owner->owner) : std::nullopt;
-    if (!anchor || !app) return;
+    if (!anchor || !app) return std::nullopt;
     auto name = QString::fromStdString(app->blueprint.displayName());
-    const QStringList rows = {name, "", "About " + name, "Settings\u2026", "", "Quit " + name};
+    OpenMenu menu{{name, "", "About " + name, "Settings\u2026", "", "Quit " + name}, {}};
     auto item = qt(*anchor, offset);
-    QRectF card(std::min(item.left(), double(width()) - 230), item.bottom() + 4, 220, 16);
-    for (const auto& row : rows) card.setHeight(card.height() + (row.isEmpty() ? 9 : 24));
+    menu.card = QRectF(std::min(item.left(), double(width()) - 230), item.bottom() + 4, 220, 16);
+    for (const auto& row : menu.rows) menu.card.setHeight(menu.card.height() + (row.isEmpty() ? 9 : 24));
+    return menu;
+}
+
+void BarView::drawOpenMenu(QPainter& painter, QPointF offset) const {
+    auto menu = openMenu(offset);
+    if (!menu) return;
+    const auto& rows = menu->rows;
+    const auto& card = menu->card;
     QPainterPath frame;
     frame.addRoundedRect(card, 10, 10);
     painter.save();

@@ -5,7 +5,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include <QRegion>
 #include <QWidget>
 
 #include "Platform/Geometry.hpp"
@@ -35,8 +37,12 @@ public:
     platform::Point toGlobal(QPointF local) const;
 
     // Repaints when the Mac has changed since it was last drawn; the view also does this whenever the Mac
-    // tells of a change.
+    // tells of a change. Only the bars and what stands over them are drawn again while the displays stay as
+    // they are: a desktop picture stretched over a whole display costs more than all the rest.
     void refreshIfChanged();
+    // Draws the bars and what stands over them again, as after a change the Mac does not count as its own
+    // (the battery, Wi-Fi and Focus shown in the bar).
+    void redrawBars();
     // Where the bar reads the appearance and its system items the battery, Wi-Fi and Focus; without, a light
     // bar with a full battery on Wi-Fi.
     void setSystemStatus(std::function<SystemStatus()> status) { status_ = std::move(status); }
@@ -59,6 +65,14 @@ private:
     void drawItems(QPainter& painter, QPointF offset) const;
     void drawItem(QPainter& painter, QPointF offset, const sim::PlacedItem& placed, const sim::BarItem& item) const;
     void drawOpenMenu(QPainter& painter, QPointF offset) const;
+    // The open item menu of another application: its rows and its card in this widget's coordinates.
+    struct OpenMenu {
+        QStringList rows;
+        QRectF card;
+    };
+    std::optional<OpenMenu> openMenu(QPointF offset) const;
+    // What can change while the displays stay: their bars, the overlays, the open item menu (widget coordinates).
+    QRegion liveRegion() const;
     void drawOverlays(QPainter& painter, QPointF offset) const;
     // The item held in a Command-drag, drawn under the pointer rather than in its place.
     void drawHeldItem(QPainter& painter, QPointF offset) const;
@@ -72,6 +86,8 @@ private:
     std::shared_ptr<sim::BorderlessWindows> overlays_;
     const DesignTokens& tokens_;
     std::optional<std::uint64_t> drawnGeneration_;
+    std::vector<sim::DisplaySpec> drawnDisplays_;
+    QRegion drawnLive_;
     platform::Subscription changes_;
     std::function<SystemStatus()> status_;
 };

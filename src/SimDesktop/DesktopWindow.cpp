@@ -78,7 +78,7 @@ SidePanel& DesktopWindow::sidePanel() {
         panelArea_->setWidget(sidePanel_);
         sidePanel_->setReadout(readout());
         // The battery, Wi-Fi and Focus are not the bar's own state: the panel's changes redraw it.
-        connect(sidePanel_, &SidePanel::macChanged, barView_, qOverload<>(&QWidget::update));
+        connect(sidePanel_, &SidePanel::macChanged, barView_, &BarView::redrawBars);
     }
     return *sidePanel_;
 }

@@ -1,4 +1,6 @@
+#include <QPaintEvent>
 #include <QPointer>
+#include <QScrollArea>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -66,11 +68,15 @@ TEST_F(DesktopTest, AControlDragInTheDrawnBarIsACommandDragThatMovesTheItem) {
     EXPECT_GT(at(after, "com.if.Amphetamine"), at(after, "pl.maketheweb.cleanshotx"));
 }
 
-// Counts the paints of the widget it watches.
+// Counts the paints of the widget it watches and gathers what they drew.
 struct PaintCounter : QObject {
     int paints = 0;
+    QRegion painted;
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
         return false;
     }
 };
@@ -84,10 +90,43 @@ TEST_F(DesktopTest, TheDrawnBarIsRepaintedWhenTheMacChangesAndOnlyThen) {
     QCoreApplication::processEvents();
     EXPECT_EQ(counter.paints, 0) << "a Mac left alone is not drawn again";
 
+    // A change in the bar draws the bars again, not the desktops under them.
     world().applications().quit("com.if.Amphetamine");
     loop.runUntilIdle();
     QCoreApplication::processEvents();
     EXPECT_GT(counter.paints, 0);
+    const auto main = *world().displays().mainDisplay();
+    const QRect strip(0, 0, bar().width(), int(main.menuBarThickness));
+    EXPECT_TRUE(strip.contains(counter.painted.boundingRect())) << "painted " << counter.painted.boundingRect().height()
+                                                                << " rows";
+
+    // An item's open menu hangs below the bar: it is drawn, and drawn away when it closes.
+    const auto item = drawnMiddleOf("pl.maketheweb.cleanshotx");
+    qobject_cast<QScrollArea*>(bar().parentWidget()->parentWidget())->ensureVisible(item.x(), item.y(), 300, 300);
+    bar().setFocus();
+    QCoreApplication::processEvents();
+    const auto belowTheBar = [&] { return counter.painted.boundingRect().bottom() > strip.bottom() + 100; };
+    counter.painted = {};
+    QTest::mouseClick(&bar(), Qt::LeftButton, {}, item);
+    loop.runUntilIdle();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(world().interaction().openMenu());
+    EXPECT_TRUE(belowTheBar());
+    counter.painted = {};
+    QTest::mouseClick(&bar(), Qt::LeftButton, {}, item + QPoint(-200, 250));
+    loop.runUntilIdle();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(world().interaction().openMenu());
+    EXPECT_TRUE(belowTheBar());
+
+    // Another desktop picture is drawn whole, as far as it shows.
+    counter.painted = {};
+    world().displays().setDesktopPicture(main.id, main.desktopPicture == sim::DesktopPicture::light
+                                                      ? sim::DesktopPicture::dark
+                                                      : sim::DesktopPicture::light);
+    loop.runUntilIdle();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.painted.boundingRect(), bar().visibleRegion().boundingRect());
 }
 
 // The drawn row of the open status menu with this title, searched through the view's items.
