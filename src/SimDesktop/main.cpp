@@ -132,12 +132,13 @@ int main(int argc, char** argv) {
         app.mac().application->setOnTerminate([] { QApplication::quit(); });
         // A log-out ends every application; the Mac's next login session starts Zorvel again.
         app.mac().appleEvents->onLogOut([] { QApplication::quit(); });
-        // The window first, then the rest of launching and the side panel on the turn after its first frame.
+        // The window, then launching: Zorvel's items reach the bar at once, and the Mac seats them while the
+        // window draws its first frame. The side panel waits for the turn after that frame.
         window.show();
+        app.finishLaunching();
         rt::TaskSlot session;
         simdesktop::FirstFrame::then(window.windowHandle(), [&] {
             simdesktop::FirstFrameReport::write();
-            app.finishLaunching();
             window.refresh();
             simdesktop::StatusMenuReport::scheduleAfterLaunch(app);
             if (!options->headless) return;
