@@ -122,7 +122,7 @@ void appendLinesKeepingNewest(const fs::path& path, const std::vector<std::strin
         out += lines[i];
         out += '\n';
     }
-    writeAtomically(path, out);
+    writeAtomically(path, out, Flush::no);
 }
 
 void moveWithoutReplacing(const fs::path& from, const fs::path& to) {

@@ -13,7 +13,8 @@ namespace rt::files {
 std::optional<std::string> read(const std::filesystem::path& path);
 
 // Whether a write waits until its bytes are on the disk. A file that only running processes read (one that
-// names a live process) has nothing to keep across a crash, and needs no wait of tens of milliseconds.
+// names a live process), or a diagnostic log that may lose its newest lines in a crash of the system, needs no
+// wait of tens of milliseconds.
 enum class Flush { toDisk, no };
 
 // Writes through a temporary file in the same folder and renames it over the target, so a reader (or, when
@@ -34,10 +35,13 @@ std::mutex& lockFor(const std::filesystem::path& path);
 
 // Appends one line to a JSON-lines log and keeps only its newest `keepNewest` lines (the new one included).
 // Empty lines disappear; a file that is not valid UTF-8 counts as empty. Every line ends with a line feed.
+// The log is replaced atomically but not flushed to disk: its writers append from the main thread, which must
+// not wait on the disk for a diagnostic line, and a program that crashes loses nothing (only a crash of the
+// whole system can lose the newest lines).
 // Takes lockFor(path). Throws std::filesystem::filesystem_error when the file cannot be written.
 void appendLineKeepingNewest(const std::filesystem::path& path, std::string_view line, std::size_t keepNewest);
 // The same for several lines in one write, in their order: a burst of records costs one replacement of the
-// file (and one flush to disk), not one for each.
+// file, not one for each.
 void appendLinesKeepingNewest(const std::filesystem::path& path, const std::vector<std::string>& added,
                               std::size_t keepNewest);
 
