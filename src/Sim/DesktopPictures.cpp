@@ -18,6 +18,12 @@ struct Stop {
     std::array<double, 3> rgb;
 };
 
+// lround for a value from 0 to 255, without the call: half away from zero, as the subtraction is exact.
+std::uint8_t roundNonNegative(double value) {
+    const auto whole = static_cast<std::uint8_t>(value);
+    return static_cast<std::uint8_t>(whole + (value - whole >= 0.5));
+}
+
 std::array<double, 3> along(const std::array<Stop, 3>& stops, double t) {
     t = std::clamp(t, 0.0, 1.0);
     std::size_t i = t <= stops[1].at ? 0 : 1;
@@ -45,19 +51,20 @@ platform::ImageRef paint(DesktopPicture kind) {
     image->height = pictureHeight;
     image->rgba.resize(std::size_t(pictureWidth) * pictureHeight * 4);
     // The ridge's height depends on the column alone: worked out once a column, not once a pixel.
+    std::array<double, pictureWidth> across{};
     std::array<double, pictureWidth> crest{};
     for (int x = 0; x < pictureWidth; ++x) {
-        double u = double(x) / (pictureWidth - 1);
-        crest[x] = 0.72 - 0.06 * std::sin(u * 5.3 + 0.8) - 0.03 * std::sin(u * 13.1);
+        across[x] = double(x) / (pictureWidth - 1);
+        crest[x] = 0.72 - 0.06 * std::sin(across[x] * 5.3 + 0.8) - 0.03 * std::sin(across[x] * 13.1);
     }
     for (int y = 0; y < pictureHeight; ++y) {
+        const double down = double(y) / (pictureHeight - 1);
+        auto* row = &image->rgba[std::size_t(y) * pictureWidth * 4];
         for (int x = 0; x < pictureWidth; ++x) {
-            double u = double(x) / (pictureWidth - 1);
-            double v = double(y) / (pictureHeight - 1);
-            auto rgb = along(sky, (u + v) / 2);
-            double hill = std::clamp((v - crest[x]) * 18, 0.0, 1.0) * 0.55;
-            auto* pixel = &image->rgba[(std::size_t(y) * pictureWidth + x) * 4];
-            for (int c = 0; c < 3; ++c) pixel[c] = std::uint8_t(std::lround(rgb[c] + (ridge[c] - rgb[c]) * hill));
+            auto rgb = along(sky, (across[x] + down) / 2);
+            double hill = std::clamp((down - crest[x]) * 18, 0.0, 1.0) * 0.55;
+            auto* pixel = row + std::size_t(x) * 4;
+            for (int c = 0; c < 3; ++c) pixel[c] = roundNonNegative(rgb[c] + (ridge[c] - rgb[c]) * hill);
             pixel[3] = 0xFF;
         }
     }
