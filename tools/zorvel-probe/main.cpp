@@ -30,7 +30,7 @@ constexpr const char* usage = R"(usage: zorvel-probe [--program PATH] [--starts 
 
 Starts the Zorvel desktop program and a bare Qt Quick window, each on the offscreen platform with Qt Quick drawn
 in software, and prints one table beside each other:
-  first drawn frame, start to idle, CPU until idle   medians of N starts each (default 5)
+  first drawn frame, start to idle, CPU until idle   medians of N starts each (default 9), the two in turn
   the status menu's first opening, a second after a start (Zorvel only)   median of N starts
   RSS after SECONDS of settling (default 10), then CPU and wake-ups over SECONDS of idle (default 60)
 A process is idle once it uses less than 1 % of a CPU over half a second. Zorvel runs on a home of its own that
@@ -41,7 +41,7 @@ as a returning person starts it.
 
 struct Options {
     std::string program = ZORVEL_PROGRAM;
-    int starts = 5;
+    int starts = 9;
     int idleSeconds = 60;
     int settleSeconds = 10;
 };
@@ -125,17 +125,38 @@ struct StartUpMedians {
     double cpuUntilIdleMs = 0;
 };
 
-std::optional<StartUpMedians> startUps(const Program& program, int starts, const fs::path& scratch) {
-    std::vector<double> frames, idle, cpu;
+// The programs start in turn, one start of each a round, so that a machine that speeds up or slows down during
+// the measurement does so for all of them alike. Absent for a program that ended before it went idle.
+std::vector<std::optional<StartUpMedians>> startUps(const std::vector<Program>& programs, int starts,
+                                                    const fs::path& scratch) {
+    struct Samples {
+        std::vector<double> frames, idle, cpu;
+        bool ended = false;
+    };
+    std::vector<Samples> samples(programs.size());
     for (int i = 0; i < starts; ++i) {
-        auto start = measureStartUp(program, scratch);
-        if (!start) return std::nullopt;
-        if (start->firstFrameMs) frames.push_back(*start->firstFrameMs);
-        idle.push_back(start->startToIdleMs);
-        cpu.push_back(start->cpuUntilIdleMs);
+        for (std::size_t p = 0; p < programs.size(); ++p) {
+            if (samples[p].ended) continue;
+            auto start = measureStartUp(programs[p], scratch);
+            if (!start) {
+                samples[p].ended = true;
+                continue;
+            }
+            if (start->firstFrameMs) samples[p].frames.push_back(*start->firstFrameMs);
+            samples[p].idle.push_back(start->startToIdleMs);
+            samples[p].cpu.push_back(start->cpuUntilIdleMs);
+        }
     }
-    StartUpMedians medians{std::nullopt, median(idle), median(cpu)};
-    if (frames.size() == static_cast<std::size_t>(starts)) medians.firstFrameMs = median(frames);
+    std::vector<std::optional<StartUpMedians>> medians;
+    for (const auto& program : samples) {
+        if (program.ended) {
+            medians.emplace_back();
+            continue;
+        }
+        StartUpMedians found{std::nullopt, median(program.idle), median(program.cpu)};
+        if (program.frames.size() == static_cast<std::size_t>(starts)) found.firstFrameMs = median(program.frames);
+        medians.push_back(found);
+    }
     return medians;
 }
 
@@ -211,8 +232,9 @@ int main(int argc, char** argv) {
         if (!measureStartUp(zorvel, scratch)) throw std::runtime_error(options->program + " did not start");
         completeOnboarding(zorvel, home);
         settleLayout(zorvel, home);
-        auto zorvelStart = startUps(zorvel, options->starts, scratch);
-        auto bareStart = startUps(bare, options->starts, scratch);
+        const auto starts = startUps({zorvel, bare}, options->starts, scratch);
+        const auto& zorvelStart = starts[0];
+        const auto& bareStart = starts[1];
         auto menuOpen = firstMenuOpens(zorvel, options->starts, scratch);
         auto idle = measureIdle({zorvel, bare}, std::chrono::seconds(options->settleSeconds),
                                 std::chrono::seconds(options->idleSeconds));
