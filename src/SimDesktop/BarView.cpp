@@ -97,8 +97,6 @@ void BarView::refreshIfChanged() {
     auto generation = world_->changes().generation();
     if (generation == drawnGeneration_) return;
     drawnGeneration_ = generation;
-    auto b = bounds();
-    if (size() != QSize(int(b.width()), int(b.height()))) setFixedSize(int(b.width()), int(b.height()));
     auto displays = [this] {
         auto guard = world_->lock();
         return world_->displays().blueprints();
@@ -107,7 +105,10 @@ void BarView::refreshIfChanged() {
         redrawBars();
         return;
     }
+    // Only other displays can change the view's size.
     drawnDisplays_ = std::move(displays);
+    auto b = bounds();
+    if (size() != QSize(int(b.width()), int(b.height()))) setFixedSize(int(b.width()), int(b.height()));
     drawnLive_ = liveRegion();
     update();
 }
