@@ -1,3 +1,4 @@
+#include "MenuBarEngine/NotchSpans.hpp"
 #include "MenuBarEngine/StatusItemGeometry.hpp"
 #include "MenuBarEngine/Unexpected.hpp"
 #include "MenuBarEngineGoldenGate/BarReader.hpp"
@@ -15,7 +16,8 @@ constexpr auto watchdogInterval = rt::seconds(0.8);
 constexpr auto refreshDebounce = rt::seconds(0.3);
 constexpr auto retuckAfterDisplayChange = rt::seconds(4);
 constexpr auto menusReadWithin = rt::seconds(0.6);
-// The watchdog stands down this long after a display change, and asks the drawn bar every this many ticks.
+// The watchdog stands down this long after a display change, and asks the drawn bar every this many ticks (and on
+// the tick after a miss, so that a second miss can follow).
 constexpr double displayChangeQuiet = 3;
 constexpr int drawnCheckEvery = 10;
 constexpr double iconTolerance = 3;
@@ -52,7 +54,8 @@ rt::Task<void> GoldenGateEngine::watchdogTick() {
     }
     ++count.ticks;
     bool missed = !separators_.iconIsOnScreen();
-    if (!missed && count.ticks % drawnCheckEvery == 0 && separators_.mode() != Mode::revealAll && !reconcileInFlight_) {
+    const bool askTheBar = count.ticks % drawnCheckEvery == 0 || count.misses > 0;
+    if (!missed && askTheBar && separators_.mode() != Mode::revealAll && !reconcileInFlight_) {
         // The icon's window can sit on the bar while the bar draws it nowhere.
         missed = co_await iconDrawn() == std::optional(false);
     }
@@ -77,6 +80,8 @@ rt::Task<std::optional<bool>> GoldenGateEngine::iconDrawn() {
     if (separators_.iconHidden() || !icon) co_return true;
     const auto snapshot = co_await readBars();
     if (!snapshot) co_return std::nullopt;
+    // The camera housing covers what the bar draws beneath it.
+    if (NotchSpans::of(*services_.screens).obscures(*icon)) co_return false;
     const double middle = icon->midX();
     const auto screens = screenFrames();
     auto screen = std::ranges::find_if(screens, [&](const platform::Rect& s) {
