@@ -106,15 +106,9 @@ GoldenGateEngine::Assessment GoldenGateEngine::assess(const std::optional<BarSna
 
 void GoldenGateEngine::judge(const std::optional<BarSnapshot>& snapshot, Mode mode, const std::string& reason,
                              int attempt) {
-    if (!snapshot) {
-        lastVerdict_ = "unreadable";
-        return;
-    }
-    const auto& plan = mode == Mode::tucked ? lastHiddenPlan_ : lastAlwaysPlan_;
-    if (!plan) return;
-    auto assessment = assess(snapshot, mode);
     const auto modeName = std::string(GoldenGateSeparators::name(mode));
-    if (assessment.displays.empty()) {
+    // A bar that cannot be read (the agent restarting, say) or matched to the plan is looked at again later.
+    auto recheckLater = [&] {
         lastVerdict_ = "unreadable";
         ++unreadTuckChecks_;
         diagnostics_.append("events.jsonl", {{"kind", "tuck-check-unread"},
@@ -126,8 +120,12 @@ void GoldenGateEngine::judge(const std::optional<BarSnapshot>& snapshot, Mode mo
                         [mode, reason, attempt](GoldenGateEngine& e) {
                             if (e.separators_.mode() == mode) e.scheduleVerification(mode, reason, attempt);
                         });
-        return;
-    }
+    };
+    if (!snapshot) return recheckLater();
+    const auto& plan = mode == Mode::tucked ? lastHiddenPlan_ : lastAlwaysPlan_;
+    if (!plan) return;
+    auto assessment = assess(snapshot, mode);
+    if (assessment.displays.empty()) return recheckLater();
     unreadTuckChecks_ = 0;
     learnChainEdges(snapshot);
     const bool overflow =

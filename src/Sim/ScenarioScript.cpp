@@ -12,10 +12,11 @@ constexpr std::array<std::string_view, 2> momentNames{"dragStarts", "scanBegins"
 
 using S = ScriptStep;
 
-constexpr std::array<std::string_view, 18> actionNames{
+constexpr std::array<std::string_view, 19> actionNames{
     "moveMouse", "click",         "commandDrag",   "keyPress",        "scroll",         "launch",
     "quit",      "activate",      "setHung",       "setItemLength",   "addDisplay",     "removeDisplay",
-    "setDisplayFrame", "setMainDisplay", "setAutoHide", "setTrusted", "setCaptureAllowed", "setAgentFaults"};
+    "setDisplayFrame", "setMainDisplay", "setAutoHide", "setTrusted", "setCaptureAllowed", "setAgentFaults",
+    "restartMenuBarAgent"};
 static_assert(actionNames.size() == std::variant_size_v<S::Action>);
 
 S::Action action(const Reader& r, std::size_t kind) {
@@ -72,7 +73,8 @@ S::Action action(const Reader& r, std::size_t kind) {
         case 14: keys({"on"}); return S::SetAutoHide{r.boolean("on")};
         case 15: keys({"trusted"}); return S::SetTrusted{r.boolean("trusted")};
         case 16: keys({"allowed"}); return S::SetCaptureAllowed{r.boolean("allowed")};
-        default: keys({"agent"}); return S::SetAgentFaults{agentFaults(r.field("agent"))};
+        case 17: keys({"agent"}); return S::SetAgentFaults{agentFaults(r.field("agent"))};
+        default: keys({}); return S::RestartMenuBarAgent{};
     }
 }
 

@@ -72,6 +72,7 @@ void ScriptPlayer::perform(World& world, const ScriptStep::Action& action) {
                        world.faults().captureDenied = !a.allowed;
                    },
                    [&](const S::SetAgentFaults& a) { world.setAgentFaults(a.faults); },
+                   [&](const S::RestartMenuBarAgent&) { world.restartMenuBarAgent(); },
                },
                action);
 }

@@ -103,10 +103,14 @@ struct ScriptStep {
         AgentFaults faults;
         friend bool operator==(const SetAgentFaults&, const SetAgentFaults&) = default;
     };
+    // What a killall of the agent does: its bars go away and come back laid out afresh.
+    struct RestartMenuBarAgent {
+        friend bool operator==(const RestartMenuBarAgent&, const RestartMenuBarAgent&) = default;
+    };
 
     using Action = std::variant<MoveMouse, Click, CommandDrag, KeyPress, Scroll, Launch, Quit, Activate, SetHung,
                                 SetItemLength, AddDisplay, RemoveDisplay, SetDisplayFrame, SetMainDisplay,
-                                SetAutoHide, SetTrusted, SetCaptureAllowed, SetAgentFaults>;
+                                SetAutoHide, SetTrusted, SetCaptureAllowed, SetAgentFaults, RestartMenuBarAgent>;
 
     double at = 0;  // seconds after the world started
     Action action;

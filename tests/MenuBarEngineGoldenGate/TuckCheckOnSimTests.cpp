@@ -166,5 +166,16 @@ TEST_F(TuckCheckOnSim, BarsThatMatchNoPlannedDisplayAreLookedAtAgainEveryFourSec
     EXPECT_EQ(engine().lastVerdict(), "unreadable");
 }
 
+TEST_F(TuckCheckOnSim, ATuckCheckThatFallsWhileTheAgentRestartsIsMadeOnceItIsBack) {
+    ASSERT_TRUE(mac.world->restartMenuBarAgent());
+    const auto before = checks().size();
+    mac.run(engine().setHiddenRevealed(false, false, false));
+    mac.loop.advance(rt::seconds(0.5));
+    EXPECT_EQ(mac.events("tuck-check-unread").size(), 1u) << "no bar to read";
+    mac.loop.advance(rt::seconds(5));
+    EXPECT_GT(checks().size(), before);
+    EXPECT_NE(engine().lastVerdict(), "unreadable");
+}
+
 }  // namespace
 }  // namespace goldengatetest

@@ -358,5 +358,18 @@ TEST_F(MenuBarAgentTest, KillallRestartsTheAgentUnderANewProcessWhichDrawsTheLos
         << "a launcher without a Mac";
 }
 
+TEST_F(MenuBarAgentTest, AScriptStepRestartsTheAgent) {
+    auto scenario = twoDisplayMac();
+    scenario.script = {{1, sim::ScriptStep::RestartMenuBarAgent{}}};
+    start(scenario);
+    const auto before = *world->menuBarAgent().pid();
+    loop.advance(rt::seconds(1.5));
+    EXPECT_FALSE(world->menuBarAgent().pid());
+    loop.advance(rt::seconds(1));
+    ASSERT_TRUE(world->menuBarAgent().pid());
+    EXPECT_NE(*world->menuBarAgent().pid(), before);
+    EXPECT_EQ(drawn(1, "com.right"), V::visible);
+}
+
 }  // namespace
 }  // namespace simtest

@@ -49,6 +49,7 @@ TEST_F(ScenarioFileTest, TheDefaultScenarioSurvivesARoundTripThroughItsFile) {
              f.lostApplications = {{2, {"com.getdropbox.dropbox"}}};
              return f;
          }()}},
+        {7, sim::ScriptStep::RestartMenuBarAgent{}},
     };
     scenario.faults.agent.leakedCells = {{1, 2}};
     scenario.faults.agent.unplannedChevron = {2};
