@@ -7,7 +7,7 @@
 namespace zorvel::classic {
 
 void ClassicEngine::writeDiagnostics(const std::string& file, const std::string& kind) {
-    IdentityChurn::record(identitiesSeen_, lastItems_);
+    IdentityChurn::record(identitiesSeen_, lastItems_, now());
 
     // Moved into the snapshot below, not copied: the items are most of it.
     auto items = Diagnostics::itemRecords(lastItems_);

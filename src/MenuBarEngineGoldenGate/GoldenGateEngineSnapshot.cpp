@@ -8,6 +8,9 @@ namespace zorvel::goldengate {
 
 namespace {
 
+// An identity not seen for this long no longer counts towards its application's churn.
+constexpr double identityChurnWindow = 120;
+
 // std::set keeps its texts in plain text order, as the snapshot lists them.
 rt::json::Value sorted(const std::set<std::string>& texts) {
     return rt::json::Value(std::vector<std::string>(texts.begin(), texts.end()));
@@ -28,7 +31,8 @@ rt::json::Value GoldenGateEngine::verifiedDriftRecord() const {
 }
 
 void GoldenGateEngine::writeDiagnostics(const std::string& file, const std::string& kind) {
-    IdentityChurn::record(identitiesSeen_, lastItems_);
+    IdentityChurn::record(identitiesSeen_, lastItems_, now());
+    IdentityChurn::forget(identitiesSeen_, now(), identityChurnWindow);
 
     // Moved into the snapshot below, not copied: the items are most of it.
     auto items = Diagnostics::itemRecords(lastItems_);

@@ -183,6 +183,26 @@ TEST_F(Refresh, AnApplicationThatChurnsIdentitiesIsNotAdopted) {
     EXPECT_EQ(mac.engine->storedLayout().section(GoldenGateOnSim::idOf("com.h1")), Section::hidden);
     auto diagnostics = rt::json::parse(*rt::files::read(mac.dataFolder() / "diagnostics.json"));
     EXPECT_EQ(diagnostics["identityChurn"][0]["bundleID"], "com.s");
+
+    // It keeps its last identity: once the others are two minutes old it churns no more and is adopted.
+    auto adoptedS = [&] {
+        for (auto lane : {Section::shown, Section::hidden, Section::alwaysHidden})
+            for (const auto& id : mac.engine->storedLayout().ids(lane))
+                if (id.bundleID == "com.s") return true;
+        return false;
+    };
+    for (int scan = 0; scan < 3; ++scan) {
+        mac.loop.advance(rt::seconds(30));
+        mac.run(mac.engine->refresh());
+    }
+    EXPECT_FALSE(adoptedS()) << "still within the window";
+    for (int scan = 0; scan < 3 && !adoptedS(); ++scan) {
+        mac.loop.advance(rt::seconds(30));
+        mac.run(mac.engine->refresh());
+    }
+    EXPECT_TRUE(adoptedS());
+    diagnostics = rt::json::parse(*rt::files::read(mac.dataFolder() / "diagnostics.json"));
+    EXPECT_TRUE(diagnostics["identityChurn"].empty());
 }
 
 }  // namespace
