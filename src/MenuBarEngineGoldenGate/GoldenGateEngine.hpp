@@ -273,6 +273,11 @@ private:
 
     // Hiding (GoldenGateEngineHiding.cpp).
     void publishHidingBlockedIfChanged();
+    // The mode that reveals the hidden lane, or both lanes.
+    Mode revealMode(bool includingAlwaysHidden) const;
+    // At the end of a run: when a reveal asked for during it still stands, it is shown again (its re-hide armed
+    // afresh) and true; else false, for the run to end its own way.
+    rt::Task<bool> keepRevealAskedDuringRun();
 
     // Tuck verification and chain repair (GoldenGateEngineTuckCheck.cpp).
     struct Assessment {
@@ -307,8 +312,9 @@ private:
         bool readBar = false;        // the last cycle read the drawn bar
         bool judgedFromBar = false;  // ... and found the spacers there
         bool seatedOnBar = false;    // ... seated, with the icon right of them
+        bool displaysChanged = false;  // stopped: the bar it planned on is gone
     };
-    rt::Task<SeatingOutcome> seatingCycles();
+    rt::Task<SeatingOutcome> seatingCycles(rt::Date started);
     std::optional<BarGeometry> cellGeometryOf(const BarWindow& bar) const;
     // Cancels the pending tuck check and rests every spacer, at its draggable length during a seating run.
     void revealAllForDragging();
@@ -409,6 +415,7 @@ private:
     // One turn of the recovery started by a refused tuck: the wait before the next, or nothing once hiding
     // works again.
     rt::Task<std::optional<rt::Duration>> tuckRecoveryTurn(std::int64_t attempt, bool revealing);
+    rt::Task<std::optional<rt::Duration>> standAsideForRun();
     rt::Task<void> reapplyRevealState(std::string reason, bool forceReflow);
 
     // The launch tuck (GoldenGateEngineLaunch.cpp).
@@ -477,6 +484,9 @@ private:
     int chainRepairs_ = 0;
     rt::Date lastChainRepair_ = rt::Date::distantPast();
     int selfHealAttempts_ = 0;
+    // What was asked of the hidden lanes while a run was in flight, last request first: a reveal (true) or a
+    // tuck; a run that drags our spacers applies it when it ends.
+    std::optional<bool> askedDuringRun_;
 
     // Spacer seating.
     bool spacersDraggable_ = false;

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "MenuBarEngineGoldenGate/GoldenGateEngine.hpp"
 #include "Runtime/MainThread.hpp"
 #include "Runtime/SpawnFor.hpp"
@@ -25,16 +27,16 @@ rt::Task<void> GoldenGateEngine::setHiddenRevealed(bool revealed, bool including
     lastRevealChange_ = now();
     lastIncludingAlwaysHidden_ = includingAlwaysHidden;
 
-    Mode mode = Mode::revealAll;
-    if (!reveal) {
-        mode = Mode::tucked;
-    } else if (!includingAlwaysHidden) {
-        // Only the hidden lane: possible while the always chain rests left of the hidden one.
-        auto always = separators_.restFrame(separators_.alwaysHiddenFill());
-        auto wide = separators_.restFrame(separators_.hiddenWide());
-        if (always && wide && always->maxX() <= wide->minX() + 1) mode = Mode::revealHidden;
+    const Mode mode = reveal ? revealMode(includingAlwaysHidden) : Mode::tucked;
+    if (reconcileInFlight_) askedDuringRun_ = reveal;
+    if (!spacersDraggable_) {
+        applyMode(mode, reason, 0);
+    } else if (reveal && includingAlwaysHidden && tuckedRun_) {
+        // A run that drags our spacers keeps everything drawn, at its lengths; only a run that keeps the
+        // always-hidden lane tucked has to show it, and carries on with the whole bar.
+        tuckedRun_ = false;
+        revealAllForDragging();
     }
-    applyMode(mode, reason, 0);
     writeDiagnostics("diagnostics.json", reveal ? "reveal" : "tuck");
     diagnostics_.append("events.jsonl", {{"kind", reveal ? "reveal" : "tuck"},
                                          {"reason", reason},
@@ -57,6 +59,23 @@ rt::Task<void> GoldenGateEngine::setHiddenRevealed(bool revealed, bool including
             return e.setHiddenRevealed(false, false, "auto-rehide", false);
         }));
     co_return;
+}
+
+GoldenGateEngine::Mode GoldenGateEngine::revealMode(bool includingAlwaysHidden) const {
+    if (includingAlwaysHidden) return Mode::revealAll;
+    // Only the hidden lane: possible while the always chain rests left of the hidden one.
+    auto always = separators_.restFrame(separators_.alwaysHiddenFill());
+    auto wide = separators_.restFrame(separators_.hiddenWide());
+    return always && wide && always->maxX() <= wide->minX() + 1 ? Mode::revealHidden : Mode::revealAll;
+}
+
+rt::Task<bool> GoldenGateEngine::keepRevealAskedDuringRun() {
+    auto self = shared_from_this();
+    const auto asked = std::exchange(askedDuringRun_, std::nullopt);
+    if (asked != true || !isRevealed_) co_return false;
+    // Its re-hide counts from now: the run held the reveal back from a tuck that fell meanwhile.
+    co_await setHiddenRevealed(true, lastIncludingAlwaysHidden_, "reveal kept after the run", revealHeldOpen_);
+    co_return true;
 }
 
 void GoldenGateEngine::applyMode(Mode mode, const std::string& reason, int attempt) {

@@ -207,6 +207,7 @@ rt::Task<void> GoldenGateEngine::runReconcile(std::string trigger,
     if (trigger.starts_with(ReconcileRecords::driftPrefix)) only = driftRunTargets_;
 
     DragRunScope run(runFlags(), *input_);
+    askedDuringRun_.reset();
     reorderRunActive_ = true;
     const rt::Date started = now();
     input_->resetBorrowedMicros();
@@ -237,8 +238,10 @@ rt::Task<void> GoldenGateEngine::runReconcile(std::string trigger,
     phase.learn({needsSlowGesture_, stubbornOrder_, laneFailed_, laneFailedRuns_, unmovable_}, now());
     if (settled && !only) orderDirty_ = false;
     writeRunRecords(phase, trigger, started, settled, modeledSortMicros, aborted);
-    if (idle != IdleWait::gaveUp)
-        co_await setHiddenRevealed(false, false, aborted ? "reconcile aborted" : "reconcile", false);
+    if (idle != IdleWait::gaveUp) {
+        const bool kept = co_await keepRevealAskedDuringRun();
+        if (!kept) co_await setHiddenRevealed(false, false, aborted ? "reconcile aborted" : "reconcile", false);
+    }
     run.end();
     co_await refresh();
     reorderRunActive_ = false;

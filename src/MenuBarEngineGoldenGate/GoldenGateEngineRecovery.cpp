@@ -19,6 +19,8 @@ constexpr auto menusReadWithin = rt::seconds(0.4);
 constexpr std::int64_t longDelayFrom = 7;
 constexpr auto longDelay = rt::seconds(300);
 constexpr std::int64_t loggedAttempts = 6;
+// How often recovery looks whether the run it waits for is over.
+constexpr auto runLookEvery = rt::seconds(0.5);
 
 // 2, 4, 8, 16, 30 and 30 s, then 300 s.
 rt::Duration backOff(std::int64_t attempt) {
@@ -35,8 +37,10 @@ void GoldenGateEngine::showEverythingForRecovery() {
 
 void GoldenGateEngine::startTuckRecovery() {
     if (tuckRecovery_.isActive()) return;
-    // Turns alternate: everything shown, then the tuck tried again once the bar has settled.
+    // Turns alternate: everything shown, then the tuck tried again once the bar has settled. A seating or
+    // reorder run owns the bar while it is in flight: recovery waits for it and goes on where it was.
     auto turns = [attempt = std::int64_t{0}, revealing = false](GoldenGateEngine& engine) mutable {
+        if (engine.reconcileInFlight_) return engine.standAsideForRun();
         revealing = !revealing;
         if (revealing) ++attempt;
         return engine.tuckRecoveryTurn(attempt, revealing);
@@ -44,13 +48,15 @@ void GoldenGateEngine::startTuckRecovery() {
     tuckRecovery_.replace(rt::spawnTurns(loop_, weak_from_this(), std::move(turns)));
 }
 
+rt::Task<std::optional<rt::Duration>> GoldenGateEngine::standAsideForRun() { co_return runLookEvery; }
+
 rt::Task<std::optional<rt::Duration>> GoldenGateEngine::tuckRecoveryTurn(std::int64_t attempt, bool revealing) {
     if (revealing) {
         if (hidingRefused_) {
             showEverythingForRecovery();
             co_return HidingRetry::settle;
         }
-    } else {
+    } else if (hidingRefused_) {
         const bool safe = separators_.iconIsSafelyRightmost();
         if (attempt < loggedAttempts || attempt % 10 == 0)
             diagnostics_.append("events.jsonl", HidingRetry::attemptRecord(attempt, safe, separators_.geometry()));

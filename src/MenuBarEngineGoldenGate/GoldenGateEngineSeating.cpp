@@ -32,6 +32,7 @@ constexpr auto settleWithin = rt::seconds(1.2);
 constexpr auto afterSettling = rt::seconds(0.3);
 constexpr int retriesAllowed = 3;
 constexpr auto retryAfter = rt::seconds(12);
+constexpr auto reorderingLookEvery = rt::seconds(1);
 constexpr auto reseatAfterIconShown = rt::seconds(0.4);
 // The watchdog leaves a freshly shown icon alone this long while the bar seats it.
 constexpr double iconShownQuiet = 3;
@@ -156,6 +157,8 @@ rt::Task<void> GoldenGateEngine::seatSpacers(std::string trigger, bool force) {
         co_return;
     }
     DragRunScope run(runFlags(), *input_);
+    askedDuringRun_.reset();
+    const rt::Date started = now();
     const IdleWait idle = co_await waitForQuietInput();
     if (idle == IdleWait::cancelled) co_return;
     if (idle == IdleWait::gaveUp) {
@@ -175,9 +178,14 @@ rt::Task<void> GoldenGateEngine::seatSpacers(std::string trigger, bool force) {
 
     co_await revealSpacersForDragging();
 
-    const auto outcome = co_await seatingCycles();
+    const auto outcome = co_await seatingCycles(started);
 
     co_await restSpacersAfterDragging();
+    if (outcome.displaysChanged) {
+        // The re-tuck that follows a display change puts the bar back as it is wanted.
+        log({{"action", "stopped: the displays changed"}, {"moves", outcome.moves}});
+        co_return;
+    }
 
     bool chainsWhole = separators_.chainsAreWhole();
     if (outcome.judgedFromBar) {
@@ -193,11 +201,8 @@ rt::Task<void> GoldenGateEngine::seatSpacers(std::string trigger, bool force) {
     run.end();
     if (chainsWhole || (separators_.hiddenChainIsWhole() && separators_.iconIsSafelyRightmost())) {
         seatingRetries_ = 0;
-        if (heldOpen) {
-            co_await setHiddenRevealed(true, includingAlwaysHidden, "seated", true);
-        } else {
-            co_await setHiddenRevealed(false, false, "seated", false);
-        }
+        const bool kept = co_await keepRevealAskedDuringRun();
+        if (!kept) co_await setHiddenRevealed(heldOpen, heldOpen && includingAlwaysHidden, "seated", heldOpen);
     } else {
         isRevealed_ = true;
         lastVerdict_ = "spacers unseated";
@@ -205,11 +210,15 @@ rt::Task<void> GoldenGateEngine::seatSpacers(std::string trigger, bool force) {
     }
 }
 
-rt::Task<GoldenGateEngine::SeatingOutcome> GoldenGateEngine::seatingCycles() {
+rt::Task<GoldenGateEngine::SeatingOutcome> GoldenGateEngine::seatingCycles(rt::Date started) {
     auto self = shared_from_this();
     SeatingOutcome outcome;
     SpacerSeating::Attempts attempts;
     for (int cycle = 0; cycle < cyclesPerRun; ++cycle) {
+        if (lastDisplayChange_.sinceReference > started.sinceReference) {
+            outcome.displaysChanged = true;
+            break;
+        }
         co_await refresh();
         liveCellGeometry_ = co_await readCellGeometry();
         outcome.readBar = liveCellGeometry_.has_value();
@@ -329,9 +338,14 @@ rt::Task<void> GoldenGateEngine::retrySeating(int attempt) {
     if (reconcileInFlight_ || lastVerdict_ != "spacers unseated") co_return;
     if (attempt == 1) {
         co_await seatSpacers("unseated-retry", true);
-    } else {
-        co_await runReconcile("unseated-retry", std::nullopt, true);
+        co_return;
     }
+    // A reorder run does nothing while reordering is off (Settings open, Live Layout off): it waits for it.
+    while (!reorderEnabled_) {
+        const auto slept = co_await rt::sleep(reorderingLookEvery);
+        if (slept == rt::Slept::cancelled || lastVerdict_ != "spacers unseated") co_return;
+    }
+    co_await runReconcile("unseated-retry", std::nullopt, true);
 }
 
 void GoldenGateEngine::selfHealAfterRefusal() {

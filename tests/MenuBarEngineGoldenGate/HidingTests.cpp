@@ -99,6 +99,8 @@ TEST_F(Hiding, UntilTheBarSeatsTheSpacersNothingIsPlannedAndEverythingShows) {
     EXPECT_EQ(engine().launchTuck(), GoldenGateEngine::LaunchTuck::done);
     EXPECT_EQ(mac.events("spacers-unseated").size(), 1u);
     EXPECT_TRUE(engine().isRevealed()) << "nothing is hidden while the spacers are unseated";
+    // The seating run the launch started has the bar until it gives up.
+    ASSERT_TRUE(mac.loop.runUntil([&] { return !engine().reconcileInFlight(); }, rt::seconds(60)));
 
     mac.run(engine().setHiddenRevealed(false, false));
     EXPECT_EQ(engine().lastVerdict(), "unplannable");

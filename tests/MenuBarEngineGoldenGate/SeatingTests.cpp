@@ -104,6 +104,49 @@ TEST_F(Seating, FourFailedRunsRetryOnceThenTwiceAsAFullReconcileAndThenGiveUp) {
     EXPECT_EQ(mac.log("reconcile-log.jsonl", "seat-retry-given-up").size(), 1u);
 }
 
+TEST_F(Seating, ADisplayChangeStopsTheRunAndTheReTuckThatFollowsPutsTheBarBack) {
+    mac.scenario.stored.dragPolicies["zorvel-hidden-separator-v2"] =
+        sim::DragPolicy{sim::DragPolicy::Kind::neverMovable, rt::milliseconds(100)};
+    mac.start(mac.wanted());
+    splitTheHiddenChain();
+    // A display comes while the first drag is under way.
+    auto side = mac.scenario.displays[0];
+    side.id = 2;
+    side.frame = platform::Rect::make(1512, 0, 1000, 982);
+    mac.world->awaitMoment(sim::Moment::dragStarts, sim::ScriptStep::AddDisplay{side});
+    mac.run(engine().seatSpacers("chain-split", true));
+    const auto run = seatings().back();
+    EXPECT_EQ(run["action"], "stopped: the displays changed");
+    EXPECT_EQ(run["moves"].size(), 1u) << "no drag after the change";
+    EXPECT_TRUE(mac.log("reconcile-log.jsonl", "seat-retry").empty());
+    expectRunOver();
+    mac.loop.advance(rt::seconds(6));
+    EXPECT_EQ(mac.events("reveal").back()["reason"], "display-change");
+}
+
+// Seating retries 2 and 3 are reorder runs: with reordering off they wait for it.
+TEST_F(Seating, AFullReconcileRetryWaitsWhileReorderingIsOff) {
+    mac.scenario.stored.dragPolicies["zorvel-hidden-separator-v2"] =
+        sim::DragPolicy{sim::DragPolicy::Kind::neverMovable, rt::milliseconds(100)};
+    mac.start(mac.wanted());
+    splitTheHiddenChain();
+    mac.run(engine().seatSpacers("chain-split", false));
+    mac.loop.advance(rt::seconds(40));  // retry 1 seats again and fails; retry 2 comes due
+    ASSERT_EQ(mac.log("reconcile-log.jsonl", "seat-retry").size(), 2u);
+    mac.loop.advance(rt::seconds(60));
+    auto runs = [&] {
+        std::vector<rt::json::Value> found;
+        for (const auto& line : testsupport::jsonLines(mac.dataFolder() / "reconcile-log.jsonl"))
+            if (line.contains("passes")) found.push_back(line);
+        return found;
+    };
+    EXPECT_TRUE(runs().empty()) << "Settings open: no run yet";
+    engine().setReorderEnabled(true);
+    mac.loop.advance(rt::seconds(30));
+    ASSERT_FALSE(runs().empty());
+    EXPECT_EQ(runs().front()["trigger"], "unseated-retry");
+}
+
 TEST_F(Seating, WithoutAccessibilityItTucksAndSeatsWithinAWatchdogTickOfTheGrant) {
     mac.start(mac.wanted());
     splitTheHiddenChain();

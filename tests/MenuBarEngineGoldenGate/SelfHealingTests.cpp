@@ -124,8 +124,46 @@ TEST_F(SelfHealAfterRefusal, AnIconThatWillNotMoveIsSelfHealedTwiceAtMost) {
     mac.loop.advance(rt::seconds(400));  // recovery keeps trying and being refused
     const auto heals = std::ranges::count(seatings(), rt::json::Value("tuck-refused-self-heal"),
                                           [](const rt::json::Value& run) { return run["trigger"]; });
-    EXPECT_EQ(heals, 2);
+    EXPECT_GE(heals, 1);
+    EXPECT_LE(heals, 2);
     EXPECT_TRUE(mac.engine->hidingRefused());
+}
+
+// The icon among the hidden items and the hidden chain split: seating needs several drags, and tuck recovery,
+// started by the same refused tuck, must leave the bar to it until it is done.
+TEST_F(SelfHealAfterRefusal, RecoveryLeavesTheBarToASeatingRunOfSeveralDrags) {
+    mac.start(mac.wanted());
+    mac.run(mac.engine->setHiddenRevealed(true, true, "test", false));
+    mac.loop.advance(rt::seconds(1));
+    const auto s2 = mac.world->menuBar().placed(
+        mac.world->menuBar().itemsOf(*mac.world->applications().pidOf("com.s2")).front());
+    mac.world->menuBar().moveItem(mac.ourItem("zorvel-hidden-separator-v2"), {s2->frame.midX() + 1, 10});
+    misplaceTheIconAndTuck();
+    auto tucks = [&] { return mac.events("tuck").size(); };
+    std::size_t tucksWhenRunBegan = 0;
+    std::size_t tucksDuringRun = 0;
+    bool wasInFlight = false;
+    for (int step = 0; step < 1200 && seatings().empty(); ++step) {
+        mac.loop.advance(rt::seconds(0.05));
+        const bool inFlight = mac.engine->spacersDraggable();
+        if (inFlight && !wasInFlight) tucksWhenRunBegan = tucks();
+        if (inFlight) tucksDuringRun = std::max(tucksDuringRun, tucks() - tucksWhenRunBegan);
+        wasInFlight = inFlight;
+    }
+    ASSERT_EQ(seatings().size(), 1u);
+    const auto run = seatings()[0];
+    ASSERT_GE(run["moves"].size(), 2u);
+    for (const auto& move : run["moves"]) {
+        if (move["what"] != "zorvel-icon") {
+            EXPECT_EQ(move["geometry"], "drawn bar") << move;
+        }
+    }
+    EXPECT_EQ(tucksDuringRun, 0u) << "no tuck while the run drags";
+    EXPECT_EQ(run["chainsWhole"], true);
+    mac.loop.advance(rt::seconds(20));
+    EXPECT_FALSE(mac.engine->hidingRefused());
+    EXPECT_FALSE(mac.shows("com.h"));
+    EXPECT_FALSE(mac.engine->tuckRecoveryRunning());
 }
 
 }  // namespace
