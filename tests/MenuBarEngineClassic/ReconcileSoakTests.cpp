@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <iostream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -9,12 +7,14 @@
 #include "EngineOnSim.hpp"
 #include "Runtime/Random.hpp"
 #include "Runtime/Spawn.hpp"
+#include "Support/SoakSeeds.hpp"
 
 // The Classic engine on a simulated Mac, under faults drawn from a seed. While the faults strike, the safety
 // invariants hold after every step of the loop; once they stop, the Mac settles within a bound: the bar as
 // the layout says, the icon on screen, nothing in flight. One seed replays one run exactly: every draw comes
 // from our own generator, the run's and the loop's (which the simulated world's identifiers use).
-// ZORVEL_SOAK_SEED=N replays one seed; ZORVEL_SOAK_SEEDS=N runs N seeds instead of the usual 200.
+// ZORVEL_SOAK_SEED=N replays one seed; ZORVEL_SOAK_SEEDS=N or FIRST-LAST runs those seeds instead of the usual
+// 200 (Support/SoakSeeds.hpp).
 namespace zorvel::classic {
 namespace {
 
@@ -387,31 +387,20 @@ Outcome soak(std::uint64_t seed) {
     return outcome;
 }
 
-std::uint64_t fromEnvironment(const char* name, std::uint64_t otherwise) {
-    const char* text = std::getenv(name);
-    return text ? std::strtoull(text, nullptr, 10) : otherwise;
-}
-
 TEST(ReconcileSoak, EverySeedStaysSafeUnderFaultsAndSettlesAfterThem) {
-    if (std::getenv("ZORVEL_SOAK_SEED")) {
-        const auto seed = fromEnvironment("ZORVEL_SOAK_SEED", 0);
+    const auto asked = testsupport::askedSoakSeeds();
+    const auto seeds = asked.value_or(testsupport::SeedRange{0, usualSeeds});
+    std::vector<std::string> paths;
+    for (auto path : allPaths) paths.push_back(nameOf(path));
+    const auto reached = testsupport::runSoakSeeds(seeds, paths, [](std::uint64_t seed) {
         const auto outcome = soak(seed);
-        EXPECT_EQ(outcome.broken, "") << "seed " << seed << ": " << outcome.faults;
-        return;
-    }
-    const auto seeds = fromEnvironment("ZORVEL_SOAK_SEEDS", usualSeeds);
-    std::map<Path, int> reached;
-    for (std::uint64_t seed = 0; seed < seeds; ++seed) {
-        const auto outcome = soak(seed);
-        EXPECT_EQ(outcome.broken, "")
-            << "seed " << seed << " (" << outcome.faults << "); replay with ZORVEL_SOAK_SEED=" << seed;
-        for (auto path : outcome.reached) ++reached[path];
-    }
-    std::cout << "Soak paths over " << seeds << " seeds:\n";
-    for (auto path : allPaths) std::cout << "  " << nameOf(path) << ": " << reached[path] << "\n";
-    if (seeds >= usualSeeds) {
-        for (auto path : allPaths) EXPECT_GT(reached[path], 0) << "no seed reaches " << nameOf(path);
-    }
+        testsupport::SoakOutcome named;
+        if (!outcome.broken.empty()) named.broken = outcome.broken + " (" + outcome.faults + ")";
+        for (auto path : outcome.reached) named.reached.insert(nameOf(path));
+        return named;
+    });
+    if (seeds.count < usualSeeds) return;
+    for (const auto& [path, seedsReaching] : reached) EXPECT_GT(seedsReaching, 0) << "no seed reaches " << path;
 }
 
 TEST(ReconcileSoak, OneSeedReplaysExactly) {

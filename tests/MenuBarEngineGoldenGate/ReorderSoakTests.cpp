@@ -5,14 +5,44 @@
 #include <random>
 
 #include "GoldenGateOnSim.hpp"
-#include "SoakSeeds.hpp"
 #include "Runtime/Spawn.hpp"
 #include "Runtime/TaskScope.hpp"
+#include "Support/SoakSeeds.hpp"
 
 namespace goldengatetest {
 namespace {
 
-constexpr int seedsPerShard = 50;
+using testsupport::SoakOutcome;
+
+constexpr std::uint64_t seedsPerShard = 50;
+
+const std::string displayChangedMidRun = "a run stopped by a display change";
+const std::string busyInput = "a run that gave up on busy input";
+const std::string retired = "an item retired as unmovable";
+const std::string driftRun = "a drift run";
+const std::string alwaysLeftOut = "the always-hidden lane left out of a crowded run";
+const std::string outOfReach = "an item folded away out of its lane";
+const std::vector<std::string> paths = {displayChangedMidRun, busyInput, retired, driftRun, alwaysLeftOut, outOfReach};
+
+// The paths the runs took, from what they wrote to the reconcile log.
+std::set<std::string> reachedPaths(const GoldenGateOnSim& mac) {
+    std::set<std::string> reached;
+    for (const auto& line : testsupport::jsonLines(mac.dataFolder() / "reconcile-log.jsonl")) {
+        const std::string aborted = line.value("aborted", "");
+        if (aborted == "the displays changed") reached.insert(displayChangedMidRun);
+        if (aborted == "input never went idle") reached.insert(busyInput);
+        if (line.value("kind", "") == "adopt" && line.value("reason", "").starts_with("lane drag refused"))
+            reached.insert(retired);
+        if (line.value("trigger", "").starts_with("drift:")) reached.insert(driftRun);
+        if (!line.contains("skipped") || !line["skipped"].is_array()) continue;
+        for (const auto& skipped : line["skipped"]) {
+            const std::string why = skipped.value("skipped", "");
+            if (why == "the bar has no room to draw the always-hidden lane") reached.insert(alwaysLeftOut);
+            if (why == "not drawn where it can be dragged") reached.insert(outOfReach);
+        }
+    }
+    return reached;
+}
 
 // The display's row, left to right: applications by bundle identifier, our chains as "|" (always) and "||"
 // (hidden), the icon as "@"; the system's items and our other spacers left out.
@@ -57,8 +87,9 @@ std::string joined(const std::vector<std::string>& row) {
 
 // One OS-27 Mac of one or two displays whose bar is scrambled against the stored layout, reordering on:
 // "sort-my-bar" at a random moment, moves during runs, items that refuse or snap back from a drag, an
-// application quitting and a display changing mid-run, typing. Returns the first broken invariant, if any.
-std::string soak(unsigned seed) {
+// application quitting and a display changing mid-run, typing. Returns the first broken invariant, if any,
+// and the paths the runs took.
+SoakOutcome soak(std::uint64_t seed) {
     std::mt19937 random(seed);
     auto chance = [&](double p) { return std::uniform_real_distribution<>(0, 1)(random) < p; };
     auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
@@ -131,26 +162,32 @@ std::string soak(unsigned seed) {
     // A drift run may start on its own at any time: every run must end, and is waited out.
     for (int second = 0; second < 120 && engine.reconcileInFlight(); ++second) mac.loop.advance(rt::seconds(1));
 
-    if (engine.reconcileInFlight()) return "a run is still in flight";
-    if (engine.isRearranging()) return "the cursor was not given back";
-    if (world.input().commandKeyDown()) return "the Command key is still down";
-    if (!world.input().associated() || world.input().cursorHidden()) return "the cursor is not the person's";
-    for (const auto& bundle : bundles)
-        if (!engine.storedLayout().section(GoldenGateOnSim::idOf(bundle))) return bundle + " left the stored layout";
-    const auto& separators = engine.separatorController();
-    if (!separators.iconHidden() && !separators.iconIsOnScreen()) return "the icon is off screen";
-    if (refusing) return "";
-    const auto want = wantedRow(engine.storedLayout(), world);
-    for (const auto& display : world.displays().blueprints()) {
-        const auto row = drawnRow(world, display.id);
-        if (row != want) return "display " + std::to_string(display.id) + " draws " + joined(row) + ", not " + joined(want);
-    }
-    return "";
+    auto broken = [&]() -> std::string {
+        if (engine.reconcileInFlight()) return "a run is still in flight";
+        if (engine.isRearranging()) return "the cursor was not given back";
+        if (world.input().commandKeyDown()) return "the Command key is still down";
+        if (!world.input().associated() || world.input().cursorHidden()) return "the cursor is not the person's";
+        for (const auto& bundle : bundles)
+            if (!engine.storedLayout().section(GoldenGateOnSim::idOf(bundle))) return bundle + " left the stored layout";
+        const auto& separators = engine.separatorController();
+        if (!separators.iconHidden() && !separators.iconIsOnScreen()) return "the icon is off screen";
+        if (refusing) return "";
+        const auto want = wantedRow(engine.storedLayout(), world);
+        for (const auto& display : world.displays().blueprints()) {
+            const auto row = drawnRow(world, display.id);
+            if (row != want) return "display " + std::to_string(display.id) + " draws " + joined(row) + ", not " + joined(want);
+        }
+        return "";
+    };
+    return {broken(), reachedPaths(mac)};
 }
 
 class ReorderSoak : public ::testing::TestWithParam<int> {};
 
-TEST_P(ReorderSoak, RunsOnScrambledBarsEndWithTheCursorBackAndTheBarInOrder) { runSoakShard(GetParam(), seedsPerShard, soak); }
+TEST_P(ReorderSoak, RunsOnScrambledBarsEndWithTheCursorBackAndTheBarInOrder) {
+    const auto shard = static_cast<std::uint64_t>(GetParam());
+    testsupport::runSoakShard({shard * seedsPerShard, seedsPerShard}, shard == 0, paths, soak);
+}
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ReorderSoak, ::testing::Range(0, 4));
 

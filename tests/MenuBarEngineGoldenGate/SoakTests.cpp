@@ -9,17 +9,39 @@
 #include <set>
 
 #include "GoldenGateOnSim.hpp"
-#include "SoakSeeds.hpp"
 #include "MenuBarEngine/ItemDiscovery.hpp"
 #include "Runtime/Spawn.hpp"
 #include "Runtime/TaskScope.hpp"
+#include "Support/SoakSeeds.hpp"
 
 namespace goldengatetest {
 namespace {
 
 using Mode = zorvel::goldengate::GoldenGateSeparators::Mode;
+using testsupport::SoakOutcome;
 
-constexpr int seedsPerShard = 50;
+constexpr std::uint64_t seedsPerShard = 50;
+
+// The rare paths worth reaching, each by the kind of event the engine logs when it takes it.
+const std::vector<std::pair<std::string, std::string>> pathEvents = {
+    {"a tuck retried after a leak", "leak-retry"},
+    {"the menus ignored", "menus-ignored"},
+    {"a split chain repaired", "chain-split"},
+    {"a refused tuck recovered", "tuck-recovery"},
+    {"a bar no display matched", "tuck-check-unread"},
+    {"the watchdog brought the icon back", "watchdog-miss"},
+    {"the menu-bar agent restarted", "menubaragent-restart"},
+};
+const std::vector<std::pair<std::string, std::string>> pathRecords = {
+    {"the spacers seated again", "seat-spacers"},
+    {"a tuck that hid nothing re-tucked", "nothing-hidden"},
+};
+std::vector<std::string> pathNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, kind] : pathEvents) names.push_back(name);
+    for (const auto& [name, kind] : pathRecords) names.push_back(name);
+    return names;
+}
 
 std::set<MenuBarItemID> idsOf(const zorvel::MenuBarEngine::ItemList& items) {
     std::set<MenuBarItemID> ids;
@@ -89,6 +111,15 @@ struct Dice {
     std::mt19937 random;
 };
 
+std::set<std::string> reachedPaths(const GoldenGateOnSim& mac) {
+    std::set<std::string> reached;
+    for (const auto& [name, kind] : pathEvents)
+        if (!mac.events(kind).empty()) reached.insert(name);
+    for (const auto& [name, kind] : pathRecords)
+        if (!mac.log("reconcile-log.jsonl", kind).empty()) reached.insert(name);
+    return reached;
+}
+
 Misdraws drawMisdraws(Dice& dice, std::size_t displays, const std::vector<std::string>& bundles) {
     auto chance = [&](double p) { return dice.chance(p); };
     auto pick = [&](std::size_t n) { return dice.pick(n); };
@@ -121,8 +152,9 @@ Misdraws drawMisdraws(Dice& dice, std::size_t displays, const std::vector<std::s
 }
 
 // One randomized OS-27 Mac of one to three displays: applications launch and quit, others become active,
-// displays change, the person reveals and tucks. Returns the first broken invariant, if any.
-std::string soak(unsigned seed) {
+// displays change, the person reveals and tucks. Returns the first broken invariant, if any, and the paths
+// the engine took.
+SoakOutcome soak(std::uint64_t seed) {
     std::mt19937 random(seed);
     auto chance = [&](double p) { return std::uniform_real_distribution<>(0, 1)(random) < p; };
     auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
@@ -223,36 +255,42 @@ std::string soak(unsigned seed) {
     mac.loop.advance(rt::seconds(10));
     mac.loop.runUntilIdle();
 
-    const auto& engine = *mac.engine;
-    const auto& separators = engine.separatorController();
-    if (separators.mode() == Mode::tucked && engine.isRevealed()) return "tucked but revealed";
-    if (!separators.iconHidden() && !separators.iconIsOnScreen()) return "the icon is off screen";
-    if (mac.published.empty()) return "nothing was published";
-    zorvel::ItemDiscovery fresh(world.accessibilityService(), world.workspace(), world.processInfo());
-    std::set<MenuBarItemID> scanned;
-    for (const auto& item : fresh.scan()) scanned.insert(item.id());
-    if (idsOf(mac.published.back()) != scanned) return "the last list published is not what the bar shows";
-    for (const auto& bundle : bundles)
-        if (!engine.storedLayout().section(GoldenGateOnSim::idOf(bundle))) return bundle + " left the stored layout";
-    if (auto line = unparsedLogLine(mac.dataFolder()); !line.empty()) return "a log line does not parse: " + line;
-    if (engine.reconcileInFlight()) return "a run is still in flight";
-    if (world.input().commandKeyDown() || !world.input().associated() || world.input().cursorHidden())
-        return "the cursor or the Command key was not given back";
-    if (std::ranges::count(mac.launcher->launches(), std::filesystem::path("/usr/bin/killall"),
-                           &sim::ProcessLauncher::Launch::executable) > 1)
-        return "the agent was restarted twice within 900 s";
-    if ((publishedBlock == zorvel::HidingBlockedReason::iconMisseated()) != engine.hidingRefused())
-        return "iconMisseated is published while no tuck is refused, or not while one is";
-    const bool checkedClean = engine.lastVerdict() == "clean" || engine.lastVerdict() == "overflow";
-    if (separators.mode() == Mode::tucked && separators.chainsAreWhole() && checkedClean &&
-        drawnOnSomeDisplay(world, ownersLeftOfTheHiddenChain(world)))
-        return "a tuck checked " + engine.lastVerdict() + " leaves a hidden item drawn";
-    return "";
+    auto broken = [&]() -> std::string {
+        const auto& engine = *mac.engine;
+        const auto& separators = engine.separatorController();
+        if (separators.mode() == Mode::tucked && engine.isRevealed()) return "tucked but revealed";
+        if (!separators.iconHidden() && !separators.iconIsOnScreen()) return "the icon is off screen";
+        if (mac.published.empty()) return "nothing was published";
+        zorvel::ItemDiscovery fresh(world.accessibilityService(), world.workspace(), world.processInfo());
+        std::set<MenuBarItemID> scanned;
+        for (const auto& item : fresh.scan()) scanned.insert(item.id());
+        if (idsOf(mac.published.back()) != scanned) return "the last list published is not what the bar shows";
+        for (const auto& bundle : bundles)
+            if (!engine.storedLayout().section(GoldenGateOnSim::idOf(bundle))) return bundle + " left the stored layout";
+        if (auto line = unparsedLogLine(mac.dataFolder()); !line.empty()) return "a log line does not parse: " + line;
+        if (engine.reconcileInFlight()) return "a run is still in flight";
+        if (world.input().commandKeyDown() || !world.input().associated() || world.input().cursorHidden())
+            return "the cursor or the Command key was not given back";
+        if (std::ranges::count(mac.launcher->launches(), std::filesystem::path("/usr/bin/killall"),
+                               &sim::ProcessLauncher::Launch::executable) > 1)
+            return "the agent was restarted twice within 900 s";
+        if ((publishedBlock == zorvel::HidingBlockedReason::iconMisseated()) != engine.hidingRefused())
+            return "iconMisseated is published while no tuck is refused, or not while one is";
+        const bool checkedClean = engine.lastVerdict() == "clean" || engine.lastVerdict() == "overflow";
+        if (separators.mode() == Mode::tucked && separators.chainsAreWhole() && checkedClean &&
+            drawnOnSomeDisplay(world, ownersLeftOfTheHiddenChain(world)))
+            return "a tuck checked " + engine.lastVerdict() + " leaves a hidden item drawn";
+        return "";
+    };
+    return {broken(), reachedPaths(mac)};
 }
 
 class Soak : public ::testing::TestWithParam<int> {};
 
-TEST_P(Soak, InvariantsHoldOnEveryMac) { runSoakShard(GetParam(), seedsPerShard, soak); }
+TEST_P(Soak, InvariantsHoldOnEveryMac) {
+    const auto shard = static_cast<std::uint64_t>(GetParam());
+    testsupport::runSoakShard({shard * seedsPerShard, seedsPerShard}, shard == 0, pathNames(), soak);
+}
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::Range(0, 4));
 

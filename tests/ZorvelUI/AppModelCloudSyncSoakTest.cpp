@@ -1,4 +1,5 @@
 #include "Runtime/Random.hpp"
+#include "Support/SoakSeeds.hpp"
 #include "ZorvelCore/Rules/TriggerCondition.hpp"
 #include "ZorvelUI/Support/ModelFixture.hpp"
 
@@ -8,6 +9,12 @@ namespace {
 using testsupport::SimulatedModel;
 
 constexpr double runSeconds = 600;
+constexpr double cloudDelay = 3;
+
+const std::string relaunched = "a Mac quit and launched again";
+const std::string crossing = "edits on both Macs within the cloud's delay";
+const std::string whileAway = "an edit while the other Mac was quit";
+const std::vector<std::string> paths = {relaunched, crossing, whileAway};
 constexpr const char* items[] = {"com.example.weather", "com.example.vpn", "com.example.clip", "com.example.disk"};
 
 MenuBarItemID itemID(const char* bundleID) { return MenuBarItemID{bundleID, std::nullopt, std::nullopt, 0}; }
@@ -49,6 +56,7 @@ public:
 
     // What the newest change on either Mac left that Mac with.
     const std::optional<SyncedBundle>& newest() const { return newest_; }
+    const std::set<std::string>& reached() const { return reached_; }
     SyncedBundle setupOf(int mac) { return macs_[mac]->model().localSyncedBundle(rt::Date{}); }
     SimulatedModel& mac(int index) { return *macs_[index]; }
     rt::VirtualLoop& loop() { return loop_; }
@@ -67,6 +75,7 @@ private:
     void step() {
         const int mac = pick(2);
         if (!macs_[mac]) {
+            reached_.insert(relaunched);
             launch(mac).start();
             return;
         }
@@ -78,6 +87,9 @@ private:
         }
         auto& model = macs_[mac]->model();
         const SyncedBundle before = model.localSyncedBundle(rt::Date{});
+        if (!macs_[1 - mac]) reached_.insert(whileAway);
+        if (lastEdit_[1 - mac] && elapsed() - *lastEdit_[1 - mac] < cloudDelay) reached_.insert(crossing);
+        lastEdit_[mac] = elapsed();
         edit(model);
         loop_.runUntilIdle();
         SyncedBundle after = model.localSyncedBundle(rt::Date{});
@@ -105,27 +117,38 @@ private:
     rt::VirtualLoop loop_;
     rt::MonoTime start_ = loop_.now();
     testsupport::TemporaryFolder folder_;
-    std::shared_ptr<sim::Cloud> cloud_ = sim::Cloud::create(loop_, rt::seconds(3));
+    std::shared_ptr<sim::Cloud> cloud_ = sim::Cloud::create(loop_, rt::seconds(cloudDelay));
     std::unique_ptr<SimulatedModel> macs_[2];
     rt::Random random_;
     std::optional<SyncedBundle> newest_;
+    std::optional<double> lastEdit_[2];
+    std::set<std::string> reached_;
 };
 
-// One run per seed; a failing one is replayed alone with ctest -R 'AppModelCloudSyncSoak.*/<seed>$'.
-class AppModelCloudSyncSoak : public ::testing::TestWithParam<std::uint64_t> {};
-
-TEST_P(AppModelCloudSyncSoak, BothMacsEndWithTheNewestChangeAndComeToRest) {
-    SyncSoak soak(GetParam());
-    soak.run();
-    ASSERT_TRUE(soak.newest());
+// Whether both Macs ended with the newest change and then stopped handing changes back and forth; empty when so.
+std::string syncBroken(SyncSoak& soak) {
+    if (!soak.newest()) return "no change was ever made";
     for (int mac = 0; mac < 2; ++mac)
-        EXPECT_TRUE(soak.setupOf(mac).contentEquals(*soak.newest())) << "mac " << mac;
-
+        if (!soak.setupOf(mac).contentEquals(*soak.newest()))
+            return "mac " + std::to_string(mac) + " does not end with the newest change";
     testsupport::SignalCounter studio(soak.mac(0).model(), &AppModel::settingsChanged);
     testsupport::SignalCounter laptop(soak.mac(1).model(), &AppModel::settingsChanged);
     testsupport::SignalCounter laptopLayout(soak.mac(1).model(), &AppModel::layoutOrderChanged);
     soak.loop().advance(rt::seconds(120));
-    EXPECT_EQ(studio.count + laptop.count + laptopLayout.count, 0) << "the Macs still hand changes back and forth";
+    if (studio.count + laptop.count + laptopLayout.count != 0) return "the Macs still hand changes back and forth";
+    return "";
+}
+
+// One seed per test in CI, replayed alone with ctest -R 'AppModelCloudSyncSoak.*/<seed>$'; scripts/soak runs
+// ranges through the first one.
+class AppModelCloudSyncSoak : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(AppModelCloudSyncSoak, BothMacsEndWithTheNewestChangeAndComeToRest) {
+    testsupport::runSoakShard({GetParam(), 1}, GetParam() == 1, paths, [](std::uint64_t seed) {
+        SyncSoak soak(seed);
+        soak.run();
+        return testsupport::SoakOutcome{syncBroken(soak), soak.reached()};
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AppModelCloudSyncSoak, ::testing::Range<std::uint64_t>(1, 13),
