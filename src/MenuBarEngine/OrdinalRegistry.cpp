@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "Runtime/FalseWarnings.hpp"
+
 namespace zorvel {
 
 std::optional<std::string> OrdinalRegistry::read(Signal signal, const Sighting& sighting) {
@@ -14,7 +16,10 @@ std::optional<std::string> OrdinalRegistry::read(Signal signal, const Sighting& 
             if (sighting.title && !sighting.title->empty()) return sighting.title;
             return std::nullopt;
         case Signal::width:
+            // GCC 12 sees an overlap in "..." + std::string that cannot happen (a false -Wrestrict).
+            RT_GCC_FALSE_WARNING_OFF("-Wrestrict")
             if (sighting.width >= 1) return "w" + std::to_string(sighting.width);
+            RT_GCC_FALSE_WARNING_ON
             return std::nullopt;
     }
     return std::nullopt;

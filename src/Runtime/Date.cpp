@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Runtime/FalseWarnings.hpp"
+
 namespace rt {
 
 namespace {
@@ -101,9 +103,12 @@ std::string Date::iso8601() const {
     unsigned m, d;
     calendarFromDays(days, y, m, d);
     char buffer[40];
+    // GCC 12 cannot see that the hours, minutes and seconds have two digits (a false -Wformat-truncation).
+    RT_GCC_FALSE_WARNING_OFF("-Wformat-truncation")
     std::snprintf(buffer, sizeof buffer, "%04lld-%02u-%02uT%02lld:%02lld:%02lldZ", static_cast<long long>(y), m, d,
                   static_cast<long long>(secondsOfDay / 3600), static_cast<long long>(secondsOfDay / 60 % 60),
                   static_cast<long long>(secondsOfDay % 60));
+    RT_GCC_FALSE_WARNING_ON
     return buffer;
 }
 

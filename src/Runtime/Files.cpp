@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "Runtime/FalseWarnings.hpp"
 #include "Runtime/Utf8.hpp"
 
 namespace rt::files {
@@ -37,8 +38,11 @@ namespace {
 
 fs::path temporarySibling(const fs::path& path) {
     static std::atomic<unsigned> counter{0};
+    // GCC 12 sees an overlap in "..." + std::string that cannot happen (a false -Wrestrict).
+    RT_GCC_FALSE_WARNING_OFF("-Wrestrict")
     return path.parent_path() /
            ("." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    RT_GCC_FALSE_WARNING_ON
 }
 
 // Every byte from the descriptor's start; false on an error other than an interruption, with errno set.

@@ -1,12 +1,16 @@
 #include "Sim/ThisProcess.hpp"
 
+#include "Runtime/FalseWarnings.hpp"
 #include "Sim/World.hpp"
 
 namespace sim {
 
 std::string ThisProcessSpec::osVersionString() const {
     auto number = std::to_string(osVersion.majorVersion) + "." + std::to_string(osVersion.minorVersion);
+    // GCC 12 sees an overlap in "..." + std::string that cannot happen (a false -Wrestrict).
+    RT_GCC_FALSE_WARNING_OFF("-Wrestrict")
     if (osVersion.patchVersion != 0) number += "." + std::to_string(osVersion.patchVersion);
+    RT_GCC_FALSE_WARNING_ON
     return "Version " + number + " (Build " + osBuild + ")";
 }
 

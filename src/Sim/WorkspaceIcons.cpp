@@ -1,6 +1,7 @@
 #include "Sim/WorkspaceIcons.hpp"
 
 #include "Platform/PngCodec.hpp"
+#include "Runtime/FalseWarnings.hpp"
 #include "Runtime/Files.hpp"
 #include "Sim/Canvas.hpp"
 
@@ -56,7 +57,10 @@ platform::ImageRef WorkspaceIcons::imageAt(const std::filesystem::path& file) co
     // As the system's loader does: a file named "…@2x" holds two pixels a point.
     const std::string stem = file.stem().string();
     for (int scale : {2, 3}) {
+        // GCC 12 sees an overlap in "..." + std::string that cannot happen (a false -Wrestrict).
+        RT_GCC_FALSE_WARNING_OFF("-Wrestrict")
         if (!stem.ends_with("@" + std::to_string(scale) + "x")) continue;
+        RT_GCC_FALSE_WARNING_ON
         auto image = std::make_shared<platform::Image>(*decoded);
         image->scale = scale;
         return image;

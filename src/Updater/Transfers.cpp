@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Runtime/Completion.hpp"
+#include "Runtime/FalseWarnings.hpp"
 
 namespace updater {
 
@@ -34,6 +35,8 @@ public:
         body_.append(bytes);
         return true;
     }
+    // GCC 12 sees the empty HttpFailure of a DownloadFailure destroyed unset (a false -Wmaybe-uninitialized).
+    RT_GCC_FALSE_WARNING_OFF("-Wmaybe-uninitialized")
     void finished(std::optional<HttpFailure> failure) override {
         if (tooLarge_) {
             done_.complete(std::unexpected(FetchFailure{true, {HttpFailure::Kind::interrupted, "too large"}}));
@@ -104,6 +107,7 @@ public:
             done_.complete(written_);
         }
     }
+    RT_GCC_FALSE_WARNING_ON
 
 private:
     std::unique_ptr<std::FILE, FileCloser> file_;
@@ -130,6 +134,8 @@ rt::Task<std::expected<std::string, FetchFailure>> fetchDocument(std::shared_ptr
     co_return std::move(*result);
 }
 
+// GCC 12 sees the empty HttpFailure of a DownloadFailure destroyed unset (a false -Wmaybe-uninitialized).
+RT_GCC_FALSE_WARNING_OFF("-Wmaybe-uninitialized")
 rt::Task<std::expected<std::uint64_t, DownloadFailure>> downloadToFile(std::shared_ptr<HttpClient> http,
                                                                        std::string url, std::filesystem::path file,
                                                                        std::optional<std::uint64_t> announced,
@@ -148,5 +154,6 @@ rt::Task<std::expected<std::uint64_t, DownloadFailure>> downloadToFile(std::shar
     guard.transfer.reset();
     co_return std::move(*result);
 }
+RT_GCC_FALSE_WARNING_ON
 
 }  // namespace updater

@@ -2,6 +2,7 @@
 #include <mutex>
 
 #include "Runtime/Background.hpp"
+#include "Runtime/FalseWarnings.hpp"
 #include "Runtime/HeldWeakly.hpp"
 #include "Runtime/SpawnFor.hpp"
 #include "Updater/Transfers.hpp"
@@ -76,7 +77,10 @@ private:
 
 fs::path Updater::stagingFolder() const {
     auto bundle = config_.bundle->bundlePath();
+    // GCC 12 sees an overlap in "..." + std::string that cannot happen (a false -Wrestrict).
+    RT_GCC_FALSE_WARNING_OFF("-Wrestrict")
     return bundle.parent_path() / ("." + bundle.filename().string() + "-update");
+    RT_GCC_FALSE_WARNING_ON
 }
 
 void Updater::removeStaging(const fs::path& folder) const {

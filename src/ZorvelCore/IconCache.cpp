@@ -5,6 +5,7 @@
 
 #include "Platform/ImageDrawing.hpp"
 #include "Platform/PngCodec.hpp"
+#include "Runtime/FalseWarnings.hpp"
 #include "Runtime/Files.hpp"
 #include "Runtime/Json.hpp"
 
@@ -97,7 +98,10 @@ bool IconCache::isGeneric(const platform::ImageRef& image) {
         for (const auto& placeholder : placeholders)
             if (placeholder)
                 if (auto drawn = platform::drawnScaled(*placeholder, normalizedSide, normalizedSide))
+                    // GCC 12 sees a compare of two vectors read past their end, which cannot happen (a false -Wstringop-overread).
+                    RT_GCC_FALSE_WARNING_OFF("-Wstringop-overread")
                     genericPlaceholders_->insert(drawn->rgba);
+                    RT_GCC_FALSE_WARNING_ON
     }
     auto drawn = platform::drawnScaled(*image, normalizedSide, normalizedSide);
     const bool generic = drawn && genericPlaceholders_->contains(drawn->rgba);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "Runtime/FalseWarnings.hpp"
 #include "Runtime/Files.hpp"
 #include "ZorvelCore/JsonCoding.hpp"
 
@@ -49,7 +50,10 @@ std::string encodeFile(const rt::json::Value& json) {
 fs::path asideName(const fs::path& url, rt::WallTime now, int attempt) {
     const auto seconds = std::chrono::floor<std::chrono::seconds>(now).time_since_epoch().count();
     std::string name = url.filename().string() + ".unreadable-" + std::to_string(seconds);
+    // GCC 12 sees an overlap in "..." + std::string that cannot happen (a false -Wrestrict).
+    RT_GCC_FALSE_WARNING_OFF("-Wrestrict")
     if (attempt > 1) name += "-" + std::to_string(attempt);
+    RT_GCC_FALSE_WARNING_ON
     return url.parent_path() / name;
 }
 

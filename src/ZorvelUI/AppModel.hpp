@@ -20,6 +20,7 @@
 #include "Platform/UnexpectedError.hpp"
 #include "Platform/UserDefaults.hpp"
 #include "Runtime/Date.hpp"
+#include "Runtime/FalseWarnings.hpp"
 #include "Runtime/MainLoop.hpp"
 #include "Runtime/Spawn.hpp"
 #include "Runtime/SpawnFor.hpp"
@@ -253,8 +254,11 @@ public:
     // The bundle's short version and build number, "0" when the bundle has none.
     std::string version() const;
     std::string build() const;
+    // GCC 12 sees an overlap in "..." + std::string that cannot happen (a false -Wrestrict).
+    RT_GCC_FALSE_WARNING_OFF("-Wrestrict")
     // "v1.4 · build 87", as the Settings rail and the About pane show it.
     std::string versionLine() const { return "v" + version() + " \u00B7 build " + build(); }
+    RT_GCC_FALSE_WARNING_ON
     // The name and place in System Settings of the Accessibility permission on this system.
     std::string accessibilityPaneName() const;
     std::string accessibilityPanePath() const;

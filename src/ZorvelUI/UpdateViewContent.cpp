@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "Runtime/FalseWarnings.hpp"
 #include "ZorvelCore/ByteCount.hpp"
 #include "ZorvelCore/WebAddress.hpp"
 
@@ -146,7 +147,10 @@ void describeFooter(const UpdateSession& session, UpdateViewContent& view) {
 
 std::string versionTag(std::string_view version) {
     if (version.starts_with('v')) return std::string(version);
+    // GCC 12 sees an overlap in "..." + std::string that cannot happen (a false -Wrestrict).
+    RT_GCC_FALSE_WARNING_OFF("-Wrestrict")
     return "v" + std::string(version);
+    RT_GCC_FALSE_WARNING_ON
 }
 
 UpdateViewContent describeUpdateView(const UpdateSession& session, const UpdateViewSettings& settings) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Runtime/FalseWarnings.hpp"
 #include "Runtime/Json.hpp"
 #include "Runtime/Utf8.hpp"
 
@@ -97,8 +98,11 @@ std::string body(std::string_view text, std::string_view appName, std::string_vi
         std::size_t count = codePoints(kept);
         std::size_t over = encoded.size() - bodyAim;
         std::size_t dropped = std::min(std::max(count / 10, over), count);
+        // GCC 12 sees an overlap in "..." + std::string that cannot happen (a false -Wrestrict).
+        RT_GCC_FALSE_WARNING_OFF("-Wrestrict")
         std::string next = "[" + std::string(ellipsis) + " " + std::to_string(dropped) +
                            " earlier characters trimmed to fit " + std::string(ellipsis) + "]\n";
+        RT_GCC_FALSE_WARNING_ON
         next += dropFront(kept, dropped);
         kept = codePoints(next) > shortestKeptDiagnostics ? std::move(next) : std::string();
     }

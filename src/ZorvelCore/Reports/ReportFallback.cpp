@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "Runtime/FalseWarnings.hpp"
 #include "Runtime/Files.hpp"
 #include "Runtime/Uuid.hpp"
 
@@ -42,7 +43,10 @@ bool writeWhole(const std::filesystem::path& file, std::string_view text) {
 std::string fallbackFileName(std::string_view appName, rt::Date at, const LocalCalendar& calendar, int number) {
     LocalCalendar posix{.locale = "en_US_POSIX", .timeZone = calendar.timeZone};
     std::string name = std::string(appName) + "-report-" + posix.formatPattern(at, "yyyy-MM-dd-HHmm");
+    // GCC 12 sees an overlap in "..." + std::string that cannot happen (a false -Wrestrict).
+    RT_GCC_FALSE_WARNING_OFF("-Wrestrict")
     if (number > 1) name += "-" + std::to_string(number);
+    RT_GCC_FALSE_WARNING_ON
     return name + ".txt";
 }
 
@@ -50,7 +54,10 @@ std::optional<std::filesystem::path> saveFallback(const std::optional<std::files
                                                   std::string_view text, std::string_view appName, rt::Date at,
                                                   const LocalCalendar& calendar) {
     if (!desktop) return std::nullopt;
+    // GCC 12 sees an overlap in "..." + std::string that cannot happen (a false -Wrestrict).
+    RT_GCC_FALSE_WARNING_OFF("-Wrestrict")
     auto temporary = *desktop / ("." + rt::Uuid::random().string() + ".tmp");
+    RT_GCC_FALSE_WARNING_ON
     if (!writeWhole(temporary, text)) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);

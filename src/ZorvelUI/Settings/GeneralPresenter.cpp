@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Runtime/FalseWarnings.hpp"
 #include "ZorvelCore/CloudSync.hpp"
 #include "ZorvelUI/Settings/QtValues.hpp"
 
@@ -26,7 +27,10 @@ QString GeneralPresenter::dockNote() const {
 
 QString GeneralPresenter::hideIconNote() const {
     if (!settings().hideZorvelIcon) return {};
+    // GCC 12 sees an overlap in "..." + std::string that cannot happen (a false -Wrestrict).
+    RT_GCC_FALSE_WARNING_OFF("-Wrestrict")
     return text("{" + model_->revealShortcutDisplay() + "} still works. Open Zorvel again for Settings.");
+    RT_GCC_FALSE_WARNING_ON
 }
 
 QString GeneralPresenter::windowTheme() const { return text(rawValue(settings().windowTheme)); }

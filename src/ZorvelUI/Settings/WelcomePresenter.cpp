@@ -1,5 +1,6 @@
 #include "ZorvelUI/Settings/WelcomePresenter.hpp"
 
+#include "Runtime/FalseWarnings.hpp"
 #include "Runtime/Sleep.hpp"
 #include "Runtime/SpawnFor.hpp"
 #include "ZorvelUI/Settings/QtValues.hpp"
@@ -54,8 +55,11 @@ QVariantList WelcomePresenter::readyLines() const {
             line("filemenu.and.selection", capitalised(second) + " Zorvel's icon for its menu and Settings"),
             line("rectangle.topthird.inset.filled",
                  "Sort icons into Shown, Hidden, and Always Hidden in Menu Bar Layout"),
+            // GCC 12 sees an overlap in "..." + std::string that cannot happen (a false -Wrestrict).
+            RT_GCC_FALSE_WARNING_OFF("-Wrestrict")
             line("keyboard", text("{" + model_->revealShortcutDisplay() + "} reveals everything, from any app")),
             line("magnifyingglass", text("{" + model_->searchShortcutDisplay() + "} finds a menu bar item by name"))};
+            RT_GCC_FALSE_WARNING_ON
 }
 
 void WelcomePresenter::choose(int page) {
