@@ -20,11 +20,12 @@
 #include "SimDesktop/DesktopWindow.hpp"
 #include "SimDesktop/FirstFrame.hpp"
 #include "SimDesktop/FirstFrameReport.hpp"
+#include "SimDesktop/FirstOpenReport.hpp"
 #include "SimDesktop/HeadlessSession.hpp"
 #include "SimDesktop/OsVersionOption.hpp"
 #include "SimDesktop/QuietPlatformNoise.hpp"
+#include "SimDesktop/RuntimeFolder.hpp"
 #include "SimDesktop/QuitOnSignals.hpp"
-#include "SimDesktop/StatusMenuReport.hpp"
 #include "Zorvel/QtMainLoop.hpp"
 
 namespace {
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
         if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
     }
     simdesktop::quietPlatformNoise();
+    simdesktop::provideRuntimeFolder();
     QApplication application(argc, argv);
     application.setApplicationName("Zorvel");
     application.setQuitOnLastWindowClosed(!options->headless);
@@ -140,7 +142,7 @@ int main(int argc, char** argv) {
         simdesktop::FirstFrame::then(window.windowHandle(), [&] {
             simdesktop::FirstFrameReport::write();
             window.refresh();
-            simdesktop::StatusMenuReport::scheduleAfterLaunch(app);
+            simdesktop::FirstOpenReport::scheduleAfterLaunch(app);
             if (!options->headless) return;
             session.replace(rt::spawn(loop, [](simdesktop::DesktopApp* app, std::optional<double> playFor) -> rt::Task<void> {
                 co_await simdesktop::HeadlessSession::run(

@@ -71,11 +71,12 @@ std::optional<StartUp> measureStartUp(const Program& program, const fs::path& sc
     return std::nullopt;
 }
 
-std::optional<double> measureFirstMenuOpen(const Program& program, const fs::path& scratch) {
-    const auto file = scratch / (program.name + "-menu-open");
+std::optional<double> measureFirstOpen(const Program& program, const std::string& reportVariable,
+                                       const fs::path& scratch) {
+    const auto file = scratch / (program.name + "-first-open");
     fs::remove(file);
     auto reporting = program;
-    reporting.environment["ZORVEL_STATUS_MENU_FILE"] = file.string();
+    reporting.environment[reportVariable] = file.string();
     Child child(reporting.command, reporting.environment);
     while (Clock::now() - child.started() < startLimit && child.running()) {
         std::ifstream in(file);

@@ -29,9 +29,11 @@ struct StartUp {
 // None when the program ended or never went quiet.
 std::optional<StartUp> measureStartUp(const Program& program, const std::filesystem::path& scratch);
 
-// The status menu's first opening, a second after a start: from the click on Zorvel's icon to the menu's first
-// drawn frame, as the program reports it in the file named by ZORVEL_STATUS_MENU_FILE. None when it reports none.
-std::optional<double> measureFirstMenuOpen(const Program& program, const std::filesystem::path& scratch);
+// A window's first opening, a second after a start: from the request (a click on Zorvel's icon for the status
+// menu) to the window's first drawn frame, as the program reports it in the file that the environment variable
+// `reportVariable` names (ZORVEL_STATUS_MENU_FILE, ZORVEL_SETTINGS_OPEN_FILE). None when it reports none.
+std::optional<double> measureFirstOpen(const Program& program, const std::string& reportVariable,
+                                       const std::filesystem::path& scratch);
 
 // A long run: resident memory once `settle` has passed since the start, then CPU time and wake-ups over the
 // `idle` that follows.

@@ -31,7 +31,8 @@ constexpr const char* usage = R"(usage: zorvel-probe [--program PATH] [--starts 
 Starts the Zorvel desktop program and a bare Qt Quick window, each on the offscreen platform with Qt Quick drawn
 in software, and prints one table beside each other:
   first drawn frame, start to idle, CPU until idle   medians of N starts each (default 9), the two in turn
-  the status menu's first opening, a second after a start (Zorvel only)   median of N starts
+  the first opening of the status menu and of Settings, a second after a start (Zorvel only)   medians of
+      N starts each
   RSS after SECONDS of settling (default 10), then CPU and wake-ups over SECONDS of idle (default 60)
 A process is idle once it uses less than 1 % of a CPU over half a second. Zorvel runs on a home of its own that
 starts before the measured ones have set up, with onboarding done and the bar's items recorded (about a minute),
@@ -160,10 +161,11 @@ std::vector<std::optional<StartUpMedians>> startUps(const std::vector<Program>& 
     return medians;
 }
 
-std::optional<double> firstMenuOpens(const Program& program, int starts, const fs::path& scratch) {
+std::optional<double> firstOpens(const Program& program, const std::string& reportVariable, int starts,
+                                 const fs::path& scratch) {
     std::vector<double> opens;
     for (int i = 0; i < starts; ++i) {
-        auto open = measureFirstMenuOpen(program, scratch);
+        auto open = measureFirstOpen(program, reportVariable, scratch);
         if (!open) return std::nullopt;
         opens.push_back(*open);
     }
@@ -235,7 +237,8 @@ int main(int argc, char** argv) {
         const auto starts = startUps({zorvel, bare}, options->starts, scratch);
         const auto& zorvelStart = starts[0];
         const auto& bareStart = starts[1];
-        auto menuOpen = firstMenuOpens(zorvel, options->starts, scratch);
+        auto menuOpen = firstOpens(zorvel, "ZORVEL_STATUS_MENU_FILE", options->starts, scratch);
+        auto settingsOpen = firstOpens(zorvel, "ZORVEL_SETTINGS_OPEN_FILE", options->starts, scratch);
         auto idle = measureIdle({zorvel, bare}, std::chrono::seconds(options->settleSeconds),
                                 std::chrono::seconds(options->idleSeconds));
         if (!zorvelStart || !bareStart) throw std::runtime_error("a program ended before it went idle");
@@ -258,6 +261,7 @@ int main(int argc, char** argv) {
              "at most 2 x the bare window"},
             {"CPU until idle", zorvelStart->cpuUntilIdleMs, bareStart->cpuUntilIdleMs, "ms", "%.0f", {}, {}, ""},
             {"first status-menu open", menuOpen, {}, "ms", "%.0f", {}, {}, "click to drawn, 1 s after start", false},
+            {"first Settings open", settingsOpen, {}, "ms", "%.0f", {}, {}, "request to drawn, 1 s after start", false},
             {"RSS after " + std::to_string(options->settleSeconds) + " s", idleValue(0, &IdleRun::rssMegabytes),
              idleValue(1, &IdleRun::rssMegabytes), "MB", "%.1f", 1.4, {}, "at most 1.4 x the bare window"},
             {"CPU over " + idleFor, idleValue(0, &IdleRun::cpuSeconds), idleValue(1, &IdleRun::cpuSeconds), "s",
