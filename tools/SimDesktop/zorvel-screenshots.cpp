@@ -34,6 +34,7 @@
 #include "SimDesktop/DesktopWindow.hpp"
 #include "SimDesktop/OsVersionOption.hpp"
 #include "SimDesktop/QuietPlatformNoise.hpp"
+#include "SimDesktop/RuntimeFolder.hpp"
 
 namespace {
 
@@ -134,6 +135,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     simdesktop::quietPlatformNoise();
+    simdesktop::provideRuntimeFolder();
     QApplication application(argc, argv);
 
     auto home = std::filesystem::temp_directory_path() / ("zorvel-screenshots-" + std::to_string(::getpid()));
