@@ -63,8 +63,10 @@ void openSettings(DesktopApp& app) {
 }  // namespace
 
 void FirstOpenReport::scheduleAfterLaunch(DesktopApp& app) {
-    if (!qEnvironmentVariableIsEmpty(statusMenuVariable)) QTimer::singleShot(delayMilliseconds, [&app] { clickIcon(app); });
-    if (!qEnvironmentVariableIsEmpty(settingsVariable)) QTimer::singleShot(delayMilliseconds, [&app] { openSettings(app); });
+    if (!qEnvironmentVariableIsEmpty(statusMenuVariable))
+        QTimer::singleShot(delayMilliseconds, [&app] { clickIcon(app); });
+    if (!qEnvironmentVariableIsEmpty(settingsVariable))
+        QTimer::singleShot(delayMilliseconds, [&app] { openSettings(app); });
 }
 
 }  // namespace simdesktop

@@ -1,11 +1,10 @@
 #include "SimDesktop/RuntimeFolder.hpp"
 
+#include <cstdlib>
 #include <string>
 
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <QtGlobal>
 
 namespace simdesktop {
 
@@ -23,7 +22,7 @@ bool isPrivate(const std::filesystem::path& folder) {
 }  // namespace
 
 std::filesystem::path provideRuntimeFolder(const std::filesystem::path& temporary) {
-    if (!qEnvironmentVariableIsEmpty(variable)) return qEnvironmentVariable(variable).toStdString();
+    if (const char* given = std::getenv(variable); given && *given) return given;
     auto folder = temporary / ("zorvel-runtime-" + std::to_string(::geteuid()));
     ::mkdir(folder.c_str(), 0700);
     if (!isPrivate(folder)) {
@@ -32,7 +31,7 @@ std::filesystem::path provideRuntimeFolder(const std::filesystem::path& temporar
         if (!::mkdtemp(pattern.data())) return {};
         folder = pattern;
     }
-    qputenv(variable, QByteArray::fromStdString(folder.string()));
+    ::setenv(variable, folder.c_str(), 1);
     return folder;
 }
 

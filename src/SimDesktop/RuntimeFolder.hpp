@@ -8,6 +8,7 @@ namespace simdesktop {
 // container or a bare ssh session. When it is not set, this sets it to a folder of the user's own under
 // `temporary`, readable by nobody else: "zorvel-runtime-<uid>", or a fresh one when that name is taken by a
 // folder that is not private. Returns the folder in force.
-std::filesystem::path provideRuntimeFolder(const std::filesystem::path& temporary = std::filesystem::temp_directory_path());
+std::filesystem::path provideRuntimeFolder(
+    const std::filesystem::path& temporary = std::filesystem::temp_directory_path());
 
 }  // namespace simdesktop

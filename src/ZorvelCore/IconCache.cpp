@@ -5,7 +5,6 @@
 
 #include "Platform/ImageDrawing.hpp"
 #include "Platform/PngCodec.hpp"
-#include "Runtime/FalseWarnings.hpp"
 #include "Runtime/Files.hpp"
 #include "Runtime/Json.hpp"
 
@@ -98,13 +97,10 @@ bool IconCache::isGeneric(const platform::ImageRef& image) {
         for (const auto& placeholder : placeholders)
             if (placeholder)
                 if (auto drawn = platform::drawnScaled(*placeholder, normalizedSide, normalizedSide))
-                    // GCC 12 sees a compare of two vectors read past their end, which cannot happen (a false -Wstringop-overread).
-                    RT_GCC_FALSE_WARNING_OFF("-Wstringop-overread")
-                    genericPlaceholders_->insert(drawn->rgba);
-                    RT_GCC_FALSE_WARNING_ON
+                    genericPlaceholders_->push_back(std::move(drawn->rgba));
     }
     auto drawn = platform::drawnScaled(*image, normalizedSide, normalizedSide);
-    const bool generic = drawn && genericPlaceholders_->contains(drawn->rgba);
+    const bool generic = drawn && std::ranges::find(*genericPlaceholders_, drawn->rgba) != genericPlaceholders_->end();
     // Verdicts on images that are gone are dropped now and then, so the map stays the size of what is in use.
     if (verdicts_.size() >= 2 * verdictsAfterSweep_ + 64) {
         std::erase_if(verdicts_, [](const auto& entry) { return entry.second.image.expired(); });

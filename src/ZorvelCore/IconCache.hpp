@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -70,8 +69,9 @@ private:
     // By bundle identifier, the fingerprint of the picture its icon file was drawn from.
     std::optional<std::map<std::string, std::string>> sources_;
     std::map<std::string, platform::ImageRef> memory_;
-    // The placeholders redrawn into 32 x 32 pixels: two icons are the same when these pixels are.
-    std::optional<std::set<std::vector<std::uint8_t>>> genericPlaceholders_;
+    // The placeholders redrawn into 32 x 32 pixels: two icons are the same when these pixels are. A list, which
+    // compares them for equality only: ordering them trips GCC 12 (a false -Wstringop-overread).
+    std::optional<std::vector<std::vector<std::uint8_t>>> genericPlaceholders_;
     std::map<const platform::Image*, Verdict> verdicts_;
     std::size_t verdictsAfterSweep_ = 0;
     std::map<platform::FileIdentity, platform::ImageRef> glyphs_;

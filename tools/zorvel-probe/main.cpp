@@ -261,7 +261,7 @@ int main(int argc, char** argv) {
              "at most 2 x the bare window"},
             {"CPU until idle", zorvelStart->cpuUntilIdleMs, bareStart->cpuUntilIdleMs, "ms", "%.0f", {}, {}, ""},
             {"first status-menu open", menuOpen, {}, "ms", "%.0f", {}, {}, "click to drawn, 1 s after start", false},
-            {"first Settings open", settingsOpen, {}, "ms", "%.0f", {}, {}, "request to drawn, 1 s after start", false},
+            {"first Settings open", settingsOpen, {}, "ms", "%.0f", {}, {}, "opened to drawn, 1 s after start", false},
             {"RSS after " + std::to_string(options->settleSeconds) + " s", idleValue(0, &IdleRun::rssMegabytes),
              idleValue(1, &IdleRun::rssMegabytes), "MB", "%.1f", 1.4, {}, "at most 1.4 x the bare window"},
             {"CPU over " + idleFor, idleValue(0, &IdleRun::cpuSeconds), idleValue(1, &IdleRun::cpuSeconds), "s",

@@ -50,16 +50,16 @@ QVariantList WelcomePresenter::readyLines() const {
     const QString first = opensMenu ? "right-click" : "click";
     const QString second = opensMenu ? "click" : "right-click";
     auto line = [](const char* symbol, const QString& words) { return QVariantMap{{"symbol", symbol}, {"text", words}}; };
+    // GCC 12 sees an overlap in "..." + std::string that cannot happen (a false -Wrestrict).
+    RT_GCC_FALSE_WARNING_OFF("-Wrestrict")
     return {line("cursorarrow.click", capitalised(first) + " Zorvel's icon to reveal or hide your hidden items"),
             line("option", "Hold {option} as well to include Always Hidden"),
             line("filemenu.and.selection", capitalised(second) + " Zorvel's icon for its menu and Settings"),
             line("rectangle.topthird.inset.filled",
                  "Sort icons into Shown, Hidden, and Always Hidden in Menu Bar Layout"),
-            // GCC 12 sees an overlap in "..." + std::string that cannot happen (a false -Wrestrict).
-            RT_GCC_FALSE_WARNING_OFF("-Wrestrict")
             line("keyboard", text("{" + model_->revealShortcutDisplay() + "} reveals everything, from any app")),
             line("magnifyingglass", text("{" + model_->searchShortcutDisplay() + "} finds a menu bar item by name"))};
-            RT_GCC_FALSE_WARNING_ON
+    RT_GCC_FALSE_WARNING_ON
 }
 
 void WelcomePresenter::choose(int page) {
