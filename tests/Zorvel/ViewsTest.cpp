@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -20,6 +22,7 @@
 #include "Support/TemporaryFolder.hpp"
 #include "ZorvelUI/Design/Palette.hpp"
 #include "ZorvelUI/Design/SymbolTable.hpp"
+#include "ZorvelUI/Design/Typography.hpp"
 
 namespace {
 
@@ -114,6 +117,23 @@ TEST(DesignSystem, TheQmlPaletteIsTheCppPaletteInBothAppearances) {
                                       Q_ARG(QVariant, QString::fromStdString(property)));
             EXPECT_EQ(byProperty.value<QColor>(), expected);
         }
+    }
+}
+
+// Version texts and names set in the serif ("v1.1", "1Password") read as figures only with lining ones: a
+// "1" that stands as tall as a capital, not one the height of a small "i".
+TEST(DesignSystem, TheSerifIsInstalledAndDrawsLiningFigures) {
+    testsupport::qtApp();
+    const auto family = QString::fromUtf8(design::typography::serif.data(),
+                                          static_cast<qsizetype>(design::typography::serif.size()));
+    QFont serif(family, 28);
+    serif.setWeight(QFont::DemiBold);
+    ASSERT_EQ(QFontInfo(serif).family(), family) << "the serif is not installed (scripts/setup installs it)";
+    const QFontMetricsF metrics(serif);
+    const double capital = metrics.tightBoundingRect("H").height();
+    for (const char* figure : {"0", "1", "2"}) {
+        SCOPED_TRACE(figure);
+        EXPECT_GT(metrics.tightBoundingRect(figure).height(), 0.9 * capital);
     }
 }
 

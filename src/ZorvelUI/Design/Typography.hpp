@@ -10,8 +10,9 @@ namespace typography {
 
 inline constexpr std::string_view sans = "Inter";
 inline constexpr std::string_view mono = "JetBrains Mono";
-// Display titles (a welcome page's headline, a guide card's pane name): a warm book serif with a true semibold.
-inline constexpr std::string_view serif = "Vollkorn";
+// Display titles (a welcome page's headline, a guide card's pane name): a warm book serif with a true semibold
+// and lining figures, so versions and names with digits ("v1.1", "1Password") read as they are written.
+inline constexpr std::string_view serif = "Linux Libertine O";
 // The open line-icon set the system's symbol names are drawn from.
 inline constexpr std::string_view symbols = "Material Design Icons";
 
