@@ -8,7 +8,7 @@ namespace sim {
 using Status = platform::FocusAuthorizationStatus;
 
 Focus::Focus(rt::MainLoop& loop, std::shared_ptr<DistributedNotificationCenter> notifications)
-    : loop_(loop), notifications_(std::move(notifications)) {}
+    : loop_(loop), notifications_(std::move(notifications)), authorizationChanged_(loop) {}
 
 Status Focus::authorizationStatus() const {
     std::lock_guard lock(mutex_);
@@ -31,11 +31,14 @@ void Focus::requestAuthorization(std::function<void(Status)> completion) {
     // The person answers the prompt on the main loop's time; the app hears of it off the main thread.
     rt::scheduleFor(loop_, promptDelay_, weak_from_this(), [completion, answer = promptAnswer_](Focus& self) {
         Status status;
+        bool answered;
         {
             std::lock_guard lock(self.mutex_);
-            if (self.status_ == Status::notDetermined) self.status_ = answer;
+            answered = self.status_ == Status::notDetermined;
+            if (answered) self.status_ = answer;
             status = self.status_;
         }
+        if (answered) self.authorizationChanged_.post();
         deliverOffMainThread(self.loop_, [completion, status] { completion(status); });
     });
 }
@@ -57,8 +60,11 @@ void Focus::setPostsDoNotDisturbNotification(bool posts) {
 }
 
 void Focus::setAuthorizationStatus(Status status) {
-    std::lock_guard lock(mutex_);
-    status_ = status;
+    {
+        std::lock_guard lock(mutex_);
+        status_ = status;
+    }
+    authorizationChanged_.post();
 }
 
 void Focus::setPromptAnswer(Status answer, rt::Duration delay) {

@@ -4,8 +4,10 @@
 #include <mutex>
 
 #include "Platform/FocusStatusCenter.hpp"
+#include "Platform/Subscription.hpp"
 #include "Runtime/MainLoop.hpp"
 #include "Sim/DistributedNotificationCenter.hpp"
+#include "Sim/Notifier.hpp"
 
 namespace sim {
 
@@ -30,6 +32,10 @@ public:
     void setPromptAnswer(platform::FocusAuthorizationStatus answer,
                          rt::Duration delay = rt::Duration::zero());
     int requestCount() const;
+    // Told on the loop of every change of the permission.
+    platform::Subscription onAuthorizationChanged(std::function<void()> callback) {
+        return authorizationChanged_.subscribe(std::move(callback));
+    }
 
 private:
     rt::MainLoop& loop_;
@@ -41,6 +47,7 @@ private:
     bool focused_ = false;
     bool postsNotification_ = true;
     int requests_ = 0;
+    Notifier<> authorizationChanged_;
 };
 
 }  // namespace sim

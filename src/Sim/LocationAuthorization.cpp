@@ -40,6 +40,7 @@ void LocationAuthorization::change(Status status) {
         std::lock_guard lock(mutex_);
         status_ = status;
     }
+    changed_.post();
     deliverOffMainThread(loop_, rt::callbackFor(weak_from_this(), [](LocationAuthorization& self) {
         std::shared_ptr<platform::LocationManagerDelegate> delegate;
         {

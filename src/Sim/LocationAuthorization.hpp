@@ -4,7 +4,9 @@
 #include <mutex>
 
 #include "Platform/LocationManager.hpp"
+#include "Platform/Subscription.hpp"
 #include "Runtime/MainLoop.hpp"
+#include "Sim/Notifier.hpp"
 
 namespace sim {
 
@@ -13,7 +15,7 @@ namespace sim {
 class LocationAuthorization final : public platform::LocationManager,
                                     public std::enable_shared_from_this<LocationAuthorization> {
 public:
-    explicit LocationAuthorization(rt::MainLoop& loop) : loop_(loop) {}
+    explicit LocationAuthorization(rt::MainLoop& loop) : loop_(loop), changed_(loop) {}
 
     platform::LocationAuthorizationStatus authorizationStatus() const override;
     void requestAlwaysAuthorization() override;
@@ -26,6 +28,10 @@ public:
     void setPromptAnswer(platform::LocationAuthorizationStatus answer,
                          rt::Duration delay = rt::Duration::zero());
     int requestCount() const;
+    // Told on the loop of every change of the permission.
+    platform::Subscription onChanged(std::function<void()> callback) {
+        return changed_.subscribe(std::move(callback));
+    }
 
 private:
     void change(platform::LocationAuthorizationStatus status);
@@ -38,6 +44,7 @@ private:
     rt::Duration promptDelay_{};
     std::weak_ptr<platform::LocationManagerDelegate> delegate_;
     int requests_ = 0;
+    Notifier<> changed_;
 };
 
 }  // namespace sim

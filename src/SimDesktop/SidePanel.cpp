@@ -31,6 +31,24 @@ namespace {
 constexpr int keyRole = Qt::UserRole;
 const char* const networks[] = {"Home", "Office", "Caf\u00e9 Nord"};
 
+// A log line breaks after the punctuation of links and paths, which have no spaces to break at: a long one
+// wraps instead of widening the panel.
+QString breakable(const QString& text) {
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    for (const QChar c : text) {
+        out += c;
+        if (QStringView(u":/?&=._").contains(c)) out += QChar(0x200B);
+    }
+    return out;
+}
+
+// The Accessibility permission as the Mac's System Settings names it.
+QString trustLabel(const platform::OperatingSystemVersion& os) {
+    return os.majorVersion >= 27 ? "Zorvel is allowed Device Control and Data Access"
+                                 : "Zorvel is trusted for Accessibility";
+}
+
 sim::DisplaySpec studioDisplay(double primaryHeight) {
     sim::DisplaySpec display;
     display.id = SidePanel::secondDisplay;
@@ -133,7 +151,7 @@ void SidePanel::note(const QString& line) {
     constexpr int kept = 4;
     log_ << line;
     while (log_.size() > kept) log_.removeFirst();
-    logLabel_->setText(log_.join("\n"));
+    logLabel_->setText(breakable(log_.join("\n")));
     logLabel_->show();
 }
 
@@ -178,7 +196,7 @@ void SidePanel::buildApplications(QVBoxLayout* column) {
 
 void SidePanel::buildSystem(QVBoxLayout* column) {
     auto* layout = card(column, "Access and power");
-    trusted_ = new QCheckBox("Zorvel is trusted for Accessibility", this);
+    trusted_ = new QCheckBox(trustLabel(mac_->world->processInfo()->operatingSystemVersion()), this);
     trusted_->setObjectName("trusted");
     connect(trusted_, &QCheckBox::toggled, this, [this](bool on) {
         auto guard = mac_->world->lock();
@@ -257,19 +275,20 @@ void SidePanel::buildPermissions(QVBoxLayout* column) {
         for (const char* entry : entries) box->addItem(entry);
         connect(box, &QComboBox::currentIndexChanged, this, std::move(chosen));
         layout->addWidget(box);
+        return box;
     };
     using Location = platform::LocationAuthorizationStatus;
     using Focus = platform::FocusAuthorizationStatus;
-    choice("location", "Location", {"Not asked yet", "Restricted", "Denied", "Allowed"}, [this, comeBack](int index) {
+    location_ = choice("location", "Location", {"Not asked yet", "Restricted", "Denied", "Allowed"}, [this, comeBack](int index) {
         mac_->location->changeInSystemSettings(static_cast<Location>(index));
         comeBack();
     });
-    choice("focusStatus", "Focus status", {"Not asked yet", "Restricted", "Denied", "Allowed"},
+    focusStatus_ = choice("focusStatus", "Focus status", {"Not asked yet", "Restricted", "Denied", "Allowed"},
            [this, comeBack](int index) {
                mac_->focus->setAuthorizationStatus(static_cast<Focus>(index));
                comeBack();
            });
-    choice("notifications", "Notifications",
+    notifications_ = choice("notifications", "Notifications",
            {"Not asked yet", "Denied", "Allowed, banners", "Allowed, style None"}, [this, comeBack](int index) {
                auto settings = mac_->notificationCenter->settings();
                using Status = platform::NotificationAuthorizationStatus;
@@ -281,6 +300,27 @@ void SidePanel::buildPermissions(QVBoxLayout* column) {
                mac_->notificationCenter->setSettings(settings);
                comeBack();
            });
+    auto follow = [this] { refreshPermissions(); };
+    permissionChanges_.push_back(mac_->location->onChanged(follow));
+    permissionChanges_.push_back(mac_->focus->onAuthorizationChanged(follow));
+    permissionChanges_.push_back(mac_->notificationCenter->onSettingsChanged(follow));
+}
+
+void SidePanel::refreshPermissions() {
+    using Status = platform::NotificationAuthorizationStatus;
+    const auto notifications = mac_->notificationCenter->settings();
+    const int notificationChoice = notifications.authorizationStatus == Status::notDetermined ? 0
+                                   : notifications.authorizationStatus == Status::denied      ? 1
+                                   : notifications.alertStyle == platform::NotificationAlertStyle::none ? 3
+                                                                                                        : 2;
+    const std::pair<QComboBox*, int> choices[] = {
+        {location_, static_cast<int>(mac_->location->authorizationStatus())},
+        {focusStatus_, static_cast<int>(mac_->focus->authorizationStatus())},
+        {notifications_, notificationChoice}};
+    for (const auto& [box, index] : choices) {
+        QSignalBlocker quiet(box);
+        box->setCurrentIndex(index);
+    }
 }
 
 void SidePanel::buildDisplays(QVBoxLayout* column) {
@@ -356,6 +396,7 @@ void SidePanel::refresh() {
         font.setBold(front);
         row->setFont(font);
     }
+    refreshPermissions();
     QSignalBlocker blockTrust(trusted_);
     trusted_->setChecked(!world.faults().accessibilityUntrusted);
     QSignalBlocker blockAutoHide(autoHide_);

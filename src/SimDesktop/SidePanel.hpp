@@ -3,9 +3,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QWidget>
 
+#include "Platform/Subscription.hpp"
 #include "Sim/Mac.hpp"
 #include "Sim/MailComposer.hpp"
 #include "Sim/Pasteboard.hpp"
@@ -59,6 +61,8 @@ private:
     void buildDisplays(QVBoxLayout* column);
     void buildAddress(QVBoxLayout* column);
     void applyPower();
+    // The permission choices show what the Mac has granted now, asked or changed in System Settings.
+    void refreshPermissions();
     void note(const QString& line);
     // The wheel over a choice or the battery slider scrolls the panel unless that control has the keyboard.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,6 +79,10 @@ private:
     QCheckBox* autoHide_ = nullptr;
     QCheckBox* darkAppearance_ = nullptr;
     QCheckBox* lightPicture_ = nullptr;
+    QComboBox* location_ = nullptr;
+    QComboBox* focusStatus_ = nullptr;
+    QComboBox* notifications_ = nullptr;
+    std::vector<platform::Subscription> permissionChanges_;
     QLabel* displaysLabel_ = nullptr;
     QLineEdit* address_ = nullptr;
     QLabel* readout_ = nullptr;

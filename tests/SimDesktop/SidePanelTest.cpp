@@ -142,6 +142,26 @@ TEST_F(SidePanelTest, DisplayButtonsThatCanDoNothingAreDisabledAndTheLogTellsWha
                            "Mail to support@tamblewick.com: Zorvel problem report, with Zorvel-report.txt"}));
 }
 
+// A link has no spaces to break at: the log line breaks after its punctuation instead of widening the panel.
+TEST_F(SidePanelTest, ALongLogLineWrapsWithinThePanel) {
+    window->show();
+    mac().openedUrls->open("x-apple.systempreferences:com.apple.preference.security?Privacy_Accessibility");
+    QCoreApplication::processEvents();
+    EXPECT_LE(window->sidePanel().minimumSizeHint().width(), window->sidePanel().parentWidget()->width());
+}
+
+// What Zorvel asked for and the Mac granted shows in the panel's choices, not what they said before.
+TEST_F(SidePanelTest, ThePermissionChoicesShowWhatTheMacGranted) {
+    auto& notifications = control<QComboBox>("notifications");
+    auto& location = control<QComboBox>("location");
+    EXPECT_EQ(notifications.currentText(), "Not asked yet");
+    mac().notificationCenter->requestAuthorization({.alert = true}, [](bool, auto) {});
+    mac().location->requestAlwaysAuthorization();
+    loop.advance(rt::seconds(0.5));
+    EXPECT_EQ(notifications.currentText(), "Allowed, banners");
+    EXPECT_EQ(location.currentText(), "Allowed");
+}
+
 // Scrolling the panel past a choice or the battery slider leaves them as they were; with the keyboard on
 // the control, the wheel changes it.
 TEST_F(SidePanelTest, TheWheelChangesAChoiceOnlyWhenItHasTheKeyboard) {
