@@ -34,14 +34,17 @@ void NotificationCenter::requestAuthorization(
     rt::scheduleFor(loop_, promptDelay_, weak_from_this(),
                     [completion, grants = promptGrants_](NotificationCenter& self) {
                         bool granted;
+                        bool answered;
                         {
                             std::lock_guard lock(self.mutex_);
-                            if (self.settings_.authorizationStatus == Status::notDetermined) {
+                            answered = self.settings_.authorizationStatus == Status::notDetermined;
+                            if (answered) {
                                 self.settings_.authorizationStatus = grants ? Status::authorized : Status::denied;
                                 if (grants) self.settings_.alertStyle = platform::NotificationAlertStyle::banner;
                             }
                             granted = allows(self.settings_.authorizationStatus);
                         }
+                        if (answered) self.settingsChanged_.post();
                         deliverOffMainThread(self.loop_, [completion, granted] { completion(granted, {}); });
                     });
 }
@@ -62,24 +65,47 @@ void NotificationCenter::add(platform::NotificationRequest request,
         deliverOffMainThread(loop_, [completion, error] { completion(error); });
 }
 
+bool NotificationCenter::showsBanners() const {
+    return allows(settings_.authorizationStatus) && settings_.alertStyle != platform::NotificationAlertStyle::none;
+}
+
 void NotificationCenter::deliver(platform::NotificationRequest request) {
     std::shared_ptr<platform::UserNotificationCenterDelegate> delegate;
     std::size_t index;
+    bool banner;
     {
         std::lock_guard lock(mutex_);
         index = delivered_.size();
         delivered_.push_back({request, std::nullopt});
         if (appFrontmost_) delegate = delegate_.lock();
+        banner = showsBanners();
     }
-    if (!delegate) return;
+    if (!delegate) {
+        if (banner) banners_.post(request);
+        return;
+    }
     deliverOffMainThread(loop_, [weak = weak_from_this(), delegate, request, index] {
         delegate->willPresent(
-            request, rt::callbackFor(weak, [index](NotificationCenter& self,
+            request, rt::callbackFor(weak, [index, request](NotificationCenter& self,
                                                    platform::NotificationPresentationOptions options) {
-                std::lock_guard lock(self.mutex_);
-                self.delivered_[index].presentedInFront = options;
+                bool banner;
+                {
+                    std::lock_guard lock(self.mutex_);
+                    self.delivered_[index].presentedInFront = options;
+                    banner = options.banner && self.showsBanners();
+                }
+                if (banner) self.banners_.post(request);
             }));
     });
+}
+
+platform::Subscription NotificationCenter::onBanner(
+    std::function<void(const platform::NotificationRequest&)> callback) {
+    return banners_.subscribe(std::move(callback));
+}
+
+platform::Subscription NotificationCenter::onSettingsChanged(std::function<void()> callback) {
+    return settingsChanged_.subscribe(std::move(callback));
 }
 
 void NotificationCenter::setDelegate(std::weak_ptr<platform::UserNotificationCenterDelegate> delegate) {
@@ -88,8 +114,11 @@ void NotificationCenter::setDelegate(std::weak_ptr<platform::UserNotificationCen
 }
 
 void NotificationCenter::setSettings(platform::NotificationSettings settings) {
-    std::lock_guard lock(mutex_);
-    settings_ = settings;
+    {
+        std::lock_guard lock(mutex_);
+        settings_ = settings;
+    }
+    settingsChanged_.post();
 }
 
 platform::NotificationSettings NotificationCenter::settings() const {

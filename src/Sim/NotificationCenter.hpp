@@ -6,15 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Subscription.hpp"
 #include "Platform/UserNotificationCenter.hpp"
 #include "Runtime/MainLoop.hpp"
+#include "Sim/Notifier.hpp"
 
 namespace sim {
 
 // The user-notification centre as it treats this app: its permission and settings, what the person answers
 // when asked, the notifications delivered, and a knob that makes the centre refuse requests. While the app
 // is frontmost the delegate is asked how to present each delivery. Every answer arrives off the main
-// thread. Held by a shared_ptr.
+// thread. The Mac puts up a banner for a delivery that its alert style shows, unless the app is frontmost and
+// its delegate asks for none. Held by a shared_ptr.
 class NotificationCenter final : public platform::UserNotificationCenter,
                                  public std::enable_shared_from_this<NotificationCenter> {
 public:
@@ -24,7 +27,7 @@ public:
         std::optional<platform::NotificationPresentationOptions> presentedInFront;
     };
 
-    explicit NotificationCenter(rt::MainLoop& loop) : loop_(loop) {}
+    explicit NotificationCenter(rt::MainLoop& loop) : loop_(loop), banners_(loop), settingsChanged_(loop) {}
 
     void getNotificationSettings(std::function<void(platform::NotificationSettings)> completion) override;
     void requestAuthorization(
@@ -43,12 +46,18 @@ public:
     void setRefusal(std::optional<std::string> localizedDescription);
     void setAppFrontmost(bool frontmost);
 
+    // Told on the loop of each banner the Mac puts up, and of each change of the app's settings (the person's
+    // or an answer to the app's request).
+    platform::Subscription onBanner(std::function<void(const platform::NotificationRequest&)> callback);
+    platform::Subscription onSettingsChanged(std::function<void()> callback);
+
     std::vector<Delivered> delivered() const;
     int authorizationRequestCount() const;
     std::optional<platform::NotificationAuthorizationOptions> lastRequestedOptions() const;
 
 private:
     void deliver(platform::NotificationRequest request);
+    bool showsBanners() const;  // under the lock
 
     rt::MainLoop& loop_;
     mutable std::mutex mutex_;
@@ -61,6 +70,8 @@ private:
     std::vector<Delivered> delivered_;
     int authorizationRequests_ = 0;
     std::optional<platform::NotificationAuthorizationOptions> lastOptions_;
+    Notifier<platform::NotificationRequest> banners_;
+    Notifier<> settingsChanged_;
 };
 
 }  // namespace sim

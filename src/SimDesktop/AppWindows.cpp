@@ -13,10 +13,6 @@
 
 namespace simdesktop {
 
-namespace {
-
-}  // namespace
-
 AppWindows::AppWindows(std::shared_ptr<const DesignTokens> tokens, std::shared_ptr<sim::ThisApplication> application)
     : tokens_(std::move(tokens)), application_(std::move(application)) {}
 
@@ -115,6 +111,7 @@ void AppWindows::list(QWindow* window) {
     if (!window || std::ranges::any_of(windows_, [window](const QPointer<QWindow>& known) { return known == window; }))
         return;
     windows_.emplace_back(window);
+    frames_.adopt(*window);
     application_->addWindow(views_.windows().of(*window));
     QObject::connect(window, &QWindow::visibleChanged, window, [application = application_](bool visible) {
         if (!visible) application->windowWillClose();

@@ -13,6 +13,7 @@
 
 #include "Sim/ThisApplication.hpp"
 #include "Platform/Geometry.hpp"
+#include "SimDesktop/MacWindowFrames.hpp"
 #include "Zorvel/MoveToApplicationsController.hpp"
 #include "Zorvel/QmlSettingsWindow.hpp"
 #include "Zorvel/QmlReportWindow.hpp"
@@ -32,7 +33,7 @@ class DesignTokens;
 
 // Zorvel's own windows (the shell's views) as real Qt windows, placed where the simulated Mac puts them: the
 // status menu under the icon, the others in the middle of the main display. Every window shown is listed
-// among the application's windows. GUI thread only.
+// among the application's windows and framed as the Mac frames it. GUI thread only.
 class AppWindows {
 public:
     // Where a point of the simulated Mac (global display space) is on this computer's screen.
@@ -47,6 +48,8 @@ public:
     // The one QML engine of these windows.
     zorvel::QmlViews& views() { return views_; }
     void setPlacement(Placement placement) { placement_ = std::move(placement); }
+    // The Mac's frames of these windows: their title bars, corners and shadows.
+    MacWindowFrames& frames() { return frames_; }
     // The desktop window, which Zorvel's windows stay above (their transient parent); null until it is shown.
     void setDesktopWindow(std::function<QWindow*()> desktop) { desktop_ = std::move(desktop); }
     // Where the windows other than the menu open: the middle of the main display.
@@ -85,6 +88,7 @@ private:
     std::shared_ptr<const DesignTokens> tokens_;
     std::shared_ptr<sim::ThisApplication> application_;
     zorvel::QmlViews views_;
+    MacWindowFrames frames_{views_};
     Placement placement_;
     std::function<QWindow*()> desktop_;
     zorvel::StatusMenuWindow::Perform perform_;

@@ -6,7 +6,9 @@
 
 #include <QPainterPath>
 
+#include "Runtime/Date.hpp"
 #include "SimDesktop/DesignTokens.hpp"
+#include "ZorvelCore/LocalCalendar.hpp"
 
 namespace simdesktop {
 
@@ -61,6 +63,10 @@ SystemStatus SystemStatus::of(const sim::Mac& mac) {
     status.wifiConnected = mac.wifi->isConnected();
     status.focusOn = mac.focus->isFocused().value_or(false);
     status.darkAppearance = mac.appearance->isDark();
+    const auto calendar = zorvel::LocalCalendar::current();
+    const auto now = rt::Date::fromWallTime(mac.world->loop().wallNow());
+    status.day = QString::fromStdString(calendar.formatPattern(now, "EEE d"));
+    status.clock = QString::fromStdString(calendar.formatPattern(now, "EEE d MMM") + "  " + calendar.format(now, "jmm"));
     return status;
 }
 
@@ -68,6 +74,12 @@ void BarGlyphs::symbol(QPainter& painter, QRectF cell, char16_t glyph) const {
     painter.setFont(tokens_.symbols(glyphSize));
     painter.setPen(ink_);
     painter.drawText(cell, Qt::AlignCenter, QString(QChar(glyph)));
+}
+
+void BarGlyphs::text(QPainter& painter, QRectF cell, const QString& shown) const {
+    painter.setFont(tokens_.sans(13, QFont::Medium));
+    painter.setPen(ink_);
+    painter.drawText(cell, Qt::AlignCenter, shown);
 }
 
 void BarGlyphs::appleMark(QPainter& painter, QPointF centre) const {
@@ -85,9 +97,15 @@ bool BarGlyphs::item(QPainter& painter, QRectF cell, const std::string& bundle, 
         } else if (description == "Control Center") {
             // With a Focus on, the Mac shows its moon.
             symbol(painter, cell, status.focusOn ? moonGlyph : controlsGlyph);
+        } else if (description == "Clock") {
+            text(painter, cell, status.clock);
         } else {
             return false;
         }
+        return true;
+    }
+    if (bundle == "com.mowglii.ItsycalApp") {
+        text(painter, cell, status.day);
         return true;
     }
     const auto& table = glyphs();

@@ -24,13 +24,16 @@ struct SystemStatus {
     bool focusOn = false;
     // The Mac's dark appearance: a dark bar with light ink.
     bool darkAppearance = false;
+    // The Mac's clock as its bar shows it ("Mon 5 Jan  09:41"), and the day alone ("Mon 5").
+    QString clock;
+    QString day;
 
     static SystemStatus of(const sim::Mac& mac);
 };
 
 // The menu bar's monochrome template glyphs, drawn in the bar's ink as a Mac draws them: the Apple mark,
-// every known application's item as a glyph of the icon set, and the system's battery, Wi-Fi and Control
-// Center items showing the Mac's state.
+// every known application's item as a glyph of the icon set, and the system's battery, Wi-Fi, Control
+// Center and clock items showing the Mac's state (a calendar's item shows its day too).
 class BarGlyphs {
 public:
     BarGlyphs(const DesignTokens& tokens, QColor ink) : tokens_(tokens), ink_(ink) {}
@@ -46,6 +49,7 @@ private:
     void symbol(QPainter& painter, QRectF cell, char16_t glyph) const;
     void battery(QPainter& painter, QRectF cell, const SystemStatus& status) const;
     void wifi(QPainter& painter, QRectF cell, bool connected) const;
+    void text(QPainter& painter, QRectF cell, const QString& shown) const;
 
     const DesignTokens& tokens_;
     QColor ink_;

@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QWheelEvent>
 
+#include "Runtime/Spawn.hpp"
+#include "Runtime/Sleep.hpp"
 #include "Sim/Coordinates.hpp"
 #include "Sim/DesktopPictures.hpp"
 #include "SimDesktop/BarGlyphs.hpp"
@@ -46,6 +48,17 @@ QImage opaque(const platform::Image& picture) {
     return QImage(picture.rgba.data(), picture.width, picture.height, picture.width * 4, QImage::Format_RGBX8888);
 }
 
+// The bars again at each minute of the Mac's clock, for the clock they show.
+rt::Task<void> redrawEachMinute(rt::MainLoop& loop, BarView* view) {
+    constexpr rt::Duration minute = std::chrono::minutes(1);
+    for (;;) {
+        const auto intoMinute = loop.wallNow().time_since_epoch() % minute;
+        const auto slept = co_await rt::sleep(minute - intoMinute);
+        if (slept == rt::Slept::cancelled) co_return;
+        view->redrawBars();
+    }
+}
+
 std::string labelOf(const sim::BarItem& item) {
     const auto& blueprint = item.blueprint;
     if (blueprint.description) return *blueprint.description;
@@ -63,6 +76,11 @@ BarView::BarView(std::shared_ptr<sim::World> world, std::shared_ptr<sim::Borderl
     auto b = bounds();
     setFixedSize(int(b.width()), int(b.height()));
     changes_ = world_->changes().subscribe([this] { refreshIfChanged(); });
+    clock_.replace(rt::spawn(world_->loop(), redrawEachMinute(world_->loop(), this)));
+}
+
+void BarView::showBanners(sim::NotificationCenter& centre) {
+    banners_ = NotificationBanners::make(world_->loop(), centre, [this] { redrawBars(); });
 }
 
 platform::Rect BarView::bounds() const {
@@ -133,6 +151,10 @@ QRegion BarView::liveRegion() const {
         live += qt(sim::toGlobal(window.frame, primaryHeight), offset).toAlignedRect();
     // The card's outline is drawn half a pixel past it.
     if (auto menu = openMenu(offset)) live += menu->card.toAlignedRect().adjusted(-1, -1, 1, 1);
+    // A banner with its shadow.
+    if (auto main = banners_ ? mainDisplayArea(offset) : std::nullopt)
+        for (const auto& frame : banners_->frames(main->first, main->second, tokens_.sans(13)))
+            live += frame.toAlignedRect().adjusted(-8, -8, 8, 12);
     return live;
 }
 
@@ -177,17 +199,92 @@ void BarView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painting_ = status_ ? status_() : SystemStatus{};
     auto guard = world_->lock();
     auto offset = toWidget({0, 0});
     auto main = world_->displays().mainDisplay();
-    for (const auto& display : world_->displays().blueprints())
-        drawDisplay(painter, offset, display, main && main->id == display.id);
+    const auto displays = world_->displays().blueprints();
+    for (const auto& display : displays) drawDisplay(painter, offset, display, main && main->id == display.id);
     if (world_->menuBar().isShown()) {
         drawItems(painter, offset);
         drawOverlays(painter, offset);
         drawHeldItem(painter, offset);
         drawOpenMenu(painter, offset);
     }
+    drawWindowShadows(painter);
+    drawBanners(painter, offset);
+    for (const auto& display : displays) drawNotch(painter, offset, display);
+}
+
+namespace {
+
+// How far a window's shadow reaches past its edges: more below, where the light from above throws it.
+constexpr int shadowReach = 28;
+constexpr int shadowDrop = 12;
+
+}  // namespace
+
+QRegion BarView::shadowRegion() const {
+    QRegion region;
+    if (!shadows_) return region;
+    for (const auto& shadow : shadows_()) {
+        const QRect window(mapFromGlobal(shadow.window.topLeft()), shadow.window.size());
+        region += window.adjusted(-shadowReach, -shadowReach + shadowDrop, shadowReach, shadowReach + shadowDrop);
+    }
+    return region;
+}
+
+void BarView::windowsMoved() {
+    auto now = shadowRegion();
+    update(drawnShadows_.united(now));
+    drawnShadows_ = std::move(now);
+}
+
+// Each window's soft shadow: rings that widen and fade, darker under the window that has the keyboard.
+void BarView::drawWindowShadows(QPainter& painter) const {
+    if (!shadows_) return;
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    for (const auto& shadow : shadows_()) {
+        const QRectF window(QPointF(mapFromGlobal(shadow.window.topLeft())), QSizeF(shadow.window.size()));
+        const int steps = shadowReach / 2;
+        const double strength = shadow.key ? 0.30 : 0.16;
+        for (int i = steps; i >= 1; --i) {
+            const double grow = i * 2.0;
+            const double fade = 1.0 - double(i) / (steps + 1);
+            QPainterPath ring;
+            ring.addRoundedRect(window.adjusted(-grow, -grow + shadowDrop, grow, grow + shadowDrop),
+                                shadow.radius + grow, shadow.radius + grow);
+            painter.fillPath(ring, QColor(0, 0, 0, int(255 * strength * fade * fade / steps * 2.2)));
+        }
+        // The hairline the Mac draws round a window.
+        QPainterPath edge;
+        edge.addRoundedRect(window.adjusted(-1, -1, 1, 1), shadow.radius + 1, shadow.radius + 1);
+        painter.fillPath(edge, QColor(0, 0, 0, shadow.key ? 70 : 45));
+    }
+    painter.restore();
+}
+
+std::optional<std::pair<QRectF, double>> BarView::mainDisplayArea(QPointF offset) const {
+    auto main = world_->displays().mainDisplay();
+    if (!main) return std::nullopt;
+    return std::pair(qt(sim::toGlobal(main->frame, world_->displays().primaryDisplayHeight()), offset),
+                     main->menuBarThickness);
+}
+
+void BarView::drawBanners(QPainter& painter, QPointF offset) const {
+    if (!banners_) return;
+    if (auto main = mainDisplayArea(offset)) banners_->draw(painter, main->first, main->second, tokens_, dark());
+}
+
+void BarView::drawNotch(QPainter& painter, QPointF offset, const sim::DisplaySpec& display) const {
+    if (!display.notch) return;
+    auto frame = qt(sim::toGlobal(display.frame, world_->displays().primaryDisplayHeight()), offset);
+    QPainterPath notch;
+    QRectF housing(frame.left() + display.notch->minX, frame.top() - 10, display.notch->maxX - display.notch->minX,
+                   display.menuBarThickness + 10);
+    notch.addRoundedRect(housing, 10, 10);
+    painter.fillPath(notch, Qt::black);
 }
 
 void BarView::drawOverlays(QPainter& painter, QPointF offset) const {
@@ -246,13 +343,6 @@ void BarView::drawDisplay(QPainter& painter, QPointF offset, const sim::DisplayS
         painter.fillRect(QRectF(bar.left(), bar.bottom() - 1, bar.width(), 1), QColor(0, 0, 0, 28));
         // From OS 27 on every display's bar shows the frontmost application's menus.
         if (main || world_->barDrawnByAgent()) drawMenus(painter, offset, display);
-    }
-    if (display.notch) {
-        QPainterPath notch;
-        QRectF housing(frame.left() + display.notch->minX, frame.top() - 10,
-                       display.notch->maxX - display.notch->minX, display.menuBarThickness + 10);
-        notch.addRoundedRect(housing, 10, 10);
-        painter.fillPath(notch, Qt::black);
     }
 }
 
@@ -344,6 +434,10 @@ void BarView::drawItem(QPainter& painter, QPointF offset, const sim::PlacedItem&
         }
         return;
     }
+    auto app = world_->applications().byPid(placed.owner);
+    auto bundle = app ? app->blueprint.key() : std::string();
+    const auto drawn = glyphs();
+    if (rect.width() >= 10 && drawn.item(painter, rect, bundle, item, painting_)) return;
     if (item.blueprint.title) {
         painter.setFont(tokens_.sans(13, QFont::Medium));
         painter.setPen(ink());
@@ -351,10 +445,6 @@ void BarView::drawItem(QPainter& painter, QPointF offset, const sim::PlacedItem&
         return;
     }
     if (rect.width() < 10) return;
-    auto app = world_->applications().byPid(placed.owner);
-    auto bundle = app ? app->blueprint.key() : std::string();
-    const auto drawn = glyphs();
-    if (drawn.item(painter, rect, bundle, item, status_ ? status_() : SystemStatus{})) return;
     auto label = QString::fromStdString(labelOf(item));
     if (label.isEmpty() && app) label = QString::fromStdString(app->blueprint.displayName());
     drawn.initial(painter, rect, label);
@@ -362,7 +452,7 @@ void BarView::drawItem(QPainter& painter, QPointF offset, const sim::PlacedItem&
 
 BarGlyphs BarView::glyphs() const { return BarGlyphs(tokens_, ink()); }
 
-bool BarView::dark() const { return status_ && status_().darkAppearance; }
+bool BarView::dark() const { return painting_.darkAppearance; }
 
 QColor BarView::ink() const { return dark() ? darkBarInk : lightBarInk; }
 

@@ -11,9 +11,13 @@
 #include <QWidget>
 
 #include "Platform/Geometry.hpp"
+#include "Runtime/TaskSlot.hpp"
 #include "Sim/BorderlessWindows.hpp"
+#include "Sim/NotificationCenter.hpp"
 #include "Sim/World.hpp"
 #include "SimDesktop/BarGlyphs.hpp"
+#include "SimDesktop/MacWindowFrames.hpp"
+#include "SimDesktop/NotificationBanners.hpp"
 
 namespace simdesktop {
 
@@ -21,9 +25,10 @@ class DesignTokens;
 
 // The simulated displays at their real size, arranged as the Mac arranges them: the desktop, the menu bar
 // with the frontmost application's menus on the left and the status area on the right (every application's
-// item glyph, Zorvel's icon and separators), the notch, the bar away while it hides automatically, and the
-// menu of another application's item while it is open. From OS 27 on every display's bar is drawn as the
-// menu-bar agent draws it, with its overflow chevron. The mouse here is the simulated person's mouse.
+// item glyph, Zorvel's icon and separators, the clock at the Mac's time), the notch above everything drawn,
+// the bar away while it hides automatically, the menu of another application's item while it is open, and
+// the banners of the app's notifications. From OS 27 on every display's bar is drawn as the menu-bar agent
+// draws it, with its overflow chevron. The mouse here is the simulated person's mouse.
 class BarView final : public QWidget {
     Q_OBJECT
 
@@ -46,6 +51,14 @@ public:
     // Where the bar reads the appearance and its system items the battery, Wi-Fi and Focus; without, a light
     // bar with a full battery on Wi-Fi.
     void setSystemStatus(std::function<SystemStatus()> status) { status_ = std::move(status); }
+    // Draws the banners this notification centre puts up.
+    void showBanners(sim::NotificationCenter& centre);
+    const NotificationBanners* banners() const { return banners_.get(); }
+    // The shadows the app's windows cast on the drawn desktop; `windowsMoved` redraws where they fall.
+    void setWindowShadows(std::function<std::vector<MacWindowFrames::Shadow>()> shadows) {
+        shadows_ = std::move(shadows);
+    }
+    void windowsMoved();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -62,6 +75,14 @@ private:
     // `offset` is where the origin of global display space is in this widget.
     void drawDisplay(QPainter& painter, QPointF offset, const sim::DisplaySpec& display, bool main) const;
     void drawMenus(QPainter& painter, QPointF offset, const sim::DisplaySpec& display) const;
+    // The camera housing is hardware: nothing drawn on the display covers it.
+    void drawNotch(QPainter& painter, QPointF offset, const sim::DisplaySpec& display) const;
+    void drawBanners(QPainter& painter, QPointF offset) const;
+    void drawWindowShadows(QPainter& painter) const;
+    // Where the windows' shadows fall, in this widget's coordinates.
+    QRegion shadowRegion() const;
+    // The main display in this widget's coordinates, and its bar's thickness.
+    std::optional<std::pair<QRectF, double>> mainDisplayArea(QPointF offset) const;
     void drawItems(QPainter& painter, QPointF offset) const;
     void drawItem(QPainter& painter, QPointF offset, const sim::PlacedItem& placed, const sim::BarItem& item) const;
     void drawOpenMenu(QPainter& painter, QPointF offset) const;
@@ -90,6 +111,13 @@ private:
     QRegion drawnLive_;
     platform::Subscription changes_;
     std::function<SystemStatus()> status_;
+    // What the system's items show, read once for each painting.
+    SystemStatus painting_;
+    std::shared_ptr<NotificationBanners> banners_;
+    std::function<std::vector<MacWindowFrames::Shadow>()> shadows_;
+    QRegion drawnShadows_;
+    // Draws the bars again as the Mac's clock reaches each minute.
+    rt::TaskSlot clock_;
 };
 
 }  // namespace simdesktop

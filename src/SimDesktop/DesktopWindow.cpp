@@ -16,6 +16,7 @@
 #include "SimDesktop/SidePanel.hpp"
 #include "SimDesktop/Styles.hpp"
 #include "Platform/HotKeys.hpp"
+#include "Sim/Coordinates.hpp"
 
 namespace simdesktop {
 
@@ -54,6 +55,10 @@ DesktopWindow::DesktopWindow(DesktopApp& app, QWidget* parent) : QWidget(parent)
     });
     app_.windows().setDesktopWindow([this] { return windowHandle(); });
     barView_->setSystemStatus([mac = app_.sharedMac()] { return SystemStatus::of(*mac); });
+    barView_->showBanners(*app_.mac().notificationCenter);
+    barView_->setWindowShadows([&frames = app_.windows().frames()] { return frames.shadows(); });
+    app_.windows().frames().setOnChange([this] { barView_->windowsMoved(); });
+    app_.windows().frames().setZoomedFrame([this](const QRect& window) { return drawnVisibleFrame(window); });
     // The drawn displays at their real size when the screen has room; the scroll areas take the rest.
     const QSize whole(barView_->width() + panelWidth + 20, barView_->height() + 4);
     resize(whole.boundedTo(screen()->availableGeometry().size()));
@@ -68,7 +73,11 @@ DesktopWindow::DesktopWindow(DesktopApp& app, QWidget* parent) : QWidget(parent)
     barView_->refreshIfChanged();
 }
 
-DesktopWindow::~DesktopWindow() { app_.setOnAppStateChanged({}); }
+DesktopWindow::~DesktopWindow() {
+    app_.setOnAppStateChanged({});
+    app_.windows().frames().setOnChange({});
+    app_.windows().frames().setZoomedFrame({});
+}
 
 SidePanel& DesktopWindow::sidePanel() {
     if (!sidePanel_) {
@@ -92,6 +101,22 @@ void DesktopWindow::refresh() {
 void DesktopWindow::refreshPanel() {
     sidePanel_->refresh();
     sidePanel_->setReadout(readout());
+}
+
+std::optional<QRect> DesktopWindow::drawnVisibleFrame(const QRect& window) const {
+    auto& world = app_.world();
+    auto guard = world.lock();
+    const auto middle = barView_->toGlobal(barView_->mapFromGlobal(window.center()));
+    const double primaryHeight = world.displays().primaryDisplayHeight();
+    for (const auto& display : world.displays().blueprints()) {
+        if (!sim::toGlobal(display.frame, primaryHeight).contains(middle)) continue;
+        const auto visible = sim::toGlobal(world.displays().screenOf(display).visibleFrame, primaryHeight);
+        const QPoint topLeft = barView_->mapToGlobal(barView_->toWidget(visible.origin).toPoint());
+        const QPoint bottomRight =
+            barView_->mapToGlobal(barView_->toWidget({visible.maxX(), visible.maxY()}).toPoint());
+        return QRect(topLeft, bottomRight - QPoint(1, 1));
+    }
+    return std::nullopt;
 }
 
 QString DesktopWindow::readout() const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include <QRect>
 #include <QWidget>
 
 #include "Platform/Subscription.hpp"
@@ -37,6 +40,8 @@ protected:
 
 private:
     QString readout() const;
+    // The visible frame of the drawn display under a window's middle, on this computer's screen.
+    std::optional<QRect> drawnVisibleFrame(const QRect& window) const;
     void refreshPanel();
 
     DesktopApp& app_;

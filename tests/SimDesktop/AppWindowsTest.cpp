@@ -2,6 +2,7 @@
 #include <QFileDialog>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTest>
 
 #include "DesktopFixture.hpp"
 #include "Sim/OpenedUrls.hpp"
@@ -39,6 +40,62 @@ TEST_F(DesktopTest, AWindowOpensInTheMiddleOfTheMainDisplayAndComesBackFromTheDo
     report->show(std::nullopt);
     EXPECT_FALSE(view->windowStates() & Qt::WindowMinimized);
     EXPECT_EQ(view->size(), QSize(560, 500));
+}
+
+QQuickItem* findItem(QQuickItem* item, const QString& name) {
+    if (item->objectName() == name) return item;
+    for (auto* child : item->childItems())
+        if (auto* found = findItem(child, name)) return found;
+    return nullptr;
+}
+
+void click(QQuickView& view, QQuickItem& item) {
+    const QPoint middle = item.mapToScene({item.width() / 2, item.height() / 2}).toPoint();
+    QTest::mouseClick(&view, Qt::LeftButton, {}, middle);
+    settle();
+}
+
+// Whatever the host's window manager, Settings has the Mac's frame: no host title bar, its own close,
+// minimise and zoom buttons that work, rounded corners, and a shadow on the drawn desktop under it.
+TEST_F(DesktopTest, SettingsHasTheMacsTitleBarButtonsCornersAndShadow) {
+    window->show();
+    app.mac().openedUrls->open("zorvel://settings/general");
+    loop.advance(rt::seconds(0.1));
+    settle();
+    auto* settings = qobject_cast<QQuickView*>(windows->visibleWindow("Zorvel"));
+    ASSERT_TRUE(settings);
+    EXPECT_TRUE(settings->flags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(settings->mask().contains(QPoint(0, 0))) << "a rounded corner";
+    EXPECT_TRUE(settings->mask().contains(QPoint(settings->width() / 2, 0)));
+
+    // The drawn desktop darkens just under the window.
+    window->refresh();
+    const QPoint under = bar().mapFromGlobal(settings->geometry().bottomLeft() + QPoint(settings->width() / 2, 8));
+    const QColor shaded = bar().grab().toImage().pixelColor(under);
+
+    auto* zoom = findItem(settings->contentItem(), "trafficLightZoom");
+    ASSERT_NE(zoom, nullptr);
+    const QRect before = settings->geometry();
+    click(*settings, *zoom);
+    const auto main = *world().displays().mainDisplay();
+    EXPECT_EQ(settings->width(), int(main.frame.width())) << "zoomed to the display's width";
+    click(*settings, *zoom);
+    EXPECT_EQ(settings->geometry(), before);
+
+    click(*settings, *findItem(settings->contentItem(), "trafficLightMinimize"));
+    EXPECT_FALSE(settings->isVisible());
+    EXPECT_FALSE(app.model()->settingsOpen()) << "minimised counts as closed";
+    app.mac().openedUrls->open("zorvel://settings/general");
+    loop.advance(rt::seconds(0.1));
+    settle();
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_TRUE(app.model()->settingsOpen());
+
+    click(*settings, *findItem(settings->contentItem(), "trafficLightClose"));
+    EXPECT_FALSE(settings->isVisible());
+    EXPECT_FALSE(app.model()->settingsOpen());
+    window->refresh();
+    EXPECT_GT(bar().grab().toImage().pixelColor(under).lightness(), shaded.lightness()) << "its shadow goes with it";
 }
 
 TEST_F(DesktopTest, AFilePanelIsADialogInsideTheHomeHangingFromTheKeyWindow) {

@@ -129,6 +129,59 @@ TEST_F(DesktopTest, TheDrawnBarIsRepaintedWhenTheMacChangesAndOnlyThen) {
     EXPECT_EQ(counter.painted.boundingRect(), bar().visibleRegion().boundingRect());
 }
 
+// The clock among the system's items, where the bar draws it.
+std::optional<sim::PlacedItem> clockOf(sim::World& world) {
+    for (const auto& placed : world.menuBar().placedItems())
+        if (auto item = world.menuBar().item(placed.id); item && item->blueprint.description == "Clock") return placed;
+    return std::nullopt;
+}
+
+TEST_F(DesktopTest, TheDrawnClockFollowsTheMacsClock) {
+    window->show();
+    QCoreApplication::processEvents();
+    const auto clock = clockOf(world());
+    ASSERT_TRUE(clock);
+    const QRect cell(bar().toWidget({clock->globalFrame.minX(), clock->globalFrame.minY()}).toPoint(),
+                     QSize(int(clock->globalFrame.width()), int(clock->globalFrame.height())));
+    qobject_cast<QScrollArea*>(bar().parentWidget()->parentWidget())->ensureVisible(cell.center().x(), 0, 200, 0);
+    QCoreApplication::processEvents();
+    const QImage before = bar().grab(cell).toImage();
+    PaintCounter counter;
+    bar().installEventFilter(&counter);
+    loop.advance(rt::seconds(61 * 60));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(counter.painted.intersects(cell)) << "the clock is drawn again as the minutes pass";
+    EXPECT_NE(bar().grab(cell).toImage(), before);
+}
+
+TEST_F(DesktopTest, ANotificationShowsABannerAtTheTopRightForAFewSeconds) {
+    using Style = platform::NotificationAlertStyle;
+    const auto allowed = platform::NotificationAuthorizationStatus::authorized;
+    auto& centre = *app.mac().notificationCenter;
+    centre.setSettings({allowed, Style::banner});
+    const auto main = *world().displays().mainDisplay();
+    const QPoint inBanner = bar().toWidget({main.frame.maxX() - 60, main.menuBarThickness + 40}).toPoint();
+    const QColor desktop = bar().grab().toImage().pixelColor(inBanner);
+
+    centre.add({"A1", {"Zorvel", "Battery low: hidden items shown"}}, {});
+    loop.advance(rt::seconds(1));
+    ASSERT_NE(bar().banners(), nullptr);
+    ASSERT_EQ(bar().banners()->showing().size(), 1u);
+    EXPECT_EQ(bar().banners()->showing().front().body, "Battery low: hidden items shown");
+    EXPECT_NE(bar().grab().toImage().pixelColor(inBanner), desktop) << "drawn under the bar, at the right";
+
+    loop.advance(rt::seconds(5));
+    EXPECT_TRUE(bar().banners()->showing().empty());
+    EXPECT_EQ(bar().grab().toImage().pixelColor(inBanner), desktop);
+
+    // With the app's alert style None the Mac shows nothing, though it delivers.
+    centre.setSettings({allowed, Style::none});
+    centre.add({"A2", {"Zorvel", "Quiet"}}, {});
+    loop.advance(rt::seconds(1));
+    EXPECT_TRUE(bar().banners()->showing().empty());
+    EXPECT_EQ(centre.delivered().size(), 2u);
+}
+
 // The drawn row of the open status menu with this title, searched through the view's items.
 QQuickItem* menuRow(QQuickItem* item, const QString& title) {
     if (item->property("modelData").toMap().value("title") == title) return item;

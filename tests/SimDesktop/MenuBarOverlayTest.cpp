@@ -16,7 +16,7 @@ protected:
     std::size_t shownOverlays() { return app.mac().borderlessWindows->visibleWindows().size(); }
 };
 
-TEST_F(Overlay, ATintShowsInTheDrawnBarAndClicksGoThroughIt) {
+TEST_F(Overlay, ATintShowsInTheDrawnBarButNotOnTheNotchAndClicksGoThroughIt) {
     const QColor plain = emptyBarSpot();
     app.model()->setAppearance({.tintEnabled = true, .tintHex = "#C2412D", .tintOpacity = 0.8});
     loop.runUntilIdle();
@@ -24,6 +24,12 @@ TEST_F(Overlay, ATintShowsInTheDrawnBarAndClicksGoThroughIt) {
     const QColor tinted = emptyBarSpot();
     EXPECT_NE(tinted, plain);
     EXPECT_GT(tinted.red(), tinted.blue() + 60);
+    // The camera housing is hardware: the tint stops at it.
+    const auto notch = world().displays().mainDisplay()->notch;
+    ASSERT_TRUE(notch);
+    const auto middle = bar().toWidget({(notch->minX + notch->maxX) / 2, 12}).toPoint();
+    const QColor housing = bar().grab().toImage().pixelColor(middle);
+    EXPECT_EQ(housing, QColor(Qt::black));
 
     auto amphetamine = placedOf("com.if.Amphetamine");
     ASSERT_TRUE(amphetamine);

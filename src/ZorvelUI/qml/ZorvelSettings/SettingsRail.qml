@@ -18,7 +18,8 @@ Rectangle {
         Row {
             leftPadding: 22
             rightPadding: 22
-            topPadding: 18
+            // Below the window's close, minimise and zoom buttons, which stand on the rail.
+            topPadding: 40
             spacing: 8
             AppMark {
                 size: 24
