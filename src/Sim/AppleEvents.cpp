@@ -24,7 +24,7 @@ void reply(rt::MainLoop& loop, const std::function<void(Outcome)>& completion, O
 }  // namespace
 
 void AppleEvents::runScript(const std::string& source, std::function<void(Outcome)> completion) {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     if (!canBeMade_) {
         reply(loop_, completion, Outcome{});
         return;
@@ -34,7 +34,7 @@ void AppleEvents::runScript(const std::string& source, std::function<void(Outcom
         reply(loop_, completion, Outcome{Outcome::Result::succeeded});
         return;
     }
-    switch (answer_) {
+    switch (answer_.value_or(LogoutAnswer::confirms)) {
         case LogoutAnswer::refusedByMacOS:
             reply(loop_, completion,
                   failure({{"NSAppleScriptErrorNumber", -1743},
@@ -49,22 +49,33 @@ void AppleEvents::runScript(const std::string& source, std::function<void(Outcom
             break;
     }
     // The login window shows its confirmation; the script waits for the person.
+    if (!answer_ && person_) {
+        auto person = person_;
+        lock.unlock();
+        person(rt::callbackFor(weak_from_this(), [completion](AppleEvents& self, bool logsOut) {
+            self.answerLogout(logsOut, completion);
+        }));
+        return;
+    }
     rt::scheduleFor(loop_, confirmationTime_, weak_from_this(),
-                    [completion, confirms = answer_ == LogoutAnswer::confirms](AppleEvents& self) {
-                        if (confirms) {
-                            std::vector<std::function<void()>> handlers;
-                            {
-                                std::lock_guard lock(self.mutex_);
-                                self.loggedOut_ = true;
-                                handlers = self.logOutHandlers_;
-                            }
-                            for (const auto& handler : handlers) handler();
-                        }
-                        reply(self.loop_, completion,
-                              confirms ? Outcome{Outcome::Result::succeeded}
-                                       : failure({{"NSAppleScriptErrorNumber", -128},
-                                                  {"NSAppleScriptErrorMessage", "User canceled."}}));
+                    [completion, confirms = answer_ != LogoutAnswer::cancels](AppleEvents& self) {
+                        self.answerLogout(confirms, completion);
                     });
+}
+
+void AppleEvents::answerLogout(bool logsOut, const std::function<void(Outcome)>& completion) {
+    if (logsOut) {
+        std::vector<std::function<void()>> handlers;
+        {
+            std::lock_guard lock(mutex_);
+            loggedOut_ = true;
+            handlers = logOutHandlers_;
+        }
+        for (const auto& handler : handlers) handler();
+    }
+    reply(loop_, completion,
+          logsOut ? Outcome{Outcome::Result::succeeded}
+                  : failure({{"NSAppleScriptErrorNumber", -128}, {"NSAppleScriptErrorMessage", "User canceled."}}));
 }
 
 void AppleEvents::setScriptsCanBeMade(bool canBeMade) {
@@ -76,6 +87,11 @@ void AppleEvents::setLogoutAnswer(LogoutAnswer answer, rt::Duration confirmation
     std::lock_guard lock(mutex_);
     answer_ = answer;
     confirmationTime_ = confirmationTime;
+}
+
+void AppleEvents::setPerson(Person person) {
+    std::lock_guard lock(mutex_);
+    person_ = std::move(person);
 }
 
 std::vector<std::string> AppleEvents::scriptsRun() const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,9 @@
 namespace sim {
 
 // Scripts sent to other applications. The one the system treats specially is the log-out request to the
-// login window, which asks the person to confirm; how they answer and how long they take are knobs, and so
-// is macOS refusing to let the app send it at all. Held by a shared_ptr.
+// login window, which asks the person to confirm: their answer comes from a script (tests set it before the
+// request), or else from whoever plays the person (the desktop's confirmation), or else they confirm after a
+// while. macOS refusing to let the app send it at all is a knob too. Held by a shared_ptr.
 class AppleEvents final : public platform::AppleEvents, public std::enable_shared_from_this<AppleEvents> {
 public:
     enum class LogoutAnswer {
@@ -22,6 +24,9 @@ public:
         failsWithoutNumber,  // an error whose dictionary carries no number
     };
 
+    // Asks the person whether to log out and calls `answered` once, on the main loop, with true to log out.
+    using Person = std::function<void(std::function<void(bool logsOut)> answered)>;
+
     explicit AppleEvents(rt::MainLoop& loop) : loop_(loop) {}
 
     void runScript(const std::string& source,
@@ -29,6 +34,7 @@ public:
 
     void setScriptsCanBeMade(bool canBeMade);
     void setLogoutAnswer(LogoutAnswer answer, rt::Duration confirmationTime = rt::seconds(3));
+    void setPerson(Person person);
 
     std::vector<std::string> scriptsRun() const;
     bool loggedOut() const;
@@ -36,11 +42,15 @@ public:
     void onLogOut(std::function<void()> handler);
 
 private:
+    void answerLogout(bool logsOut, const std::function<void(platform::AppleScriptOutcome)>& completion);
+
     rt::MainLoop& loop_;
     mutable std::mutex mutex_;
     bool canBeMade_ = true;
-    LogoutAnswer answer_ = LogoutAnswer::confirms;
+    // Absent: the person answers, or confirms after the confirmation time when nobody plays them.
+    std::optional<LogoutAnswer> answer_;
     rt::Duration confirmationTime_ = rt::seconds(3);
+    Person person_;
     std::vector<std::string> scripts_;
     bool loggedOut_ = false;
     std::vector<std::function<void()>> logOutHandlers_;

@@ -118,6 +118,13 @@ void AppWindows::list(QWindow* window) {
     });
 }
 
+std::vector<QWindow*> AppWindows::shownWindows() const {
+    std::vector<QWindow*> shown;
+    for (const auto& window : windows_)
+        if (window && window->isVisible()) shown.push_back(window.data());
+    return shown;
+}
+
 QWindow* AppWindows::visibleWindow(const QString& title) const {
     for (const auto& window : windows_)
         if (window && window->isVisible() && window->title() == title) return window.data();

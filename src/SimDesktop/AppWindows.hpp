@@ -78,12 +78,14 @@ public:
 
     // A window of the app that shows now, by title; null when none does.
     QWindow* visibleWindow(const QString& title) const;
+    // Every window of the app that shows now.
+    std::vector<QWindow*> shownWindows() const;
+    // Lists a window that is about to show and centres it on the main display.
+    void present(QQuickView& view);
 
 private:
     QPoint place(platform::Point at) const { return placement_ ? placement_(at) : QPoint(int(at.x), int(at.y)); }
     void list(QWindow* window);
-    // Lists a window that is about to show and centres it on the main display.
-    void present(QQuickView& view);
 
     std::shared_ptr<const DesignTokens> tokens_;
     std::shared_ptr<sim::ThisApplication> application_;

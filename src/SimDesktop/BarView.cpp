@@ -1,5 +1,8 @@
 #include "SimDesktop/BarView.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -73,8 +76,7 @@ BarView::BarView(std::shared_ptr<sim::World> world, std::shared_ptr<sim::Borderl
     : QWidget(parent), world_(std::move(world)), overlays_(std::move(overlays)), tokens_(tokens) {
     setMouseTracking(true);
     setObjectName("barView");
-    auto b = bounds();
-    setFixedSize(int(b.width()), int(b.height()));
+    applyFit();
     changes_ = world_->changes().subscribe([this] { refreshIfChanged(); });
     clock_.replace(rt::spawn(world_->loop(), redrawEachMinute(world_->loop(), this)));
 }
@@ -101,14 +103,56 @@ platform::Rect BarView::bounds() const {
     return all.value_or(platform::Rect::make(0, 0, 1512, 982));
 }
 
+QPointF BarView::origin() const {
+    auto b = bounds();
+    return {-b.minX(), -b.minY()};
+}
+
 QPointF BarView::toWidget(platform::Point global) const {
     auto b = bounds();
-    return {global.x - b.minX(), global.y - b.minY()};
+    return {(global.x - b.minX()) * scale_, (global.y - b.minY()) * scale_};
 }
 
 platform::Point BarView::toGlobal(QPointF local) const {
     auto b = bounds();
-    return {local.x() + b.minX(), local.y() + b.minY()};
+    return {local.x() / scale_ + b.minX(), local.y() / scale_ + b.minY()};
+}
+
+void BarView::fitInto(QSize room) {
+    if (room == room_ || room.isEmpty()) return;
+    room_ = room;
+    applyFit();
+}
+
+void BarView::applyFit() {
+    const auto b = bounds();
+    const double fit = room_.isEmpty() ? 1.0
+                                       : std::min({1.0, room_.width() / b.width(), room_.height() / b.height()});
+    const QSize size(int(std::ceil(b.width() * fit - 1e-6)), int(std::ceil(b.height() * fit - 1e-6)));
+    if (fit == scale_ && size == this->size()) return;
+    // Where each point of this computer's screen stood on the Mac before the drawing moves.
+    const QPoint wasAt = mapToGlobal(QPoint(0, 0));
+    const double wasScale = scale_;
+    const platform::Point wasMin{drawnBounds_.minX(), drawnBounds_.minY()};
+    scale_ = fit;
+    drawnBounds_ = b;
+    setFixedSize(size);
+    update();
+    if (!remapped_) return;
+    remapped_([wasAt, wasScale, wasMin](QPoint onScreen) {
+        return platform::Point{(onScreen.x() - wasAt.x()) / wasScale + wasMin.x,
+                               (onScreen.y() - wasAt.y()) / wasScale + wasMin.y};
+    });
+}
+
+QRegion BarView::scaled(const QRegion& drawing) const {
+    if (scale_ == 1) return drawing;
+    QRegion out;
+    for (const QRect& rect : drawing)
+        out += QRectF(rect.x() * scale_, rect.y() * scale_, rect.width() * scale_, rect.height() * scale_)
+                   .toAlignedRect()
+                   .adjusted(-1, -1, 1, 1);
+    return out;
 }
 
 void BarView::refreshIfChanged() {
@@ -125,8 +169,7 @@ void BarView::refreshIfChanged() {
     }
     // Only other displays can change the view's size.
     drawnDisplays_ = std::move(displays);
-    auto b = bounds();
-    if (size() != QSize(int(b.width()), int(b.height()))) setFixedSize(int(b.width()), int(b.height()));
+    applyFit();
     drawnLive_ = liveRegion();
     update();
 }
@@ -134,13 +177,13 @@ void BarView::refreshIfChanged() {
 void BarView::redrawBars() {
     auto live = liveRegion();
     // Where the overlays and the open menu stood is drawn again too, so that nothing of them stays behind.
-    update(drawnLive_.united(live));
+    update(scaled(drawnLive_.united(live)));
     drawnLive_ = std::move(live);
 }
 
 QRegion BarView::liveRegion() const {
     auto guard = world_->lock();
-    const auto offset = toWidget({0, 0});
+    const auto offset = origin();
     const double primaryHeight = world_->displays().primaryDisplayHeight();
     QRegion live;
     for (const auto& display : world_->displays().blueprints()) {
@@ -200,8 +243,9 @@ void BarView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painting_ = status_ ? status_() : SystemStatus{};
+    painter.scale(scale_, scale_);
     auto guard = world_->lock();
-    auto offset = toWidget({0, 0});
+    auto offset = origin();
     auto main = world_->displays().mainDisplay();
     const auto displays = world_->displays().blueprints();
     for (const auto& display : displays) drawDisplay(painter, offset, display, main && main->id == display.id);
@@ -244,6 +288,8 @@ void BarView::windowsMoved() {
 void BarView::drawWindowShadows(QPainter& painter) const {
     if (!shadows_) return;
     painter.save();
+    // The windows stand on this computer's screen, at their own size whatever the drawing's scale.
+    painter.resetTransform();
     painter.setPen(Qt::NoPen);
     for (const auto& shadow : shadows_()) {
         const QRectF window(QPointF(mapFromGlobal(shadow.window.topLeft())), QSizeF(shadow.window.size()));
@@ -477,7 +523,7 @@ std::optional<BarView::OpenMenu> BarView::openMenu(QPointF offset) const {
     auto name = QString::fromStdString(app->blueprint.displayName());
     OpenMenu menu{{name, "", "About " + name, "Settings\u2026", "", "Quit " + name}, {}};
     auto item = qt(*anchor, offset);
-    menu.card = QRectF(std::min(item.left(), double(width()) - 230), item.bottom() + 4, 220, 16);
+    menu.card = QRectF(std::min(item.left(), bounds().width() - 230), item.bottom() + 4, 220, 16);
     for (const auto& row : menu.rows) menu.card.setHeight(menu.card.height() + (row.isEmpty() ? 9 : 24));
     return menu;
 }

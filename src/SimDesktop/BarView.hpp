@@ -23,7 +23,7 @@ namespace simdesktop {
 
 class DesignTokens;
 
-// The simulated displays at their real size, arranged as the Mac arranges them: the desktop, the menu bar
+// The simulated displays arranged as the Mac arranges them, at their real size or scaled down to fit: the desktop, the menu bar
 // with the frontmost application's menus on the left and the status area on the right (every application's
 // item glyph, Zorvel's icon and separators, the clock at the Mac's time), the notch above everything drawn,
 // the bar away while it hides automatically, the menu of another application's item while it is open, and
@@ -40,6 +40,14 @@ public:
     // Global display space and this widget's coordinates.
     QPointF toWidget(platform::Point global) const;
     platform::Point toGlobal(QPointF local) const;
+    // Draws every display in this room, at their real size when it has room for them and else scaled down as
+    // far as it takes, never up.
+    void fitInto(QSize room);
+    double scale() const { return scale_; }
+    // Told whenever the Mac's points are drawn elsewhere on this computer's screen (a display came or went, or
+    // the drawing was scaled), with where each point of the screen stood on the Mac before.
+    using Remapped = std::function<void(const std::function<platform::Point(QPoint)>& before)>;
+    void setOnRemapped(Remapped remapped) { remapped_ = std::move(remapped); }
 
     // Repaints when the Mac has changed since it was last drawn; the view also does this whenever the Mac
     // tells of a change. Only the bars and what stands over them are drawn again while the displays stay as
@@ -71,6 +79,12 @@ protected:
 
 private:
     platform::Rect bounds() const;  // of every display, global
+    // Where the origin of global display space is in the drawing, before it is scaled.
+    QPointF origin() const;
+    // Takes the size the displays need at the scale the room allows.
+    void applyFit();
+    // A region of the drawing, before it is scaled, in this widget's coordinates.
+    QRegion scaled(const QRegion& drawing) const;
     void sendMouse(platform::EventType type, QMouseEvent* event);
     // `offset` is where the origin of global display space is in this widget.
     void drawDisplay(QPainter& painter, QPointF offset, const sim::DisplaySpec& display, bool main) const;
@@ -108,6 +122,7 @@ private:
     const DesignTokens& tokens_;
     std::optional<std::uint64_t> drawnGeneration_;
     std::vector<sim::DisplaySpec> drawnDisplays_;
+    platform::Rect drawnBounds_;
     QRegion drawnLive_;
     platform::Subscription changes_;
     std::function<SystemStatus()> status_;
@@ -118,6 +133,9 @@ private:
     QRegion drawnShadows_;
     // Draws the bars again as the Mac's clock reaches each minute.
     rt::TaskSlot clock_;
+    double scale_ = 1;
+    QSize room_;
+    Remapped remapped_;
 };
 
 }  // namespace simdesktop

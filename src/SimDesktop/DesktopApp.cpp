@@ -505,8 +505,14 @@ void DesktopApp::popUpMenu(zorvel::StatusMenu menu, platform::Point inButton) {
     auto window = button ? button->window() : std::nullopt;
     if (!window) return;
     // The button's own coordinates start at its top left and grow downwards, as on the bar.
-    const auto& displays = mac_->world->displays();
+    auto& world = *mac_->world;
+    const auto& displays = world.displays();
     auto frame = sim::toGlobal(window->frame, displays.primaryDisplayHeight());
+    // From OS 27 on every display's bar draws the icon: the menu hangs from the one the person clicked.
+    if (world.barDrawnByAgent())
+        if (auto clicked = world.menuBarAgent().hit(world.input().cursor());
+            clicked && clicked->owner == world.applications().thisProcess())
+            frame = clicked->frame;
     platform::Point topLeft{frame.minX() + inButton.x, frame.minY() + inButton.y};
     auto display = frame;
     for (const auto& blueprint : displays.blueprints()) {

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+
+#include <algorithm>
 #include <QScreen>
 #include <QScrollArea>
 
@@ -11,6 +13,7 @@
 #include "SimDesktop/DesignTokens.hpp"
 #include "SimDesktop/DesktopApp.hpp"
 #include "SimDesktop/FileDialogs.hpp"
+#include "SimDesktop/MacAlerts.hpp"
 #include "SimDesktop/PanelStyle.hpp"
 #include "ZorvelUI/Design/KeyTranslation.hpp"
 #include "SimDesktop/SidePanel.hpp"
@@ -36,12 +39,12 @@ DesktopWindow::DesktopWindow(DesktopApp& app, QWidget* parent) : QWidget(parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
-    auto* displays = new QScrollArea(this);
-    barView_ = new BarView(app_.mac().world, app_.mac().borderlessWindows, tokens);
+    displays_ = new QWidget(this);
+    displays_->setObjectName("displays");
+    barView_ = new BarView(app_.mac().world, app_.mac().borderlessWindows, tokens, displays_);
     barView_->setFocusPolicy(Qt::ClickFocus);
-    displays->setWidget(barView_);
-    displays->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    row->addWidget(displays, 1);
+    displays_->installEventFilter(this);
+    row->addWidget(displays_, 1);
 
     panelArea_ = new QScrollArea(this);
     panelArea_->setWidgetResizable(true);
@@ -50,6 +53,7 @@ DesktopWindow::DesktopWindow(DesktopApp& app, QWidget* parent) : QWidget(parent)
     row->addWidget(panelArea_);
 
     app_.mac().filePanels->setPerson(fileDialogs());
+    app_.mac().appleEvents->setPerson(logOutConfirmation(app_.windows()));
     app_.windows().setPlacement([this](platform::Point at) {
         return barView_->mapToGlobal(barView_->toWidget(at)).toPoint();
     });
@@ -59,8 +63,9 @@ DesktopWindow::DesktopWindow(DesktopApp& app, QWidget* parent) : QWidget(parent)
     barView_->setWindowShadows([&frames = app_.windows().frames()] { return frames.shadows(); });
     app_.windows().frames().setOnChange([this] { barView_->windowsMoved(); });
     app_.windows().frames().setZoomedFrame([this](const QRect& window) { return drawnVisibleFrame(window); });
-    // The drawn displays at their real size when the screen has room; the scroll areas take the rest.
-    const QSize whole(barView_->width() + panelWidth + 20, barView_->height() + 4);
+    barView_->setOnRemapped([this](const auto& before) { keepWindowsOnTheirDisplays(before); });
+    // The drawn displays at their real size when the screen has room; they scale down to what it leaves.
+    const QSize whole(barView_->width() + panelWidth, barView_->height());
     resize(whole.boundedTo(screen()->availableGeometry().size()));
 
     // The drawn bar follows the Mac by itself; the panel follows the Mac and what Zorvel publishes.
@@ -77,6 +82,7 @@ DesktopWindow::~DesktopWindow() {
     app_.setOnAppStateChanged({});
     app_.windows().frames().setOnChange({});
     app_.windows().frames().setZoomedFrame({});
+    app_.mac().appleEvents->setPerson({});
 }
 
 SidePanel& DesktopWindow::sidePanel() {
@@ -148,6 +154,33 @@ void DesktopWindow::keyPressEvent(QKeyEvent* event) {
 void DesktopWindow::keyReleaseEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Control) app_.world().input().setCommandKeyDown(false);
     QWidget::keyReleaseEvent(event);
+}
+
+bool DesktopWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == displays_ && event->type() == QEvent::Resize) barView_->fitInto(displays_->size());
+    return QWidget::eventFilter(watched, event);
+}
+
+void DesktopWindow::keepWindowsOnTheirDisplays(const std::function<platform::Point(QPoint)>& before) {
+    auto& world = app_.world();
+    for (auto* window : app_.windows().shownWindows()) {
+        auto at = before(window->geometry().center());
+        {
+            auto guard = world.lock();
+            const double primaryHeight = world.displays().primaryDisplayHeight();
+            const auto& displays = world.displays().blueprints();
+            const bool onOne = std::ranges::any_of(displays, [&](const sim::DisplaySpec& display) {
+                return sim::toGlobal(display.frame, primaryHeight).contains(at);
+            });
+            auto main = world.displays().mainDisplay();
+            if (!onOne && main) {
+                const auto frame = sim::toGlobal(main->frame, primaryHeight);
+                at = {frame.midX(), frame.midY()};
+            }
+        }
+        const QPoint middle = barView_->mapToGlobal(barView_->toWidget(at).toPoint());
+        window->setPosition(middle - QPoint(window->width() / 2, window->height() / 2));
+    }
 }
 
 void DesktopWindow::closeEvent(QCloseEvent* event) {

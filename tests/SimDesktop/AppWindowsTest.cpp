@@ -33,7 +33,7 @@ TEST_F(DesktopTest, AWindowOpensInTheMiddleOfTheMainDisplayAndComesBackFromTheDo
     EXPECT_EQ(view->size(), QSize(560, 500));
     auto main = world().displays().mainDisplay();
     auto middle = bar().mapToGlobal(bar().toWidget({main->frame.midX(), main->frame.height() / 2}).toPoint());
-    EXPECT_EQ(view->geometry().center(), middle) << "centred on the drawn main display";
+    EXPECT_LE((view->geometry().center() - middle).manhattanLength(), 2) << "centred on the drawn main display";
 
     view->setWindowStates(Qt::WindowMinimized);
     view->resize(400, 300);
@@ -96,6 +96,35 @@ TEST_F(DesktopTest, SettingsHasTheMacsTitleBarButtonsCornersAndShadow) {
     EXPECT_FALSE(app.model()->settingsOpen());
     window->refresh();
     EXPECT_GT(bar().grab().toImage().pixelColor(under).lightness(), shaded.lightness()) << "its shadow goes with it";
+}
+
+// "Log Out Now…" asks the login window to log out: the Mac asks the person first, and Cancel keeps the session.
+TEST_F(DesktopTest, ALogOutRequestAsksThePersonAndCancelKeepsTheSession) {
+    auto& events = *app.mac().appleEvents;
+    std::optional<platform::AppleScriptOutcome> outcome;
+    auto request = [&] {
+        outcome.reset();
+        events.runScript(R"(tell application "loginwindow" to «event aevtlogo»)", [&](auto answer) { outcome = answer; });
+        loop.advance(rt::seconds(10));
+        settle();
+        return qobject_cast<QQuickView*>(windows->visibleWindow("Log Out"));
+    };
+    auto* alert = request();
+    ASSERT_NE(alert, nullptr) << "the Mac asks";
+    EXPECT_FALSE(outcome) << "and waits for the answer";
+    click(*alert, *findItem(alert->contentItem(), "cancelButton"));
+    loop.runUntilIdle();
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->errorInfo["NSAppleScriptErrorNumber"], -128);
+    EXPECT_FALSE(events.loggedOut());
+
+    alert = request();
+    ASSERT_NE(alert, nullptr);
+    click(*alert, *findItem(alert->contentItem(), "defaultButton"));
+    loop.runUntilIdle();
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->result, platform::AppleScriptOutcome::Result::succeeded);
+    EXPECT_TRUE(events.loggedOut());
 }
 
 TEST_F(DesktopTest, AFilePanelIsADialogInsideTheHomeHangingFromTheKeyWindow) {

@@ -1,6 +1,5 @@
 #include <QPaintEvent>
 #include <QPointer>
-#include <QScrollArea>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -102,7 +101,6 @@ TEST_F(DesktopTest, TheDrawnBarIsRepaintedWhenTheMacChangesAndOnlyThen) {
 
     // An item's open menu hangs below the bar: it is drawn, and drawn away when it closes.
     const auto item = drawnMiddleOf("pl.maketheweb.cleanshotx");
-    qobject_cast<QScrollArea*>(bar().parentWidget()->parentWidget())->ensureVisible(item.x(), item.y(), 300, 300);
     bar().setFocus();
     QCoreApplication::processEvents();
     const auto belowTheBar = [&] { return counter.painted.boundingRect().bottom() > strip.bottom() + 100; };
@@ -143,7 +141,6 @@ TEST_F(DesktopTest, TheDrawnClockFollowsTheMacsClock) {
     ASSERT_TRUE(clock);
     const QRect cell(bar().toWidget({clock->globalFrame.minX(), clock->globalFrame.minY()}).toPoint(),
                      QSize(int(clock->globalFrame.width()), int(clock->globalFrame.height())));
-    qobject_cast<QScrollArea*>(bar().parentWidget()->parentWidget())->ensureVisible(cell.center().x(), 0, 200, 0);
     QCoreApplication::processEvents();
     const QImage before = bar().grab(cell).toImage();
     PaintCounter counter;

@@ -21,6 +21,8 @@ class DesktopTest : public ::testing::Test {
 public:
     void SetUp() override {
         window = std::make_unique<simdesktop::DesktopWindow>(app);
+        // Room for the laptop at its real size, whatever the size of the test's screen.
+        window->resize(1900, 1100);
         ASSERT_FALSE(app.launch());
         loop.advance(rt::seconds(3));
         ASSERT_TRUE(app.launchTuckDone());
