@@ -15,11 +15,12 @@ Rectangle {
 
     Column {
         width: parent.width
+        // Below the window's close, minimise and zoom buttons, which stand on the rail.
+        topPadding: 22
         Row {
             leftPadding: 22
             rightPadding: 22
-            // Below the window's close, minimise and zoom buttons, which stand on the rail.
-            topPadding: 40
+            topPadding: 18
             spacing: 8
             AppMark {
                 size: 24
