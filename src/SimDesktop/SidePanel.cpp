@@ -43,10 +43,9 @@ QString breakable(const QString& text) {
     return out;
 }
 
-// The Accessibility permission as the Mac's System Settings names it.
-QString trustLabel(const platform::OperatingSystemVersion& os) {
-    return os.majorVersion >= 27 ? "Zorvel is allowed Device Control and Data Access"
-                                 : "Zorvel is trusted for Accessibility";
+// The pane of System Settings that grants Accessibility, as the Mac names it.
+QString accessibilityPane(const platform::OperatingSystemVersion& os) {
+    return os.majorVersion >= 27 ? "Device Control and Data Access" : "Accessibility";
 }
 
 sim::DisplaySpec studioDisplay(double primaryHeight) {
@@ -196,7 +195,10 @@ void SidePanel::buildApplications(QVBoxLayout* column) {
 
 void SidePanel::buildSystem(QVBoxLayout* column) {
     auto* layout = card(column, "Access and power");
-    trusted_ = new QCheckBox(trustLabel(mac_->world->processInfo()->operatingSystemVersion()), this);
+    auto* pane = new QLabel(accessibilityPane(mac_->world->processInfo()->operatingSystemVersion()), this);
+    pane->setObjectName("secondary");
+    layout->addWidget(pane);
+    trusted_ = new QCheckBox("Zorvel is allowed", this);
     trusted_->setObjectName("trusted");
     connect(trusted_, &QCheckBox::toggled, this, [this](bool on) {
         auto guard = mac_->world->lock();

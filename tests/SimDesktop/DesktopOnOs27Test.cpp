@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QLabel>
+
 #include "Runtime/Files.hpp"
 #include "Runtime/VirtualLoop.hpp"
 #include "SimDesktop/DesignTokens.hpp"
 #include "SimDesktop/DesktopApp.hpp"
 #include "SimDesktop/DesktopWindow.hpp"
+#include "SimDesktop/SidePanel.hpp"
 #include "Support/TemporaryFolder.hpp"
 
 namespace {
@@ -190,6 +194,19 @@ TEST(DesktopOnOs27, SortMyBarDoesWhatNeedsNoAlwaysHiddenLaneAndNamesTheRest) {
     EXPECT_EQ(mac.drawn(docker), sim::ItemVisibility::visible);
     EXPECT_FALSE(mac.app.engine()->isRevealed());
     mac.expectCursorGivenBack();
+}
+
+// The side panel names the permission as the Mac does on OS 27, and the longer name still fits its column.
+TEST(DesktopOnOs27, TheSidePanelNamesTheAccessibilityPermissionAsTheMacDoes) {
+    DefaultMacOnOs27 mac;
+    auto& panel = mac.window.sidePanel();
+    mac.window.show();
+    QCoreApplication::processEvents();
+    QStringList texts;
+    for (auto* label : panel.findChildren<QLabel*>()) texts << label->text();
+    EXPECT_TRUE(texts.contains("Device Control and Data Access"));
+    EXPECT_FALSE(texts.join(" ").contains("trusted for Accessibility"));
+    EXPECT_LE(panel.minimumSizeHint().width(), panel.parentWidget()->width());
 }
 
 }  // namespace
