@@ -48,7 +48,7 @@ void AppWindows::popUpStatusMenu(zorvel::StatusMenu menu, platform::Point topLef
 std::shared_ptr<zorvel::SettingsWindowController> AppWindows::makeSettingsWindow(zorvel::SettingsWindowParts parts) {
     parts.activate = [application = application_] { application->activate(); };
     auto settings = std::make_shared<zorvel::QmlSettingsWindow>(views_, std::move(parts));
-    settings->onPresent = [this](QQuickView& view) { list(&view); };
+    settings->onPresent = [this](QQuickView& view) { listPlaced(view); };
     return settings;
 }
 
@@ -71,7 +71,7 @@ std::unique_ptr<zorvel::SecondaryBarPanel> AppWindows::makeSecondaryBarPanel(std
 std::shared_ptr<zorvel::OnboardingController> AppWindows::makeOnboarding(
     std::weak_ptr<zorvel::AppModel> model, rt::MainLoop& loop, std::shared_ptr<platform::Accessibility> accessibility) {
     auto welcome = std::make_shared<zorvel::QmlOnboardingWindow>(views_, std::move(model), loop, std::move(accessibility));
-    welcome->onPresent = [this](QQuickView& view) { list(&view); };
+    welcome->onPresent = [this](QQuickView& view) { listPlaced(view); };
     welcome->activate = [application = application_] { application->activate(); };
     return welcome;
 }
@@ -99,9 +99,17 @@ std::shared_ptr<zorvel::UpdateWindow> AppWindows::makeUpdateWindow(zorvel::Updat
     return std::make_shared<zorvel::QmlUpdateWindow>(views_, session, std::move(options));
 }
 
+// Lists a window that its own code places next, then keeps it inside its drawn display.
+void AppWindows::listPlaced(QQuickView& view) {
+    list(&view);
+    QMetaObject::invokeMethod(
+        &view, [this, &view] { if (keepInside_) keepInside_(view); }, Qt::QueuedConnection);
+}
+
 void AppWindows::present(QQuickView& view) {
     list(&view);
     views_.windows().of(view)->center();
+    if (keepInside_) keepInside_(view);
 }
 
 void AppWindows::list(QWindow* window) {

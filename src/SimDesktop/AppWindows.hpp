@@ -54,6 +54,8 @@ public:
     void setDesktopWindow(std::function<QWindow*()> desktop) { desktop_ = std::move(desktop); }
     // Where the windows other than the menu open: the middle of the main display.
     void setWindowCentre(std::function<platform::Point()> centre);
+    // Moves a window that was just placed as far as it takes to stand inside its drawn display.
+    void setKeepInside(std::function<void(QWindow&)> keepInside) { keepInside_ = std::move(keepInside); }
 
     // The menu's choices and highlights go to these.
     void setMenuActions(zorvel::StatusMenuWindow::Perform perform, zorvel::StatusMenuWindow::Highlight highlight);
@@ -86,6 +88,7 @@ public:
 private:
     QPoint place(platform::Point at) const { return placement_ ? placement_(at) : QPoint(int(at.x), int(at.y)); }
     void list(QWindow* window);
+    void listPlaced(QQuickView& view);
 
     std::shared_ptr<const DesignTokens> tokens_;
     std::shared_ptr<sim::ThisApplication> application_;
@@ -93,6 +96,7 @@ private:
     MacWindowFrames frames_{views_};
     Placement placement_;
     std::function<QWindow*()> desktop_;
+    std::function<void(QWindow&)> keepInside_;
     zorvel::StatusMenuWindow::Perform perform_;
     zorvel::StatusMenuWindow::Highlight highlight_;
     std::unique_ptr<zorvel::StatusMenuWindow> statusMenu_;

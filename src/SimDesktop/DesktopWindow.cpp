@@ -64,6 +64,7 @@ DesktopWindow::DesktopWindow(DesktopApp& app, QWidget* parent) : QWidget(parent)
     app_.windows().frames().setOnChange([this] { barView_->windowsMoved(); });
     app_.windows().frames().setZoomedFrame([this](const QRect& window) { return drawnVisibleFrame(window); });
     barView_->setOnRemapped([this](const auto& before) { keepWindowsOnTheirDisplays(before); });
+    app_.windows().setKeepInside([this](QWindow& window) { keepInside(window); });
     // The drawn displays at their real size when the screen has room; they scale down to what it leaves.
     const QSize whole(barView_->width() + panelWidth, barView_->height());
     resize(whole.boundedTo(screen()->availableGeometry().size()));
@@ -83,6 +84,7 @@ DesktopWindow::~DesktopWindow() {
     app_.windows().frames().setOnChange({});
     app_.windows().frames().setZoomedFrame({});
     app_.mac().appleEvents->setPerson({});
+    app_.windows().setKeepInside({});
 }
 
 SidePanel& DesktopWindow::sidePanel() {
@@ -180,7 +182,18 @@ void DesktopWindow::keepWindowsOnTheirDisplays(const std::function<platform::Poi
         }
         const QPoint middle = barView_->mapToGlobal(barView_->toWidget(at).toPoint());
         window->setPosition(middle - QPoint(window->width() / 2, window->height() / 2));
+        keepInside(*window);
     }
+}
+
+// The app's windows keep their own size while the drawing scales: one larger than its drawn display stands at
+// the display's top left, under the bar, rather than off this computer's screen.
+void DesktopWindow::keepInside(QWindow& window) const {
+    const auto area = drawnVisibleFrame(window.geometry());
+    if (!area) return;
+    auto clamped = [](int at, int size, int from, int to) { return std::max(from, std::min(at, to - size + 1)); };
+    window.setPosition(clamped(window.x(), window.width(), area->left(), area->right()),
+                       clamped(window.y(), window.height(), area->top(), area->bottom()));
 }
 
 void DesktopWindow::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,7 @@
 
 #include <QRect>
 #include <QWidget>
+#include <QWindow>
 
 #include "Platform/Geometry.hpp"
 #include "Platform/Subscription.hpp"
@@ -51,6 +52,7 @@ private:
     // Puts each window of the app where it stood on the Mac before the drawing moved, on the main display
     // when the display it stood on is gone.
     void keepWindowsOnTheirDisplays(const std::function<platform::Point(QPoint)>& before);
+    void keepInside(QWindow& window) const;
 
     DesktopApp& app_;
     BarView* barView_ = nullptr;

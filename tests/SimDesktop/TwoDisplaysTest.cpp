@@ -45,7 +45,7 @@ TEST_F(TwoDisplays, EveryDisplayShowsWithoutScrollingAndSettingsStaysOnItsDispla
     QCoreApplication::processEvents();
     auto* settings = windows->visibleWindow("Zorvel");
     ASSERT_NE(settings, nullptr);
-    ASSERT_TRUE(drawn(1).contains(settings->geometry().center()));
+    ASSERT_TRUE(drawn(1).contains(settings->geometry().topLeft()));
 
     addStudio();
     for (auto* area : window->findChildren<QScrollArea*>())
@@ -54,7 +54,9 @@ TEST_F(TwoDisplays, EveryDisplayShowsWithoutScrollingAndSettingsStaysOnItsDispla
     const QRect visible(window->mapToGlobal(QPoint(0, 0)), window->size());
     EXPECT_TRUE(visible.contains(shown)) << "both displays are in the window";
     EXPECT_TRUE(shown.contains(drawn(2)));
-    EXPECT_TRUE(drawn(1).contains(settings->geometry().center())) << "Settings is still on the laptop";
+    // Larger than the laptop as drawn now, it stands at the laptop's top left, under its bar.
+    EXPECT_TRUE(drawn(1).contains(settings->geometry().topLeft())) << "Settings is still on the laptop";
+    EXPECT_GT(settings->y(), drawn(1).top());
 }
 
 // From OS 27 on every display's bar carries Zorvel's icon: a click on the second display's opens the menu
