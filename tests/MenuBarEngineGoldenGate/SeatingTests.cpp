@@ -116,7 +116,7 @@ TEST_F(Seating, ADisplayChangeStopsTheRunAndTheReTuckThatFollowsPutsTheBarBack) 
     mac.world->awaitMoment(sim::Moment::dragStarts, sim::ScriptStep::AddDisplay{side});
     mac.run(engine().seatSpacers("chain-split", true));
     const auto run = seatings().back();
-    EXPECT_EQ(run["action"], "stopped: the displays changed");
+    EXPECT_EQ(run.value("action", ""), "stopped: the displays changed") << run;
     EXPECT_EQ(run["moves"].size(), 1u) << "no drag after the change";
     EXPECT_TRUE(mac.log("reconcile-log.jsonl", "seat-retry").empty());
     expectRunOver();

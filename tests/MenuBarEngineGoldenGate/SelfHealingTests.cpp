@@ -129,9 +129,12 @@ TEST_F(SelfHealAfterRefusal, AnIconThatWillNotMoveIsSelfHealedTwiceAtMost) {
     EXPECT_TRUE(mac.engine->hidingRefused());
 }
 
-// The icon among the hidden items and the hidden chain split: seating needs several drags, and tuck recovery,
-// started by the same refused tuck, must leave the bar to it until it is done.
+// The icon among the hidden items and the hidden chain split, its separator following only the slow gesture:
+// seating drags for seconds, through recovery's next turns, and recovery, started by the same refused tuck,
+// must leave the bar to it until it is done.
 TEST_F(SelfHealAfterRefusal, RecoveryLeavesTheBarToASeatingRunOfSeveralDrags) {
+    mac.scenario.stored.dragPolicies["zorvel-hidden-separator-v2"] =
+        sim::DragPolicy{sim::DragPolicy::Kind::slowGesture, rt::milliseconds(100)};
     mac.start(mac.wanted());
     mac.run(mac.engine->setHiddenRevealed(true, true, "test", false));
     mac.loop.advance(rt::seconds(1));
@@ -152,12 +155,13 @@ TEST_F(SelfHealAfterRefusal, RecoveryLeavesTheBarToASeatingRunOfSeveralDrags) {
     }
     ASSERT_EQ(seatings().size(), 1u);
     const auto run = seatings()[0];
-    ASSERT_GE(run["moves"].size(), 2u);
+    ASSERT_EQ(run["moves"].size(), 3u) << run;
     for (const auto& move : run["moves"]) {
         if (move["what"] != "zorvel-icon") {
             EXPECT_EQ(move["geometry"], "drawn bar") << move;
         }
     }
+    EXPECT_EQ(run["moves"][1]["took"], false) << "the standard gesture leaves the separator where it was";
     EXPECT_EQ(tucksDuringRun, 0u) << "no tuck while the run drags";
     EXPECT_EQ(run["chainsWhole"], true);
     mac.loop.advance(rt::seconds(20));
