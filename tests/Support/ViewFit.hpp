@@ -8,6 +8,8 @@
 #include <QQuickWindow>
 #include <QRectF>
 
+#include "Runtime/FalseWarnings.hpp"
+
 namespace testsupport {
 
 // Walks every visible item of a window (or of one item) and names each text that does not fit: elided or
@@ -17,10 +19,13 @@ namespace testsupport {
 inline std::vector<std::string> textThatDoesNotFit(QQuickItem* root) {
     std::vector<std::string> problems;
     if (!root) return {"no root item"};
+    // GCC 12 sees an overlap in "..." + std::string that cannot happen (a false -Wrestrict).
+    RT_GCC_FALSE_WARNING_OFF("-Wrestrict")
     auto describe = [](QQuickItem* item) {
         auto text = item->property("text").toString();
         return "\"" + text.left(60).toStdString() + "\"";
     };
+    RT_GCC_FALSE_WARNING_ON
     auto visit = [&](auto&& self, QQuickItem* item, QRectF clip) -> void {
         if (!item->isVisible() || item->opacity() <= 0) return;
         QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));

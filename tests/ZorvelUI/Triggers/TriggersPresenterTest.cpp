@@ -1,5 +1,6 @@
 #include "ZorvelUI/Triggers/TriggersPresenter.hpp"
 
+#include "Runtime/FalseWarnings.hpp"
 #include "ZorvelUI/Triggers/SceneParts.hpp"
 #include "ZorvelUI/Support/ModelFixture.hpp"
 #include "ZorvelUI/Triggers/RuleBuilder.hpp"
@@ -171,7 +172,10 @@ TEST_F(TriggersPane, BannersComeAndGoWithThePermissionsAndTheAppComingBackReread
 }
 
 TEST_F(TriggersPane, FiftyRulesFollowABatteryChangeInOneRecomputation) {
+    // GCC 12 sees an overlap in "..." + std::string that cannot happen (a false -Wrestrict).
+    RT_GCC_FALSE_WARNING_OFF("-Wrestrict")
     for (int i = 0; i < 50; ++i) add(rule(C::batteryBelow(20), A::revealHidden(), "R" + std::to_string(i)));
+    RT_GCC_FALSE_WARNING_ON
     mac->powerSources->setLaptop(64, false, true);
     loop.advance(rt::seconds(12));
     int recomputed = 0;
