@@ -8,6 +8,8 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include "Updater/ExtractedLinks.hpp"
+
 namespace updater {
 
 namespace {
@@ -47,32 +49,10 @@ std::optional<fs::path> safeRelative(const char* name) {
 
 fs::path topFolder(const fs::path& relative) { return *relative.begin(); }
 
-// A symbolic link at `link` (relative to the destination) pointing at `target` stays inside `top`.
-bool linkStaysInside(const fs::path& link, const char* target, const fs::path& top) {
-    if (!target || !*target) return false;
-    fs::path to(target);
-    if (to.is_absolute() || to.has_root_directory()) return false;
-    fs::path resolved;
-    for (const auto& part : link.parent_path() / to) {
-        if (part == "..") {
-            if (resolved.empty()) return false;
-            resolved = resolved.parent_path();
-        } else if (part != "." && !part.empty()) {
-            resolved /= part;
-        }
-    }
-    return !resolved.empty() && topFolder(resolved) == top;
-}
-
-}  // namespace
-
-std::optional<ExtractionFailure> extractArchive(const fs::path& archivePath, const fs::path& destination,
-                                                      const ExtractionLimits& limits,
-                                                      const std::function<void(double)>& progress) {
-    std::error_code error;
-    const auto archiveSize = fs::file_size(archivePath, error);
-    if (error) return unreadable("The archive could not be read.");
-
+// Unpacks the archive's entries under `root`, keeping the links it puts down in `links`.
+std::optional<ExtractionFailure> unpack(const fs::path& archivePath, std::uintmax_t archiveSize, const fs::path& root,
+                                        const ExtractionLimits& limits, const std::function<void(double)>& progress,
+                                        ExtractedLinks& links) {
     std::unique_ptr<archive, ReadCloser> reader(archive_read_new());
     archive_read_support_format_zip(reader.get());
     archive_read_support_format_tar(reader.get());
@@ -90,9 +70,6 @@ std::optional<ExtractionFailure> extractArchive(const fs::path& archivePath, con
     archive_write_disk_set_options(writer.get(), ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_TIME |
                                                      ARCHIVE_EXTRACT_SECURE_SYMLINKS |
                                                      ARCHIVE_EXTRACT_SECURE_NODOTDOT | ARCHIVE_EXTRACT_NO_OVERWRITE);
-    const auto root = fs::canonical(destination, error);
-    if (error) return notWritten("The folder to unpack into is missing.");
-
     auto report = [&] {
         if (progress && archiveSize > 0)
             progress(std::min(1.0, static_cast<double>(archive_filter_bytes(reader.get(), -1)) /
@@ -114,12 +91,20 @@ std::optional<ExtractionFailure> extractArchive(const fs::path& archivePath, con
         if (!relative) return refused(std::string("The archive holds an entry outside the app: ") + (name ? name : ""));
         if (!top) top = topFolder(*relative);
         if (topFolder(*relative) != *top) return refused("The archive holds more than the app.");
+        // Where the entry lands once the links put down before it are followed: behind a link, a path can
+        // lead anywhere.
+        auto place = links.resolve(*relative, false);
+        if (!liesIn(place, *top)) return refused("The archive holds an entry outside the app: " + std::string(name));
+        if (*place != *relative) return refused("The archive holds an entry behind a link: " + std::string(name));
         if (archive_entry_hardlink(entry)) return refused("The archive holds a hard link.");
         auto mode = archive_entry_mode(entry);
         if (mode & (S_ISUID | S_ISGID | S_ISVTX)) return refused("The archive holds a file with a set-id bit.");
         auto type = archive_entry_filetype(entry);
         if (type == AE_IFLNK) {
-            if (!linkStaysInside(*relative, archive_entry_symlink(entry), *top))
+            const char* target = archive_entry_symlink(entry);
+            if (!target || !*target) return refused("The archive holds a link to nothing.");
+            links.add(*relative, target);
+            if (!liesIn(links.resolve(*relative, true), *top))
                 return refused("The archive holds a link that leaves the app.");
         } else if (type != AE_IFREG && type != AE_IFDIR) {
             return refused("The archive holds a device, a pipe or a socket.");
@@ -153,10 +138,30 @@ std::optional<ExtractionFailure> extractArchive(const fs::path& archivePath, con
         report();
     }
     if (!top) return unreadable("The archive is empty.");
+    // A later link can move where an earlier one leads (one that climbs out of a name not made yet).
+    if (links.firstLeaving(*top)) return refused("The archive holds a link that leaves the app.");
     if (archive_write_close(writer.get()) != ARCHIVE_OK)
         return notWritten(describe(writer.get(), "A file of the update could not be written."));
     if (progress) progress(1.0);
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ExtractionFailure> extractArchive(const fs::path& archivePath, const fs::path& destination,
+                                                      const ExtractionLimits& limits,
+                                                      const std::function<void(double)>& progress) {
+    std::error_code error;
+    const auto archiveSize = fs::file_size(archivePath, error);
+    if (error) return unreadable("The archive could not be read.");
+    const auto root = fs::canonical(destination, error);
+    if (error) return notWritten("The folder to unpack into is missing.");
+
+    ExtractedLinks links;
+    auto failure = unpack(archivePath, archiveSize, root, limits, progress, links);
+    // Whatever stopped the archive, none of its links stays behind to lead anywhere.
+    if (failure) links.removeFrom(root);
+    return failure;
 }
 
 }  // namespace updater

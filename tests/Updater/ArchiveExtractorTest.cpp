@@ -13,6 +13,15 @@ namespace fs = std::filesystem;
 using updatefixtures::ArchiveBuilder;
 using updater::ExtractionFailure;
 
+// Links that each name the one before and "..": as text all stay in "Zorvel.app/Contents", followed they
+// climb as far as "/".
+ArchiveBuilder climbingChain(ArchiveBuilder archive, int links) {
+    archive.symlink("Zorvel.app/Contents/l0", "..");
+    for (int i = 1; i <= links; ++i)
+        archive.symlink("Zorvel.app/Contents/l" + std::to_string(i), "l" + std::to_string(i - 1) + "/..");
+    return archive;
+}
+
 class ArchiveExtractorTest : public ::testing::Test {
 protected:
     std::optional<ExtractionFailure> extract(const ArchiveBuilder& builder,
@@ -27,7 +36,17 @@ protected:
     fs::path destination() const { return folder / "unpacked"; }
     bool nothingOutside() const {
         return !fs::exists(folder / "escaped") && !fs::exists("/tmp/zorvel-escaped") &&
-               !fs::exists(folder / "Other.app");
+               !fs::exists(folder / "Other.app") && linksStayInside();
+    }
+    // No link left in the destination leads out of it, as the file system follows links.
+    bool linksStayInside() const {
+        auto root = fs::canonical(destination());
+        for (const auto& entry : fs::recursive_directory_iterator(destination())) {
+            std::error_code loops;
+            auto relative = fs::weakly_canonical(entry.path(), loops).lexically_relative(root);
+            if (!loops && (relative.empty() || *relative.begin() == "..")) return false;
+        }
+        return true;
     }
 
     testsupport::TemporaryFolder folder;
@@ -40,7 +59,8 @@ TEST_F(ArchiveExtractorTest, UnpacksAnAppWithItsModesAndInnerLinks) {
         ArchiveBuilder app;
         app.app("Zorvel", {{"CFBundleVersion", "2"}})
             .symlink("Zorvel.app/Contents/Current", "MacOS")
-            .symlink("Zorvel.app/Contents/MacOS/Up", "../Info.json");
+            .symlink("Zorvel.app/Contents/MacOS/Up", "../Info.json")
+            .symlink("Zorvel.app/Contents/Program", "Current/Zorvel");  // through the link before, still inside
         auto done = extract(app, format);
         ASSERT_FALSE(done) << done->reason;
         auto info = rt::files::read(destination() / "Zorvel.app/Contents/Info.json");
@@ -72,12 +92,23 @@ TEST_F(ArchiveExtractorTest, RefusesHostileEntries) {
         {"set-uid", app().file("Zorvel.app/Contents/MacOS/root", "x", 04755)},
         {"set-gid", app().file("Zorvel.app/Contents/MacOS/group", "x", 02755)},
         {"two top folders", app().file("Other.app/x", "x")},
+        // Each link's text stays inside; followed through the one before, each climbs a folder higher.
+        {"links climbing through earlier links", climbingChain(app(), 40)},
+        {"a link that a later link sends out",
+         app().symlink("Zorvel.app/Contents/out", "later/../..").symlink("Zorvel.app/Contents/later", "..")},
+        {"a file behind a link", app().symlink("Zorvel.app/Contents/up", "..").file("Zorvel.app/Contents/up/x", "x")},
+        {"a folder behind a link", app().symlink("Zorvel.app/Contents/up", "..").folder("Zorvel.app/Contents/up/d")},
+        {"a link to itself", app().symlink("Zorvel.app/Contents/loop", "loop")},
     };
     for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
         auto failure = extract(row.archive);
-        ASSERT_TRUE(failure) << row.name;
-        EXPECT_EQ(failure->kind, ExtractionFailure::Kind::refused) << row.name << ": " << failure->reason;
-        EXPECT_TRUE(nothingOutside()) << row.name;
+        EXPECT_TRUE(nothingOutside());
+        if (!failure) {
+            ADD_FAILURE() << "unpacked";
+            continue;
+        }
+        EXPECT_EQ(failure->kind, ExtractionFailure::Kind::refused) << failure->reason;
     }
 }
 

@@ -87,6 +87,12 @@ TEST_F(UpdaterSessionTest, AFailedUpdateLeavesTheInstalledCopyAndNothingElse) {
          {.version = "110", .archive = [](auto& a) { a.file("Zorvel.app/../../escaped", "x"); }},
          {},
          UpdateError::archiveRefused},
+        {"a link routed through another out of the app",
+         {.version = "110", .archive = [](auto& a) {
+              a.symlink("Zorvel.app/Contents/up", "..").symlink("Zorvel.app/Contents/beside", "up/..");
+          }},
+         {},
+         UpdateError::archiveRefused},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
