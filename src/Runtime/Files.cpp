@@ -59,11 +59,12 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-}  // namespace
-
-void writeAtomically(const fs::path& path, std::string_view bytes, Flush flush) {
+void writeThroughTemporary(const fs::path& path, std::string_view bytes, Flush flush, mode_t mode) {
     const fs::path temp = temporarySibling(path);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A stale temporary of the same name (of a killed process with the same id) is replaced, not reused: the
+    // file has its access from its first byte.
+    ::unlink(temp.c_str());
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) fail("cannot create temporary file", temp);
     if (!writeAll(fd, bytes)) {
         ::close(fd);
@@ -78,6 +79,16 @@ void writeAtomically(const fs::path& path, std::string_view bytes, Flush flush) 
         ::unlink(temp.c_str());
         fail("cannot replace file", path);
     }
+}
+
+}  // namespace
+
+void writeAtomically(const fs::path& path, std::string_view bytes, Flush flush) {
+    writeThroughTemporary(path, bytes, flush, 0644);
+}
+
+void writeAtomicallyOwnerOnly(const fs::path& path, std::string_view bytes) {
+    writeThroughTemporary(path, bytes, Flush::toDisk, 0600);
 }
 
 void overwriteInPlace(const fs::path& path, std::string_view bytes) {

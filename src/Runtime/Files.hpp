@@ -21,6 +21,9 @@ enum class Flush { toDisk, no };
 // flushed to disk, a crash) sees either the old file or the new one, never a torn one.
 // Throws std::filesystem::filesystem_error.
 void writeAtomically(const std::filesystem::path& path, std::string_view bytes, Flush flush = Flush::toDisk);
+// The same for a secret such as a private key, flushed to disk: the file is readable and writable by its owner
+// only from its first byte, never narrowed afterwards.
+void writeAtomicallyOwnerOnly(const std::filesystem::path& path, std::string_view bytes);
 
 // Writes the bytes over the file's own and cuts it to their length, creating it if need be. The file keeps its
 // disk blocks: replacing a file frees the old one's, which on a disk mounted with "discard" waits for the device.

@@ -3,25 +3,12 @@
 #include <stdexcept>
 
 #include "Runtime/Files.hpp"
+#include "UpdateServer/FeedText.hpp"
 #include "Updater/FeedReader.hpp"
 
 namespace updatefixtures {
 
 namespace fs = std::filesystem;
-
-std::string xmlEscaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
 
 FeedPublisher::FeedPublisher(fs::path folder, std::string baseURL, updater::SigningKey key)
     : folder_(std::move(folder)), baseURL_(std::move(baseURL)), key_(std::move(key)) {
@@ -71,11 +58,11 @@ Published FeedPublisher::add(const Release& release) {
     if (release.descriptionHTML)
         item += "      <description>" + xmlEscaped(*release.descriptionHTML) + "</description>\n";
     item += "      <pubDate>Tue, 05 Jan 2027 10:00:00 +0000</pubDate>\n";
-    item += "      <enclosure url=\"" + xmlEscaped(published.url) + "\" length=\"" +
-            std::to_string(release.enclosureLength.value_or(published.length)) +
-            "\" type=\"application/octet-stream\"";
-    if (!release.omitSignature) item += " zu:edSignature=\"" + published.signature + "\"";
-    item += "/>\n    </item>\n";
+    updater::Enclosure enclosure{published.url, release.enclosureLength.value_or(published.length),
+                                 "application/octet-stream", published.signature};
+    if (release.omitLength) enclosure.length.reset();
+    if (release.omitSignature) enclosure.signature.reset();
+    item += "      <enclosure " + enclosureAttributes(enclosure) + "/>\n    </item>\n";
     items_.push_back(std::move(item));
     writeFeed();
     return published;

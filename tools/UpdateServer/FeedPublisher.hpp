@@ -35,6 +35,8 @@ struct Release {
     std::function<void(const std::filesystem::path&)> afterSigning{};
     std::optional<std::string> enclosureURL{};
     std::optional<std::uint64_t> enclosureLength{};
+    // The enclosure names no length.
+    bool omitLength = false;
     bool omitSignature = false;
     ArchiveBuilder::Format format = ArchiveBuilder::Format::tarGzip;
 };
@@ -68,8 +70,5 @@ private:
     updater::SigningKey key_;
     std::vector<std::string> items_;
 };
-
-// Escapes text for XML content and attribute values.
-std::string xmlEscaped(const std::string& text);
 
 }  // namespace updatefixtures

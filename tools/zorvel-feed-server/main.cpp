@@ -72,8 +72,7 @@ updatefixtures::SelfSignedCertificate certificateFor(const fs::path& home) {
     auto made = updatefixtures::SelfSignedCertificate::make({"localhost", "127.0.0.1"});
     fs::create_directories(folder);
     rt::files::writeAtomically(certificate, made.certificatePem);
-    rt::files::writeAtomically(key, made.privateKeyPem);
-    fs::permissions(key, fs::perms::owner_read | fs::perms::owner_write);
+    rt::files::writeAtomicallyOwnerOnly(key, made.privateKeyPem);
     return made;
 }
 

@@ -1,7 +1,5 @@
 // Signs an update archive for the feed: prints the enclosure's attributes (length and Ed25519 signature) for
 // the item that offers it. The private key is read from a file and never printed.
-#include <sys/stat.h>
-
 #include <cctype>
 #include <filesystem>
 #include <iostream>
@@ -9,6 +7,7 @@
 #include <string>
 
 #include "Runtime/Files.hpp"
+#include "UpdateServer/FeedText.hpp"
 #include "Updater/Signature.hpp"
 
 namespace {
@@ -17,7 +16,8 @@ constexpr const char* usage = R"(usage: zorvel-sign-update ARCHIVE --key KEYFILE
        zorvel-sign-update --generate-key KEYFILE
        zorvel-sign-update --public-key KEYFILE
 
-Prints the enclosure attributes of an update archive signed with the private key in KEYFILE:
+Prints the enclosure attributes of an update archive signed with the private key in KEYFILE, escaped for
+the feed's XML:
   url="URL" length="BYTES" zu:edSignature="SIGNATURE"
 --generate-key writes a new private key to KEYFILE (readable by you only) and prints its public key, the
 value of the app's "UpdaterPublicKey" information entry. --public-key prints that value again.
@@ -41,8 +41,13 @@ int generate(const std::filesystem::path& file) {
         return 1;
     }
     auto key = updater::SigningKey::generate();
-    rt::files::writeAtomically(file, key.base64() + "\n");
-    ::chmod(file.c_str(), 0600);
+    try {
+        rt::files::writeAtomicallyOwnerOnly(file, key.base64() + "\n");
+    } catch (const std::filesystem::filesystem_error& failure) {
+        std::cerr << "zorvel-sign-update: cannot write the key file " << file << ": " << failure.code().message()
+                  << "\n";
+        return 1;
+    }
     std::cout << key.publicKey().base64() << "\n";
     return 0;
 }
@@ -85,7 +90,8 @@ int main(int argc, char** argv) {
         std::cerr << "zorvel-sign-update: cannot read " << *archive << "\n";
         return 1;
     }
-    if (url) std::cout << "url=\"" << *url << "\" ";
-    std::cout << "length=\"" << std::filesystem::file_size(*archive) << "\" zu:edSignature=\"" << *signature << "\"\n";
+    std::cout << updatefixtures::enclosureAttributes(
+                     {url.value_or(""), std::filesystem::file_size(*archive), "", *signature})
+              << "\n";
     return 0;
 }
