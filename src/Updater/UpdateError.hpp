@@ -16,6 +16,7 @@ struct UpdateError {
         installLocationReadOnly = 1003,  // the copy runs where it cannot replace itself
         invalidConfiguration = 1004,   // no feed address, no valid public key
         runningTranslocated = 1005,    // the copy runs from a translocated (read-only) place
+        insecureFeed = 1006,           // the feed's address or a redirect of it is not HTTPS
         downloadFailed = 2000,         // the download stopped
         downloadIncomplete = 2001,     // fewer or more bytes than announced
         insecureDownload = 2002,       // the enclosure or a redirect is not HTTPS

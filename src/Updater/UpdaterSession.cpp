@@ -13,6 +13,8 @@ namespace {
 
 UpdateError feedFailure(const FetchFailure& failure) {
     if (failure.tooLarge) return UpdateError::make(UpdateError::feedUnreadable, "The update feed is larger than 1 MB.");
+    if (failure.failure.kind == HttpFailure::Kind::insecure)
+        return UpdateError::make(UpdateError::insecureFeed, "The update feed was sent to an address that is not HTTPS.");
     return UpdateError::make(UpdateError::feedUnreachable,
                              "The update feed could not be loaded (" + failure.failure.description + ").");
 }
@@ -60,7 +62,7 @@ rt::Task<Updater::Outcome<std::optional<FeedItem>>> Updater::findUpdate(std::wea
     if (!address || address->empty())
         co_return std::unexpected(UpdateError::make(UpdateError::invalidConfiguration, "The app names no update feed."));
     if (!isHttpsAddress(*address))
-        co_return std::unexpected(UpdateError::make(UpdateError::feedUnreachable,
+        co_return std::unexpected(UpdateError::make(UpdateError::insecureFeed,
                                                     "The update feed's address is not an HTTPS address."));
     auto fetched = co_await self.letGoDuring(fetchDocument(self->config_.http, *address, FeedReader::maximumBytes));
     if (co_await rt::isCancelled()) co_return std::unexpected(std::nullopt);

@@ -196,7 +196,11 @@ void UpdateController::cycleFinished(updater::CheckKind, const std::optional<upd
     later([code](UpdateController& self) {
         self.checking_ = false;
         self.updatesChanged();
-        if (code != updater::UpdateError::feedUnreachable && code != updater::UpdateError::feedUnreadable) return;
+        // A feed that is not HTTPS could not be loaded either, as far as the panes say.
+        using updater::UpdateError;
+        if (code != UpdateError::feedUnreachable && code != UpdateError::feedUnreadable &&
+            code != UpdateError::insecureFeed)
+            return;
         self.availability_ = UpdateAvailability::unknown();
         self.updatesChanged();
         self.failed_ = true;

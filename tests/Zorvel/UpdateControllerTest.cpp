@@ -114,6 +114,9 @@ TEST_F(UpdateControllerTest, EachCycleLeavesTheStatusItsOutcomeSays) {
         {"feed not read",
          [&](auto& c) { c.cycleFinished(CheckKind::quiet, failure(UpdateError::feedUnreadable)); },
          Availability::unknown(), true},
+        {"feed not secure",
+         [&](auto& c) { c.cycleFinished(CheckKind::quiet, failure(UpdateError::insecureFeed)); },
+         Availability::unknown(), true},
         {"another error keeps the earlier finding",
          [&](auto& c) {
              c.validUpdateFound(item("120"));

@@ -170,6 +170,40 @@ TEST_F(UpdateOnLoopbackTest, AnArchiveChangedAfterSigningIsRefusedBeforeItIsUnpa
     expectUntouched(*controller, signatureMessage);
 }
 
+TEST_F(UpdateOnLoopbackTest, AnArchiveSignedWithAnotherKeyIsRefused) {
+    updatefixtures::FeedPublisher stranger{served.path(), server.baseURL(), updater::SigningKey::generate()};
+    stranger.add({.version = "110"});
+    auto controller = start(localhost);
+    checkAndInstall(*controller);
+    expectUntouched(*controller, signatureMessage);
+}
+
+TEST_F(UpdateOnLoopbackTest, AFeedThatIsNotHttpsIsRefusedAsNotSecure) {
+    publisher.add({.version = "110"});
+    struct Row {
+        const char* name;
+        std::string feedURL;
+        bool redirected;
+        std::string message;
+    };
+    const Row rows[] = {
+        {"an http:// address", "http://localhost:" + std::to_string(server.port()) + "/appcast.xml", false,
+         "The update feed's address is not an HTTPS address."},
+        {"a redirect to HTTP", publisher.feedURL(), true, "The update feed was sent to an address that is not HTTPS."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        bundle->info[updater::InfoKeys::feedURL] = row.feedURL;
+        server.setBehaviour("appcast.xml", {.redirectToHttp = row.redirected});
+        auto controller = start(localhost);
+        controller->checkForUpdates();
+        auto& session = controller->updateDriver().session();
+        ASSERT_TRUE(pump([&] { return session.stage().kind != Stage::checking; }));
+        EXPECT_EQ(session.stage().kind, Stage::failed);
+        EXPECT_EQ(session.stage().message, row.message);
+    }
+}
+
 TEST_F(UpdateOnLoopbackTest, ADownloadCutShortInstallsNothing) {
     auto published = publisher.add({.version = "110"});
     server.setBehaviour(published.url.substr(published.url.rfind('/') + 1), {.stopAfter = published.length / 2});
