@@ -31,8 +31,8 @@ class HttpReceiver {
 public:
     virtual ~HttpReceiver() = default;
     // The status is 2xx here; other statuses end the transfer with a failure instead. The length is the
-    // server's Content-Length, when it gave one.
-    virtual void head(std::optional<std::uint64_t> contentLength) = 0;
+    // server's Content-Length, when it gave one. False stops the transfer (it then ends with `interrupted`).
+    virtual bool head(std::optional<std::uint64_t> contentLength) = 0;
     // False stops the transfer (it then ends with `interrupted`).
     virtual bool body(std::string_view bytes) = 0;
     // Exactly once, last; none on success.

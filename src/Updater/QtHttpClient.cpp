@@ -76,13 +76,16 @@ private:
         return !status.isValid() || (status.toInt() >= 200 && status.toInt() < 300);
     }
 
-    void sendHead() {
-        if (headSent_) return;
+    // False when the receiver refused the head; the transfer has ended then.
+    bool sendHead() {
+        if (headSent_) return true;
         headSent_ = true;
         std::optional<std::uint64_t> length;
         auto header = reply_->header(QNetworkRequest::ContentLengthHeader);
         if (header.isValid()) length = header.toULongLong();
-        receiver_->head(length);
+        if (receiver_->head(length)) return true;
+        end(HttpFailure{HttpFailure::Kind::interrupted, "The receiver refused the answer."});
+        return false;
     }
 
     void readAvailable() {
@@ -91,7 +94,7 @@ private:
             reply_->readAll();  // an error page, not the body
             return;
         }
-        sendHead();
+        if (!sendHead()) return;
         while (reply_->bytesAvailable() > 0) {
             auto chunk = reply_->read(readBufferBytes);
             if (!receiver_->body(std::string_view(chunk.constData(), static_cast<std::size_t>(chunk.size())))) {
@@ -111,8 +114,7 @@ private:
         } else if (!successStatus()) {
             auto status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
             end(HttpFailure{HttpFailure::Kind::status, "The server answered with status " + std::to_string(status) + "."});
-        } else {
-            sendHead();
+        } else if (sendHead()) {
             end(std::nullopt);
         }
     }

@@ -1,5 +1,6 @@
 #include "Updater/Transfers.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -24,11 +25,12 @@ public:
     DocumentReceiver(std::size_t limit, rt::Completion<std::expected<std::string, FetchFailure>> done)
         : limit_(limit), done_(std::move(done)) {}
 
-    void head(std::optional<std::uint64_t> contentLength) override {
-        if (contentLength && *contentLength > limit_) tooLarge_ = true;
+    bool head(std::optional<std::uint64_t> contentLength) override {
+        tooLarge_ = contentLength && *contentLength > limit_;
+        return !tooLarge_;
     }
     bool body(std::string_view bytes) override {
-        if (tooLarge_ || bytes.size() > limit_ - body_.size()) {
+        if (bytes.size() > limit_ - body_.size()) {
             tooLarge_ = true;
             return false;
         }
@@ -58,50 +60,67 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
+std::string largerThanAllowed(std::uint64_t maximum) {
+    auto size = maximum >= (1 << 20) ? std::to_string(maximum >> 20) + " MB" : std::to_string(maximum) + " bytes";
+    return "larger than the " + size + " an update may be";
+}
+
+DownloadFailure tooLarge(std::string description) {
+    return {DownloadFailure::Kind::tooLarge, {}, std::move(description)};
+}
+
 class FileReceiver final : public HttpReceiver {
 public:
     using Result = std::expected<std::uint64_t, DownloadFailure>;
 
     FileReceiver(std::unique_ptr<std::FILE, FileCloser> file, std::optional<std::uint64_t> announced,
                  std::uint64_t maximum, DownloadProgress progress, rt::Completion<Result> done)
-        : file_(std::move(file)), announced_(announced), maximum_(announced.value_or(maximum)),
-          progress_(std::move(progress)), done_(std::move(done)) {}
+        : file_(std::move(file)), announced_(announced), maximum_(maximum),
+          limit_(std::min(maximum, announced.value_or(maximum))), progress_(std::move(progress)),
+          done_(std::move(done)) {}
 
-    void head(std::optional<std::uint64_t> contentLength) override {
+    bool head(std::optional<std::uint64_t> contentLength) override {
         serverLength_ = contentLength;
+        if (contentLength && *contentLength > limit_) {
+            problem_ = tooLarge(beyondLimit());
+            return false;
+        }
         auto length = announced_ ? announced_ : contentLength;
         if (length && progress_.lengthKnown) progress_.lengthKnown(*length);
+        return true;
     }
     bool body(std::string_view bytes) override {
-        if (bytes.size() > maximum_ - written_) {
-            problem_ = DownloadFailure::Kind::wrongLength;
+        if (bytes.size() > limit_ - written_) {
+            problem_ = tooLarge(beyondLimit());
             return false;
         }
         if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size()) {
-            problem_ = DownloadFailure::Kind::notWritten;
-            writeError_ = errno;
+            problem_ = DownloadFailure{DownloadFailure::Kind::notWritten, {}, std::strerror(errno)};
             return false;
         }
         written_ += bytes.size();
         if (progress_.received) progress_.received(bytes.size());
+        // Every announced byte is here. A body that ends only with the connection is not waited for: a server
+        // that waits for our goodbye before it closes would keep it open until the stall time-out.
+        if (announced_ && written_ == *announced_) {
+            complete_ = true;
+            return false;
+        }
         return true;
     }
     void finished(std::optional<HttpFailure> failure) override {
-        if (!problem_ && !failure && std::fflush(file_.get()) != 0) {
-            problem_ = DownloadFailure::Kind::notWritten;
-            writeError_ = errno;
-        }
+        if (complete_) failure.reset();  // the stop was ours
+        if (!problem_ && !failure && std::fflush(file_.get()) != 0)
+            problem_ = DownloadFailure{DownloadFailure::Kind::notWritten, {}, std::strerror(errno)};
         file_.reset();
-        if (problem_ == DownloadFailure::Kind::notWritten) {
-            done_.complete(std::unexpected(DownloadFailure{*problem_, {}, std::strerror(writeError_)}));
-        } else if (problem_) {
-            done_.complete(std::unexpected(DownloadFailure{*problem_, {}, "more bytes than announced"}));
+        if (problem_) {
+            done_.complete(std::unexpected(std::move(*problem_)));
         } else if (failure) {
             auto kind = failure->kind == HttpFailure::Kind::cancelled ? DownloadFailure::Kind::cancelled
                                                                       : DownloadFailure::Kind::transfer;
             done_.complete(std::unexpected(DownloadFailure{kind, *failure, failure->description}));
         } else if ((announced_ && written_ != *announced_) || (serverLength_ && written_ != *serverLength_)) {
-            done_.complete(std::unexpected(DownloadFailure{DownloadFailure::Kind::wrongLength, {},
+            done_.complete(std::unexpected(DownloadFailure{DownloadFailure::Kind::incomplete, {},
                                                            "fewer bytes than announced"}));
         } else {
             done_.complete(written_);
@@ -110,15 +129,22 @@ public:
     RT_GCC_FALSE_WARNING_ON
 
 private:
+    // Why more than the limit is too many: more than the feed announced, or more than any update may be.
+    std::string beyondLimit() const {
+        return announced_ && *announced_ <= maximum_ ? "longer than announced" : largerThanAllowed(maximum_);
+    }
+
     std::unique_ptr<std::FILE, FileCloser> file_;
     std::optional<std::uint64_t> announced_;
     std::optional<std::uint64_t> serverLength_;
     std::uint64_t maximum_;
+    // What may be written: the maximum, or less when the feed announced less.
+    std::uint64_t limit_;
     DownloadProgress progress_;
     rt::Completion<Result> done_;
     std::uint64_t written_ = 0;
-    std::optional<DownloadFailure::Kind> problem_;
-    int writeError_ = 0;
+    std::optional<DownloadFailure> problem_;
+    bool complete_ = false;
 };
 
 }  // namespace
@@ -141,6 +167,7 @@ rt::Task<std::expected<std::uint64_t, DownloadFailure>> downloadToFile(std::shar
                                                                        std::optional<std::uint64_t> announced,
                                                                        std::uint64_t maximumBytes,
                                                                        DownloadProgress progress) {
+    if (announced && *announced > maximumBytes) co_return std::unexpected(tooLarge(largerThanAllowed(maximumBytes)));
     std::unique_ptr<std::FILE, FileCloser> out(std::fopen(file.c_str(), "wb"));
     if (!out)
         co_return std::unexpected(DownloadFailure{DownloadFailure::Kind::notWritten, {}, std::strerror(errno)});

@@ -29,8 +29,10 @@ struct DownloadFailure {
     enum class Kind {
         // The transfer failed; `failure` says how.
         transfer,
-        // Fewer bytes came than announced, or more.
-        wrongLength,
+        // Fewer bytes came than announced.
+        incomplete,
+        // More was announced or came than announced or allowed; `description` says which.
+        tooLarge,
         // The file could not be written.
         notWritten,
         cancelled,
@@ -47,8 +49,11 @@ struct DownloadProgress {
     std::function<void(std::uint64_t)> received;
 };
 
-// Streams a download into `file` (created or truncated). With an announced length, exactly that many bytes
-// must arrive; without one, at most `maximumBytes`. Returns the bytes written. On failure the file may hold
+// Streams a download into `file` (created or truncated). At most `maximumBytes` arrive, whatever the feed's
+// announced length or the server's says: a length above it is refused before any byte is written, and a body
+// that runs past the limit (or past either length) is cut there and refused. With a length, exactly that many
+// bytes must arrive, and the download is done when they have, whether or not the server has ended the body;
+// without one, the body ends where the server ends it. Returns the bytes written. On failure the file may hold
 // a part; the caller removes it.
 rt::Task<std::expected<std::uint64_t, DownloadFailure>> downloadToFile(std::shared_ptr<HttpClient> http,
                                                                        std::string url, std::filesystem::path file,

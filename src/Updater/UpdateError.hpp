@@ -18,10 +18,11 @@ struct UpdateError {
         runningTranslocated = 1005,    // the copy runs from a translocated (read-only) place
         insecureFeed = 1006,           // the feed's address or a redirect of it is not HTTPS
         downloadFailed = 2000,         // the download stopped
-        downloadIncomplete = 2001,     // fewer or more bytes than announced
+        downloadIncomplete = 2001,     // fewer bytes than announced
         insecureDownload = 2002,       // the enclosure or a redirect is not HTTPS
         downloadNotWritten = 2003,     // the download could not be written (a full disk)
         nothingToDownload = 2004,      // the item has no enclosure
+        downloadTooLarge = 2005,       // more bytes than announced or than an update may be
         signatureMissing = 3000,       // the enclosure carries no usable signature
         signatureInvalid = 3001,       // the archive does not match its signature
         bundleMismatch = 3002,         // the unpacked app is not ours or not the offered version

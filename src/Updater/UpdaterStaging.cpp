@@ -16,9 +16,12 @@ namespace {
 
 UpdateError downloadError(const DownloadFailure& failure) {
     switch (failure.kind) {
-        case DownloadFailure::Kind::wrongLength:
+        case DownloadFailure::Kind::incomplete:
             return UpdateError::make(UpdateError::downloadIncomplete,
                                      "The update's download did not have the announced size.");
+        case DownloadFailure::Kind::tooLarge:
+            return UpdateError::make(UpdateError::downloadTooLarge,
+                                     "The update's download was " + failure.description + ", so it was not kept.");
         case DownloadFailure::Kind::notWritten:
             return UpdateError::make(UpdateError::downloadNotWritten,
                                      "The update could not be saved (" + failure.description +

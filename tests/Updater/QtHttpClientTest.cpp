@@ -23,7 +23,10 @@ struct Collector final : updater::HttpReceiver {
     std::optional<HttpFailure> failure;
     std::function<void()> onBody;
 
-    void head(std::optional<std::uint64_t> contentLength) override { length = contentLength; }
+    bool head(std::optional<std::uint64_t> contentLength) override {
+        length = contentLength;
+        return true;
+    }
     bool body(std::string_view bytes) override {
         received.append(bytes);
         if (onBody) onBody();

@@ -117,7 +117,11 @@ private:
         if (t->done || t->held) return;
         if (!t->headSent) {
             t->headSent = true;
-            t->receiver->head(t->behaviour.claimedLength.value_or(t->body.size()));
+            if (!t->receiver->head(t->behaviour.claimedLength.value_or(t->body.size()))) {
+                t->done = true;
+                t->receiver->finished(updater::HttpFailure{updater::HttpFailure::Kind::interrupted, "refused"});
+                return;
+            }
         }
         std::size_t end = std::min(t->body.size(), t->behaviour.stopAfter.value_or(t->body.size()));
         if (t->sent < end) {

@@ -75,7 +75,7 @@ TEST_F(UpdaterSessionTest, AFailedUpdateLeavesTheInstalledCopyAndNothingElse) {
          {}, UpdateError::insecureDownload},
         {"redirect to HTTP", {.version = "110"}, {.redirectToHttp = true}, UpdateError::insecureDownload},
         {"truncated download", {.version = "110"}, {.stopAfter = 100}, UpdateError::downloadFailed},
-        {"longer than announced", {.version = "110", .enclosureLength = 50}, {}, UpdateError::downloadIncomplete},
+        {"longer than announced", {.version = "110", .enclosureLength = 50}, {}, UpdateError::downloadTooLarge},
         {"server error", {.version = "110"}, {.status = 500}, UpdateError::downloadFailed},
         {"another app inside", {.version = "110", .bundleIdentifier = "com.example.other"}, {},
          UpdateError::bundleMismatch},

@@ -59,6 +59,7 @@ protected:
             c.log = log;
             c.http = std::make_shared<updater::QtHttpClient>(
                 updater::QtHttpClient::Options{.additionalTrustedRoots = {root}});
+            c.maximumDownloadBytes = maximumDownloadBytes;
             return updater::Updater::make(std::move(c), std::move(driver), std::move(delegate));
         };
         auto controller = std::make_shared<UpdateController>(std::move(s));
@@ -124,6 +125,7 @@ protected:
         EXPECT_EQ(application->terminationRequests(), 0);
     }
 
+    std::uint64_t maximumDownloadBytes = updater::UpdaterConfiguration{}.maximumDownloadBytes;
     QGuiApplication& app = testsupport::qtApp();
     SelfSignedCertificate localhost = SelfSignedCertificate::make({"localhost", "127.0.0.1"});
     testsupport::TemporaryFolder served;
@@ -165,9 +167,14 @@ TEST_F(UpdateOnLoopbackTest, AnArchiveChangedAfterSigningIsRefusedBeforeItIsUnpa
         bytes[bytes.size() / 2] ^= 0x01;
         rt::files::writeAtomically(archive, bytes);
     }});
-    auto controller = start(localhost);
-    checkAndInstall(*controller);
-    expectUntouched(*controller, signatureMessage);
+    // Also when the body ends with the connection instead of at a length.
+    for (bool noLength : {false, true}) {
+        SCOPED_TRACE(noLength ? "no length" : "a length");
+        server.setBehaviour("Zorvel-110.tar.gz", {.noLength = noLength});
+        auto controller = start(localhost);
+        checkAndInstall(*controller);
+        expectUntouched(*controller, signatureMessage);
+    }
 }
 
 TEST_F(UpdateOnLoopbackTest, AnArchiveSignedWithAnotherKeyIsRefused) {
@@ -203,6 +210,72 @@ TEST_F(UpdateOnLoopbackTest, AFeedThatIsNotHttpsIsRefusedAsNotSecure) {
         EXPECT_EQ(session.stage().message, row.message);
     }
 }
+
+// An update may be 1 MB here, and the archive is twice that: no length the feed or the server gives lets more
+// in, and a body that runs on past what was announced is cut there.
+TEST_F(UpdateOnLoopbackTest, TheDownloadLimitHoldsWhateverTheLengthsSay) {
+    maximumDownloadBytes = 1 << 20;
+    const auto large = [](updatefixtures::ArchiveBuilder& archive) {
+        archive.largeFile("Zorvel.app/Contents/Resources/payload", 2 << 20);
+    };
+    const std::string overLimit = "larger than the 1 MB an update may be";
+    struct Row {
+        const char* name;
+        Release release;
+        updatefixtures::LoopbackHttpsServer::Behaviour served;
+        std::string why;
+        std::uint64_t mostReceived;
+    };
+    const Row rows[] = {
+        {"the feed's length", {.version = "110", .archive = large}, {}, overLimit, 0},
+        {"the server's length", {.version = "110", .archive = large, .omitLength = true}, {}, overLimit, 0},
+        {"no length at all", {.version = "110", .archive = large, .omitLength = true}, {.noLength = true}, overLimit,
+         maximumDownloadBytes},
+        {"a server announcing more than the feed", {.version = "110", .archive = large, .enclosureLength = 1000}, {},
+         "longer than announced", 0},
+        {"a server sending more than the feed announced",
+         {.version = "110", .archive = large, .enclosureLength = 1000}, {.noLength = true}, "longer than announced",
+         1000},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        updatefixtures::FeedPublisher feed{served.path(), server.baseURL(), publisher.key()};
+        feed.add(row.release);
+        server.setBehaviour("Zorvel-110.tar.gz", row.served);
+        auto controller = start(localhost);
+        checkAndInstall(*controller);
+        expectUntouched(*controller, "The update's download was " + row.why + ", so it was not kept.");
+        EXPECT_LE(controller->updateDriver().session().received(), row.mostReceived);
+    }
+}
+
+// A body that the server ends only with its connection: one that closes at once, with or without the feed's
+// length, and one that says its TLS goodbye but waits for ours before it closes.
+struct EndedByTheConnection {
+    const char* name;
+    bool feedLength;
+    bool waitsForGoodbye;
+    friend void PrintTo(const EndedByTheConnection& c, std::ostream* out) { *out << c.name; }
+};
+
+class ADownloadEndedByTheConnection : public UpdateOnLoopbackTest,
+                                      public ::testing::WithParamInterface<EndedByTheConnection> {};
+
+TEST_P(ADownloadEndedByTheConnection, Completes) {
+    auto published = publisher.add({.version = "110", .omitLength = !GetParam().feedLength});
+    server.setBehaviour("Zorvel-110.tar.gz", {.noLength = true, .waitsForGoodbye = GetParam().waitsForGoodbye});
+    auto controller = start(localhost);
+    checkAndInstall(*controller);
+    EXPECT_EQ(controller->updateDriver().session().received(), published.length);
+    EXPECT_EQ(installedVersion(), "110");
+    EXPECT_TRUE(relaunched());
+}
+
+INSTANTIATE_TEST_SUITE_P(UpdateOnLoopback, ADownloadEndedByTheConnection,
+                         ::testing::Values(EndedByTheConnection{"closing", true, false},
+                                           EndedByTheConnection{"closingWithoutAnyLength", false, false},
+                                           EndedByTheConnection{"waitingForTheGoodbye", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateOnLoopbackTest, ADownloadCutShortInstallsNothing) {
     auto published = publisher.add({.version = "110"});

@@ -11,6 +11,8 @@
 
 #include <stdexcept>
 
+#include <unistd.h>
+
 namespace updatefixtures {
 
 namespace {
@@ -68,10 +70,14 @@ private:
         }
         remaining_ = file_.size();
         if (behaviour.stopAfter) remaining_ = std::min<qint64>(remaining_, static_cast<qint64>(*behaviour.stopAfter));
-        socket_->write(QByteArray::fromStdString("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
-                                                 "Content-Length: " + std::to_string(file_.size()) +
-                                                 "\r\nConnection: close\r\n\r\n"));
+        const auto length = behaviour.claimedLength.value_or(static_cast<std::uint64_t>(file_.size()));
+        socket_->write(QByteArray::fromStdString(
+            std::string(behaviour.noLength ? "HTTP/1.0" : "HTTP/1.1") +
+            " 200 OK\r\nContent-Type: application/octet-stream\r\n" +
+            (behaviour.noLength ? "" : "Content-Length: " + std::to_string(length) + "\r\n") +
+            "Connection: close\r\n\r\n"));
         streaming_ = true;
+        waitsForGoodbye_ = behaviour.waitsForGoodbye;
         pump();
     }
 
@@ -91,6 +97,11 @@ private:
         }
         if (remaining_ == 0) {
             streaming_ = false;
+            // A second descriptor keeps the connection open when the socket closes its own.
+            if (waitsForGoodbye_) {
+                std::lock_guard lock(shared_->mutex);
+                shared_->heldOpen.push_back(::dup(static_cast<int>(socket_->socketDescriptor())));
+            }
             socket_->disconnectFromHost();  // after what is queued has gone out
         }
     }
@@ -102,6 +113,7 @@ private:
     qint64 remaining_ = 0;
     bool answered_ = false;
     bool streaming_ = false;
+    bool waitsForGoodbye_ = false;
 };
 
 }  // namespace
@@ -142,6 +154,7 @@ LoopbackHttpsServer::~LoopbackHttpsServer() {
     QMetaObject::invokeMethod(context_, [this] { delete context_; }, Qt::BlockingQueuedConnection);
     thread_->quit();
     thread_->wait();
+    for (int held : shared_->heldOpen) ::close(held);
 }
 
 std::string LoopbackHttpsServer::baseURL(const std::string& host) const {

@@ -19,13 +19,21 @@ namespace updatefixtures {
 // An HTTPS server on 127.0.0.1 that serves the files of one folder, on a thread of its own (so that it
 // answers while the caller's thread waits in its own event loop). Bodies are streamed from the file with a
 // bounded send buffer. Misbehaviour per file name on request: a connection that ends early, a redirect to
-// plain HTTP, an error status.
+// plain HTTP, an error status, another length than the file's, or none at all (HTTP/1.0: the body ends where
+// the connection does).
 class LoopbackHttpsServer {
 public:
     struct Behaviour {
         std::optional<std::uint64_t> stopAfter{};
         bool redirectToHttp = false;
         int status = 200;
+        // The Content-Length sent in place of the file's size (the whole file is sent all the same).
+        std::optional<std::uint64_t> claimedLength{};
+        // No Content-Length: an HTTP/1.0 answer whose body ends when the server closes the connection.
+        bool noLength = false;
+        // After the answer the server says its TLS goodbye but keeps the connection open, as a server that
+        // waits for the client's goodbye does (until the server goes).
+        bool waitsForGoodbye = false;
     };
 
     LoopbackHttpsServer(std::filesystem::path folder, SelfSignedCertificate certificate);
@@ -46,6 +54,8 @@ public:
         std::map<std::string, Behaviour> behaviours;
         std::vector<std::string> requests;
         std::uint16_t port = 0;
+        // Connections kept open past their TLS goodbye, closed with the server.
+        std::vector<int> heldOpen;
     };
 
 private:
