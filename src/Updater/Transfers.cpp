@@ -65,8 +65,16 @@ std::string largerThanAllowed(std::uint64_t maximum) {
     return "larger than the " + size + " an update may be";
 }
 
+// A failure that is not the transport's. Built in steps: GCC 12 at -O2 takes the one-expression form's empty
+// transport failure for an uninitialised string.
+DownloadFailure downloadFailure(DownloadFailure::Kind kind, std::string description) {
+    DownloadFailure made{kind, {}, {}};
+    made.description = std::move(description);
+    return made;
+}
+
 DownloadFailure tooLarge(std::string description) {
-    return {DownloadFailure::Kind::tooLarge, {}, std::move(description)};
+    return downloadFailure(DownloadFailure::Kind::tooLarge, std::move(description));
 }
 
 class FileReceiver final : public HttpReceiver {
@@ -95,7 +103,7 @@ public:
             return false;
         }
         if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size()) {
-            problem_ = DownloadFailure{DownloadFailure::Kind::notWritten, {}, std::strerror(errno)};
+            problem_ = downloadFailure(DownloadFailure::Kind::notWritten, std::strerror(errno));
             return false;
         }
         written_ += bytes.size();
@@ -111,7 +119,7 @@ public:
     void finished(std::optional<HttpFailure> failure) override {
         if (complete_) failure.reset();  // the stop was ours
         if (!problem_ && !failure && std::fflush(file_.get()) != 0)
-            problem_ = DownloadFailure{DownloadFailure::Kind::notWritten, {}, std::strerror(errno)};
+            problem_ = downloadFailure(DownloadFailure::Kind::notWritten, std::strerror(errno));
         file_.reset();
         if (problem_) {
             done_.complete(std::unexpected(std::move(*problem_)));
@@ -120,8 +128,7 @@ public:
                                                                       : DownloadFailure::Kind::transfer;
             done_.complete(std::unexpected(DownloadFailure{kind, *failure, failure->description}));
         } else if ((announced_ && written_ != *announced_) || (serverLength_ && written_ != *serverLength_)) {
-            done_.complete(std::unexpected(DownloadFailure{DownloadFailure::Kind::incomplete, {},
-                                                           "fewer bytes than announced"}));
+            done_.complete(std::unexpected(downloadFailure(DownloadFailure::Kind::incomplete, "fewer bytes than announced")));
         } else {
             done_.complete(written_);
         }
@@ -170,7 +177,7 @@ rt::Task<std::expected<std::uint64_t, DownloadFailure>> downloadToFile(std::shar
     if (announced && *announced > maximumBytes) co_return std::unexpected(tooLarge(largerThanAllowed(maximumBytes)));
     std::unique_ptr<std::FILE, FileCloser> out(std::fopen(file.c_str(), "wb"));
     if (!out)
-        co_return std::unexpected(DownloadFailure{DownloadFailure::Kind::notWritten, {}, std::strerror(errno)});
+        co_return std::unexpected(downloadFailure(DownloadFailure::Kind::notWritten, std::strerror(errno)));
     rt::Completion<FileReceiver::Result> done;
     auto receiver = std::make_shared<FileReceiver>(std::move(out), announced, maximumBytes, std::move(progress), done);
     TransferGuard guard{http->get(url, receiver)};
