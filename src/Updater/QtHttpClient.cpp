@@ -9,6 +9,8 @@
 #include <QSslConfiguration>
 #include <QTimer>
 
+#include <vector>
+
 #include "Runtime/SpawnFor.hpp"
 
 namespace updater {
@@ -95,9 +97,13 @@ private:
             return;
         }
         if (!sendHead()) return;
+        // One buffer for the transfer's life: a fresh megabyte for each piece would cost a mapping and its page
+        // faults each time.
+        if (buffer_.empty()) buffer_.resize(readBufferBytes);
         while (reply_->bytesAvailable() > 0) {
-            auto chunk = reply_->read(readBufferBytes);
-            if (!receiver_->body(std::string_view(chunk.constData(), static_cast<std::size_t>(chunk.size())))) {
+            auto read = reply_->read(buffer_.data(), static_cast<qint64>(buffer_.size()));
+            if (read <= 0) break;
+            if (!receiver_->body(std::string_view(buffer_.data(), static_cast<std::size_t>(read)))) {
                 end(HttpFailure{HttpFailure::Kind::interrupted, "The receiver stopped the transfer."});
                 return;
             }
@@ -131,6 +137,7 @@ private:
 
     QPointer<QNetworkReply> reply_;
     std::shared_ptr<HttpReceiver> receiver_;
+    std::vector<char> buffer_;
     std::shared_ptr<QtTransfer> keepAlive_;
     bool headSent_ = false;
     bool done_ = false;
