@@ -19,6 +19,8 @@
 
 #include <QGuiApplication>
 #include <QQuickView>
+#include <QImage>
+#include <QPixmap>
 #include <QScreen>
 
 #include <xcb/xcb.h>
@@ -137,6 +139,24 @@ TEST_F(DesktopOnX, CommandCommaOpensSettingsWhileTheMenuIsOpen) {
     EXPECT_TRUE(xdotool("key ctrl+comma"));
     EXPECT_TRUE(until([&] { return app.windows().visibleWindow("Zorvel") != nullptr; }));
     EXPECT_FALSE(menuOpen());
+}
+
+// Without a compositing window manager a window's transparent pixels show black: the search panel's rounded
+// corners show the drawn desktop under them, as on a Mac, because the panel is cut to its shape.
+TEST_F(DesktopOnX, TheSearchPanelsRoundedCornersShowTheDesktopNotBlack) {
+    app.delegate().searchPanel().show();
+    QWindow* panel = nullptr;
+    ASSERT_TRUE(until([&] {
+        panel = app.windows().visibleWindow("Search Menu Bar Items");
+        return panel && panel->isExposed();
+    }));
+    until([] { return false; }, 0.5);
+    const QRect frame = panel->geometry();
+    const QImage corner = QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), 2, 2).toImage();
+    EXPECT_NE(corner.pixelColor(0, 0), QColor(Qt::black)) << "a black wedge at the top left corner";
+    const QImage middle =
+        QGuiApplication::primaryScreen()->grabWindow(0, frame.center().x(), frame.center().y(), 1, 1).toImage();
+    EXPECT_NE(middle.pixelColor(0, 0), corner.pixelColor(0, 0)) << "the panel itself is drawn";
 }
 
 // The program as a person starts it, with Settings open; the window manager's close of the desktop window
