@@ -54,7 +54,8 @@ public:
     virtual void setOnLayoutChanged(LayoutChangedCallback callback) = 0;
 
     virtual bool isRevealed() const = 0;
-    // Whether a reconcile run or a synthesized drag is under way (the cursor is borrowed meanwhile).
+    // Whether a reconcile run (its wait for quiet input and the runs queued behind it included) or a
+    // synthesized drag is under way (the cursor is borrowed meanwhile).
     virtual bool isRearranging() const = 0;
 
     // While true the engine does not hide: a request to hide leaves the lanes shown.

@@ -90,7 +90,11 @@ public:
     LayoutChangedCallback onLayoutChanged() const override { return onLayoutChanged_; }
     void setOnLayoutChanged(LayoutChangedCallback callback) override { onLayoutChanged_ = std::move(callback); }
     bool isRevealed() const override { return isRevealed_; }
-    bool isRearranging() const override { return reconcileInFlight_ || input_->cursorBorrowed(); }
+    // From a run's wait for quiet input to the end of the last run queued behind it: a queued run waits for a
+    // seating run to end and for a reorder run's closing refresh.
+    bool isRearranging() const override {
+        return reconcileInFlight_ || reorderRunActive_ || queuedTrigger_ || input_->cursorBorrowed();
+    }
     bool tuckingSuspended() const override { return tuckingSuspended_; }
     void setTuckingSuspended(bool suspended) override;
     std::optional<HidingBlockedReason> hidingBlocked() const override;

@@ -147,6 +147,31 @@ TEST_F(Seating, AFullReconcileRetryWaitsWhileReorderingIsOff) {
     EXPECT_EQ(runs().front()["trigger"], "unseated-retry");
 }
 
+// What an update's install asks before it goes in: it must read a rearrangement from the moment a run starts
+// waiting for quiet input until the last run queued behind it has ended.
+TEST_F(Seating, ARunAndTheSortQueuedBehindItReadAsRearrangingThroughout) {
+    mac.start(GoldenGateOnSim::layoutOf({{"com.a"}, {"com.h"}, {"com.s2", "com.s1"}}));
+    engine().setReorderEnabled(true);
+    splitTheHiddenChain();
+    auto seating = rt::spawn(mac.loop, engine().seatSpacers("chain-split", true));
+    keepTyping(10);  // the run waits for quiet input
+    auto sort = rt::spawn(mac.loop, engine().reconcileMenuBar("sort-my-bar"));
+    auto sorted = [&] {
+        return std::ranges::count_if(testsupport::jsonLines(mac.dataFolder() / "reconcile-log.jsonl"),
+                                     [](const rt::json::Value& line) { return line.value("trigger", "") == "sort-my-bar"; });
+    };
+    std::vector<double> notRearranging;
+    for (int look = 1; look <= 400; ++look) {
+        mac.loop.advance(rt::seconds(0.05));
+        if (sorted() > 0) break;
+        if (!engine().isRearranging()) notRearranging.push_back(1 + 0.05 * look);
+    }
+    ASSERT_EQ(sorted(), 1) << "the sort ran after the seating run";
+    EXPECT_TRUE(seating.isFinished() && sort.isFinished());
+    EXPECT_EQ(notRearranging, std::vector<double>{}) << "seconds after the request at which an install could go in";
+    expectRunOver();
+}
+
 TEST_F(Seating, WithoutAccessibilityItTucksAndSeatsWithinAWatchdogTickOfTheGrant) {
     mac.start(mac.wanted());
     splitTheHiddenChain();
