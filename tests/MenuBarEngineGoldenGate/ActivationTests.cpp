@@ -7,7 +7,7 @@
 namespace goldengatetest {
 namespace {
 
-const Lanes lanes{{"com.a"}, {"com.h"}, {"com.s"}};
+const Lanes lanes{{"com.a"}, {"com.h", "com.h2"}, {"com.s"}};
 
 struct Activation : ::testing::Test {
     GoldenGateOnSim mac{lanes};
@@ -70,6 +70,23 @@ TEST_F(Activation, AnItemTheLastScanDidNotSeeFailsAtOnceAndOneThatNeverShowsIsRe
     EXPECT_THROW(mac.run(mac.engine->activate(GoldenGateOnSim::idOf("com.h"), zorvel::ClickKind::left)),
                  zorvel::EngineError);
     EXPECT_TRUE(mac.world->interaction().clicks().empty());
+
+    // Wider than half the display, an item is drawn nowhere, revealed or not.
+    const auto hidden = mac.world->menuBar().itemsOf(*mac.world->applications().pidOf("com.h2")).front();
+    mac.world->menuBar().setLength(hidden, 900);
+    mac.run(mac.engine->refresh());
+    EXPECT_THROW(mac.run(mac.engine->activate(GoldenGateOnSim::idOf("com.h2"), zorvel::ClickKind::left)),
+                 zorvel::EngineError);
+    EXPECT_EQ(reveals(), (std::vector<std::string>{"activate"}));
+    auto record = lastActivate();
+    EXPECT_TRUE(record.contains("at"));
+    record.erase("at");
+    EXPECT_EQ(record, (rt::json::Value{{"item", "com.h2"},
+                                       {"kind", "activate"},
+                                       {"outcome", "item never came on-screen"},
+                                       {"wasTucked", true}}));
+    EXPECT_TRUE(mac.world->interaction().clicks().empty());
+    EXPECT_TRUE(mac.engine->isRevealed()) << "the lanes stay revealed until the re-hide";
 }
 
 }  // namespace
