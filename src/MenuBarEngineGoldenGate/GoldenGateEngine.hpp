@@ -428,6 +428,9 @@ private:
     // Activation (GoldenGateEngineActivation.cpp).
     rt::Task<bool> isDrawn(platform::Rect frame);
     rt::Task<void> click(MenuBarItemID id, platform::Rect frame, bool wasTucked, bool menuBarCameBack, ClickKind kind);
+    // While a run holds the bar: shows the item's lanes (they stay shown after the run) and waits until the run
+    // and those queued behind it are over; true when it revealed.
+    rt::Task<bool> waitForRunsBeforeClicking(MenuBarItemID id);
 
     // Snapshot (GoldenGateEngineSnapshot.cpp).
     void writeDiagnostics(const std::string& file, const std::string& kind);

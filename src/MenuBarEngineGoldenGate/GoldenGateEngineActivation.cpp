@@ -10,6 +10,9 @@ namespace {
 
 // After a reveal the item is looked for twice, this long apart.
 constexpr rt::Duration revealWaits[] = {rt::seconds(0.35), rt::seconds(0.4)};
+// How often a click held back by a run looks whether the run is over, and for how long at most.
+constexpr auto runLookEvery = rt::seconds(0.1);
+constexpr auto runWaitLimit = rt::seconds(120);
 
 }  // namespace
 
@@ -40,9 +43,26 @@ rt::Task<void> GoldenGateEngine::click(MenuBarItemID id, platform::Rect frame, b
     co_await input_->run(work);
 }
 
+rt::Task<bool> GoldenGateEngine::waitForRunsBeforeClicking(MenuBarItemID id) {
+    auto self = shared_from_this();
+    if (!isRearranging()) co_return false;
+    // The run keeps a reveal asked for meanwhile past its end, so the item is still drawn when the click comes.
+    const auto lane = storedLayout_.section(id);
+    const bool reveal = lane && *lane != Section::shown;
+    if (reveal) co_await setHiddenRevealed(true, *lane == Section::alwaysHidden, "activate", false);
+    const auto deadline = loop_.now() + runWaitLimit;
+    while (isRearranging() && loop_.now() < deadline) {
+        const auto slept = co_await rt::sleep(runLookEvery);
+        if (slept == rt::Slept::cancelled) break;
+    }
+    co_return reveal;
+}
+
 rt::Task<void> GoldenGateEngine::activate(MenuBarItemID id, ClickKind kind) {
     auto self = shared_from_this();
     if (!lastFrames_.contains(id)) throw EngineError::itemNotFound();
+    // As a person's click would, it waits for a run dragging on the bar to give the cursor back.
+    const bool revealedForTheRun = co_await waitForRunsBeforeClicking(id);
     co_await refresh();
     auto found = lastFrames_.find(id);
     if (found == lastFrames_.end()) throw EngineError::itemNotFound();
@@ -53,7 +73,7 @@ rt::Task<void> GoldenGateEngine::activate(MenuBarItemID id, ClickKind kind) {
         [input = input_.get()](std::function<void()> events) { return input->run(std::move(events)); });
 
     if (co_await isDrawn(frame)) {
-        co_await click(id, frame, false, menuBarCameBack, kind);
+        co_await click(id, frame, revealedForTheRun, menuBarCameBack, kind);
         co_return;
     }
     const bool alwaysHidden = storedLayout_.section(id) == Section::alwaysHidden;

@@ -45,18 +45,22 @@ struct RunUnderRequests {
         EXPECT_TRUE(mac.loop.runUntil([&] { return engine().spacersDraggable(); }, rt::seconds(30)));
         return task;
     }
-    // Until the run is over: whether the item was drawn at every look from the first on which it was.
+    // Until the run is over: whether the item was drawn at every look from the first on which it was, and
+    // the clicks made on the bar while the run held the cursor.
     struct Drawn {
         bool atSomeLook = false;
         bool throughout = true;
+        std::size_t clicksDuringRun = 0;
     };
     Drawn watch(rt::TaskHandle<void>& task, const std::string& bundle) {
         Drawn drawn;
         for (int step = 0; step < 1200 && engine().reconcileInFlight(); ++step) {
+            const auto clicks = mac.world->interaction().clicks().size();
             mac.loop.advance(rt::seconds(0.05));
             const bool now = mac.shows(bundle);
             if (drawn.atSomeLook && !now && engine().reconcileInFlight()) drawn.throughout = false;
             drawn.atSomeLook |= now;
+            if (engine().isRearranging()) drawn.clicksDuringRun += mac.world->interaction().clicks().size() - clicks;
         }
         mac.loop.advance(rt::seconds(0.5));
         EXPECT_TRUE(task.isFinished());
@@ -101,19 +105,20 @@ TEST(RequestsDuringRuns, EachRequestIsDrawnAndStandsWhileTheRunFinishesItsWork) 
             const auto drawn = c.watch(task, request.item);
             EXPECT_TRUE(drawn.atSomeLook);
             EXPECT_TRUE(drawn.throughout) << "the run never tucks it away meanwhile";
+            EXPECT_EQ(drawn.clicksDuringRun, 0u) << "nothing clicks on the bar while the run holds the cursor";
             c.expectRunDidItsWork();
             EXPECT_TRUE(asked.isFinished());
-            bool revealedAfter = true;
             if (request.name == "an activation") {
-                // Drawn at once where the run shows the whole bar, it is clicked without a reveal.
-                revealedAfter = rt::json::parse(*rt::files::read(mac.dataFolder() / "last-activate.json"))["wasTucked"];
+                // Its lanes are shown at once and kept past the run, and the click waits for the run's end.
+                const auto record = rt::json::parse(*rt::files::read(mac.dataFolder() / "last-activate.json"));
+                EXPECT_EQ(record["wasTucked"], true);
                 std::size_t clicks = 0;
                 for (const auto& click : mac.world->interaction().clicks())
                     if (click.owner == mac.world->applications().pidOf("com.a")) ++clicks;
                 EXPECT_EQ(clicks, 1u);
             }
-            EXPECT_EQ(c.engine().isRevealed(), revealedAfter);
-            EXPECT_EQ(mac.shows(request.item), revealedAfter) << "shown after the run when it was revealed";
+            EXPECT_TRUE(c.engine().isRevealed());
+            EXPECT_TRUE(mac.shows(request.item)) << "shown after the run";
             // The automatic re-hide, armed by the request, tucks in the end.
             mac.loop.advance(rt::seconds(12));
             EXPECT_FALSE(c.engine().isRevealed());
