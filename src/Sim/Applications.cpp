@@ -18,7 +18,7 @@ void Applications::add(ApplicationSpec blueprint, bool seatItemsNow) {
     if (key.empty()) throw std::invalid_argument("an application needs a bundle identifier or a name");
     if (apps_.contains(key)) throw std::invalid_argument("application " + key + " exists already");
     Application app;
-    app.icon = platform::Image::filled(64, 64, blueprint.iconColor);
+    app.icon = iconOf(blueprint);
     auto folder = blueprint.system ? world_.fileRoot() / "System/Library/CoreServices" : world_.fileRoot() / "Applications";
     app.bundlePath = folder / (blueprint.name.value_or(key) + ".app");
     app.blueprint = std::move(blueprint);
@@ -85,6 +85,17 @@ void Applications::activate(const std::string& key) {
     frontmost_ = app.pid;
     world_.changes().changed();
     activated_.post(snapshot(app));
+}
+
+platform::ImageRef Applications::iconOf(const ApplicationSpec& blueprint) const {
+    if (const auto& draw = world_.artwork().applicationIcon)
+        if (auto drawn = draw(blueprint)) return drawn;
+    return platform::Image::filled(64, 64, blueprint.iconColor);
+}
+
+void Applications::redrawIcons() {
+    auto guard = world_.lock();
+    for (auto& [key, app] : apps_) app.icon = iconOf(app.blueprint);
 }
 
 void Applications::setIcon(const std::string& key, platform::ImageRef icon) {

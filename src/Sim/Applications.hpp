@@ -45,6 +45,8 @@ public:
     void setHung(const std::string& key, bool hung);
     // The icon the workspace hands out for the application; none: it has no icon image.
     void setIcon(const std::string& key, platform::ImageRef icon);
+    // Every application's icon as the world's artwork draws it now.
+    void redrawIcons();
 
     platform::ProcessId thisProcess() const;
     std::optional<platform::ProcessId> pidOf(const std::string& key) const;
@@ -73,6 +75,7 @@ private:
     platform::RunningApplication snapshot(const Application& app) const;
     platform::ProcessId start(Application& app, bool seatItemsNow);
     void makeBundleFolder(const Application& app) const;
+    platform::ImageRef iconOf(const ApplicationSpec& blueprint) const;
 
     World& world_;
     std::map<std::string, Application> apps_;

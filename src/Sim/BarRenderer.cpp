@@ -40,6 +40,9 @@ platform::ImageRef BarRenderer::glyphOf(const BarItem& item, double width) const
     if (item.blueprint.glyphColor == 0) return nullptr;
     const double glyphWidth = std::max(0.0, width - 2 * glyphInset);
     if (px(glyphWidth) == 0) return nullptr;
+    if (const auto& draw = world_.artwork().itemGlyph)
+        if (const auto* owner = world_.applications().findByPid(item.owner))
+            if (auto drawn = draw(owner->blueprint, item.blueprint, glyphWidth)) return drawn;
     return filled(glyphWidth, glyphHeight, item.blueprint.glyphColor);
 }
 

@@ -29,7 +29,7 @@ public:
     // Null when there is no such display.
     platform::ImageRef display(platform::DisplayId id) const;
     // What the item draws, at the displays' scale: its button's image (drawn at its size in points) for this
-    // process's items, else a block of its glyph colour.
+    // process's items, else its glyph as the world's artwork draws it, or a block of its glyph colour.
     platform::ImageRef glyphOf(const BarItem& item, double width) const;
 
 private:

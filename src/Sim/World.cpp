@@ -71,6 +71,13 @@ void World::build(const Scenario& scenario) {
     ScriptPlayer::schedule(*this, scenario.script);
 }
 
+void World::setArtwork(Artwork artwork) {
+    auto guard = lock();
+    artwork_ = std::move(artwork);
+    applications_.redrawIcons();
+    changes_.changed();
+}
+
 void World::restoreStoredState(const StoredStateSpec& stored) {
     if (!stored.files.empty()) {
         const auto folder = platform::zorvelDataFolder(thisProcess_);

@@ -20,6 +20,7 @@
 #include "Platform/Workspace.hpp"
 #include "Runtime/MainLoop.hpp"
 #include "Sim/Applications.hpp"
+#include "Sim/Artwork.hpp"
 #include "Sim/BarInteraction.hpp"
 #include "Sim/ChangeSignal.hpp"
 #include "Sim/Displays.hpp"
@@ -89,6 +90,9 @@ public:
 
     // Turns the menu-bar agent's faults; the bars are drawn again.
     void setAgentFaults(AgentFaults faults);
+    // How applications' icons and items' glyphs are drawn from now on; the icons are drawn again.
+    void setArtwork(Artwork artwork);
+    const Artwork& artwork() const { return artwork_; }
     // What "killall MenuBarAgent" does: the agent quits, its lost items are found again, and it runs again,
     // under a new process id, after the faults' restartTakes. False when no agent was running.
     bool restartMenuBarAgent();
@@ -121,6 +125,7 @@ private:
     rt::MainLoop& loop_;
     std::filesystem::path fileRoot_;
     mutable std::recursive_mutex mutex_;
+    Artwork artwork_;
     ChangeSignal changes_;
     Faults faults_;
     Displays displays_;

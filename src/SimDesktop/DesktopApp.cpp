@@ -16,6 +16,7 @@
 #include "Sim/DefaultScenario.hpp"
 #include "Sim/HostIdentity.hpp"
 #include "Sim/MacApplications.hpp"
+#include "SimDesktop/ApplicationArtwork.hpp"
 #include "SimDesktop/DesignTokens.hpp"
 #include "ZorvelUI/Search/MenuBarGestures.hpp"
 #include "ZorvelUI/Search/SecondaryBar.hpp"
@@ -132,6 +133,7 @@ DesktopApp::DesktopApp(rt::MainLoop& loop, DesktopOptions options, std::shared_p
     // A given scenario says itself where Zorvel's items were, if anywhere: nothing is added to it.
     const bool defaultMac = !options_.scenario;
     mac_ = sim::Mac::create(loop_, options_.home, macFrom(std::move(options_.scenario), options_.arguments, options_.osVersion));
+    mac_->world->setArtwork(applicationArtwork(tokens));
     windows_ = std::make_unique<AppWindows>(std::move(tokens), mac_->application);
     // Zorvel's windows draw light or dark as the app's appearance says: its theme setting, or the Mac's.
     windows_->views().theme().follow(mac_->applicationAppearance);

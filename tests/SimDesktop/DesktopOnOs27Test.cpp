@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QQuickItem>
+#include <QQuickView>
 
 #include "Runtime/Files.hpp"
 #include "Runtime/VirtualLoop.hpp"
@@ -14,7 +16,12 @@
 #include "SimDesktop/DesktopApp.hpp"
 #include "SimDesktop/DesktopWindow.hpp"
 #include "SimDesktop/SidePanel.hpp"
+#include "Support/QtApp.hpp"
+#include "Support/QuickItems.hpp"
 #include "Support/TemporaryFolder.hpp"
+#include "Zorvel/AppDelegate.hpp"
+#include "Zorvel/QmlSettingsWindow.hpp"
+#include "ZorvelUI/Settings/SettingsPresenter.hpp"
 
 namespace {
 
@@ -168,6 +175,63 @@ TEST(DesktopOnOs27, AnItemBehindTheNotchIsNamedInTheRunsRecord) {
     EXPECT_FALSE(mac.app.engine()->isRevealed());
     EXPECT_EQ(mac.drawn("com.knollsoft.Rectangle"), sim::ItemVisibility::cut) << "tucked";
     mac.expectCursorGivenBack();
+}
+
+// The person opens the Menu Bar Layout pane: the chip of the item the camera housing hides wears the orange
+// dot and says why in its help tag, before and after a move the engine cannot make.
+TEST(DesktopOnOs27, TheLayoutPaneShowsWhichItemStandsBehindTheNotch) {
+    DefaultMacOnOs27 mac;
+    ASSERT_EQ(mac.drawn("com.if.Amphetamine"), sim::ItemVisibility::inNotch);
+    mac.app.model()->markGuideSeen("arrange");
+    auto* settings = dynamic_cast<zorvel::QmlSettingsWindow*>(&mac.app.delegate().settingsWindow());
+    ASSERT_TRUE(settings);
+    auto openLayout = [&] {
+        settings->show();
+        settings->root()->choose("arrange");
+        mac.loop.advance(rt::seconds(1));
+        testsupport::processQtEvents();
+    };
+    openLayout();
+    auto& window = *settings->window();
+    // The chips of the pane by their item's bundle identifier, and what the pointer resting on one shows.
+    auto chipOf = [&](const std::string& bundle) -> QQuickItem* {
+        std::vector<QQuickItem*> found;
+        testsupport::collect(window.contentItem(), [&](QQuickItem* item) {
+            return item->property("stableKey").toString().startsWith(QString::fromStdString(bundle + "#")) &&
+                   testsupport::shows(item);
+        }, found);
+        EXPECT_EQ(found.size(), 1u) << bundle;
+        return found.empty() ? nullptr : found.front();
+    };
+    auto restOn = [&](QQuickItem* chip) {
+        chip->findChild<QQuickItem*>("helpTag")->setProperty("delay", 0);
+        testsupport::scrollTo(chip);
+        testsupport::processQtEvents();
+        QTest::mouseMove(&window, testsupport::centreOf(chip));
+        testsupport::processQtEvents();
+    };
+    const QString why = "Amphetamine: behind the notch, so macOS isn't drawing it";
+
+    auto* amphetamine = chipOf("com.if.Amphetamine");
+    ASSERT_TRUE(amphetamine);
+    EXPECT_EQ(amphetamine->property("badge").toString(), "notch");
+    EXPECT_EQ(chipOf("com.agilebits.onepassword7")->property("badge").toString(), "") << "drawn beside the notch";
+    restOn(amphetamine);
+    EXPECT_EQ(testsupport::showingText(window, why).size(), 1u);
+    QTest::mouseMove(&window, QPoint(2, 2));
+    testsupport::processQtEvents();
+    EXPECT_TRUE(testsupport::showingText(window, why).empty());
+
+    mac.app.model()->move(mac.idOf("com.if.Amphetamine"), zorvel::Section::hidden);
+    window.close();
+    mac.loop.advance(rt::seconds(10));
+    openLayout();
+    EXPECT_EQ(mac.drawn("com.if.Amphetamine"), sim::ItemVisibility::inNotch) << "the engine could not move it";
+    amphetamine = chipOf("com.if.Amphetamine");
+    ASSERT_TRUE(amphetamine);
+    EXPECT_EQ(amphetamine->property("badge").toString(), "notch");
+    restOn(amphetamine);
+    EXPECT_EQ(testsupport::showingText(window, why).size(), 1u);
 }
 
 // Revealed whole, this bar folds the always-hidden lane behind the chevron: a sort that needs that lane makes

@@ -53,6 +53,24 @@ inline void scrollTo(QQuickItem* item) {
     }
 }
 
+// The popup (a menu card, a picker's list) that shows the item; null when it is not in one.
+inline QQuickItem* popupAround(QQuickItem* item) {
+    for (auto* at = item; at; at = at->parentItem())
+        if (at->inherits("QQuickPopupItem")) return at;
+    return nullptr;
+}
+
+// The popups open in the window (menu cards, pickers' lists, help tags), in drawing order.
+inline std::vector<QQuickItem*> openPopups(QQuickWindow& window) {
+    std::vector<QQuickItem*> found;
+    collect(window.contentItem(), [](QQuickItem* item) { return item->inherits("QQuickPopupItem") && item->isVisible(); },
+            found);
+    return found;
+}
+
+// The item's frame in its window.
+inline QRectF frameOf(QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
+
 // The middle of the item in its window.
 inline QPoint centreOf(QQuickItem* item) {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();

@@ -5,6 +5,7 @@
 #include "Sim/AppleEvents.hpp"
 #include "Support/QtApp.hpp"
 #include "Support/QuickItems.hpp"
+#include "Support/ViewFit.hpp"
 #include "Zorvel/QmlSettingsWindow.hpp"
 #include "ZorvelUI/Settings/SettingsPresenter.hpp"
 #include "ZorvelUI/Support/ModelFixture.hpp"
@@ -107,6 +108,143 @@ TEST_F(LayoutPanes, AChipsMenuOpensFromTheKeyboardAndMovesIt) {
     QTest::mouseClick(&window(), Qt::LeftButton, {}, centre(moveToHidden));
     settle();
     EXPECT_EQ(stored(Section::hidden), (std::vector<MenuBarItemID>{id("com.c"), id("com.b")}));
+}
+
+TEST_F(LayoutPanes, AChipsRightClickOpensItsMenuAtThePointerWithItsNameAndItsOwnLaneAsLinesThatDoNothing) {
+    showPane("arrange");
+    auto* b = one("stableKey", QString::fromStdString(id("com.b").stableKey()));
+    ASSERT_TRUE(b);
+    const QPoint pointer = testsupport::centreOf(b);
+    QTest::mouseClick(&window(), Qt::RightButton, {}, pointer);
+    settle();
+    const auto popups = testsupport::openPopups(window());
+    ASSERT_EQ(popups.size(), 1u);
+    const QRectF card = testsupport::frameOf(popups.front());
+    EXPECT_GE(card.height(), 4 * 26.0);
+    EXPECT_NEAR(card.left(), pointer.x(), 1);
+    EXPECT_NEAR(card.top(), pointer.y(), 1);
+    EXPECT_EQ(testsupport::textThatDoesNotFit(window().contentItem()), std::vector<std::string>{});
+
+    // The name is a line of text, and Shown, where b stands, cannot be chosen: neither closes the menu.
+    for (const char* dead : {"b", "Move to Shown"}) {
+        QQuickItem* row = nullptr;
+        for (auto* item : all("text", dead))
+            if (testsupport::popupAround(item)) row = item;
+        ASSERT_TRUE(row) << dead;
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, testsupport::centreOf(row));
+        settle();
+        EXPECT_EQ(testsupport::openPopups(window()).size(), 1u) << dead;
+    }
+    EXPECT_EQ(stored(Section::shown), (std::vector<MenuBarItemID>{id("com.a"), id("com.b")}));
+    for (auto* item : all("text", "Move to Hidden"))
+        if (testsupport::popupAround(item)) QTest::mouseClick(&window(), Qt::LeftButton, {}, testsupport::centreOf(item));
+    settle();
+    EXPECT_TRUE(testsupport::openPopups(window()).empty());
+    EXPECT_EQ(stored(Section::hidden), (std::vector<MenuBarItemID>{id("com.c"), id("com.b")}));
+}
+
+TEST_F(LayoutPanes, AChipsMenuNearTheWindowsEdgeStaysInsideIt) {
+    showPane("arrange");
+    window().resize(900, 620);
+    settle();
+    auto* c = one("stableKey", QString::fromStdString(id("com.c").stableKey()));
+    ASSERT_TRUE(c);
+    // The window ends just below the chip, under the guide strip: no room for the menu below the pointer.
+    window().resize(900, int(testsupport::frameOf(c).bottom()) + 60);
+    settle();
+    QTest::mouseClick(&window(), Qt::RightButton, {}, testsupport::centreOf(c));
+    settle();
+    ASSERT_EQ(testsupport::openPopups(window()).size(), 1u);
+    EXPECT_EQ(testsupport::textThatDoesNotFit(window().contentItem()), std::vector<std::string>{});
+}
+
+TEST_F(LayoutPanes, AChipSaysWhyItCannotMoveInAHelpTagOnceThePointerRests) {
+    auto dormant = barItem("com.sleepy", Section::shown, 100, true);
+    dormant.appIcon = platform::Image::filled(32, 32, 0x3366CCFF, 2);  // listed while not running
+    auto behindNotch = barItem("com.notched", Section::shown, 130);
+    behindNotch.isNotchObscured = true;
+    auto pinned = barItem("com.pinned", Section::shown, 160);
+    pinned.isUnmovable = true;
+    engine->publish({barItem("com.a", Section::shown, 10), dormant, behindNotch, pinned});
+    showPane("arrange");
+    const std::vector<std::pair<MenuBarItem, std::string>> cases = {
+        {dormant, "sleepy (not running)"},
+        {behindNotch, "notched: behind the notch, so macOS isn't drawing it"},
+        {pinned, "pinned: macOS won't let Zorvel move this one. Command-drag it in the menu bar yourself."},
+    };
+    for (const auto& [item, help] : cases) {
+        auto* chip = one("stableKey", QString::fromStdString(item.id.stableKey()));
+        ASSERT_TRUE(chip) << help;
+        auto* tag = chip->findChild<QQuickItem*>("helpTag");
+        ASSERT_TRUE(tag) << help;
+        QTest::mouseMove(&window(), testsupport::centreOf(chip));
+        settle();
+        EXPECT_TRUE(all("text", QString::fromStdString(help)).empty()) << "not before the pointer has rested";
+        tag->setProperty("delay", 0);  // the rest is over
+        settle();
+        const auto tags = all("text", QString::fromStdString(help));
+        ASSERT_EQ(tags.size(), 1u) << help;
+        auto* shown = tags.front();
+        EXPECT_GE(testsupport::frameOf(shown).top(), testsupport::frameOf(chip).bottom()) << "below the chip";
+        EXPECT_EQ(testsupport::textThatDoesNotFit(window().contentItem()), std::vector<std::string>{}) << help;
+        QTest::mouseMove(&window(), QPoint(2, 2));
+        settle();
+        EXPECT_TRUE(all("text", QString::fromStdString(help)).empty()) << "gone once the pointer leaves";
+    }
+}
+
+TEST_F(LayoutPanes, AChipsNameLabelLeavesItsLanesHeaderClear) {
+    showPane("arrange");
+    auto* a = one("stableKey", QString::fromStdString(id("com.a").stableKey()));
+    ASSERT_TRUE(a);
+    QTest::mouseMove(&window(), testsupport::centreOf(a));
+    loop.advance(rt::seconds(0.31));
+    settle();
+    auto labels = all("text", "a");
+    ASSERT_EQ(labels.size(), 1u);
+    auto* label = labels.front()->parentItem();  // the capsule
+    for (const char* header : {"Shown", "2"}) {
+        QQuickItem* text = nullptr;
+        for (auto* item : all("text", header))
+            if (testsupport::frameOf(item).bottom() <= testsupport::frameOf(a).top()) text = item;
+        ASSERT_TRUE(text) << header;
+        EXPECT_FALSE(testsupport::frameOf(label).intersects(testsupport::frameOf(text))) << header;
+    }
+}
+
+TEST_F(LayoutPanes, EveryChangeInTheColourCardTintsTheBarAtOnceAndEscapeClosesIt) {
+    zorvel::Appearance tint;
+    tint.tintEnabled = true;
+    tint.tintHex = "#3A6FD8";
+    model().setAppearance(tint);
+    showPane("appearance");
+    auto* well = one("name", "Color");
+    ASSERT_TRUE(well);
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, centre(well));
+    settle();
+    auto* field = one("objectName", "colorField");
+    ASSERT_TRUE(field);
+    EXPECT_EQ(testsupport::textThatDoesNotFit(window().contentItem()), std::vector<std::string>{});
+    std::vector<std::string> drawn;
+    const auto at = [&](double saturation, double brightness) {
+        return field->mapToScene(QPointF(saturation * field->width(), (1 - brightness) * field->height())).toPoint();
+    };
+    QTest::mousePress(&window(), Qt::LeftButton, {}, at(0.9, 0.9));
+    testsupport::processQtEvents();
+    drawn.push_back(model().settings().appearance.tintHex);
+    QTest::mouseMove(&window(), at(0.5, 0.6));
+    testsupport::processQtEvents();
+    drawn.push_back(model().settings().appearance.tintHex);
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, at(0.5, 0.6));
+    settle();
+    EXPECT_NE(drawn[0], "#3A6FD8");
+    EXPECT_NE(drawn[1], drawn[0]) << "each move, before the card closes";
+    EXPECT_TRUE(model().settings().appearance.tintEnabled);
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(testsupport::openPopups(window()).empty());
+    EXPECT_TRUE(window().isVisible()) << "Escape was the card's";
+    EXPECT_EQ(model().settings().appearance.tintHex, drawn[1]);
 }
 
 TEST_F(LayoutPanes, TheCaretGoesEightTenthsOfASecondAfterTheLastMoveOfTheDrag) {

@@ -6,6 +6,8 @@
 #include "Support/QuickItems.hpp"
 #include "Support/ViewFit.hpp"
 #include "Sim/DefaultScenario.hpp"
+#include "Sim/FileViewer.hpp"
+#include "ZorvelUI/Design/SetupFiles.hpp"
 #include "Zorvel/QmlOnboardingWindow.hpp"
 #include "Zorvel/QmlSettingsWindow.hpp"
 #include "ZorvelUI/Settings/WelcomePresenter.hpp"
@@ -182,6 +184,98 @@ TEST_F(SettingsWindow, AProfileIsSavedWithReturnRenamedAndDeleted) {
     EXPECT_TRUE(showsText(QString::fromUtf8("Delete the “Office” profile?")));
     click(withText("Delete"));
     EXPECT_TRUE(model().profiles().profiles.empty());
+}
+
+TEST_F(SettingsWindow, AProfilesMenuOpensUnderItsButtonAsACardThatFitsTheWindow) {
+    model().saveProfileFromCurrent("Work");
+    settings->show();
+    showPane("profiles");
+    for (QSize size : {QSize(900, 620), QSize(980, 700)}) {
+        window().resize(size);
+        settle();
+        auto* more = withProperty("label", "More actions for Work");
+        click(more);
+        const auto popups = testsupport::openPopups(window());
+        ASSERT_EQ(popups.size(), 1u);
+        const QRectF card = testsupport::frameOf(popups.front());
+        EXPECT_GE(card.height(), 4 * 26.0);
+        EXPECT_GE(card.top(), testsupport::frameOf(more).bottom()) << "under its button";
+        EXPECT_EQ(testsupport::textThatDoesNotFit(window().contentItem()), std::vector<std::string>{});
+        press(Qt::Key_Escape);
+        EXPECT_TRUE(testsupport::openPopups(window()).empty());
+        EXPECT_TRUE(window().isVisible());
+    }
+}
+
+TEST_F(SettingsWindow, TheSavedBadgeShowsOnceForEachSettingsWriteThatSucceeded) {
+    settings->show();
+    settle();
+    // The pane on screen, and whether its badge shows; stopping its flash lets the next one be seen.
+    auto pane = [&] {
+        std::vector<QQuickItem*> found;
+        collect(window().contentItem(), [](QQuickItem* item) {
+            return item->property("savedBadgeShown").isValid() && shows(item);
+        }, found);
+        EXPECT_EQ(found.size(), 1u);
+        return found.empty() ? nullptr : found.front();
+    };
+    auto flashing = [&] {
+        auto* shown = pane();
+        const bool on = shown && shown->property("savedBadgeShown").toBool();
+        if (on) QMetaObject::invokeMethod(shown->findChild<QObject*>("savedBadgeTimer"), "stop");
+        return on;
+    };
+    EXPECT_FALSE(flashing());
+    model().setIconClickOpensMenu(false);
+    loop.advance(rt::seconds(0.5));
+    settle();
+    EXPECT_TRUE(flashing()) << "written";
+
+    showPane("arrange");
+    EXPECT_FALSE(flashing()) << "a visit";
+    engine->publish({barItem("com.a", Section::shown, 10)});
+    model().refresh();
+    settle();
+    EXPECT_FALSE(flashing()) << "a republish and a re-scan";
+    showPane("general");
+    EXPECT_FALSE(flashing()) << "another visit";
+
+    // A write that fails shows the banner and no badge.
+    std::filesystem::remove(dataFile("settings.json"));
+    std::filesystem::create_directories(dataFile("settings.json") / "blocked");
+    model().setIconClickOpensMenu(true);
+    loop.advance(rt::seconds(0.5));
+    settle();
+    EXPECT_TRUE(showsText("Zorvel couldn't save your settings"));
+    EXPECT_FALSE(flashing()) << "not saved";
+}
+
+TEST_F(SettingsWindow, ShowInFinderSelectsTheSetupFilesNotTheirFolder) {
+    views.setWorkspace(mac->openedUrls, mac->fileViewer, dataFolder());
+    model().setIconClickOpensMenu(false);
+    loop.advance(rt::seconds(1));
+    ASSERT_TRUE(std::filesystem::exists(dataFile("settings.json")));
+    const auto setup = design::SetupFiles::existing(dataFolder());
+    ASSERT_FALSE(setup.empty());
+    settings->show();
+    showPane("about");
+    click(withText("Show in Finder"));
+    // The unsaved-changes banner's line, once a write has failed.
+    health->noteWrite("layout.json", "disk full");
+    showPane("general");
+    click(withText("Show in Finder"));
+    EXPECT_EQ(mac->fileViewer->selections(), (std::vector<sim::FileViewer::Selection>{setup, setup}));
+}
+
+TEST_F(SettingsWindow, GeneralsChoicesTakeTheWholeControlColumn) {
+    settings->show();
+    settle();
+    for (const char* choice : {"Zorvel's windows", "Clicking Zorvel's icon", "Arrange the bar"}) {
+        auto* control = withProperty("name", choice);
+        ASSERT_TRUE(control) << choice;
+        EXPECT_EQ(control->width(), 300) << choice;
+    }
+    EXPECT_EQ(testsupport::textThatDoesNotFit(window().contentItem()), std::vector<std::string>{});
 }
 
 TEST_F(SettingsWindow, TabGoesRailPaneStripAndTheRailsArrowsPickAPane) {

@@ -1,3 +1,4 @@
+#include "Support/QuickItems.hpp"
 #include "Support/ViewFit.hpp"
 #include "Zorvel/SettingsWindowFixture.hpp"
 #include "Zorvel/SymbolDrawingProvider.hpp"
@@ -102,6 +103,38 @@ TEST_F(TriggersWindow, ThePickersShowTheChosenApplicationsAndItemsIcons) {
             drawn.insert(source.path().section('/', 1, 1));
     }
     EXPECT_EQ(drawn, (std::set<QString>{"app", "icon"}));
+}
+
+TEST_F(TriggersWindow, EveryPickerOpensItsListUnderItselfAsACardThatFitsTheWindow) {
+    engine->publish({testsupport::barItem("com.example.brush", Section::shown)});
+    model().saveProfileFromCurrent("Travel");
+    open();
+    click(withText("Add Rule", "QQuickAbstractButton"));
+    ASSERT_TRUE(sheetOpen());
+    for (const char* action : {"moveItem", "switchProfile"}) {
+        pane().builder()->setConditionKind("appRunning");
+        pane().builder()->setActionKind(action);
+        settle();
+        std::vector<QQuickItem*> pickers;
+        collect(window().contentItem(), [](QQuickItem* item) {
+            return item->property("extraLabel").isValid() && item->property("options").isValid() && shows(item);
+        }, pickers);
+        ASSERT_GE(pickers.size(), 3u) << action;
+        for (auto* picker : pickers) {
+            const auto title = picker->property("title").toString().toStdString();
+            click(picker);
+            const auto popups = testsupport::openPopups(window());
+            ASSERT_EQ(popups.size(), 1u) << title;
+            const QRectF card = testsupport::frameOf(popups.front());
+            EXPECT_GE(card.height(), 26.0) << title;
+            EXPECT_GE(card.width(), picker->width()) << title;
+            EXPECT_GE(card.top(), testsupport::frameOf(picker).bottom()) << title << " opens under its picker";
+            EXPECT_EQ(testsupport::textThatDoesNotFit(window().contentItem()), std::vector<std::string>{}) << title;
+            press(Qt::Key_Escape);
+            EXPECT_TRUE(testsupport::openPopups(window()).empty()) << title;
+            EXPECT_TRUE(sheetOpen()) << "Escape was the list's";
+        }
+    }
 }
 
 TEST_F(TriggersWindow, ReturnSavesOnlyAValidFormAndEscapeCancels) {

@@ -5,11 +5,11 @@
 #include <string>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickView>
 
+#include "QuickShots.hpp"
 #include "ShotSteps.hpp"
 #include "Runtime/VirtualLoop.hpp"
 #include "Sim/AppleEvents.hpp"
@@ -29,13 +29,6 @@
 namespace {
 
 using shots::save;
-
-// Qt Quick's animations (a switch's knob, a card fading in) run on the wall clock: let them end.
-void letAnimationsEnd() {
-    QElapsedTimer wall;
-    wall.start();
-    while (wall.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 // The Settings window of a running desktop app, with the presenters its panes show.
 class Shooter {
@@ -67,9 +60,19 @@ public:
         return settings_->window()->rootObject()->property(name).value<QObject*>();
     }
     QObject* lane(const char* name) const { return presenter("arrange")->property(name).value<QObject*>(); }
-    bool shoot(const std::string& name) {
-        letAnimationsEnd();
-        return save(settings_->window()->grabWindow(), folder_ / ("settings-" + name + ".png"));
+    QQuickView& window() const { return *settings_->window(); }
+    bool shoot(const std::string& name) { return shots::saveWhole(window(), folder_ / ("settings-" + name + ".png")); }
+    // The chip of an item of the pane by its application, null when there is none.
+    QQuickItem* chipOf(const std::string& bundle) const {
+        for (auto* item : window().contentItem()->findChildren<QQuickItem*>())
+            if (item->property("stableKey").toString().startsWith(QString::fromStdString(bundle + "#")) &&
+                item->isVisible())
+                return item;
+        return nullptr;
+    }
+    void escape() {
+        shots::closePopups(window());
+        settle();
     }
     // The main display's bar as the desktop draws it, the overlay's shadow included.
     bool shootBar(const std::string& name) {
@@ -120,6 +123,21 @@ bool shootLayoutPane(Shooter& shooter, simdesktop::DesktopApp& app, const std::s
     shooter.settle(rt::seconds(0.4));
     ok &= shooter.shoot("arrange-hover-" + theme);
     QMetaObject::invokeMethod(shooter.lane("shownLane"), "setHover", Q_ARG(int, 1), Q_ARG(bool, false));
+    // A chip's move menu, opened with a right-click, and the help tag of an item that is not running.
+    if (auto* chip = shooter.chipOf("com.if.Amphetamine")) {
+        shots::click(shooter.window(), shots::middleOf(*chip), true);
+        shooter.settle();
+        ok &= shooter.shoot("arrange-menu-" + theme);
+        shooter.escape();
+    }
+    if (auto* chip = shooter.chipOf("com.hegenberg.BetterTouchTool")) {
+        chip->findChild<QQuickItem*>("helpTag")->setProperty("delay", 0);
+        shots::pointAt(shooter.window(), shots::middleOf(*chip));
+        shooter.settle(rt::seconds(0.4));
+        ok &= shooter.shoot("arrange-help-tag-" + theme);
+        shots::pointAt(shooter.window(), {2, 2});
+        shooter.settle();
+    }
 
     // Not trusted, and another manager running.
     world.faults().accessibilityUntrusted = true;
@@ -151,6 +169,13 @@ bool shootStyle(Shooter& shooter, simdesktop::DesktopApp& app, const std::string
     model.setAppearance(tint);
     shooter.settle();
     ok &= shooter.shoot("appearance-tint-" + theme);
+    // The colour card, open under its well.
+    if (const auto wells = shots::showing(shooter.window(), "name", "Color"); wells.size() == 1) {
+        shots::click(shooter.window(), shots::middleOf(*wells.front()));
+        shooter.settle();
+        ok &= shooter.shoot("appearance-color-" + theme);
+        shooter.escape();
+    }
 
     // The bar under each of the overlay's layers, and under all three.
     zorvel::Appearance edge;

@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 
+#include "QuickShots.hpp"
 #include "ShotSteps.hpp"
 #include "Runtime/Files.hpp"
 #include "Runtime/VirtualLoop.hpp"
@@ -59,12 +60,25 @@ bool shootSettings(simdesktop::DesktopApp& app, rt::VirtualLoop& loop, const std
         const std::string name(pane.rawValue);
         root.choose(QString::fromStdString(name));
         settle(loop);
-        ok &= save(window.grabWindow(), folder / ("settings-" + name + "-" + theme + ".png"));
+        ok &= shots::saveWhole(window, folder / ("settings-" + name + "-" + theme + ".png"));
         root.openGuide();
         settle(loop);
-        ok &= save(window.grabWindow(), folder / ("settings-guide-" + name + "-" + theme + ".png"));
+        ok &= shots::saveWhole(window, folder / ("settings-guide-" + name + "-" + theme + ".png"));
         root.guideDone();
         settle(loop);
+    }
+    // A profile's menu, open under its button.
+    root.choose("profiles");
+    settle(loop);
+    if (const auto more = shots::showing(window, "label", "More actions for Work"); more.size() == 1) {
+        shots::click(window, shots::middleOf(*more.front()));
+        settle(loop);
+        ok &= shots::saveWhole(window, folder / ("settings-profiles-menu-" + theme + ".png"));
+        shots::closePopups(window);
+        settle(loop);
+    } else {
+        std::cout << "the Work profile has no menu\n";
+        ok = false;
     }
     root.choose("general");
     settle(loop);
@@ -73,7 +87,7 @@ bool shootSettings(simdesktop::DesktopApp& app, rt::VirtualLoop& loop, const std
     QMetaObject::invokeMethod(backup, "chooseImport",
                               Q_ARG(QUrl, QUrl::fromLocalFile(QString::fromStdString(file.string()))));
     settle(loop);
-    ok &= save(window.grabWindow(), folder / ("settings-import-" + theme + ".png"));
+    ok &= shots::saveWhole(window, folder / ("settings-import-" + theme + ".png"));
     QMetaObject::invokeMethod(backup, "cancelImport");
     window.close();
     settle(loop);

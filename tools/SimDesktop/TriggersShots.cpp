@@ -9,6 +9,7 @@
 #include <QQuickView>
 
 #include "Runtime/VirtualLoop.hpp"
+#include "QuickShots.hpp"
 #include "ShotSteps.hpp"
 #include "SimDesktop/DesignTokens.hpp"
 #include "SimDesktop/DesktopApp.hpp"
@@ -48,7 +49,25 @@ public:
     }
     bool shoot(const std::string& name) {
         settle(loop_);
-        return save(window()->window()->grabWindow(), folder_ / (name + ".png"));
+        return shots::saveWhole(*window()->window(), folder_ / (name + ".png"));
+    }
+    // Each picker of the open sheet with its list open.
+    bool pickers(const std::string& name) {
+        auto& view = *window()->window();
+        std::vector<QQuickItem*> pickers;
+        for (auto* item : view.contentItem()->findChildren<QQuickItem*>())
+            if (item->property("extraLabel").isValid() && item->property("options").isValid() && item->isVisible())
+                pickers.push_back(item);
+        bool ok = !pickers.empty();
+        for (auto* picker : pickers) {
+            shots::click(view, shots::middleOf(*picker));
+            auto title = picker->property("title").toString().toLower().toStdString();
+            std::ranges::replace(title, ' ', '-');
+            ok &= shoot(name + "-" + title);
+            shots::closePopups(view);
+            settle(loop_);
+        }
+        return ok;
     }
     // Scrolls the pane so that its top lies `offset` points down its content (as far as it goes).
     void scrollPane(double offset) {
@@ -61,13 +80,15 @@ public:
         }
         settle(loop_);
     }
-    // The sheet for a new rule, changed by `fill` before the picture.
-    bool sheet(const std::string& name, const std::function<void(zorvel::RuleBuilder&)>& fill) {
+    // The sheet for a new rule, changed by `fill` before the picture; with `openEach`, one more of each of its
+    // pickers open.
+    bool sheet(const std::string& name, const std::function<void(zorvel::RuleBuilder&)>& fill, bool openEach = false) {
         auto& pane = *window()->triggers();
         pane.addRule();
         settle(loop_);
         fill(*pane.builder());
         bool ok = shoot(name);
+        if (openEach) ok &= pickers(name);
         pane.builder()->cancel();
         settle(loop_);
         return ok;
@@ -91,6 +112,7 @@ bool writeTriggersWindows(const std::filesystem::path& folder, const std::filesy
         loop.advance(rt::seconds(3));
         app.model()->completeOnboarding();
         app.model()->markGuideSeen("triggers");
+        app.model()->saveProfileFromCurrent("Work");
         Shooter shooter(app, loop, folder);
         auto* settings = shooter.window();
         if (!settings) return false;
@@ -128,7 +150,10 @@ bool writeTriggersWindows(const std::filesystem::path& folder, const std::filesy
                 sheet.setActionKind("moveItem");
                 const auto items = sheet.itemOptions();
                 if (!items.isEmpty()) sheet.setItemKey(items.front().toMap()["value"].toString());
-            });
+            }, true);
+            ok &= shooter.sheet("triggers-sheet-profile-" + theme, [](zorvel::RuleBuilder& sheet) {
+                sheet.setActionKind("switchProfile");
+            }, true);
         }
         settings->window()->close();
         settle(loop);

@@ -212,7 +212,7 @@ double LanePresenter::hoverLabelX() const {
 
 double LanePresenter::hoverLabelY() const {
     const auto* item = hoveredItem();
-    return item ? chipFrames_.at(item->id).minY() - 16 : 0;
+    return item ? chipFrames_.at(item->id).minY() - 3 : 0;
 }
 
 QVariantList LanePresenter::moveChoices(int row) const {

@@ -31,7 +31,8 @@ class LanePresenter final : public QAbstractListModel, public std::enable_shared
     Q_PROPERTY(bool targeted READ targeted NOTIFY dropChanged)
     // -1 while there is no caret.
     Q_PROPERTY(int insertionIndex READ insertionIndex NOTIFY dropChanged)
-    // Empty while no label shows; the label's centre stands 16 points above the chip's top.
+    // Empty while no label shows. It stands over the chip's middle (x), its bottom edge 3 points above the
+    // chip's top (y), clear of the lane's header.
     Q_PROPERTY(QString hoverLabel READ hoverLabel NOTIFY hoverChanged)
     Q_PROPERTY(double hoverLabelX READ hoverLabelX NOTIFY hoverChanged)
     Q_PROPERTY(double hoverLabelY READ hoverLabelY NOTIFY hoverChanged)

@@ -130,7 +130,7 @@ TEST_F(Lanes, TheNameLabelShowsAfterAPauseOverAChipAndGoesWhenTheMouseLeaves) {
     loop.advance(rt::seconds(0.3));
     EXPECT_EQ(shown.hoverLabel(), "b");
     EXPECT_EQ(shown.hoverLabelX(), 45);
-    EXPECT_EQ(shown.hoverLabelY(), 8 - 16);
+    EXPECT_EQ(shown.hoverLabelY(), 8 - 3);
     // Leaving another chip leaves this label.
     shown.setHover(2, false);
     EXPECT_EQ(shown.hoverLabel(), "b");

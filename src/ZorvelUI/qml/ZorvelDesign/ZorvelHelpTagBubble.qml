@@ -4,8 +4,8 @@ import QtQuick
 Rectangle {
     property alias text: label.text
 
-    width: Math.min(label.implicitWidth, 360) + 16
-    height: label.implicitHeight + 10
+    implicitWidth: Math.min(label.implicitWidth, 360) + 16
+    implicitHeight: label.implicitHeight + 10
     radius: 5
     color: Zorvel.card
     border.width: 1

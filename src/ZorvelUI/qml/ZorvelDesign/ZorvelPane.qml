@@ -2,7 +2,8 @@ import QtQuick
 import ZorvelDesign
 
 // The frame of a Settings pane: a masthead with the pane's place ("1 of 8"), its title, an optional blurb
-// (brace groups drawn as key caps) and a saved badge that shows for a moment each time `savedAt` changes;
+// (brace groups drawn as key caps) and a saved badge that shows for a moment each time `savedAt` moves on to
+// a new time (once per write: not for the time the pane was built with, nor when the same time is read again);
 // then the content, a column of cards that scrolls, its edges fading into the paper.
 Item {
     id: pane
@@ -19,9 +20,25 @@ Item {
     implicitWidth: 686
     implicitHeight: 620
 
-    onSavedAtChanged: if (savedAt !== undefined && savedAt !== null) badgeTimer.restart()
+    // The last save time seen, in milliseconds; NaN for none.
+    property double seenSave: NaN
+    property bool built: false
+    function saveTime(date) {
+        return date ? new Date(date).getTime() : NaN;
+    }
+    onSavedAtChanged: {
+        const time = saveTime(savedAt);
+        if (isNaN(time) || time === seenSave) return;
+        seenSave = time;
+        if (built) badgeTimer.restart();
+    }
+    Component.onCompleted: {
+        seenSave = saveTime(savedAt);
+        built = true;
+    }
     Timer {
         id: badgeTimer
+        objectName: "savedBadgeTimer"
         interval: 1800
     }
 

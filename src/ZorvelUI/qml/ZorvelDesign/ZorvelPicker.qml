@@ -41,7 +41,7 @@ FocusScope {
         if (!enabled)
             return;
         list.highlighted = Math.max(0, selectedIndex);
-        list.open();
+        list.openBelow();
     }
     Keys.onShortcutOverride: event => event.accepted = enabled && Zorvel.takesReturn(event)
     Keys.onSpacePressed: open()
@@ -100,15 +100,13 @@ FocusScope {
         }
     }
 
-    T.Popup {
+    ZorvelMenuCard {
         id: list
+        objectName: "menuCard"
         // The entry the keyboard or the pointer is on; the extra entry comes after the options.
         property int highlighted: 0
         readonly property int entries: picker.options.length + (picker.extraLabel !== "" ? 1 : 0)
-        y: picker.height + 4
-        width: Math.max(picker.width, 180)
-        padding: 5
-        focus: true
+        minWidth: picker.width
         // Escape is the list's own key (below), so a cancel button of the window does not compete for it.
         closePolicy: T.Popup.CloseOnPressOutside
         onClosed: picker.forceActiveFocus()
@@ -120,14 +118,23 @@ FocusScope {
             else
                 picker.extraChosen();
         }
-        background: Rectangle {
-            radius: 10
-            color: Zorvel.card
-            border.width: 1
-            border.color: Zorvel.cardLine
+        onHighlightedChanged: {
+            if (highlighted < picker.options.length) entries.positionViewAtIndex(highlighted, ListView.Contain);
+            else entries.positionViewAtEnd();
         }
-        contentItem: Column {
+        contentItem: ListView {
+            id: entries
+            implicitWidth: {
+                let widest = list.entryWidth(picker.extraLabel, false);
+                for (const option of picker.options)
+                    widest = Math.max(widest, list.entryWidth(option.label, !!option.icon));
+                return widest;
+            }
+            implicitHeight: contentHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
             focus: true
+            model: picker.options
             Keys.onShortcutOverride: event => event.accepted = Zorvel.isReturn(event.key) || event.key === Qt.Key_Escape
             Keys.onEscapePressed: list.close()
             Keys.onUpPressed: list.highlighted = Math.max(0, list.highlighted - 1)
@@ -135,93 +142,28 @@ FocusScope {
             Keys.onSpacePressed: list.take(list.highlighted)
             Keys.onReturnPressed: list.take(list.highlighted)
             Keys.onEnterPressed: list.take(list.highlighted)
-            Repeater {
-                model: picker.options
-                Rectangle {
-                    id: entry
-                    required property var modelData
-                    required property int index
-                    width: list.availableWidth
-                    readonly property bool highlighted: index === list.highlighted
-                    height: 26
-                    radius: 6
-                    color: highlighted ? Zorvel.honey : "transparent"
-                    Accessible.role: Accessible.MenuItem
-                    Accessible.name: modelData.label
-                    Accessible.checked: index === picker.selectedIndex
-                    SymbolIcon {
-                        x: 6
-                        width: 14
-                        visible: entry.index === picker.selectedIndex
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: "checkmark"
-                        size: 12
-                        color: entry.highlighted ? Zorvel.inkOnHoney : Zorvel.ink
-                    }
-                    Image {
-                        id: entryIcon
-                        visible: !!entry.modelData.icon
-                        source: entry.modelData.icon ? entry.modelData.icon : ""
-                        x: 24
-                        width: 16
-                        height: 16
-                        anchors.verticalCenter: parent.verticalCenter
-                        fillMode: Image.PreserveAspectFit
-                    }
-                    Text {
-                        x: entryIcon.visible ? 46 : 24
-                        width: parent.width - x - 6
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: entry.modelData.label
-                        textFormat: Text.PlainText
-                        font.family: Zorvel.sans
-                        font.pixelSize: 13
-                        color: entry.highlighted ? Zorvel.inkOnHoney : Zorvel.ink
-                        elide: Text.ElideRight
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onEntered: list.highlighted = entry.index
-                        onClicked: list.take(entry.index)
-                    }
-                }
+            delegate: ZorvelMenuEntry {
+                required property var modelData
+                required property int index
+                width: ListView.view.width
+                title: modelData.label
+                icon: modelData.icon || ""
+                checked: index === picker.selectedIndex
+                highlighted: index === list.highlighted
+                onHovered: list.highlighted = index
+                onChosen: list.take(index)
             }
-            Rectangle {
+            footer: Column {
+                width: ListView.view.width
                 visible: picker.extraLabel !== ""
-                width: list.availableWidth
-                height: 9
-                color: "transparent"
-                Rectangle {
-                    anchors.centerIn: parent
-                    width: parent.width - 12
-                    height: 1
-                    color: Zorvel.line
-                }
-            }
-            Rectangle {
-                id: extra
-                readonly property bool highlighted: list.highlighted === picker.options.length
-                visible: picker.extraLabel !== ""
-                width: list.availableWidth
-                height: 26
-                radius: 6
-                color: highlighted ? Zorvel.honey : "transparent"
-                Accessible.role: Accessible.MenuItem
-                Accessible.name: picker.extraLabel
-                Text {
-                    x: 24
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: picker.extraLabel
-                    font.family: Zorvel.sans
-                    font.pixelSize: 13
-                    color: extra.highlighted ? Zorvel.inkOnHoney : Zorvel.ink
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onEntered: list.highlighted = picker.options.length
-                    onClicked: list.take(picker.options.length)
+                height: visible ? implicitHeight : 0
+                ZorvelMenuDivider { width: parent.width }
+                ZorvelMenuEntry {
+                    width: parent.width
+                    title: picker.extraLabel
+                    highlighted: list.highlighted === picker.options.length
+                    onHovered: list.highlighted = picker.options.length
+                    onChosen: list.take(picker.options.length)
                 }
             }
         }

@@ -3,6 +3,7 @@ import ZorvelDesign
 
 // A segmented choice: `options` is a list of {title, value}; `selection` the chosen value (two-way: the
 // control sets it and sends `activated`). Tab reaches the control as a whole; Left and Right move the choice.
+// Given more width than its titles need, its segments share it equally.
 FocusScope {
     id: control
     property string name
@@ -15,7 +16,29 @@ FocusScope {
         return -1;
     }
 
-    implicitWidth: segments.implicitWidth + 4
+    // The widest title's segment, which every segment gets when the control is given the room.
+    readonly property real widestSegment: {
+        let widest = 0;
+        for (const option of options) widest = Math.max(widest, naturalWidth(option.title));
+        return widest;
+    }
+    readonly property real naturalTotal: {
+        let total = 0;
+        for (const option of options) total += naturalWidth(option.title);
+        return total;
+    }
+    readonly property real sharedWidth: options.length > 0 ? (width - 4) / options.length : 0
+    function naturalWidth(title) {
+        return Math.max(56, Math.ceil(metrics.advanceWidth(title)) + 24);
+    }
+    FontMetrics {
+        id: metrics
+        font.family: Zorvel.sans
+        font.pixelSize: 12
+        font.weight: Font.DemiBold
+    }
+
+    implicitWidth: naturalTotal + 4
     implicitHeight: 28
     activeFocusOnTab: true
     opacity: enabled ? 1 : 0.45
@@ -54,7 +77,8 @@ FocusScope {
                 required property var modelData
                 required property int index
                 readonly property bool selected: index === control.selectedIndex
-                width: Math.max(56, Math.ceil(title.implicitWidth) + 24)
+                width: control.sharedWidth >= control.widestSegment ? control.sharedWidth
+                                                                    : control.naturalWidth(modelData.title)
                 height: segments.height
                 radius: Zorvel.buttonRadius - 2
                 // In the dark the card ground is the track's own: the chosen segment is lifted a step.

@@ -77,6 +77,7 @@ ZorvelPane {
             title: "Your setup"
             note: pane.presenter.dataNote
             path: pane.presenter.dataFolder
+            reveal: () => ZorvelSetupFiles.reveal()
         }
     }
 

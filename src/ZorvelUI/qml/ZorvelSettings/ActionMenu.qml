@@ -1,10 +1,11 @@
 import QtQuick
-import QtQuick.Templates as T
 import ZorvelDesign
 
-// A borderless symbol button that opens a menu of actions. `items` is a list of {title, action,
-// destructive} or {divider: true}; choosing one sends `triggered(action)`. Up and Down move in the open
-// menu, Return chooses, Escape closes.
+// A borderless symbol button that opens a menu of actions under itself, or at the pointer as a context menu
+// (`openAt`). `items` is a list of {title, action, destructive, checked, enabled}, {heading: true, title} (a
+// line of text) or {divider: true}; choosing an entry sends `triggered(action)`; a disabled entry, a heading
+// and a divider take no choice. Up and Down move through the entries that can be chosen, Return chooses,
+// Escape closes.
 FocusScope {
     id: menu
     property string symbol: "ellipsis.circle"
@@ -12,6 +13,7 @@ FocusScope {
     property string help
     property var items: []
     signal triggered(string action)
+    readonly property bool opened: popup.opened
 
     width: 24
     height: 24
@@ -25,11 +27,19 @@ FocusScope {
 
     function open() {
         popup.current = -1;
-        popup.open();
+        popup.openBelow();
+    }
+    // `place` in the menu's coordinates.
+    function openAt(place) {
+        popup.current = -1;
+        popup.openAt(place);
+    }
+    function choosable(item) {
+        return !!item && !item.divider && !item.heading && item.enabled !== false;
     }
     function choose(index) {
         const item = items[index];
-        if (!item || item.divider) return;
+        if (!choosable(item)) return;
         popup.close();
         menu.triggered(item.action);
     }
@@ -55,25 +65,29 @@ FocusScope {
         text: menu.help
     }
 
-    T.Popup {
+    ZorvelMenuCard {
         id: popup
+        objectName: "menuCard"
         property int current: -1
-        x: menu.width - width
-        y: menu.height + 4
-        width: 240
-        padding: 5
-        focus: true
-        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
         onClosed: menu.forceActiveFocus()
         function move(by) {
+            const count = menu.items.length;
             let next = current;
-            for (let i = 0; i < menu.items.length; ++i) {
-                next = (next + by + menu.items.length) % menu.items.length;
-                if (!menu.items[next].divider) break;
+            for (let i = 0; i < count; ++i) {
+                next = (next + by + count) % count;
+                if (menu.choosable(menu.items[next])) {
+                    current = next;
+                    return;
+                }
             }
-            current = next;
         }
         contentItem: FocusScope {
+            implicitWidth: {
+                let widest = 120;
+                for (const item of menu.items)
+                    if (!item.divider) widest = Math.max(widest, popup.entryWidth(item.title || "", false));
+                return widest;
+            }
             implicitHeight: entries.implicitHeight
             focus: true
             Keys.onUpPressed: popup.move(-1)
@@ -86,57 +100,49 @@ FocusScope {
                 width: parent.width
                 Repeater {
                     model: menu.items
-                    Item {
-                        id: entry
+                    Loader {
+                        id: row
                         required property var modelData
                         required property int index
-                        readonly property bool lit: !modelData.divider && (hover.containsMouse || popup.current === index)
-                        width: popup.availableWidth
-                        height: modelData.divider ? 9 : 26
-                        Accessible.role: modelData.divider ? Accessible.Separator : Accessible.MenuItem
-                        Accessible.name: modelData.title || ""
-                        Accessible.onPressAction: menu.choose(index)
-                        Rectangle {
-                            visible: entry.modelData.divider === true
-                            anchors.centerIn: parent
-                            width: parent.width - 12
-                            height: 1
-                            color: Zorvel.line
+                        width: entries.width
+                        sourceComponent: modelData.divider ? divider : modelData.heading ? heading : entry
+                        Component {
+                            id: divider
+                            ZorvelMenuDivider {}
                         }
-                        Rectangle {
-                            visible: !entry.modelData.divider
-                            anchors.fill: parent
-                            radius: 6
-                            color: entry.lit ? Zorvel.honey : "transparent"
+                        Component {
+                            id: heading
                             Text {
-                                x: 10
-                                width: parent.width - 20
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: entry.modelData.title || ""
+                                leftPadding: 24
+                                rightPadding: 10
+                                height: 24
+                                verticalAlignment: Text.AlignVCenter
+                                text: row.modelData.title || ""
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 font.family: Zorvel.sans
-                                font.pixelSize: 13
-                                color: entry.lit ? Zorvel.inkOnHoney
-                                                 : entry.modelData.destructive ? Zorvel.danger : Zorvel.ink
+                                font.pixelSize: 12
+                                font.weight: Font.Medium
+                                color: Zorvel.ink2
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
                             }
                         }
-                        MouseArea {
-                            id: hover
-                            anchors.fill: parent
-                            enabled: !entry.modelData.divider
-                            hoverEnabled: true
-                            onClicked: menu.choose(entry.index)
+                        Component {
+                            id: entry
+                            ZorvelMenuEntry {
+                                title: row.modelData.title || ""
+                                checked: row.modelData.checked === true
+                                destructive: row.modelData.destructive === true
+                                enabled: row.modelData.enabled !== false
+                                highlighted: popup.current === row.index
+                                onHovered: popup.current = row.index
+                                onChosen: menu.choose(row.index)
+                            }
                         }
                     }
                 }
             }
-        }
-        background: Rectangle {
-            radius: 10
-            color: Zorvel.card
-            border.width: 1
-            border.color: Zorvel.cardLine
         }
     }
 }

@@ -73,6 +73,7 @@ ZorvelPane {
             title: "Zorvel's windows"
             note: pane.presenter.themeNote
             ZorvelSegmented {
+                width: Zorvel.rowControlWidth
                 name: "Zorvel's windows"
                 options: [{ title: "Match Mac", value: "system" }, { title: "Light", value: "light" },
                           { title: "Dark", value: "dark" }]
@@ -88,6 +89,7 @@ ZorvelPane {
         ZorvelRow {
             title: "Clicking Zorvel's icon"
             ZorvelSegmented {
+                width: Zorvel.rowControlWidth
                 name: "Clicking Zorvel's icon"
                 options: [{ title: "Opens Zorvel's Menu", value: true }, { title: "Reveals Hidden Items", value: false }]
                 selection: pane.presenter.iconClickOpensMenu
@@ -103,6 +105,7 @@ ZorvelPane {
         ZorvelRow {
             title: "Arrange the bar"
             ZorvelSegmented {
+                width: Zorvel.rowControlWidth
                 name: "Arrange the bar"
                 options: [{ title: "Live", value: true }, { title: "On-Demand", value: false }]
                 selection: pane.presenter.liveLayout

@@ -112,7 +112,7 @@ FocusScope {
         onContainsMouseChanged: chip.lane.setHover(chip.index, containsMouse)
         onPressed: mouse => {
             chip.forceActiveFocus(Qt.MouseFocusReason);
-            if (mouse.button === Qt.RightButton) moveMenu.open();
+            if (mouse.button === Qt.RightButton) moveMenu.openAt(Qt.point(mouse.x, mouse.y));
         }
         onReleased: {
             if (body.Drag.active) body.Drag.drop();
@@ -120,6 +120,12 @@ FocusScope {
             body.y = 0;
         }
     }
+    HelpTag {
+        objectName: "helpTag"
+        shown: mouse.containsMouse && !chip.dragging && !moveMenu.opened
+        text: chip.helpText
+    }
+    // Its own name as a line of text, then the lanes; the one it stands in is checked and cannot be chosen.
     ActionMenu {
         id: moveMenu
         width: 0
@@ -128,11 +134,11 @@ FocusScope {
         activeFocusOnTab: false
         label: chip.helpText
         items: {
-            const rows = [{ title: chip.displayName, action: "" }, { divider: true }];
+            const rows = [{ heading: true, title: chip.displayName }, { divider: true }];
             for (const choice of chip.lane.moveChoices(chip.index))
-                rows.push({ title: (choice.current ? "✓ " : "") + choice.label, action: choice.current ? "" : choice.lane });
+                rows.push({ title: choice.label, action: choice.lane, checked: choice.current, enabled: !choice.current });
             return rows;
         }
-        onTriggered: action => { if (action !== "") chip.lane.moveTo(chip.index, action); }
+        onTriggered: action => chip.lane.moveTo(chip.index, action)
     }
 }

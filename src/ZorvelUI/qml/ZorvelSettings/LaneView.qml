@@ -7,7 +7,8 @@ Column {
     id: laneView
     required property var lane
     required property Item dragLayer
-    spacing: 8
+    // Room over the well for a chip's name label, so that it leaves the header clear.
+    spacing: 14
     Accessible.role: Accessible.List
     Accessible.name: lane.title + ", " + lane.count + (lane.count === 1 ? " item" : " items")
 
@@ -87,6 +88,7 @@ Column {
                             laneView.lane.reportChipFrame(index, x + chip.x, y + chip.y, chip.width, chip.height);
                         }
                         onXChanged: report()
+                        onYChanged: report()
                         Rectangle {
                             objectName: "caret"
                             visible: laneView.lane.insertionIndex === slot.index
@@ -113,6 +115,7 @@ Column {
                             payload: slot.model.payload
                             tileColor: slot.model.tileColor
                             onXChanged: slot.report()
+                            onYChanged: slot.report()
                             Component.onCompleted: slot.report()
                         }
                     }
@@ -147,12 +150,12 @@ Column {
         }
         Rectangle {
             visible: laneView.lane.hoverLabel !== ""
-            readonly property point centre: chips.mapToItem(well, laneView.lane.hoverLabelX, laneView.lane.hoverLabelY)
-            x: Math.max(0, Math.min(well.width - width, centre.x - width / 2))
-            y: centre.y - height / 2
+            readonly property point anchor: chips.mapToItem(well, laneView.lane.hoverLabelX, laneView.lane.hoverLabelY)
+            x: Math.max(0, Math.min(well.width - width, anchor.x - width / 2))
+            y: anchor.y - height
             z: 2
             width: Math.min(label.implicitWidth + 18, 260)
-            height: label.implicitHeight + 10
+            height: label.implicitHeight + 8
             radius: height / 2
             color: Zorvel.espresso
             Text {

@@ -25,6 +25,7 @@ Column {
         ZorvelPathLine {
             width: parent.width
             path: cards.presenter.dataFolder
+            reveal: () => ZorvelSetupFiles.reveal()
         }
     }
     Repeater {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Dialogs
 import ZorvelDesign
 
 // The Menu Bar Style pane: the tint, the edge and the icons. Every change redraws the bar's overlay at once.
@@ -27,33 +26,10 @@ ZorvelPane {
             visible: pane.presenter.tintEnabled
             title: "Color"
             ZorvelValue { text: pane.presenter.tintHex }
-            Rectangle {
-                id: swatch
-                width: 44
-                height: 22
-                radius: 6
+            ZorvelColorWell {
+                name: "Color"
                 color: pane.presenter.swatch
-                border.width: 1
-                border.color: Zorvel.buttonLine
-                activeFocusOnTab: true
-                Accessible.role: Accessible.Button
-                Accessible.name: "Color"
-                Accessible.onPressAction: colorDialog.open()
-                Keys.onSpacePressed: colorDialog.open()
-                Keys.onReturnPressed: colorDialog.open()
-                ZorvelFocusRing {
-                    controlRadius: 6
-                    visible: swatch.activeFocus
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: colorDialog.open()
-                }
-            }
-            ColorDialog {
-                id: colorDialog
-                selectedColor: pane.presenter.swatch
-                onAccepted: pane.presenter.pickColor(selectedColor.r, selectedColor.g, selectedColor.b)
+                onPicked: choice => pane.presenter.pickColor(choice.r, choice.g, choice.b)
             }
         }
         ZorvelRule { visible: pane.presenter.tintEnabled }
