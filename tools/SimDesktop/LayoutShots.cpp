@@ -62,13 +62,14 @@ public:
     QObject* lane(const char* name) const { return presenter("arrange")->property(name).value<QObject*>(); }
     QQuickView& window() const { return *settings_->window(); }
     bool shoot(const std::string& name) { return shots::saveWhole(window(), folder_ / ("settings-" + name + ".png")); }
-    // The chip of an item of the pane by its application, null when there is none.
-    QQuickItem* chipOf(const std::string& bundle) const {
-        for (auto* item : window().contentItem()->findChildren<QQuickItem*>())
-            if (item->property("stableKey").toString().startsWith(QString::fromStdString(bundle + "#")) &&
-                item->isVisible())
-                return item;
-        return nullptr;
+    // The chip of an item of the pane by its application; null, and said, when there is none.
+    QQuickItem* chipOf(const std::string& bundle) {
+        const auto key = QString::fromStdString(bundle + "#");
+        const auto chips = shots::showing(window(), [&](const QQuickItem& item) {
+            return item.property("stableKey").toString().startsWith(key);
+        });
+        if (chips.empty()) std::cout << "no chip of " << bundle << " in the pane\n";
+        return chips.empty() ? nullptr : chips.front();
     }
     void escape() {
         shots::closePopups(window());
@@ -124,20 +125,31 @@ bool shootLayoutPane(Shooter& shooter, simdesktop::DesktopApp& app, const std::s
     ok &= shooter.shoot("arrange-hover-" + theme);
     QMetaObject::invokeMethod(shooter.lane("shownLane"), "setHover", Q_ARG(int, 1), Q_ARG(bool, false));
     // A chip's move menu, opened with a right-click, and the help tag of an item that is not running.
-    if (auto* chip = shooter.chipOf("com.if.Amphetamine")) {
+    const std::string amphetamine = "com.if.Amphetamine";
+    if (auto* chip = shooter.chipOf(amphetamine)) {
         shots::click(shooter.window(), shots::middleOf(*chip), true);
         shooter.settle();
         ok &= shooter.shoot("arrange-menu-" + theme);
         shooter.escape();
+    } else {
+        ok = false;
     }
-    if (auto* chip = shooter.chipOf("com.hegenberg.BetterTouchTool")) {
+    world.applications().quit(amphetamine);
+    model.refresh();
+    shooter.settle(rt::seconds(1));
+    if (auto* chip = shooter.chipOf(amphetamine)) {
         chip->findChild<QQuickItem*>("helpTag")->setProperty("delay", 0);
         shots::pointAt(shooter.window(), shots::middleOf(*chip));
         shooter.settle(rt::seconds(0.4));
         ok &= shooter.shoot("arrange-help-tag-" + theme);
         shots::pointAt(shooter.window(), {2, 2});
         shooter.settle();
+    } else {
+        ok = false;
     }
+    world.applications().launch(amphetamine);
+    model.refresh();
+    shooter.settle(rt::seconds(1));
 
     // Not trusted, and another manager running.
     world.faults().accessibilityUntrusted = true;

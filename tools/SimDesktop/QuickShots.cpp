@@ -58,23 +58,33 @@ void send(QQuickWindow& window, QEvent::Type type, QPointF at, Qt::MouseButton b
     QCoreApplication::sendEvent(&window, &event);
 }
 
+// Writes the picture once the animations have ended and says what does not fit in it.
+bool saveChecked(QQuickWindow& window, const std::filesystem::path& file) {
+    letAnimationsEnd();
+    bool ok = save(window.grabWindow(), file);
+    // A long name or path that the view shortens on purpose is told, not held against the picture.
+    for (const auto& problem : testsupport::textThatDoesNotFit(window.contentItem())) {
+        const bool shortened = problem.ends_with(" is cut short");
+        std::cout << (shortened ? "  shortened: " : "  does not fit: ") << problem << "\n";
+        ok = ok && shortened;
+    }
+    return ok;
+}
+
 }  // namespace
 
 bool saveWhole(QQuickWindow& window, const std::filesystem::path& file) {
     const QSize size = window.size();
     if (const int missing = missingHeight(window); missing > 0) window.resize(size.width(), size.height() + missing);
-    letAnimationsEnd();
-    bool ok = save(window.grabWindow(), file);
-    for (const auto& problem : testsupport::textThatDoesNotFit(window.contentItem())) {
-        std::cout << "  does not fit: " << problem << "\n";
-        ok = false;
-    }
+    const bool ok = saveChecked(window, file);
     if (window.size() != size) {
         window.resize(size);
         letAnimationsEnd();
     }
     return ok;
 }
+
+bool saveAsShown(QQuickWindow& window, const std::filesystem::path& file) { return saveChecked(window, file); }
 
 void pointAt(QQuickWindow& window, QPointF at) {
     send(window, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
@@ -103,12 +113,14 @@ void closePopups(QQuickWindow& window) {
 
 QPointF middleOf(const QQuickItem& item) { return item.mapToScene(QPointF(item.width() / 2, item.height() / 2)); }
 
-std::vector<QQuickItem*> showing(QQuickWindow& window, const char* property, const QString& value) {
+std::vector<QQuickItem*> showing(QQuickWindow& window, const std::function<bool(const QQuickItem&)>& match) {
     std::vector<QQuickItem*> found;
-    collect(window.contentItem(), [&](QQuickItem* item) {
-        return item->property(property).toString() == value && shows(item);
-    }, found);
+    collect(window.contentItem(), [&](QQuickItem* item) { return match(*item) && shows(item); }, found);
     return found;
+}
+
+std::vector<QQuickItem*> showing(QQuickWindow& window, const char* property, const QString& value) {
+    return showing(window, [&](const QQuickItem& item) { return item.property(property).toString() == value; });
 }
 
 }  // namespace shots

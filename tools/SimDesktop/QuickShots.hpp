@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,11 @@ void letAnimationsEnd();
 
 // Writes the window's picture once its animations have ended, the window grown for the picture until the
 // pane it shows (a ZorvelPane) has room for all its content. Says what does not fit in it (texts cut short,
-// popups of no size or reaching past the window); false when the picture could not be written or something
-// does not fit.
+// wider than their box or reaching past an edge, popups of no size or reaching past the window); false when
+// the picture could not be written or something does not fit, a text shortened on purpose (elided) aside.
 bool saveWhole(QQuickWindow& window, const std::filesystem::path& file);
+// The same at the window's own size: a sheet or a card over the pane, as the person sees it.
+bool saveAsShown(QQuickWindow& window, const std::filesystem::path& file);
 
 // The pointer coming to rest at a point of the window, and a click there.
 void pointAt(QQuickWindow& window, QPointF at);
@@ -31,7 +34,9 @@ void closePopups(QQuickWindow& window);
 // The middle of an item, in its window.
 QPointF middleOf(const QQuickItem& item);
 
-// The visible items of the window whose `property` is `value`, not inside another such, in drawing order.
+// The visible items of the window that `match` (whose `property` is `value`), not inside another such, in
+// drawing order.
+std::vector<QQuickItem*> showing(QQuickWindow& window, const std::function<bool(const QQuickItem&)>& match);
 std::vector<QQuickItem*> showing(QQuickWindow& window, const char* property, const QString& value);
 
 }  // namespace shots

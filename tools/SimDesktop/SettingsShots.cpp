@@ -63,7 +63,7 @@ bool shootSettings(simdesktop::DesktopApp& app, rt::VirtualLoop& loop, const std
         ok &= shots::saveWhole(window, folder / ("settings-" + name + "-" + theme + ".png"));
         root.openGuide();
         settle(loop);
-        ok &= shots::saveWhole(window, folder / ("settings-guide-" + name + "-" + theme + ".png"));
+        ok &= shots::saveAsShown(window, folder / ("settings-guide-" + name + "-" + theme + ".png"));
         root.guideDone();
         settle(loop);
     }
@@ -87,7 +87,7 @@ bool shootSettings(simdesktop::DesktopApp& app, rt::VirtualLoop& loop, const std
     QMetaObject::invokeMethod(backup, "chooseImport",
                               Q_ARG(QUrl, QUrl::fromLocalFile(QString::fromStdString(file.string()))));
     settle(loop);
-    ok &= shots::saveWhole(window, folder / ("settings-import-" + theme + ".png"));
+    ok &= shots::saveAsShown(window, folder / ("settings-import-" + theme + ".png"));
     QMetaObject::invokeMethod(backup, "cancelImport");
     window.close();
     settle(loop);

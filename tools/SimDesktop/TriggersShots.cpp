@@ -47,48 +47,40 @@ public:
     zorvel::QmlSettingsWindow* window() {
         return dynamic_cast<zorvel::QmlSettingsWindow*>(&app_.delegate().settingsWindow());
     }
-    bool shoot(const std::string& name) {
+    // The pane whole, or (`asShown`) the window as the person sees it, with a sheet over the pane.
+    bool shoot(const std::string& name, bool asShown = false) {
         settle(loop_);
-        return shots::saveWhole(*window()->window(), folder_ / (name + ".png"));
+        auto& view = *window()->window();
+        const auto file = folder_ / (name + ".png");
+        return asShown ? shots::saveAsShown(view, file) : shots::saveWhole(view, file);
     }
     // Each picker of the open sheet with its list open.
-    bool pickers(const std::string& name) {
+    bool pickers(const std::string& name, const std::string& theme) {
         auto& view = *window()->window();
-        std::vector<QQuickItem*> pickers;
-        for (auto* item : view.contentItem()->findChildren<QQuickItem*>())
-            if (item->property("extraLabel").isValid() && item->property("options").isValid() && item->isVisible())
-                pickers.push_back(item);
+        const auto pickers = shots::showing(view, [](const QQuickItem& item) {
+            return item.property("extraLabel").isValid() && item.property("options").isValid();
+        });
         bool ok = !pickers.empty();
         for (auto* picker : pickers) {
             shots::click(view, shots::middleOf(*picker));
             auto title = picker->property("title").toString().toLower().toStdString();
             std::ranges::replace(title, ' ', '-');
-            ok &= shoot(name + "-" + title);
+            ok &= shoot(name + "-" + title + "-" + theme, true);
             shots::closePopups(view);
             settle(loop_);
         }
         return ok;
     }
-    // Scrolls the pane so that its top lies `offset` points down its content (as far as it goes).
-    void scrollPane(double offset) {
-        for (auto* item : window()->window()->rootObject()->findChildren<QQuickItem*>()) {
-            if (item->property("title").toString() != "Triggers") continue;
-            auto* flickable = item->property("flickable").value<QQuickItem*>();
-            if (!flickable) continue;
-            const double room = flickable->property("contentHeight").toDouble() - flickable->height();
-            flickable->setProperty("contentY", std::clamp(offset, 0.0, std::max(room, 0.0)));
-        }
-        settle(loop_);
-    }
-    // The sheet for a new rule, changed by `fill` before the picture; with `openEach`, one more of each of its
-    // pickers open.
-    bool sheet(const std::string& name, const std::function<void(zorvel::RuleBuilder&)>& fill, bool openEach = false) {
+    // The sheet for a new rule, changed by `fill` before the picture ("triggers-sheet-" + name + "-" + theme);
+    // with `openEach`, one more of each of its pickers open.
+    bool sheet(const std::string& name, const std::string& theme, const std::function<void(zorvel::RuleBuilder&)>& fill,
+               bool openEach = false) {
         auto& pane = *window()->triggers();
         pane.addRule();
         settle(loop_);
         fill(*pane.builder());
-        bool ok = shoot(name);
-        if (openEach) ok &= pickers(name);
+        bool ok = shoot("triggers-sheet-" + name + "-" + theme, true);
+        if (openEach) ok &= pickers("triggers-sheet-" + name, theme);
         pane.builder()->cancel();
         settle(loop_);
         return ok;
@@ -129,21 +121,18 @@ bool writeTriggersWindows(const std::filesystem::path& folder, const std::filesy
         for (bool dark : {false, true}) {
             const std::string theme = setTheme(dark);
             ok &= shooter.shoot("triggers-rules-" + theme);
-            shooter.scrollPane(440);
-            ok &= shooter.shoot("triggers-rules-list-" + theme);
-            shooter.scrollPane(0);
-            ok &= shooter.sheet("triggers-sheet-blank-" + theme, [](zorvel::RuleBuilder&) {});
-            ok &= shooter.sheet("triggers-sheet-wifi-" + theme, [](zorvel::RuleBuilder& sheet) {
+            ok &= shooter.sheet("blank", theme, [](zorvel::RuleBuilder&) {});
+            ok &= shooter.sheet("wifi", theme, [](zorvel::RuleBuilder& sheet) {
                 sheet.setConditionKind("wifiSSID");
             });
-            ok &= shooter.sheet("triggers-sheet-notify-" + theme, [](zorvel::RuleBuilder& sheet) {
+            ok &= shooter.sheet("notify", theme, [](zorvel::RuleBuilder& sheet) {
                 sheet.setConditionKind("batteryAbove");
                 sheet.setBatteryPct(80);
                 sheet.setActionKind("notify");
                 sheet.setMessage("Charged to 80%. You can unplug.");
             });
             // The pickers show each application's and item's icon.
-            ok &= shooter.sheet("triggers-sheet-app-" + theme, [](zorvel::RuleBuilder& sheet) {
+            ok &= shooter.sheet("app", theme, [](zorvel::RuleBuilder& sheet) {
                 sheet.setConditionKind("appFrontmost");
                 const auto apps = sheet.appOptions();
                 if (!apps.isEmpty()) sheet.setBundleID(apps.front().toMap()["value"].toString());
@@ -151,7 +140,7 @@ bool writeTriggersWindows(const std::filesystem::path& folder, const std::filesy
                 const auto items = sheet.itemOptions();
                 if (!items.isEmpty()) sheet.setItemKey(items.front().toMap()["value"].toString());
             }, true);
-            ok &= shooter.sheet("triggers-sheet-profile-" + theme, [](zorvel::RuleBuilder& sheet) {
+            ok &= shooter.sheet("profile", theme, [](zorvel::RuleBuilder& sheet) {
                 sheet.setActionKind("switchProfile");
             }, true);
         }
