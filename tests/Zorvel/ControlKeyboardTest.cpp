@@ -2,7 +2,9 @@
 
 #include <QAccessible>
 
+#include "Support/QuickItems.hpp"
 #include "Support/ShownQml.hpp"
+#include "Support/ViewFit.hpp"
 
 namespace {
 
@@ -164,3 +166,36 @@ TEST(Controls, AnswerSpaceReturnAndArrowsTheWayEachKindDoes) {
 }
 
 }  // namespace
+
+// A picker low in its window with more entries than there is room for below it: the list opens under it,
+// ends inside the window and scrolls the rest, the chosen entry kept in sight as the keys move.
+TEST(Controls, ALongPickerListOpensUnderItsPickerAndScrollsInsideTheWindow) {
+    testsupport::qtApp();
+    testsupport::ShownQml shown(R"(
+import QtQuick
+import ZorvelDesign
+Item {
+    width: 420; height: 400
+    ZorvelPicker {
+        objectName: "picker"; y: 200; width: 220; title: "Item"
+        options: Array.from({ length: 30 }, (_, i) => ({ value: "item" + i, label: "Item " + i }))
+    }
+}
+)", QSize(420, 400));
+    auto* picker = shown.item("picker");
+    ASSERT_TRUE(picker);
+    QMetaObject::invokeMethod(picker, "open");
+    testsupport::processQtEvents();
+    const auto popups = testsupport::openPopups(shown.window);
+    ASSERT_EQ(popups.size(), 1u);
+    const QRectF list = testsupport::frameOf(popups.front());
+    EXPECT_GE(list.top(), testsupport::frameOf(picker).bottom()) << "under its picker";
+    EXPECT_LE(list.bottom(), 400 - 4) << "inside the window";
+    EXPECT_EQ(testsupport::textThatDoesNotFit(shown.window.contentItem()), std::vector<std::string>{});
+    for (int i = 0; i < 20; ++i) shown.press(Qt::Key_Down);
+    auto entries = testsupport::showingText(shown.window, "Item 20", "QQuickText");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_LE(testsupport::frameOf(entries.front()).bottom(), list.bottom()) << "scrolled into sight";
+    shown.press(Qt::Key_Return);
+    EXPECT_EQ(picker->property("selection").toString(), "item20");
+}

@@ -191,6 +191,14 @@ TEST_F(LayoutPanes, AChipSaysWhyItCannotMoveInAHelpTagOnceThePointerRests) {
         settle();
         EXPECT_TRUE(all("text", QString::fromStdString(help)).empty()) << "gone once the pointer leaves";
     }
+    // An item with nothing to explain has its name in the lane's label and no tag.
+    auto* plain = one("stableKey", QString::fromStdString(id("com.a").stableKey()));
+    ASSERT_TRUE(plain);
+    plain->findChild<QQuickItem*>("helpTag")->setProperty("delay", 0);
+    QTest::mouseMove(&window(), testsupport::centreOf(plain));
+    settle();
+    EXPECT_TRUE(testsupport::openPopups(window()).empty());
+    QTest::mouseMove(&window(), QPoint(2, 2));
 }
 
 TEST_F(LayoutPanes, AChipsNameLabelLeavesItsLanesHeaderClear) {

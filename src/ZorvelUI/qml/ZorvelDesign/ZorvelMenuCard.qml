@@ -33,10 +33,11 @@ T.Popup {
     }
     // `place` is in the control's coordinates.
     function openBelow(gap) {
-        x = 0;
-        y = parent.height + (gap === undefined ? 4 : gap);
+        const top = parent.height + (gap === undefined ? 4 : gap);
         const window = parent.Window.window;
-        roomBelow = window ? window.height - parent.mapToItem(null, 0, y).y - bottomMargin : Infinity;
+        x = 0;
+        y = top;
+        roomBelow = window ? window.height - parent.mapToItem(null, 0, top).y - bottomMargin : Infinity;
         open();
     }
     function openAt(place) {

@@ -105,7 +105,7 @@ FocusScope {
         objectName: "menuCard"
         // The entry the keyboard or the pointer is on; the extra entry comes after the options.
         property int highlighted: 0
-        readonly property int entries: picker.options.length + (picker.extraLabel !== "" ? 1 : 0)
+        readonly property int entryCount: picker.options.length + (picker.extraLabel !== "" ? 1 : 0)
         minWidth: picker.width
         // Escape is the list's own key (below), so a cancel button of the window does not compete for it.
         closePolicy: T.Popup.CloseOnPressOutside
@@ -122,49 +122,58 @@ FocusScope {
             if (highlighted < picker.options.length) entries.positionViewAtIndex(highlighted, ListView.Contain);
             else entries.positionViewAtEnd();
         }
-        contentItem: ListView {
-            id: entries
+        // The entries scroll, their edges fading, when the room under the picker is short.
+        contentItem: FocusScope {
             implicitWidth: {
                 let widest = list.entryWidth(picker.extraLabel, false);
                 for (const option of picker.options)
                     widest = Math.max(widest, list.entryWidth(option.label, !!option.icon));
                 return widest;
             }
-            implicitHeight: contentHeight
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
+            implicitHeight: entries.contentHeight
             focus: true
-            model: picker.options
-            Keys.onShortcutOverride: event => event.accepted = Zorvel.isReturn(event.key) || event.key === Qt.Key_Escape
-            Keys.onEscapePressed: list.close()
-            Keys.onUpPressed: list.highlighted = Math.max(0, list.highlighted - 1)
-            Keys.onDownPressed: list.highlighted = Math.min(list.entries - 1, list.highlighted + 1)
-            Keys.onSpacePressed: list.take(list.highlighted)
-            Keys.onReturnPressed: list.take(list.highlighted)
-            Keys.onEnterPressed: list.take(list.highlighted)
-            delegate: ZorvelMenuEntry {
-                required property var modelData
-                required property int index
-                width: ListView.view.width
-                title: modelData.label
-                icon: modelData.icon || ""
-                checked: index === picker.selectedIndex
-                highlighted: index === list.highlighted
-                onHovered: list.highlighted = index
-                onChosen: list.take(index)
-            }
-            footer: Column {
-                width: ListView.view.width
-                visible: picker.extraLabel !== ""
-                height: visible ? implicitHeight : 0
-                ZorvelMenuDivider { width: parent.width }
-                ZorvelMenuEntry {
-                    width: parent.width
-                    title: picker.extraLabel
-                    highlighted: list.highlighted === picker.options.length
-                    onHovered: list.highlighted = picker.options.length
-                    onChosen: list.take(picker.options.length)
+            ListView {
+                id: entries
+                anchors.fill: parent
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                focus: true
+                model: picker.options
+                Keys.onShortcutOverride: event => event.accepted = Zorvel.isReturn(event.key) || event.key === Qt.Key_Escape
+                Keys.onEscapePressed: list.close()
+                Keys.onUpPressed: list.highlighted = Math.max(0, list.highlighted - 1)
+                Keys.onDownPressed: list.highlighted = Math.min(list.entryCount - 1, list.highlighted + 1)
+                Keys.onSpacePressed: list.take(list.highlighted)
+                Keys.onReturnPressed: list.take(list.highlighted)
+                Keys.onEnterPressed: list.take(list.highlighted)
+                delegate: ZorvelMenuEntry {
+                    required property var modelData
+                    required property int index
+                    width: ListView.view.width
+                    title: modelData.label
+                    icon: modelData.icon || ""
+                    checked: index === picker.selectedIndex
+                    highlighted: index === list.highlighted
+                    onHovered: list.highlighted = index
+                    onChosen: list.take(index)
                 }
+                footer: Column {
+                    width: ListView.view.width
+                    visible: picker.extraLabel !== ""
+                    height: visible ? implicitHeight : 0
+                    ZorvelMenuDivider { width: parent.width }
+                    ZorvelMenuEntry {
+                        width: parent.width
+                        title: picker.extraLabel
+                        highlighted: list.highlighted === picker.options.length
+                        onHovered: list.highlighted = picker.options.length
+                        onChosen: list.take(picker.options.length)
+                    }
+                }
+            }
+            ZorvelScrollFade {
+                flickable: entries
+                ground: Zorvel.card
             }
         }
     }

@@ -120,10 +120,11 @@ FocusScope {
             body.y = 0;
         }
     }
+    // Why the item is drawn as it is; a name alone is already the lane's label over the chip.
     HelpTag {
         objectName: "helpTag"
         shown: mouse.containsMouse && !chip.dragging && !moveMenu.opened
-        text: chip.helpText
+        text: chip.helpText !== chip.displayName ? chip.helpText : ""
     }
     // Its own name as a line of text, then the lanes; the one it stands in is checked and cannot be chosen.
     ActionMenu {
