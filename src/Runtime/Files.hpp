@@ -11,6 +11,10 @@ namespace rt::files {
 
 // The whole file, or absent when it cannot be read.
 std::optional<std::string> read(const std::filesystem::path& path);
+// At most `limit` + 1 bytes from the file's start, so that a result longer than `limit` tells a caller that the
+// file is larger than it takes, without reading all of it (a file of unknown size, such as /dev/zero, has no
+// end). Absent when it cannot be read.
+std::optional<std::string> readAtMost(const std::filesystem::path& path, std::size_t limit);
 
 // Whether a write waits until its bytes are on the disk. A file that only running processes read (one that
 // names a live process), or a diagnostic log that may lose its newest lines in a crash of the system, needs no

@@ -261,14 +261,18 @@ Scenario ScenarioFile::fromJson(const Value& value) {
     Scenario s;
     s.displays = list<DisplaySpec>(r.field("displays"), display);
     if (s.displays.empty()) r.field("displays").fail("expected at least one display");
-    readOptional(r, "mainDisplay", s.mainDisplay,
-                 [](const Reader& id) { return std::optional<platform::DisplayId>(displayId(id)); });
+    readOptional(r, "mainDisplay", s.mainDisplay, [&](const Reader& id) {
+        const auto main = displayId(id);
+        if (std::ranges::none_of(s.displays, [&](const DisplaySpec& d) { return d.id == main; }))
+            id.fail("no display " + std::to_string(main) + " in this scenario");
+        return std::optional(main);
+    });
     readOptional(r, "menuBar", s.menuBar, menuBar);
     readOptional(r, "thisProcess", s.thisProcess, thisProcess);
     readOptional(r, "applications", s.applications, [](const Reader& l) { return list<ApplicationSpec>(l, application); });
     readOptional(r, "faults", s.faults, faults);
     readMacState(r, s);
-    readOptional(r, "script", s.script, [&](const Reader& l) { return script(l, s.applications); });
+    readOptional(r, "script", s.script, [&](const Reader& l) { return script(l, s); });
     readOptional(r, "duration", s.duration, secondsOf);
     return s;
 }
@@ -306,13 +310,16 @@ Scenario ScenarioFile::load(const std::filesystem::path& path) {
     if (std::filesystem::is_directory(path, error)) {
         throw ScenarioError(path.string() + ": a folder, not a scenario file");
     }
+    const auto tooLarge = [&](const std::string& size) {
+        return ScenarioError(path.string() + ": " + size + "a scenario file has at most " +
+                             std::to_string(maxFileBytes) + " bytes");
+    };
     const auto size = std::filesystem::file_size(path, error);
-    if (!error && size > maxFileBytes) {
-        throw ScenarioError(path.string() + ": " + std::to_string(size) + " bytes; a scenario file has at most " +
-                            std::to_string(maxFileBytes));
-    }
-    auto text = rt::files::read(path);
+    if (!error && size > maxFileBytes) throw tooLarge(std::to_string(size) + " bytes; ");
+    // The size a special file reports (none, or 0 for /dev/zero) says nothing of how much it gives.
+    auto text = rt::files::readAtMost(path, maxFileBytes);
     if (!text) throw ScenarioError(path.string() + ": the file cannot be read");
+    if (text->size() > maxFileBytes) throw tooLarge("");
     try {
         return parse(*text);
     } catch (const ScenarioError& e) {

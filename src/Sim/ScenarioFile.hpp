@@ -23,7 +23,10 @@ class ScenarioFile {
 public:
     // The longest time a scenario may name: longer ones are typos, and would overflow the clock.
     static constexpr double maxSeconds = 1'000'000;
-    // Larger files are refused before they are read.
+    // The farthest any coordinate or length may reach, in points: far beyond a wall of displays, and short of
+    // numbers whose decimals would fill a line.
+    static constexpr double maxPoints = 100'000;
+    // Larger files are refused; one whose size is not known is read only up to this.
     static constexpr std::uintmax_t maxFileBytes = 8 * 1024 * 1024;
 
     static Scenario fromJson(const rt::json::Value& value);

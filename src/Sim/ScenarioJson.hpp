@@ -22,6 +22,7 @@ using rt::json::Reader;
 using rt::json::Value;
 
 inline constexpr double maxSeconds = ScenarioFile::maxSeconds;
+inline constexpr double maxPoints = ScenarioFile::maxPoints;
 // DragPolicy::Kind by name.
 inline constexpr std::array<std::string_view, 4> dragNames{"normal", "neverMovable", "slowGesture", "snapsBack"};
 
@@ -68,6 +69,9 @@ inline bool boolean(const Reader& r) { return r.asBool(); }
 inline std::string text(const Reader& r) { return r.asString(); }
 inline std::optional<std::string> optionalText(const Reader& r) { return r.asString(); }
 
+// A number of points from -maxPoints to maxPoints: a coordinate or an offset.
+double points(const Reader& r);
+// A number of points from 0 to maxPoints: a length, a width or a spacing.
 double nonNegative(const Reader& r);
 // A number of seconds from 0 to maxSeconds.
 double secondsOf(const Reader& r);
@@ -97,8 +101,9 @@ Value displayJson(const DisplaySpec& d);
 AgentFaults agentFaults(const Reader& r);
 Value agentFaultsJson(const AgentFaults& f);
 
-// The script; a step may only name applications of the scenario, and only items they have.
-std::vector<ScriptStep> script(const Reader& r, const std::vector<ApplicationSpec>& applications);
+// The script; a step may only name applications of the scenario, only items they have, and only displays the
+// scenario or the script brings.
+std::vector<ScriptStep> script(const Reader& r, const Scenario& scenario);
 Value scriptJson(const std::vector<ScriptStep>& script);
 
 // Power, Wi-Fi, Focus, iCloud and the stored state, read into and written from the scenario.

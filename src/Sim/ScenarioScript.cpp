@@ -1,3 +1,4 @@
+#include <set>
 #include <variant>
 
 #include "Sim/ScenarioJson.hpp"
@@ -30,7 +31,7 @@ S::Action action(const Reader& r, std::size_t kind) {
             }
         }
     };
-    auto at = [&] { return platform::Point{r.number("x"), r.number("y")}; };
+    auto at = [&] { return platform::Point{points(r.field("x")), points(r.field("y"))}; };
     auto app = [&] { return r.string("app"); };
     auto mouseButton = [&] {
         auto f = r.optionalField("button");
@@ -117,6 +118,25 @@ void checkNamesApplications(const Reader& r, const std::vector<ScriptStep>& scri
     }
 }
 
+// A display a step names is one of the scenario's or one that a step of the script adds.
+void checkNamesDisplays(const Reader& r, const std::vector<ScriptStep>& script,
+                        const std::vector<DisplaySpec>& displays) {
+    std::set<platform::DisplayId> known;
+    for (const auto& display : displays) known.insert(display.id);
+    for (const auto& step : script)
+        if (const auto* added = std::get_if<S::AddDisplay>(&step.action)) known.insert(added->display.id);
+    for (std::size_t i = 0; i < script.size(); ++i) {
+        const auto named = std::visit(
+            [](const auto& a) -> std::optional<platform::DisplayId> {
+                if constexpr (requires { a.id; }) return a.id;
+                return std::nullopt;
+            },
+            script[i].action);
+        if (named && !known.contains(*named))
+            r.element(i).field("id").fail("no display " + std::to_string(*named) + " in this scenario");
+    }
+}
+
 Value stepJson(const ScriptStep& s) {
     Value v{{"action", std::string(actionNames[s.action.index()])}};
     if (!s.when || s.at != 0) v["at"] = s.at;
@@ -173,9 +193,10 @@ Value stepJson(const ScriptStep& s) {
 
 }  // namespace
 
-std::vector<ScriptStep> script(const Reader& r, const std::vector<ApplicationSpec>& applications) {
+std::vector<ScriptStep> script(const Reader& r, const Scenario& scenario) {
     auto steps = list<ScriptStep>(r, step);
-    checkNamesApplications(r, steps, applications);
+    checkNamesApplications(r, steps, scenario.applications);
+    checkNamesDisplays(r, steps, scenario.displays);
     return steps;
 }
 

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <map>
 #include <set>
 
@@ -23,11 +22,20 @@ std::set<std::string> textSet(const Reader& r) {
     return {texts.begin(), texts.end()};
 }
 
+std::string wholeText(double value) { return std::to_string(static_cast<long long>(value)); }
+
 }  // namespace
+
+double points(const Reader& r) {
+    double value = r.asDouble();
+    if (!(value >= -maxPoints && value <= maxPoints))
+        r.fail("expected a number of points from " + wholeText(-maxPoints) + " to " + wholeText(maxPoints));
+    return value;
+}
 
 double nonNegative(const Reader& r) {
     double value = r.asDouble();
-    if (value < 0 || !std::isfinite(value)) r.fail("expected a number of 0 or more");
+    if (!(value >= 0 && value <= maxPoints)) r.fail("expected a number of points from 0 to " + wholeText(maxPoints));
     return value;
 }
 
@@ -41,12 +49,13 @@ double secondsOf(const Reader& r) {
 
 platform::Point point(const Reader& r) {
     onlyKeys(r, {"x", "y"});
-    return {r.number("x"), r.number("y")};
+    return {points(r.field("x")), points(r.field("y"))};
 }
 
 platform::Rect rect(const Reader& r) {
     onlyKeys(r, {"x", "y", "width", "height"});
-    auto frame = platform::Rect::make(r.number("x"), r.number("y"), r.number("width"), r.number("height"));
+    auto frame = platform::Rect::make(points(r.field("x")), points(r.field("y")), points(r.field("width")),
+                                      points(r.field("height")));
     if (frame.size.width <= 0 || frame.size.height <= 0) r.fail("expected a positive width and height");
     return frame;
 }
@@ -58,10 +67,10 @@ platform::EventFlags flags(const Reader& r) {
 }
 
 double length(const Reader& r) {
-    if (r.value().is_number() && r.asDouble() >= 0 && std::isfinite(r.asDouble())) return r.asDouble();
+    if (r.value().is_number() && r.asDouble() >= 0 && r.asDouble() <= maxPoints) return r.asDouble();
     if (r.value().is_string() && r.asString() == lengthNames[0]) return platform::squareStatusItemLength;
     if (r.value().is_string() && r.asString() == lengthNames[1]) return platform::variableStatusItemLength;
-    r.fail("expected a length in points (0 or more), \"square\" or \"variable\"");
+    r.fail("expected a length in points (0 to " + wholeText(maxPoints) + "), \"square\" or \"variable\"");
 }
 
 platform::DisplayId displayId(const Reader& r) {
@@ -81,7 +90,7 @@ DisplaySpec display(const Reader& r) {
     readOptional(r, "menuBarThickness", d.menuBarThickness, nonNegative);
     readOptional(r, "notch", d.notch, [](const Reader& n) {
         onlyKeys(n, {"minX", "maxX"});
-        DisplaySpec::Notch notch{n.number("minX"), n.number("maxX")};
+        DisplaySpec::Notch notch{points(n.field("minX")), points(n.field("maxX"))};
         if (notch.maxX <= notch.minX) n.fail("expected maxX greater than minX");
         return std::optional(notch);
     });
@@ -144,7 +153,7 @@ AgentFaults agentFaults(const Reader& r) {
         flag("unplannedChevron", f.unplannedChevron);
         readOptional(d, "missingItems", f.missingItems[id], textSet);
         readOptional(d, "lostApplications", f.lostApplications[id], textSet);
-        readOptional(d, "barOffset", f.barOffset[id], [](const Reader& n) { return n.asDouble(); });
+        readOptional(d, "barOffset", f.barOffset[id], points);
         flag("reportedTwice", f.reportedTwice);
         flag("disagreeingBar", f.disagreeingBar);
     }

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"badLength",
                  R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
                      "applications": [{"name": "A", "items": [{"length": "wide"}]}]})",
-                 "applications[0].items[0].length: expected a length in points (0 or more), \"square\" or "
+                 "applications[0].items[0].length: expected a length in points (0 to 100000), \"square\" or "
                  "\"variable\""},
         BadInput{"badColour",
                  R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
@@ -186,6 +186,23 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
                      "zorvel": {"layuot": []}})",
                  "zorvel: unknown key \"layuot\""},
+        BadInput{"hugeWidth", R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1e308, "height": 5}}]})",
+                 "displays[0].frame.width: expected a number of points from -100000 to 100000"},
+        BadInput{"hugeLength",
+                 R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
+                     "applications": [{"name": "A", "items": [{"length": 1e300}]}]})",
+                 "applications[0].items[0].length: expected a length in points (0 to 100000)"},
+        BadInput{"hugeClick",
+                 R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
+                     "script": [{"at": 1, "action": "click", "x": -1e200, "y": 3}]})",
+                 "script[0].x: expected a number of points from -100000 to 100000"},
+        BadInput{"unknownMainDisplay",
+                 R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}], "mainDisplay": 7})",
+                 "mainDisplay: no display 7 in this scenario"},
+        BadInput{"scriptNamesAnUnknownDisplay",
+                 R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
+                     "script": [{"at": 1, "action": "setMainDisplay", "id": 5}]})",
+                 "script[0].id: no display 5 in this scenario"},
         BadInput{"badSeatingDelay",
                  R"({"displays": [{"id": 1, "frame": {"x": 0, "y": 0, "width": 1, "height": 1}}],
                      "menuBar": {"seatingDelay": "soon"}})",
@@ -211,6 +228,13 @@ TEST_F(ScenarioFileTest, AFileThatCannotBeReadIsNamed) {
         FAIL();
     } catch (const sim::ScenarioError& e) {
         EXPECT_THAT(e.what(), ::testing::HasSubstr("a folder, not a scenario file"));
+    }
+    // A file whose size the system does not tell is read only up to the limit.
+    try {
+        ScenarioFile::load("/dev/zero");
+        FAIL();
+    } catch (const sim::ScenarioError& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("/dev/zero: a scenario file has at most 8388608 bytes"));
     }
     // Refused by its size alone: the text is never read.
     rt::files::writeAtomically(root.path() / "huge.json", std::string(ScenarioFile::maxFileBytes + 1, ' '));

@@ -28,8 +28,8 @@ the frontmost application's menus. Nothing waits on the wall clock.
 Options:
   --for SECONDS         how long to run, up to 1000000 (default: the scenario's "duration")
   --json                print the bar as JSON instead of a table
-  --root DIR            the simulated Mac's home folder (default: a temporary folder,
-                        removed afterwards)
+  --root DIR            the simulated Mac's home folder, made when missing (default: a
+                        temporary folder, removed afterwards)
   --write-default FILE  write the default scenario to FILE (a starting point for your
                         own) and exit
   --help                show this text
@@ -81,6 +81,9 @@ Options parseOptions(int argc, char** argv) {
             options.json = true;
         } else if (arg == "--root") {
             options.root = value();
+            std::error_code error;
+            if (std::filesystem::exists(*options.root, error) && !std::filesystem::is_directory(*options.root, error))
+                failUsage("--root needs a folder, and " + options.root->string() + " is not one");
         } else if (arg == "--write-default") {
             options.writeDefault = value();
         } else if (arg.starts_with("-")) {
