@@ -3,12 +3,14 @@
 #include <stdio.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -53,14 +55,37 @@ namespace {
     throw fs::filesystem_error(what, path, std::error_code(errno, std::generic_category()));
 }
 
+constexpr std::string_view temporaryMark = ".tmp-";
+
 fs::path temporarySibling(const fs::path& path) {
     static std::atomic<unsigned> counter{0};
     // GCC 12 sees an overlap in "..." + std::string that cannot happen (a false -Wrestrict).
     RT_GCC_FALSE_WARNING_OFF("-Wrestrict")
-    return path.parent_path() /
-           ("." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    return path.parent_path() / ("." + path.filename().string() + std::string(temporaryMark) +
+                                 std::to_string(::getpid()) + "-" + std::to_string(counter++));
     RT_GCC_FALSE_WARNING_ON
 }
+
+// The writer's process id when the name is one temporarySibling makes (".NAME.tmp-PID-N").
+std::optional<pid_t> temporaryWriter(std::string_view name) {
+    auto digits = [](std::string_view text) {
+        return !text.empty() && text.size() <= 18 &&
+               std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!name.starts_with('.')) return std::nullopt;
+    const auto mark = name.rfind(temporaryMark);
+    if (mark == std::string_view::npos || mark < 2) return std::nullopt;
+    const auto numbers = name.substr(mark + temporaryMark.size());
+    const auto dash = numbers.find('-');
+    if (dash == std::string_view::npos || !digits(numbers.substr(0, dash)) || !digits(numbers.substr(dash + 1)))
+        return std::nullopt;
+    const long long pid = std::stoll(std::string(numbers.substr(0, dash)));
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return std::nullopt;
+    return static_cast<pid_t>(pid);
+}
+
+// Another user's process answers EPERM: only "no such process" says it has gone.
+bool processHasEnded(pid_t pid) { return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 // Every byte from the descriptor's start; false on an error other than an interruption, with errno set.
 bool writeAll(int fd, std::string_view bytes) {
@@ -106,6 +131,21 @@ void writeAtomically(const fs::path& path, std::string_view bytes, Flush flush) 
 
 void writeAtomicallyOwnerOnly(const fs::path& path, std::string_view bytes) {
     writeThroughTemporary(path, bytes, Flush::toDisk, 0600);
+}
+
+std::size_t removeStaleTemporaries(const fs::path& folder) {
+    std::size_t removed = 0;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        std::error_code status;
+        if (!it->is_regular_file(status)) continue;
+        const auto writer = temporaryWriter(it->path().filename().string());
+        if (!writer || !processHasEnded(*writer)) continue;
+        std::error_code gone;
+        if (fs::remove(it->path(), gone)) ++removed;
+    }
+    return removed;
 }
 
 void overwriteInPlace(const fs::path& path, std::string_view bytes) {

@@ -29,6 +29,11 @@ void writeAtomically(const std::filesystem::path& path, std::string_view bytes, 
 // only from its first byte, never narrowed afterwards.
 void writeAtomicallyOwnerOnly(const std::filesystem::path& path, std::string_view bytes);
 
+// Removes, anywhere under `folder`, the temporary files that writeAtomically left behind in a process that is
+// no longer running (one killed while it wrote). Those of running processes, this one's included, stay, and so
+// does everything that fails to go. Returns how many were removed.
+std::size_t removeStaleTemporaries(const std::filesystem::path& folder);
+
 // Writes the bytes over the file's own and cuts it to their length, creating it if need be. The file keeps its
 // disk blocks: replacing a file frees the old one's, which on a disk mounted with "discard" waits for the device.
 // Not atomic: a crash or a reader in another thread can see a mix of old and new, so it is only for snapshots

@@ -1,6 +1,7 @@
 #include "ZorvelUI/AppModel.hpp"
 
 #include "Platform/UnexpectedError.hpp"
+#include "Runtime/Files.hpp"
 #include "Runtime/MainThread.hpp"
 #include "ZorvelCore/LoginSession.hpp"
 #include "ZorvelUI/AutomationRunner.hpp"
@@ -79,6 +80,8 @@ void AppModel::setItems(Items items) {
 rt::Task<void> AppModel::start() { return startSequence(shared_from_this()); }
 
 rt::Task<void> AppModel::startSequence(std::shared_ptr<AppModel> self) {
+    // A save cut short by a kill leaves its temporary file behind; nothing else ever removes it.
+    rt::files::removeStaleTemporaries(self->environment_.paths.root());
     self->installStoreWriteListener();
     self->assign(self->settings_, self->settingsStore_->value(), &AppModel::settingsChanged);
     const auto& health = *self->environment_.storeHealth;

@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "ZorvelUI/Support/ModelFixture.hpp"
 
 namespace zorvel {
@@ -34,6 +37,35 @@ TEST_F(AppModelStart, FirstStartAppliesTheEmptyLayoutThenStartsAndRewritesLayout
     loop.advance(rt::seconds(0.35));
     ASSERT_EQ(overlay->applied.size(), 1u);
     EXPECT_EQ(overlay->applied[0], Appearance{});
+}
+
+// The id of a process that has ended: a child that exits at once, reaped.
+pid_t endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(AppModelStart, TemporariesOfSavesCutShortByAKillAreRemovedAndOthersStay) {
+    const auto ended = std::to_string(endedProcess());
+    const auto running = std::to_string(::getppid());
+    const std::vector<std::filesystem::path> stale{dataFile(".layout.json.tmp-" + ended + "-0"),
+                                                   dataFolder() / "backups" / (".layout-1.json.tmp-" + ended + "-12")};
+    const std::vector<std::filesystem::path> kept{
+        dataFile(".settings.json.tmp-" + running + "-3"),  // a running process may still be writing it
+        dataFile(".layout.json.tmp-" + ended),             // not a name our writer makes
+        dataFile("layout.json.tmp-" + ended + "-0"),
+        dataFile(".layout.json.tmp-" + ended + "-0x"),
+    };
+    for (const auto& files : {stale, kept})
+        for (const auto& file : files) {
+            std::filesystem::create_directories(file.parent_path());
+            rt::files::writeAtomically(file, "{");
+        }
+    start();
+    for (const auto& file : stale) EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    for (const auto& file : kept) EXPECT_TRUE(std::filesystem::exists(file)) << file;
 }
 
 TEST_F(AppModelStart, StoredSettingsAndLayoutReachTheEngine) {
