@@ -26,7 +26,15 @@ MonoTime VirtualLoop::now() const {
     return now_;
 }
 
-WallTime VirtualLoop::wallNow() const { return wallStart_ + now().time_since_epoch(); }
+WallTime VirtualLoop::wallNow() const {
+    std::lock_guard lock(mutex_);
+    return wallStart_ + now_.time_since_epoch();
+}
+
+void VirtualLoop::setWallNow(WallTime wallNow) {
+    std::lock_guard lock(mutex_);
+    wallStart_ = wallNow - now_.time_since_epoch();
+}
 
 MainLoop::TimerId VirtualLoop::enqueue(Duration delay, std::function<void()> fn, std::source_location where) {
     std::lock_guard lock(mutex_);

@@ -33,6 +33,9 @@ public:
     Random* random() override { return &random_; }
     void reseed(std::uint64_t seed) { random_.reseed(seed); }
 
+    // Sets the wall clock, as a person or the network sets the system's; the monotonic clock runs on.
+    void setWallNow(WallTime wallNow);
+
     // Runs everything due by now + d, moving the clock to each item's time, and ends at now + d.
     void advance(Duration d);
     // Runs everything due now, including work that it posts for now. Returns how many items ran.

@@ -29,7 +29,7 @@ public:
 
 private:
     // Arms one wake-up at the end of the earliest pause still running at `now`.
-    void wakeAtNextPauseEnd(rt::Date now);
+    void wakeAtNextPauseEnd(rt::MonoTime now);
     void stepAsPauseEnds();
 
     rt::MainLoop& loop_;

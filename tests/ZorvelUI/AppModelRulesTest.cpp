@@ -201,6 +201,21 @@ TEST_F(AppModelRules, ARuleThatFlapsIsPausedWithANoticeNamingIt) {
     EXPECT_EQ(model().suspendedTriggerRuleIDs().size(), 1u);
 }
 
+TEST_F(AppModelRules, APauseLastsItsMinuteWhateverTheClockIsSetTo) {
+    model().addTrigger(whileRunning("com.flap", TriggerAction::revealHidden(), "Flappy"));
+    for (int i = 0; i < 4; ++i) {
+        launch("com.flap");
+        quit("com.flap");
+    }
+    launch("com.flap");
+    ASSERT_EQ(model().suspendedTriggerRuleIDs().size(), 1u);
+
+    loop.setWallNow(loop.wallNow() - std::chrono::hours(1));
+    loop.advance(rt::seconds(60));
+    EXPECT_TRUE(model().suspendedTriggerRuleIDs().empty());
+    EXPECT_EQ(model().activeTriggerRuleIDs().size(), 1u);
+}
+
 TEST_F(AppModelRules, APausedRuleResumesWhenItsPauseEndsOnASteadyMac) {
     model().addTrigger(whileRunning("com.flap", TriggerAction::revealHidden(), "Flappy"));
     for (int i = 0; i < 4; ++i) {

@@ -13,7 +13,7 @@ void keepOnly(Map& map, const std::set<rt::Uuid>& ids) {
 
 }  // namespace
 
-TriggerStep step(const std::vector<TriggerRule>& rules, const TriggerContext& context, rt::Date now,
+TriggerStep step(const std::vector<TriggerRule>& rules, const TriggerContext& context, rt::MonoTime now,
                  const TriggerRuntime& runtime) {
     TriggerStep result;
     TriggerRuntime& memory = result.runtime;
@@ -25,10 +25,10 @@ TriggerStep step(const std::vector<TriggerRule>& rules, const TriggerContext& co
         const bool previous = memory.lastSatisfied.contains(rule.id) && memory.lastSatisfied[rule.id];
         memory.lastSatisfied[rule.id] = satisfied;
 
-        std::vector<rt::Date> kept;
+        std::vector<rt::MonoTime> kept;
         if (auto it = memory.flips.find(rule.id); it != memory.flips.end()) {
-            for (rt::Date t : it->second)
-                if (now.sinceReference - t.sinceReference < flapWindow) kept.push_back(t);
+            for (rt::MonoTime t : it->second)
+                if (now - t < rt::seconds(flapWindow)) kept.push_back(t);
         }
         if (satisfied != previous) {
             kept.push_back(now);
@@ -36,7 +36,7 @@ TriggerStep step(const std::vector<TriggerRule>& rules, const TriggerContext& co
             const bool paused = pause != memory.suspendedUntil.end() && pause->second > now;
             // A running pause is never extended.
             if (kept.size() > flapLimit && !paused) {
-                memory.suspendedUntil[rule.id] = rt::Date{now.sinceReference + flapCooldown};
+                memory.suspendedUntil[rule.id] = now + rt::seconds(flapCooldown);
                 result.newlySuspended.push_back(rule.id);
             }
         }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Runtime/Date.hpp"
+#include "Runtime/Time.hpp"
 #include "ZorvelCore/Rules/TriggerContext.hpp"
 #include "ZorvelCore/Rules/TriggerRule.hpp"
 #include "ZorvelCore/Rules/TriggerRuntime.hpp"
@@ -18,7 +18,7 @@ inline constexpr double flapCooldown = 60;
 
 // One step over every rule against one snapshot of the machine. Pure: everything it remembers is in the
 // runtime it is given and the one it returns.
-TriggerStep step(const std::vector<TriggerRule>& rules, const TriggerContext& context, rt::Date now,
+TriggerStep step(const std::vector<TriggerRule>& rules, const TriggerContext& context, rt::MonoTime now,
                  const TriggerRuntime& runtime);
 
 }  // namespace zorvel::TriggerEngine

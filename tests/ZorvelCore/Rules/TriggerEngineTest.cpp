@@ -14,10 +14,7 @@ rt::Uuid id(int n) {
     return rt::Uuid(bytes);
 }
 
-const rt::Date start{800'000'000};
-rt::Date at(double seconds) {
-    return rt::Date{start.sinceReference + seconds};
-}
+rt::MonoTime at(double seconds) { return rt::MonoTime{} + std::chrono::hours(24) + rt::seconds(seconds); }
 
 TriggerContext onBattery(bool on) {
     TriggerContext context;

@@ -43,7 +43,7 @@ TEST(RuleRoad, AnUnplugThatLastsFiresItsRuleAndIsLogged) {
         mac.loop, {mac.workspace, mac.distributed, mac.power, mac.wifi, focusGate},
         [&](const TriggerContext& context) {
             TriggerStep step =
-                TriggerEngine::step(rules, context, rt::Date::fromWallTime(mac.loop.wallNow()), runtime);
+                TriggerEngine::step(rules, context, mac.loop.now(), runtime);
             runtime = step.runtime;
             log->note(step, rules, context, holding, *locationGate, *focusGate, *notifier);
             holding = step.holding;
