@@ -3,6 +3,7 @@
 #include "Updater/Relaunch.hpp"
 
 #include "Runtime/SpawnFor.hpp"
+#include "ZorvelCore/UnicodeText.hpp"
 
 namespace zorvel {
 
@@ -23,7 +24,7 @@ std::string failure(const std::string& description) {
 }  // namespace
 
 std::string MoveView::message() const {
-    return "Zorvel is running from your " + sourceFolder +
+    return "Zorvel is running from your " + unicode::isolated(sourceFolder) +
            " folder. From Applications it can update itself and start at login. Your layout and settings stay "
            "exactly as they are.";
 }

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include "Runtime/Utf8.hpp"
+
 namespace zorvel::unicode {
 
 namespace {
@@ -141,6 +143,52 @@ std::string trimmed(std::string_view text, Trim set) {
         end = previous;
     }
     return std::string(text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin)));
+}
+
+std::string isolated(std::string_view name) {
+    constexpr std::string_view firstStrongIsolate = "\u2068", popIsolate = "\u2069";
+    const std::string text = rt::repairedUtf8(name);
+    const auto length = static_cast<std::int32_t>(text.size());
+    std::string kept;
+    bool reorders = false;
+    int openIsolates = 0;
+    for (std::int32_t i = 0; i < length;) {
+        const std::int32_t start = i;
+        UChar32 c;
+        U8_NEXT(text.data(), i, length, c);
+        const auto type = u_charType(c);
+        if (type == U_CONTROL_CHAR || type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR) {
+            kept += ' ';
+            continue;
+        }
+        switch (u_charDirection(c)) {
+            case U_RIGHT_TO_LEFT:
+            case U_RIGHT_TO_LEFT_ARABIC:
+            case U_ARABIC_NUMBER:
+            case U_LEFT_TO_RIGHT_EMBEDDING:
+            case U_LEFT_TO_RIGHT_OVERRIDE:
+            case U_RIGHT_TO_LEFT_EMBEDDING:
+            case U_RIGHT_TO_LEFT_OVERRIDE:
+            case U_POP_DIRECTIONAL_FORMAT: reorders = true; break;
+            case U_LEFT_TO_RIGHT_ISOLATE:
+            case U_RIGHT_TO_LEFT_ISOLATE:
+            case U_FIRST_STRONG_ISOLATE:
+                reorders = true;
+                ++openIsolates;
+                break;
+            case U_POP_DIRECTIONAL_ISOLATE:
+                reorders = true;
+                // One with no isolate of the name's own to end would end ours.
+                if (openIsolates == 0) continue;
+                --openIsolates;
+                break;
+            default: break;
+        }
+        kept.append(text, static_cast<std::size_t>(start), static_cast<std::size_t>(i - start));
+    }
+    if (!reorders) return kept;
+    for (; openIsolates > 0; --openIsolates) kept += popIsolate;
+    return std::string(firstStrongIsolate) + kept + std::string(popIsolate);
 }
 
 }  // namespace zorvel::unicode

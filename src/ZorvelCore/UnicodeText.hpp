@@ -28,4 +28,11 @@ enum class Trim {
 // The text without the set's scalars at either end; the bytes in between are untouched.
 std::string trimmed(std::string_view text, Trim set);
 
+// A name from outside (a network, an app, an item's title, a display, a file) as a sentence of ours holds it:
+// line breaks, tabs and other control characters become spaces, and a name that could reorder the words
+// around it (right-to-left letters, Arabic digits, direction controls) stands between U+2068 and U+2069 (first
+// strong isolate and its pop), with its own isolates closed before the end and its unmatched pops dropped, so
+// nothing of it reaches past the name. Other names come back as they are. Ill-formed bytes become U+FFFD.
+std::string isolated(std::string_view name);
+
 }  // namespace zorvel::unicode

@@ -81,7 +81,7 @@ void AppModel::applyTriggerStep(const TriggerStep& step) {
     if (!step.newlySuspended.empty()) {
         const auto& first = step.newlySuspended.front();
         auto rule = std::ranges::find(triggers_.rules, first, &TriggerRule::id);
-        const std::string name = rule != triggers_.rules.end() ? rule->name : "A rule";
+        const std::string name = rule != triggers_.rules.end() ? unicode::isolated(rule->name) : "A rule";
         setTriggerNotice(name + " was paused: it was switching on and off too fast.");
     }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "ZorvelCore/UnicodeText.hpp"
 #include "ZorvelUI/AppModel.hpp"
 
 namespace zorvel {
@@ -26,11 +27,12 @@ std::vector<AppModel::ShortcutInUse> AppModel::shortcutsInUse() const {
     for (const auto& hotkey : settings_.itemHotkeys) {
         auto owner = std::ranges::find_if(items_, [&](const MenuBarItem& item) { return item.id.stableKey() == hotkey.key; });
         inUse.push_back({itemShortcutRole(hotkey.key), hotkey.shortcut,
-                         "the hotkey for " + (owner != items_.end() ? displayName(*owner) : "a menu bar item")});
+                         "the hotkey for " +
+                             (owner != items_.end() ? unicode::isolated(displayName(*owner)) : "a menu bar item")});
     }
     for (const auto& profile : profiles_.profiles) {
         if (profile.shortcut)
-            inUse.push_back({profileShortcutRole(profile.id), *profile.shortcut, "the " + profile.name + " profile"});
+            inUse.push_back({profileShortcutRole(profile.id), *profile.shortcut, "the " + unicode::isolated(profile.name) + " profile"});
     }
     return inUse;
 }

@@ -7,6 +7,7 @@
 #include "Runtime/SpawnFor.hpp"
 #include "ZorvelCore/DeviceIdentity.hpp"
 #include "ZorvelCore/UbiquitousStore.hpp"
+#include "ZorvelCore/UnicodeText.hpp"
 
 namespace zorvel {
 
@@ -165,7 +166,7 @@ rt::Task<void> SetupSync::adopt(SyncedBundle remote) {
     self->adopting_ = false;
     if (!layoutTaken) {
         self->services_.stores.health->events().record("cloud-adopt-layout-failed");
-        self->setNote("Updated from " + remote.deviceName + ", but the menu bar did not follow.");
+        self->setNote("Updated from " + unicode::isolated(remote.deviceName) + ", but the menu bar did not follow.");
     }
 
     host->applySetupToSystem();
@@ -173,7 +174,7 @@ rt::Task<void> SetupSync::adopt(SyncedBundle remote) {
     if (self->started_) self->noteChangeIfAny(*host);
     // One push of the whole merged setup, once the layout store holds the merged layout too.
     self->push();
-    if (layoutTaken) self->setNote("Updated from " + remote.deviceName + ".");
+    if (layoutTaken) self->setNote("Updated from " + unicode::isolated(remote.deviceName) + ".");
 }
 
 }  // namespace zorvel

@@ -5,6 +5,7 @@
 #include "Runtime/Completion.hpp"
 #include "Runtime/Spawn.hpp"
 #include "ZorvelCore/Reports/ReportFallback.hpp"
+#include "ZorvelCore/UnicodeText.hpp"
 
 namespace zorvel::ReportProblem {
 
@@ -140,7 +141,7 @@ void Model::answered(const Outcome& outcome, const Gathered& gathered) {
         }
     }
     if (auto error = Builder::serviceError(answer.body)) {
-        fellBack(std::string(serviceName) + " said: " + *error + ".", gathered);
+        fellBack(std::string(serviceName) + " said: " + unicode::isolated(*error) + ".", gathered);
     } else {
         fellBack(std::string(serviceName) + " answered " + std::to_string(answer.status) + ".", gathered);
     }

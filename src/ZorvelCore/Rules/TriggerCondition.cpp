@@ -124,11 +124,11 @@ std::string TriggerCondition::summary() const {
         case Kind::charging:
             return "plugged in";
         case Kind::wifiSSID:
-            return "Wi-Fi is \u201C" + text_ + "\u201D";
+            return "Wi-Fi is \u201C" + unicode::isolated(text_) + "\u201D";
         case Kind::appRunning:
-            return text_ + " is running";
+            return unicode::isolated(text_) + " is running";
         case Kind::appFrontmost:
-            return text_ + " is frontmost";
+            return unicode::isolated(text_) + " is frontmost";
         case Kind::focusActive:
             return "a Focus is on";
         case Kind::allOf:

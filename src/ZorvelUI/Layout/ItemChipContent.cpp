@@ -1,5 +1,6 @@
 #include "ZorvelUI/Layout/ItemChipContent.hpp"
 
+#include "ZorvelCore/UnicodeText.hpp"
 #include "ZorvelUI/Design/ItemDisplay.hpp"
 
 namespace zorvel::ItemChipContent {
@@ -10,7 +11,9 @@ std::string displayName(const MenuBarItem& item) {
 }
 
 std::string helpText(const MenuBarItem& item) {
+    // The name alone is no sentence; with words after it, it is isolated.
     auto text = displayName(item);
+    if (item.isDormant || item.isNotchObscured || item.isUnmovable) text = unicode::isolated(text);
     if (item.isDormant) return text + " (not running)";
     if (item.isNotchObscured) return text + ": behind the notch, so macOS isn't drawing it";
     if (item.isUnmovable) return text + ": macOS won't let Zorvel move this one. Command-drag it in the menu bar yourself.";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ZorvelCore/UnicodeText.hpp"
 #include "ZorvelUI/AliasSuggestion.hpp"
 #include "ZorvelUI/Layout/ItemChipContent.hpp"
 #include "ZorvelUI/Search/ItemPicture.hpp"
@@ -74,7 +75,7 @@ QVariantList SearchPanePresenter::rowList() const {
     for (const auto& row : rows())
         list.push_back(QVariantMap{{"key", text(row.item.id.stableKey())},
                                    {"title", text(row.title)},
-                                   {"aliasTitle", text("Alias for " + row.title)},
+                                   {"aliasTitle", text("Alias for " + unicode::isolated(row.title))},
                                    {"alias", text(row.alias)},
                                    {"prompt", text(row.prompt)},
                                    {"acceptsPrompt", row.acceptsPrompt},

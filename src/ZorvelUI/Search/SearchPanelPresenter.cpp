@@ -4,6 +4,7 @@
 
 #include "ZorvelUI/Design/KeyTranslation.hpp"
 #include "ZorvelUI/Layout/ItemChipContent.hpp"
+#include "ZorvelUI/Settings/QtValues.hpp"
 
 namespace zorvel {
 
@@ -74,7 +75,7 @@ QVariantList SearchPanelPresenter::rowList() const {
 QString SearchPanelPresenter::emptyText() const {
     if (!results_.empty()) return {};
     if (query_.isEmpty()) return QStringLiteral("Type part of an item's name");
-    return QStringLiteral("No items match \u201C") + query_ + QStringLiteral("\u201D");
+    return QStringLiteral("No items match \u201C") + qtvalues::isolated(query_) + QStringLiteral("\u201D");
 }
 
 bool SearchPanelPresenter::pressKey(int qtKey, int qtModifiers) {

@@ -1,5 +1,7 @@
 #include "ZorvelUI/Settings/ProfileRows.hpp"
 
+#include "ZorvelUI/Settings/QtValues.hpp"
+
 namespace zorvel {
 
 QVariant ProfileRows::data(const QModelIndex& index, int role) const {
@@ -17,9 +19,10 @@ QVariant ProfileRows::data(const QModelIndex& index, int role) const {
     case problemRole: return row.problem;
     case renamingRole: return row.renaming;
     case confirmingDeleteRole: return row.confirmingDelete;
-    case moreHelpRole: return "More for " + row.name;
-    case moreLabelRole: return "More actions for " + row.name;
-    case deleteQuestionRole: return QString::fromUtf8("Delete the \u201C") + row.name + QString::fromUtf8("\u201D profile?");
+    case moreHelpRole: return "More for " + qtvalues::isolated(row.name);
+    case moreLabelRole: return "More actions for " + qtvalues::isolated(row.name);
+    case deleteQuestionRole:
+        return QString::fromUtf8("Delete the \u201C") + qtvalues::isolated(row.name) + QString::fromUtf8("\u201D profile?");
     }
     return {};
 }

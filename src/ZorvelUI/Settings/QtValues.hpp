@@ -11,6 +11,7 @@
 
 #include "Runtime/Date.hpp"
 #include "ZorvelCore/KeyShortcut.hpp"
+#include "ZorvelCore/UnicodeText.hpp"
 
 // How the Settings presenters hand values to QML and take them back.
 namespace zorvel::qtvalues {
@@ -27,6 +28,9 @@ inline QString optionalText(const std::optional<std::string>& text) {
 }
 
 inline std::string utf8(const QString& text) { return text.toStdString(); }
+
+// A name as a sentence holds it (unicode::isolated).
+inline QString isolated(const QString& name) { return text(unicode::isolated(utf8(name))); }
 
 // A shortcut as the recorder takes it: {keyCode, modifiers}, or null for none.
 inline QVariant shortcut(const std::optional<KeyShortcut>& shortcut) {

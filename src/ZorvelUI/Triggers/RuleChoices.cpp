@@ -47,7 +47,7 @@ std::vector<NetworkOption> networkOptions(std::vector<std::string> choices, cons
     if (!ssid.empty() && std::ranges::find(choices, ssid) == choices.end()) choices.push_back(ssid);
     std::vector<NetworkOption> options;
     for (auto& name : choices) {
-        auto label = current && name == *current ? name + " (connected)" : name;
+        auto label = current && name == *current ? unicode::isolated(name) + " (connected)" : name;
         options.push_back({std::move(name), std::move(label)});
     }
     return options;

@@ -22,10 +22,11 @@ QVariant RuleRows::data(const QModelIndex& index, int role) const {
     case offersFocusSettingsRole: return row.offersFocusSettings;
     case confirmingDeleteRole: return row.confirmingDelete;
     case switchHelpRole: return qtvalues::text(TriggersView::switchHelp(row.enabled));
-    case editLabelRole: return "Edit " + row.name;
-    case deleteLabelRole: return "Delete " + row.name;
-    case switchLabelRole: return "Turn " + row.name + " on or off";
-    case deleteQuestionRole: return QString::fromUtf8("Delete \u201C") + row.name + QString::fromUtf8("\u201D?");
+    case editLabelRole: return "Edit " + qtvalues::isolated(row.name);
+    case deleteLabelRole: return "Delete " + qtvalues::isolated(row.name);
+    case switchLabelRole: return "Turn " + qtvalues::isolated(row.name) + " on or off";
+    case deleteQuestionRole:
+        return QString::fromUtf8("Delete \u201C") + qtvalues::isolated(row.name) + QString::fromUtf8("\u201D?");
     }
     return {};
 }

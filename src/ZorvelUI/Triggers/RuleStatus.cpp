@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ZorvelCore/UnicodeText.hpp"
 #include "ZorvelUI/Triggers/RuleWords.hpp"
 
 namespace zorvel {
@@ -23,11 +24,12 @@ RuleStatus active(const TriggerRule& rule, const RuleScene& scene) {
         case Kind::revealHidden: return make(State::active, "Your hidden items are showing.");
         case Kind::hideHidden: return make(State::active, "Your hidden items are tucked away.");
         case Kind::moveItem:
-            return make(State::active, RuleWords::itemName(action.item(), scene) + " is in " +
+            return make(State::active, unicode::isolated(RuleWords::itemName(action.item(), scene)) + " is in " +
                                            RuleWords::laneWord(action.section()) + ".");
         case Kind::revealItem:
             if (!time) return make(State::active, "");
-            return make(State::active, "Opened " + RuleWords::itemName(action.item(), scene) + " at " + *time + ".");
+            return make(State::active,
+                        "Opened " + unicode::isolated(RuleWords::itemName(action.item(), scene)) + " at " + *time + ".");
         case Kind::switchProfile: return make(State::active, "");
         case Kind::notify: {
             const auto& permissions = scene.permissions;
@@ -91,14 +93,15 @@ RuleStatus RuleStatus::waiting(const TriggerCondition& condition, const RuleScen
         case Kind::charging: return make(State::waiting, "This Mac is on battery.");
         case Kind::wifiSSID:
             if (context.currentSSID)
-                return make(State::waiting, "You're on \u201C" + *context.currentSSID + "\u201D, not \u201C" +
-                                                condition.text() + "\u201D.");
+                return make(State::waiting, "You're on " + RuleWords::quoted(*context.currentSSID) + ", not " +
+                                                RuleWords::quoted(condition.text()) + ".");
             if (permissions.locationGranted()) return make(State::waiting, "This Mac isn't on Wi-Fi.");
             return make(State::waiting, "Zorvel can't see which Wi-Fi you're on without Location access.",
                         fixFor(Gate::location, permissions));
-        case Kind::appRunning: return make(State::waiting, scene.applicationName(condition.text()) + " isn't open.");
+        case Kind::appRunning:
+            return make(State::waiting, unicode::isolated(scene.applicationName(condition.text())) + " isn't open.");
         case Kind::appFrontmost:
-            return make(State::waiting, scene.applicationName(condition.text()) + " isn't in front.");
+            return make(State::waiting, unicode::isolated(scene.applicationName(condition.text())) + " isn't in front.");
         case Kind::focusActive:
             if (permissions.focusGranted())
                 return make(State::waiting, "No Focus is on, or the one on doesn't share its Focus status.");

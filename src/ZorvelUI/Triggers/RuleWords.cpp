@@ -17,7 +17,7 @@ bool endsItsOwnSentence(const std::string& message) {
 
 }  // namespace
 
-std::string RuleWords::quoted(const std::string& text) { return "\u201C" + text + "\u201D"; }
+std::string RuleWords::quoted(const std::string& text) { return "\u201C" + unicode::isolated(text) + "\u201D"; }
 
 std::string RuleWords::laneWord(Section lane) {
     switch (lane) {
@@ -41,8 +41,8 @@ std::string RuleWords::condition(const TriggerCondition& condition, const Applic
         case Kind::onBattery: return "running on battery";
         case Kind::charging: return "plugged in";
         case Kind::wifiSSID: return "on the Wi-Fi network " + RuleWords::quoted(condition.text());
-        case Kind::appRunning: return applicationName(condition.text()) + " is open";
-        case Kind::appFrontmost: return applicationName(condition.text()) + " is in front";
+        case Kind::appRunning: return unicode::isolated(applicationName(condition.text())) + " is open";
+        case Kind::appFrontmost: return unicode::isolated(applicationName(condition.text())) + " is in front";
         case Kind::focusActive:
         case Kind::allOf:
         case Kind::anyOf:
@@ -67,10 +67,11 @@ std::string RuleWords::action(const TriggerAction& action, const RuleScene& scen
             const auto& profiles = scene.profiles.profiles;
             auto found = std::ranges::find(profiles, action.profileID(), &Profile::id);
             if (found == profiles.end()) return "switch to a profile that no longer exists";
-            return "switch to the " + found->name + " profile";
+            return "switch to the " + unicode::isolated(found->name) + " profile";
         }
-        case Kind::moveItem: return "move " + itemName(action.item(), scene) + " to " + laneWord(action.section());
-        case Kind::revealItem: return "open " + itemName(action.item(), scene);
+        case Kind::moveItem:
+            return "move " + unicode::isolated(itemName(action.item(), scene)) + " to " + laneWord(action.section());
+        case Kind::revealItem: return "open " + unicode::isolated(itemName(action.item(), scene));
         case Kind::notify:
             if (action.message().empty()) return "send you a notification";
             return "tell you " + RuleWords::quoted(action.message());

@@ -107,8 +107,9 @@ TEST(RuleStatusTest, WaitingDetailAndFixByConditionContextAndPermission) {
         {C::batteryAbove(80), [](auto& p) { p.context.batteryPercent = 64; }, "The battery is at 64%.", std::nullopt},
         {C::onBattery(), nothing, "This Mac is plugged in.", std::nullopt},
         {C::charging(), nothing, "This Mac is on battery.", std::nullopt},
-        {C::wifiSSID("Office"), on("Home \u201C\u200F"), "You're on \u201CHome \u201C\u200F\u201D, not \u201COffice\u201D.",
-         std::nullopt},
+        // A right-to-left mark in the name is isolated with it.
+        {C::wifiSSID("Office"), on("Home \u201C\u200F"),
+         "You're on \u201C\u2068Home \u201C\u200F\u2069\u201D, not \u201COffice\u201D.", std::nullopt},
         {C::wifiSSID("Office"), location(Location::authorizedAlways), "This Mac isn't on Wi-Fi.", std::nullopt},
         {C::wifiSSID("Office"), location(Location::notDetermined),
          "Zorvel can't see which Wi-Fi you're on without Location access.",

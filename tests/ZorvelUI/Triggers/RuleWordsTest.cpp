@@ -75,15 +75,34 @@ TEST_F(RuleWordsTest, AMessageThatEndsItsOwnSentenceGetsNoFullStop) {
     const std::pair<std::string, std::string> rows[] = {
         {"Charged.", "When plugged in, tell you \u201CCharged.\u201D"},
         {"Unplug!", "When plugged in, tell you \u201CUnplug!\u201D"},
-        {"Unplug!  \t", "When plugged in, tell you \u201CUnplug!  \t\u201D"},
+        {"Unplug!  \t", "When plugged in, tell you \u201CUnplug!   \u201D"},
         {"Ready?", "When plugged in, tell you \u201CReady?\u201D"},
         {"Done", "When plugged in, tell you \u201CDone\u201D."},
-        {"Done.\n", "When plugged in, tell you \u201CDone.\n\u201D."},
+        {"Done.\n", "When plugged in, tell you \u201CDone. \u201D."},
         {"", "When plugged in, send you a notification."},
         {"   ", "When plugged in, tell you \u201C   \u201D."},
     };
     for (const auto& [message, expected] : rows) EXPECT_EQ(sentence(C::charging(), A::notify(message)), expected);
     EXPECT_EQ(sentence(C::batteryBelow(20), A::revealHidden()), "When the battery is below 20%, reveal hidden items.");
+}
+
+TEST_F(RuleWordsTest, ANameFromOutsideCannotTurnTheRestOfTheSentenceAround) {
+    parts.installed["com.example.shalom"] = "\u05E9\u05DC\u05D5\u05DD";
+    parts.items.push_back(item("com.example.pop", "Pop", "Pop\u2069\u202E"));
+    const std::pair<std::string, std::string> rows[] = {
+        {sentence(C::wifiSSID("Caf\u00E9\u202E"), A::revealHidden()),
+         "When on the Wi-Fi network \u201C\u2068Caf\u00E9\u202E\u2069\u201D, reveal hidden items."},
+        {sentence(C::appFrontmost("com.example.shalom"), A::hideHidden()),
+         "When \u2068\u05E9\u05DC\u05D5\u05DD\u2069 is in front, hide hidden items."},
+        {sentence(C::charging(), A::moveItem({"com.example.pop", std::nullopt, std::nullopt, 0}, Section::hidden)),
+         "When plugged in, move \u2068Pop\u202E\u2069 to Hidden."},
+        {sentence(C::charging(), A::notify("line one\nline two")), "When plugged in, tell you \u201Cline one line two\u201D."},
+        {sentence(C::allOf({C::onBattery(), C::wifiSSID("Caf\u00E9\u202E")}), A::hideHidden()),
+         "When on battery and Wi-Fi is \u201C\u2068Caf\u00E9\u202E\u2069\u201D, hide hidden items."},
+    };
+    for (const auto& [made, expected] : rows) EXPECT_EQ(made, expected);
+    EXPECT_EQ(TriggersView::names({rule(C::charging(), A::hideHidden(), "\u202Eevil")}),
+              "Your rule \u201C\u2068\u202Eevil\u2069\u201D");
 }
 
 TEST(TriggersViewNames, JoinsQuotedNamesByCount) {
