@@ -32,6 +32,29 @@ bool replaced(Store& store, const Value& value) {
     }
 }
 
+// The bundle a chosen file holds; throws what reading or decoding it threw, after logging it.
+SettingsBundle readSetupFile(const std::filesystem::path& url, platform::SystemLog& log) {
+    try {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(url, error);
+        if (!error && size > SettingsBundle::maximumSize)
+            throw SettingsBundle::ImportError(SettingsBundle::ImportError::Kind::tooLarge);
+        // A file whose size is not known (a device, a pipe) is read only past the limit, which decode refuses.
+        auto bytes = rt::files::readAtMost(url, SettingsBundle::maximumSize);
+        if (!bytes) {
+            const auto missing = !std::filesystem::exists(url, error) && !error;
+            throw std::filesystem::filesystem_error(
+                "could not read the file", url,
+                std::make_error_code(missing ? std::errc::no_such_file_or_directory : std::errc::io_error));
+        }
+        return SettingsBundle::decode(*bytes);
+    } catch (const std::exception& e) {
+        // The person reads a sentence; what went wrong in detail is for the log.
+        log.write("Zorvel: could not import " + url.filename().string() + ": " + e.what());
+        throw;
+    }
+}
+
 }  // namespace
 
 void AppModel::applySetupToSystem() {
@@ -58,12 +81,7 @@ rt::Task<bool> AppModel::exportSettings(std::filesystem::path url) {
 
 rt::Task<std::filesystem::path> AppModel::importSettings(std::filesystem::path url) {
     auto self = shared_from_this();
-    std::error_code error;
-    const auto size = std::filesystem::file_size(url, error);
-    if (!error && size > SettingsBundle::maximumSize) throw SettingsBundle::ImportError(SettingsBundle::ImportError::Kind::tooLarge);
-    auto bytes = rt::files::read(url);
-    if (!bytes) throw std::filesystem::filesystem_error("could not read the file", url, std::make_error_code(std::errc::io_error));
-    co_return co_await self->commitImportedSetup(SettingsBundle::decode(*bytes));
+    co_return co_await self->commitImportedSetup(readSetupFile(url, *self->environment_.systemLog));
 }
 
 rt::Task<std::filesystem::path> AppModel::commitImportedSetup(SettingsBundle bundle) {
@@ -87,8 +105,14 @@ rt::Task<std::filesystem::path> AppModel::commitImportedSetup(SettingsBundle bun
 rt::Task<std::filesystem::path> AppModel::replaceSetup(std::shared_ptr<AppModel> self, SettingsBundle bundle) {
     const SettingsBundle previous = self->currentSetup();
     const auto copy = self->environment_.paths.backups() / ("before-import-" + rt::Uuid::random().string() + ".json");
-    std::filesystem::create_directories(copy.parent_path());
-    rt::files::writeAtomically(copy, previous.encoded());
+    try {
+        std::filesystem::create_directories(copy.parent_path());
+        rt::files::writeAtomically(copy, previous.encoded());
+    } catch (const std::exception& e) {
+        self->environment_.systemLog->write(std::string("Zorvel: could not keep the setup before an import: ") +
+                                            e.what());
+        throw;
+    }
 
     const Settings settings = withThisMacsFields(bundle.settings, self->settings_);
     // While a rule lays its own layout over the bar, the imported layout waits under it for the rule to let go.

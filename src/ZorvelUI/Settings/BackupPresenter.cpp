@@ -1,6 +1,8 @@
 #include "ZorvelUI/Settings/BackupPresenter.hpp"
 
 #include "Runtime/SpawnFor.hpp"
+#include "ZorvelCore/UnicodeText.hpp"
+#include "ZorvelUI/Settings/ImportFailure.hpp"
 #include "ZorvelUI/Settings/QtValues.hpp"
 #include "ZorvelUI/SetupImportError.hpp"
 
@@ -35,7 +37,7 @@ QString BackupPresenter::linkedFile() const { return linkedFile_ ? text(linkedFi
 
 QString BackupPresenter::importBody() const {
     const auto name = pendingImport_ ? pendingImport_->filename().string() : std::string();
-    return "Importing " + (name.empty() ? QString("the file") : text(name)) +
+    return "Importing " + (name.empty() ? QString("the file") : text(unicode::isolated(name))) +
            " replaces your layouts, profiles, rules, and portable settings. Zorvel keeps a backup of your current "
            "setup first. Login, Dock, and iCloud choices stay with this Mac.";
 }
@@ -87,10 +89,10 @@ rt::Task<void> BackupPresenter::runImport(std::filesystem::path file) {
         kept = co_await std::move(import);
         message = "Imported. Your previous setup is backed up.";
     } catch (const SetupImportError& error) {
-        message = text(error.what());
+        message = text(importFailureText(error, file));
         kept = error.backupURL();
     } catch (const std::exception& error) {
-        message = text(error.what());
+        message = text(importFailureText(error, file));
         kept.reset();
     }
     pendingImport_.reset();

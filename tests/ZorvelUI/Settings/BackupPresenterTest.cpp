@@ -76,31 +76,43 @@ TEST_F(BackupCard, EachImportOutcomeHasItsTextAndOnlyAKeptCopyIsLinked) {
     struct Case {
         const char* name;
         std::string bytes;
-        const char* message;  // null: the system's own text, whatever it says
+        std::string message;  // "%s" stands for the file's name
         bool linksCopy;
     };
+    const std::string whole = bundleText();
+    const std::string notAFormat = "The file \u201C%s\u201D couldn\u2019t be opened because it isn\u2019t in the correct format.";
     const std::vector<Case> cases = {
         {"big.json", tooBig, "The settings file is larger than 10 MB.", false},
         {"other.json", bundleText("zorvel-settings-v9"), "This settings format is not supported by this version of Zorvel.", false},
-        {"broken.json", "{not json", nullptr, false},
-        {"limit.json", exactlyAtTheLimit, nullptr, false},
+        {"broken.json", "{not json", notAFormat, false},
+        {"cut.json", whole.substr(0, whole.size() / 2), notAFormat, false},
+        {"shape.json", R"({"format": "zorvel-settings-v1", "settings": {}})", notAFormat, false},
+        {"limit.json", exactlyAtTheLimit, notAFormat, false},  // passes the size test, fails on what it holds
         {"good.json", bundleText(), "Imported. Your previous setup is backed up.", true},
     };
     for (const auto& c : cases) {
         importFile(write(c.name, c.bytes));
         EXPECT_FALSE(card->importPending()) << c.name;
-        if (c.message) {
-            EXPECT_EQ(card->message(), c.message) << c.name;
-        } else {
-            // A file at the limit passes the size test and fails on what it holds.
-            EXPECT_FALSE(card->message().isEmpty()) << c.name;
-            EXPECT_NE(card->message(), "The settings file is larger than 10 MB.") << c.name;
-        }
+        EXPECT_EQ(card->message(), QString::fromStdString(c.message).replace("%s", c.name)) << c.name;
         EXPECT_EQ(!linked().isEmpty(), c.linksCopy) << c.name;
         if (c.linksCopy) {
             EXPECT_TRUE(linked().contains("before-import-")) << c.name;
         }
     }
+}
+
+TEST_F(BackupCard, AFileThatCannotBeReadIsNamedInASentenceAndTheDetailGoesToTheLog) {
+    importFile(QUrl::fromLocalFile(QString::fromStdString((folder.path() / "gone.json").string())));
+    EXPECT_EQ(card->message(), "The file \u201Cgone.json\u201D couldn\u2019t be opened because there is no such file.");
+    // A device that never ends is read only past the limit.
+    importFile(QUrl::fromLocalFile("/dev/zero"));
+    EXPECT_EQ(card->message(), "The settings file is larger than 10 MB.");
+
+    importFile(write("broken.json", "{not json"));
+    const auto logged = mac->systemLog->lines();
+    ASSERT_FALSE(logged.empty());
+    EXPECT_TRUE(logged.back().starts_with("Zorvel: could not import broken.json: ")) << logged.back();
+    EXPECT_NE(logged.back().find("parse"), std::string::npos) << logged.back();
 }
 
 TEST_F(BackupCard, AnImportTheEngineRefusesIsUndoneAndLinksToTheCopy) {
