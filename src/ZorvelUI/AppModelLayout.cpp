@@ -31,8 +31,9 @@ void AppModel::move(const MenuBarItemID& item, Section section, const std::optio
     // An item that already shows in the hidden lane it goes to needs no drag.
     const bool staysHidden = section != Section::shown && isLive && live->section == section;
 
-    snapshotLayout(layoutOrder_);
     const SectionPlacement placement{section, index};
+    // A move that leaves the stored order as it is keeps no backup: restoring one would change nothing.
+    if (layoutOrder_.placing(item, placement) != layoutOrder_) snapshotLayout(layoutOrder_);
     if (override_->isActive()) {
         // The engine's reports are not the person's layout now: the move goes into the person's layout, which
         // the rule's layout is built on and which comes back when the rule lets go.

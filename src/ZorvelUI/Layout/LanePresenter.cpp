@@ -169,10 +169,13 @@ bool LanePresenter::drop(double x, const QString& payload) {
     touchInsertion(std::nullopt);
     auto id = ItemDragPayload::decoded(qtvalues::utf8(payload));
     if (!id) return false;
-    // Only items the model publishes can be moved, so no outside data reaches the stored layout.
+    // Only items the model publishes can be moved, and under their published identity: the payload's title
+    // and, for an identified item, its ordinal take no part in equality, so no outside data reaches the layout.
     const auto& published = model_->items();
-    if (std::ranges::none_of(published, [&](const MenuBarItem& item) { return item.id == *id; })) return true;
-    if (auto move = LaneDrop::dropMove(listed_, chipFrames_, *id, index)) model_->move(*id, section_, move->before);
+    const auto item = std::ranges::find(published, *id, &MenuBarItem::id);
+    if (item == published.end()) return true;
+    if (auto move = LaneDrop::dropMove(listed_, chipFrames_, item->id, index))
+        model_->move(item->id, section_, move->before);
     return true;
 }
 

@@ -92,6 +92,35 @@ TEST_F(Lanes, DroppingInFrontOfItselfDoesNothingAndJustAfterItselfMovesWithItsNe
     EXPECT_EQ(engine->callsStartingWith("move"), std::vector<std::string>{"move com.b"});
 }
 
+TEST_F(Lanes, ADropStoresThePublishedIdentityNotThePayloads) {
+    auto clock = barItem("com.e", Section::hidden);
+    clock.id.axIdentifier = "status";
+    clock.id.title = "Clock";
+    engine->publish({barItem("com.a", Section::shown), barItem("com.b", Section::shown),
+                     barItem("com.c", Section::shown), barItem("com.d", Section::hidden), clock});
+    loop.runUntilIdle();
+    // Equal to the published identity, since the ordinal of an identified item and the title take no part.
+    auto sent = clock.id;
+    sent.title = std::string(1'000'000, 'x');
+    sent.ordinal = 77;
+    EXPECT_TRUE(lane(Section::shown).drop(400, QString::fromStdString(ItemDragPayload::encoded(sent))));
+    loop.advance(rt::seconds(1));
+    ASSERT_EQ(stored(Section::shown).size(), 4u);
+    EXPECT_EQ(stored(Section::shown).back().title, "Clock");
+    EXPECT_EQ(stored(Section::shown).back().ordinal, 0);
+    EXPECT_LT(readDataFile("layout.json").size(), 2'000u);
+}
+
+TEST_F(Lanes, ADropThatChangesNothingKeepsNoLayoutBackup) {
+    Backups backups(ZorvelPaths::at(dataFolder()), clockOf(loop));
+    lane(Section::shown).drop(50, payload("com.b"));  // just after itself: b stays where it is
+    loop.advance(rt::seconds(1));
+    EXPECT_TRUE(backups.files("layout").empty());
+    lane(Section::shown).drop(0, payload("com.b"));
+    loop.advance(rt::seconds(1));
+    EXPECT_EQ(backups.files("layout").size(), 1u);
+}
+
 TEST_F(Lanes, OnlyAPublishedIdentityIsMovedAndAnotherPayloadIsRefused) {
     auto& hidden = lane(Section::hidden);
     EXPECT_TRUE(hidden.drop(10, payload("com.outside")));
