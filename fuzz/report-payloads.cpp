@@ -28,8 +28,13 @@ bool blankedEverywhere(const rt::json::Value& value) {
         std::string lower;
         for (char c : key) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
         const bool title = lower == "title" || lower == "ssid" || lower == "network" || lower == "device" ||
-                           lower == "label" || lower == "help";
+                           lower == "label" || lower == "help" || lower == "display";
         if (title && member != std::string(diagnostics::titleNotSent)) return false;
+        // A drift run's apps, after its kind or alone.
+        if (key == "trigger" && member.is_string() && member.get<std::string>().starts_with("drift:") &&
+            member != "drift:" + std::string(diagnostics::appsNotSent))
+            return false;
+        if (key == "items" && member.is_string() && member != std::string(diagnostics::appsNotSent)) return false;
         if (key.starts_with("item-") && key.find('-', 5) == std::string::npos) return false;
         if (!blankedEverywhere(member)) return false;
     }

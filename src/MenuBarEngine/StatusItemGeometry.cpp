@@ -44,8 +44,7 @@ std::vector<platform::Rect> screenFrames(const platform::Screens& screens) {
 std::string screenDescription(const platform::Screen& screen) {
     auto whole = [](double v) { return std::to_string(static_cast<long long>(std::trunc(v))); };
     const auto& f = screen.frame;
-    return whole(f.minX()) + "," + whole(f.minY()) + " " + whole(f.width()) + "x" + whole(f.height()) + " " +
-           screen.localizedName;
+    return whole(f.minX()) + "," + whole(f.minY()) + " " + whole(f.width()) + "x" + whole(f.height());
 }
 
 }  // namespace zorvel::StatusItemGeometry

@@ -21,8 +21,9 @@ std::optional<platform::Screen> windowScreen(const platform::StatusItem& item);
 // Whether the frame overlaps some screen horizontally with its top edge within `slack` of that screen's top.
 bool isOnAMenuBar(const platform::Rect& frame, const std::vector<platform::Rect>& screens, double slack);
 std::vector<platform::Rect> screenFrames(const platform::Screens& screens);
-// "0,0 800x600 Name": the frame's left and bottom edges, width and height truncated to whole points, and the
-// screen's name, as the engines' geometry records list screens.
+// "0,0 800x600": the frame's left and bottom edges, width and height truncated to whole points, as the engines'
+// geometry records list screens. The frame tells displays apart; a display's name (often its owner's, as an
+// iPad's is) stays out of records that a problem report carries.
 std::string screenDescription(const platform::Screen& screen);
 
 }  // namespace StatusItemGeometry

@@ -84,7 +84,7 @@ TEST_F(Separators, ATuckIsRefusedWhileTheIconStandsLeftOfASeparator) {
 TEST_F(Separators, GeometryDescribesTheItemsAndScreens) {
     make(true);
     const auto geometry = controller->geometry();
-    EXPECT_EQ(geometry["screens"], rt::json::Value::array({"0,0 1512x982 Display"}));
+    EXPECT_EQ(geometry["screens"], rt::json::Value::array({"0,0 1512x982"}));
     const auto icon = *controller->iconFrame();
     EXPECT_EQ(
         geometry["icon"],

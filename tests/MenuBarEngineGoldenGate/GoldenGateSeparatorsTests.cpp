@@ -60,7 +60,7 @@ TEST_F(Separators, EnteringAtTheLeftEndIconFirstTheyStandWholeAndInOrderOnceAtRe
     EXPECT_EQ(geometry["mode"], "revealAll");
     EXPECT_EQ(geometry["hiddenFill"]["minX"], 1311);
     EXPECT_EQ(geometry["hiddenFill"]["length"], 1);
-    EXPECT_EQ(geometry["screens"][0], "0,0 1512x982 Laptop");
+    EXPECT_EQ(geometry["screens"][0], "0,0 1512x982");
 }
 
 TEST_F(Separators, RestFramesAreTakenOnlyWhileEverythingRestsAndHasBeenStill) {

@@ -5,6 +5,7 @@
 #include <deque>
 #include <optional>
 
+#include "MenuBarEngine/ReconcileRecords.hpp"
 #include "Runtime/Files.hpp"
 #include "Runtime/Json.hpp"
 #include "Runtime/Utf8.hpp"
@@ -14,14 +15,17 @@ namespace zorvel::ReportDiagnostics {
 namespace {
 
 using rt::json::Value;
+using ReconcileRecords::driftPrefix;
 
 // Deeper texts are refused before the recursive walk; no writer of ours nests anywhere near this.
 constexpr std::size_t deepestNesting = 256;
 constexpr std::size_t keptLogLines = 300;
 
-constexpr std::array<std::string_view, 6> titleKeys = {"title", "ssid", "network", "device", "label", "help"};
+constexpr std::array<std::string_view, 7> titleKeys = {"title", "ssid", "network", "device", "label", "help",
+                                                       "display"};
 // The engines write other apps' bundle identifiers and names under these; they name what the person runs.
-constexpr std::array<std::string_view, 5> identityKeys = {"bundleid", "item", "name", "unmovable", "what"};
+constexpr std::array<std::string_view, 9> identityKeys = {"bundleid", "item",       "name",       "unmovable", "what",
+                                                          "misplaced", "outoforder", "revealdrift", "givenup"};
 
 constexpr std::array<std::string_view, 4> reportedFiles = {"diagnostics.json", "events.jsonl",
                                                            "reconcile-log.jsonl", "triggers-log.jsonl"};
@@ -36,9 +40,13 @@ bool isOneOf(std::string_view key, const std::array<std::string_view, N>& keys) 
 }
 
 // What a member's value becomes in the report; none when it is kept (and scrubbed itself).
-std::optional<std::string_view> blanked(std::string_view key) {
-    if (isOneOf(key, titleKeys)) return titleNotSent;
-    if (isOneOf(key, identityKeys)) return appNotSent;
+std::optional<std::string> blanked(const std::string& key, const Value& value) {
+    if (isOneOf(key, titleKeys)) return std::string(titleNotSent);
+    if (isOneOf(key, identityKeys)) return std::string(appNotSent);
+    // A drift run's trigger names the drifted apps after its kind, and a drift record's items name them alone.
+    if (key == "trigger" && value.is_string() && value.get_ref<const std::string&>().starts_with(driftPrefix))
+        return std::string(driftPrefix) + std::string(appsNotSent);
+    if (key == "items" && value.is_string()) return std::string(appsNotSent);
     return std::nullopt;
 }
 
@@ -61,7 +69,7 @@ void scrub(Value& value) {
     for (const auto& member : value.items()) renames = renames || member.key().starts_with("item-");
     if (!renames) {
         for (auto& [key, member] : value.items()) {
-            if (auto blank = blanked(key)) member = std::string(*blank);
+            if (auto blank = blanked(key, member)) member = std::move(*blank);
             else scrub(member);
         }
         return;
@@ -71,8 +79,8 @@ void scrub(Value& value) {
         std::string newKey = key;
         if (key.starts_with("item-"))
             newKey = "item-" + std::to_string(out.size()) + "-" + std::string(lastPiece(key));
-        if (auto blank = blanked(key)) {
-            out[newKey] = std::string(*blank);
+        if (auto blank = blanked(key, member)) {
+            out[newKey] = std::move(*blank);
         } else {
             scrub(member);
             out[newKey] = std::move(member);

@@ -18,7 +18,7 @@ TEST(ReportDiagnostics, BlanksTitleMembersAndRenumbersItemKeys) {
         const char* scrubbed;
     };
     const Row rows[] = {
-        // Members sorted, no spaces; the six keys in any case, whatever their value.
+        // Members sorted, no spaces; the title keys in any case, whatever their value.
         {R"j({"kind":"wifi", "title":"Wi-Fi", "attempts":{"item-com.example.app-menu-3":2}})j",
          R"j({"attempts":{"item-0-3":2},"kind":"wifi","title":"(title not sent)"})j"},
         {R"j({"Title":"Home","SSID":"HomeNet","Network":7,"DEVICE":null,"label":{"a":1},"Help":["x"]})j",
@@ -26,6 +26,11 @@ TEST(ReportDiagnostics, BlanksTitleMembersAndRenumbersItemKeys) {
         // Where the engines name other apps.
         {R"j({"bundleID":"com.x","Name":"Mail","item":"com.y","unmovable":["a"],"moves":[{"what":"order:com.z","fromX":1}]})j",
          R"j({"Name":"(app not sent)","bundleID":"(app not sent)","item":"(app not sent)","moves":[{"fromX":1,"what":"(app not sent)"}],"unmovable":"(app not sent)"})j"},
+        // The apps a drift run names after its kind, and a drift record's apps; other triggers and item lists stay.
+        {R"j({"trigger":"drift:com.x,com.y","items":"com.x","outOfOrder":["com.x"],"givenUp":[],"Display":"iPad"})j",
+         R"j({"Display":"(title not sent)","givenUp":"(app not sent)","items":"(apps not sent)","outOfOrder":"(app not sent)","trigger":"drift:(apps not sent)"})j"},
+        {R"j({"trigger":"user-move","items":[{"midX":3,"section":"shown"}]})j",
+         R"j({"items":[{"midX":3,"section":"shown"}],"trigger":"user-move"})j"},
         // Two item keys get different numbers; a bare "item-" keeps the word item.
         {R"j({"item-a-b-1":1,"item-c--2":2,"item-":3})j", R"j({"item-0-item":3,"item-1-1":1,"item-2-2":2})j"},
         // Every depth, arrays included; strings are never searched.
