@@ -16,6 +16,20 @@ constexpr double widthMatch = 1.5;
 constexpr double iconTolerance = 3;
 constexpr double squareLength = 22;
 
+// How much further left the hidden chain's present lengths push what stands left of it on a display than its
+// rest lengths do; a spacer drawn wider than half the display takes no room there at all.
+double hiddenChainGrowth(const GoldenGateSeparators& separators, double displayWidth, double padding) {
+    auto room = [&](double length) {
+        const double drawn = padding + length;
+        return drawn <= displayWidth / 2 ? drawn : 0.0;
+    };
+    const auto chain = separators.hiddenChain();
+    const auto rest = separators.rest(chain);
+    double growth = 0;
+    for (std::size_t i = 0; i < chain.size(); ++i) growth += room(chain[i]->length()) - room(rest[i]);
+    return growth;
+}
+
 }  // namespace
 
 std::string GoldenGateEngine::displayKey(const platform::Rect& frame) {
@@ -41,13 +55,16 @@ std::vector<DisplayBar> GoldenGateEngine::displayBars(double chainRightEdge, boo
         std::optional<double> measured;
         if (auto edges = measuredEdges_.find(key); edges != measuredEdges_.end())
             measured = always ? edges->second.always : edges->second.hidden;
-        const bool extentCounts = trustMenuExtent_ && menuExtent_ &&
-                                  std::abs(menuExtent_->displayMinX - screen.frame.minX()) <= extentDisplaySlack;
+        const auto extent = trustMenuExtent_ ? menuExtent_ : std::nullopt;
+        const bool readHere = extent && std::abs(extent->displayMinX - screen.frame.minX()) <= extentDisplaySlack;
         DisplayBar bar;
         bar.width = width;
         bar.chainRightEdge = measured.value_or(width - fromRightEnd) + valueAt(rightEdgeAllowance_, key);
-        bar.menuEnd = std::max(width / 2, extentCounts ? menuExtent_->menuEnd : width / 2);
-        const double cutLine = extentCounts ? std::min(menuExtent_->cutLine, defaultCutLine) : defaultCutLine;
+        // Every display's bar draws the frontmost application's menus, so they end where they end on the display
+        // they were read on; there the chain is also kept right of half the width. A wide display's menus end
+        // far left of its middle: taken to reach it, a chain planned to stop in them stops short and leaks.
+        bar.menuEnd = !extent ? width / 2 : readHere ? std::max(width / 2, extent->menuEnd) : extent->menuEnd;
+        const double cutLine = extent ? std::min(extent->cutLine, defaultCutLine) : defaultCutLine;
         bar.cutLine = std::max(0.0, cutLine - valueAt(cutLineAllowance_, key));
         bars.push_back(bar);
     }
@@ -103,7 +120,8 @@ void GoldenGateEngine::learnChainEdges(const std::optional<BarSnapshot>& snapsho
             if (spacer == expected.end()) continue;
             const double edge = cell->frame.maxX() - screen.frame.minX();
             if (*spacer == hiddenFill) edges.hidden = edge;
-            if (*spacer == alwaysFill) edges.always = edge;
+            // The always chain is planned with the hidden one at rest, so its edge is kept as it stands then.
+            if (*spacer == alwaysFill) edges.always = edge + hiddenChainGrowth(separators_, screen.frame.width(), padding);
             next = spacer + 1;
         }
         measuredEdges_[displayKey(screen.frame)] = edges;

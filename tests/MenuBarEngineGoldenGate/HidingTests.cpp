@@ -10,8 +10,10 @@ using zorvel::HidingBlockedReason;
 
 const Lanes lanes{{"com.a1", "com.a2"}, {"com.h1", "com.h2", "com.h3"}, {"com.s1", "com.s2"}};
 
-struct Hiding : ::testing::Test {
-    GoldenGateOnSim mac{lanes, 1920, true};
+// The notched laptop and a display on its right, this wide.
+template <int sideWidth>
+struct HidingBeside : ::testing::Test {
+    GoldenGateOnSim mac{lanes, sideWidth, true};
     GoldenGateEngine& engine() { return *mac.engine; }
     std::vector<std::string> reasons(const std::string& kind) {
         std::vector<std::string> out;
@@ -27,6 +29,8 @@ struct Hiding : ::testing::Test {
         }
     }
 };
+using Hiding = HidingBeside<1920>;
+using HidingBesideAWideDisplay = HidingBeside<3840>;
 
 TEST_F(Hiding, AtLaunchTheEngineTucksOnceAndNoHiddenItemIsDrawnOnEitherBar) {
     mac.start(mac.wanted());
@@ -38,6 +42,27 @@ TEST_F(Hiding, AtLaunchTheEngineTucksOnceAndNoHiddenItemIsDrawnOnEitherBar) {
     EXPECT_FALSE(mac.chevronOn(1));
     EXPECT_TRUE(mac.chevronOn(2));
     expectShown(false, false);
+}
+
+TEST_F(HidingBesideAWideDisplay, ATuckHidesBothLanesOnEachDisplayWithoutALeakOrARepair) {
+    mac.start(mac.wanted());
+    mac.run(engine().setHiddenRevealed(false, false));
+    mac.loop.advance(rt::seconds(30));
+    expectShown(false, false);
+    for (const auto& check : mac.events("tuck-check")) EXPECT_NE(check["verdict"], "leak") << check.dump();
+    EXPECT_TRUE(mac.events("menus-ignored").empty());
+    EXPECT_TRUE(mac.events("chain-split").empty());
+    EXPECT_TRUE(mac.events("leak-retry").empty());
+
+    // Two spacers cannot keep the always-hidden lane away on both: the wide display draws it, and its check
+    // says so rather than judging the chain from where it stood while tucked.
+    mac.run(engine().setHiddenRevealed(true, false, true));
+    mac.loop.advance(rt::seconds(1));
+    for (const auto& app : lanes.always) EXPECT_FALSE(mac.shows(app, 1)) << app;
+    for (const auto& app : lanes.hidden) EXPECT_TRUE(mac.shows(app, 2)) << app;
+    EXPECT_TRUE(mac.shows(lanes.always.back(), 2));
+    EXPECT_EQ(mac.events("tuck-check").back()["mode"], "revealHidden");
+    EXPECT_EQ(mac.events("tuck-check").back()["verdict"], "leak");
 }
 
 TEST_F(Hiding, ARevealShowsTheHiddenLaneOnlyAndTheReHideTucksItTenSecondsLater) {
