@@ -16,20 +16,6 @@ constexpr double widthMatch = 1.5;
 constexpr double iconTolerance = 3;
 constexpr double squareLength = 22;
 
-// How much further left the hidden chain's present lengths push what stands left of it on a display than its
-// rest lengths do; a spacer drawn wider than half the display takes no room there at all.
-double hiddenChainGrowth(const GoldenGateSeparators& separators, double displayWidth, double padding) {
-    auto room = [&](double length) {
-        const double drawn = padding + length;
-        return drawn <= displayWidth / 2 ? drawn : 0.0;
-    };
-    const auto chain = separators.hiddenChain();
-    const auto rest = separators.rest(chain);
-    double growth = 0;
-    for (std::size_t i = 0; i < chain.size(); ++i) growth += room(chain[i]->length()) - room(rest[i]);
-    return growth;
-}
-
 }  // namespace
 
 std::string GoldenGateEngine::displayKey(const platform::Rect& frame) {
@@ -101,6 +87,11 @@ void GoldenGateEngine::learnChainEdges(const std::optional<BarSnapshot>& snapsho
     // Right to left after the icon, the spacers stand in this order; any of them may not be drawn.
     const auto expected = std::vector{separators_.hiddenFill(), separators_.hiddenSep(), separators_.hiddenWide(),
                                       separators_.alwaysHiddenFill(), separators_.alwaysHiddenSep()};
+    // How much further left than at rest the hidden chain's lengths push what stands left of it on a display.
+    const auto hiddenChain = separators_.hiddenChain();
+    auto hiddenGrowth = [&](double displayWidth) {
+        return separators_.roomTaken(hiddenChain, displayWidth) - separators_.restWidth(hiddenChain);
+    };
     auto matches = [&](const BarCell& cell, double length) {
         return std::abs(cell.frame.width() - (padding + length)) <= widthMatch;
     };
@@ -121,7 +112,7 @@ void GoldenGateEngine::learnChainEdges(const std::optional<BarSnapshot>& snapsho
             const double edge = cell->frame.maxX() - screen.frame.minX();
             if (*spacer == hiddenFill) edges.hidden = edge;
             // The always chain is planned with the hidden one at rest, so its edge is kept as it stands then.
-            if (*spacer == alwaysFill) edges.always = edge + hiddenChainGrowth(separators_, screen.frame.width(), padding);
+            if (*spacer == alwaysFill) edges.always = edge + hiddenGrowth(screen.frame.width());
             next = spacer + 1;
         }
         measuredEdges_[displayKey(screen.frame)] = edges;

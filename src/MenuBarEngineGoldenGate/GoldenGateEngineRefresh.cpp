@@ -23,20 +23,8 @@ constexpr double driftRunSpacing = 45;
 }  // namespace
 
 GoldenGateEngine::Boundaries GoldenGateEngine::laneBoundaries() const {
-    Boundaries boundaries{separators_.restingHiddenBoundaryX(), separators_.restingAlwaysBoundaryX(),
-                          separators_.separatorsAreOrdered()};
-    // A lengthened chain keeps its right edge and moves its left end, and everything left of it, further left:
-    // where the lanes end now, not where they end at rest, tells an unplaced item's lane while tucked.
-    auto extra = [&](const std::vector<GoldenGateSeparators::Item>& chain) {
-        double length = 0;
-        const auto rest = separators_.rest(chain);
-        for (std::size_t i = 0; i < chain.size(); ++i) length += chain[i]->length() - rest[i];
-        return length;
-    };
-    const double hiddenExtra = extra(separators_.hiddenChain());
-    if (boundaries.hidden) *boundaries.hidden -= hiddenExtra;
-    if (boundaries.always) *boundaries.always -= hiddenExtra + extra(separators_.alwaysChain());
-    return boundaries;
+    // Where the lanes end now, not where they end at rest, tells an unplaced item's lane while a chain is long.
+    return {separators_.hiddenBoundaryX(), separators_.alwaysBoundaryX(), separators_.separatorsAreOrdered()};
 }
 
 Section GoldenGateEngine::laneOf(const platform::Rect& frame, const Boundaries& boundaries) {

@@ -199,6 +199,30 @@ std::optional<double> GoldenGateSeparators::boundaryX(const Item& fill, const st
     return frame->maxX() - restWidth(chain);
 }
 
+double GoldenGateSeparators::roomTaken(const std::vector<Item>& items, double displayWidth) const {
+    const double padding = itemPadding();
+    double room = 0;
+    for (const auto& item : items) {
+        const double drawn = padding + std::max(0.0, item->length());
+        if (drawn <= displayWidth / 2) room += drawn;
+    }
+    return room;
+}
+
+std::optional<double> GoldenGateSeparators::boundaryNowX(const Item& fill, const std::vector<Item>& chain) const {
+    // Not before the chain has been seen at rest once: until then it may stand anywhere.
+    auto right = restFrame(fill);
+    if (auto live = geometry::windowFrame(*fill); live && live->width() > 0) right = right ? live : right;
+    const auto screen = geometry::windowScreen(*fill);
+    const auto main = screens_->mainScreen();
+    if (!right || (!screen && !main)) return std::nullopt;
+    return right->maxX() - roomTaken(chain, (screen ? *screen : *main).frame.width());
+}
+
+std::optional<double> GoldenGateSeparators::hiddenBoundaryX() const { return boundaryNowX(hiddenFill_, hiddenChain()); }
+
+std::optional<double> GoldenGateSeparators::alwaysBoundaryX() const { return boundaryNowX(alwaysHiddenFill_, alwaysChain()); }
+
 std::optional<double> GoldenGateSeparators::restingHiddenBoundaryX() const { return boundaryX(hiddenFill_, hiddenChain()); }
 
 std::optional<double> GoldenGateSeparators::restingAlwaysBoundaryX() const {

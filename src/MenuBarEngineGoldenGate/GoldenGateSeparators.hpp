@@ -78,9 +78,18 @@ public:
     // none is known.
     double itemPadding() const;
     double restWidth(const std::vector<Item>& items) const;
+    // How much of the bar of a display this wide the items take at their present lengths: the bar does not
+    // draw a spacer wider than half the display, which takes no room there.
+    double roomTaken(const std::vector<Item>& items, double displayWidth) const;
     // Where the hidden (always-hidden) lane ends while its chain rests.
     std::optional<double> restingHiddenBoundaryX() const;
     std::optional<double> restingAlwaysBoundaryX() const;
+    // Where it ends now, at the chains' present lengths: the chain's right end keeps its place while its
+    // lengths change, and it reaches as far left as it takes room on the bar its windows stand on. The right
+    // end is the fill's window, or its rest frame without one (a rest frame can be stale: items that move
+    // between the lanes move the always chain); none before the chain has been seen at rest.
+    std::optional<double> hiddenBoundaryX() const;
+    std::optional<double> alwaysBoundaryX() const;
     std::optional<double> hiddenChainRightEdge() const;
     std::optional<double> alwaysChainRightEdge() const;
     std::optional<platform::Rect> hiddenBoundaryFrame() const;
@@ -109,6 +118,7 @@ private:
     double restLength(const Item& item) const;
     bool drawnOnAMenuBar(const Item& item) const;
     std::optional<double> boundaryX(const Item& fill, const std::vector<Item>& chain) const;
+    std::optional<double> boundaryNowX(const Item& fill, const std::vector<Item>& chain) const;
     std::optional<platform::Rect> boundaryFrame(const Item& fill, const std::vector<Item>& chain) const;
 
     std::shared_ptr<platform::StatusBar> statusBar_;

@@ -87,6 +87,15 @@ struct GoldenGateOnSim {
     bool shows(const std::string& bundle, platform::DisplayId display = 1) const {
         return drawn(bundle, display) == sim::ItemVisibility::visible;
     }
+    // Whether the person can reach our icon on the main display's drawn bar: drawn there, or folded behind the
+    // chevron, not cut off or under the camera housing.
+    bool iconReachable() const {
+        const auto icon = ourItem("zorvel-icon-v2");
+        for (const auto& cell : world->menuBarAgent().bar(world->displays().mainDisplay()->id)->cells)
+            if (cell.item == icon)
+                return cell.visibility == sim::ItemVisibility::visible || cell.visibility == sim::ItemVisibility::folded;
+        return false;
+    }
     bool chevronOn(platform::DisplayId display) const { return world->menuBarAgent().bar(display)->chevron.has_value(); }
 
     std::vector<rt::json::Value> events(const std::string& kind) const { return log("events.jsonl", kind); }

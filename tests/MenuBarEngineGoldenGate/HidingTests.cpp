@@ -65,6 +65,23 @@ TEST_F(HidingBesideAWideDisplay, ATuckHidesBothLanesOnEachDisplayWithoutALeakOrA
     EXPECT_EQ(mac.events("tuck-check").back()["verdict"], "leak");
 }
 
+TEST_F(HidingBesideAWideDisplay, ItemsNoLayoutPlacesAreAdoptedIntoTheLanesTheyStandInWhileTucked) {
+    // A spacer the laptop's bar does not draw pushes nothing there: the lanes end where the drawn ones do.
+    mac.start();
+    mac.loop.advance(rt::seconds(16));
+    mac.run(engine().refresh());
+    mac.run(engine().refresh());
+    ASSERT_EQ(engine().separatorController().mode(), Mode::tucked);
+    auto stored = [&](Section section) {
+        std::vector<std::string> bundles;
+        for (const auto& id : engine().storedLayout().ids(section)) bundles.push_back(id.bundleID);
+        return bundles;
+    };
+    EXPECT_EQ(stored(Section::alwaysHidden), lanes.always);
+    EXPECT_EQ(stored(Section::hidden), lanes.hidden);
+    EXPECT_EQ(stored(Section::shown), lanes.shown);
+}
+
 TEST_F(Hiding, ARevealShowsTheHiddenLaneOnlyAndTheReHideTucksItTenSecondsLater) {
     mac.start(mac.wanted());
     mac.run(engine().setHiddenRevealed(true, false));

@@ -89,6 +89,16 @@ TEST_F(Reconcile, SortMyBarDragsUntilEveryDisplayMatchesTheLayoutAndTucks) {
     expectRunOver();
 }
 
+TEST_F(Reconcile, AnItemLeftOfTheAlwaysHiddenChainIsSeenThereAfterAShownItemQuitWhileTucked) {
+    // Without s1 the whole bar stands 40 points further right than when the chains were last seen at rest.
+    startWanting({{}, {"com.a", "com.h1", "com.h2"}, {"com.s1", "com.s2"}});
+    mac.world->applications().quit("com.s1");
+    mac.loop.advance(rt::seconds(20));
+    mac.run(engine().reconcileMenuBar("sort-my-bar"));
+    EXPECT_EQ(row(1), (Strings{"|", "com.a", "com.h1", "com.h2", "||", "com.s2", "@"}));
+    EXPECT_EQ(lastRun()["settled"], true);
+}
+
 TEST_F(Reconcile, OnlyTheListedItemsMove) {
     startWanting({{"com.a"}, {"com.s1", "com.h1", "com.h2"}, {"com.s2"}});
     mac.run(engine().move(GoldenGateOnSim::idOf("com.h2"), {Section::shown, 0}));

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <functional>
-#include <random>
 
 #include "GoldenGateOnSim.hpp"
+#include "Runtime/Random.hpp"
 #include "Runtime/Spawn.hpp"
 #include "Runtime/TaskScope.hpp"
 #include "Support/SoakSeeds.hpp"
@@ -88,18 +88,19 @@ std::string joined(const std::vector<std::string>& row) {
 // One OS-27 Mac of one or two displays whose bar is scrambled against the stored layout, reordering on:
 // "sort-my-bar" at a random moment, moves during runs, items that refuse or snap back from a drag, an
 // application quitting and a display changing mid-run, typing. Returns the first broken invariant, if any,
-// and the paths the runs took.
+// and the paths the runs took. Each draw is named before it is used: the order in which a call's arguments
+// are worked out is the compiler's, and a seed must replay the same Mac everywhere.
 SoakOutcome soak(std::uint64_t seed) {
-    std::mt19937 random(seed);
-    auto chance = [&](double p) { return std::uniform_real_distribution<>(0, 1)(random) < p; };
-    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    rt::Random random(seed);
+    auto chance = [&](double p) { return random.chance(p); };
+    auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random.below(n)); };
 
     const std::size_t count = 3 + pick(6);
     std::vector<std::string> bundles;
     Lanes drawn, wanted;
     for (std::size_t i = 0; i < count; ++i) bundles.push_back("com.soak" + std::to_string(i));
     auto deal = [&](Lanes& lanes, std::vector<std::string> order) {
-        std::shuffle(order.begin(), order.end(), random);
+        random.shuffle(order);
         for (const auto& bundle : order) {
             std::vector<std::string>* lane[] = {&lanes.always, &lanes.hidden, &lanes.shown};
             lane[pick(3)]->push_back(bundle);
@@ -107,7 +108,8 @@ SoakOutcome soak(std::uint64_t seed) {
     };
     deal(drawn, bundles);
     deal(wanted, bundles);
-    GoldenGateOnSim mac(drawn, chance(0.5) ? 1200 : 0);
+    const double secondDisplay = chance(0.5) ? 1200 : 0;
+    GoldenGateOnSim mac(drawn, secondDisplay);
     bool refusing = false;
     for (std::size_t i = 0; i < count; ++i) {
         if (!chance(0.15)) continue;
@@ -139,11 +141,14 @@ SoakOutcome soak(std::uint64_t seed) {
             at(randomTime(), [&world, bundle] { world.applications().quit(bundle); });
             if (chance(0.5)) at(randomTime() + 30, [&world, bundle] { world.applications().launch(bundle); });
             break;
-        case 2:
-            at(randomTime(), [&world, wide = chance(0.5)] {
+        case 2: {
+            const double when = randomTime();
+            const bool wide = chance(0.5);
+            at(when, [&world, wide] {
                 world.displays().setFrame(1, platform::Rect::make(0, 0, wide ? 1728 : 1512, wide ? 1117 : 982));
             });
             break;
+        }
         case 3:
             for (double t = randomTime(), end = t + static_cast<double>(pick(20)); t < end; t += 0.5)
                 at(t, [weak = world.weak()] {
@@ -170,7 +175,7 @@ SoakOutcome soak(std::uint64_t seed) {
         for (const auto& bundle : bundles)
             if (!engine.storedLayout().section(GoldenGateOnSim::idOf(bundle))) return bundle + " left the stored layout";
         const auto& separators = engine.separatorController();
-        if (!separators.iconHidden() && !separators.iconIsOnScreen()) return "the icon is off screen";
+        if (!separators.iconHidden() && !mac.iconReachable()) return "the bar does not draw the icon";
         if (refusing) return "";
         const auto want = wantedRow(engine.storedLayout(), world);
         for (const auto& display : world.displays().blueprints()) {

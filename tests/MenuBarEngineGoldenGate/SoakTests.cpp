@@ -5,11 +5,11 @@
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <random>
 #include <set>
 
 #include "GoldenGateOnSim.hpp"
 #include "MenuBarEngine/ItemDiscovery.hpp"
+#include "Runtime/Random.hpp"
 #include "Runtime/Spawn.hpp"
 #include "Runtime/TaskScope.hpp"
 #include "Support/SoakSeeds.hpp"
@@ -105,10 +105,10 @@ struct Misdraws {
 
 // Draws of their own, so that adding them left every seed's Mac otherwise as it was.
 struct Dice {
-    explicit Dice(unsigned seed) : random(seed ^ 0x5eedfau) {}
-    bool chance(double p) { return std::uniform_real_distribution<>(0, 1)(random) < p; }
-    std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); }
-    std::mt19937 random;
+    explicit Dice(std::uint64_t seed) : random(seed ^ 0x5eedfau) {}
+    bool chance(double p) { return random.chance(p); }
+    std::size_t pick(std::size_t n) { return static_cast<std::size_t>(random.below(n)); }
+    rt::Random random;
 };
 
 std::set<std::string> reachedPaths(const GoldenGateOnSim& mac) {
@@ -155,9 +155,9 @@ Misdraws drawMisdraws(Dice& dice, std::size_t displays, const std::vector<std::s
 // displays change, the person reveals and tucks. Returns the first broken invariant, if any, and the paths
 // the engine took.
 SoakOutcome soak(std::uint64_t seed) {
-    std::mt19937 random(seed);
-    auto chance = [&](double p) { return std::uniform_real_distribution<>(0, 1)(random) < p; };
-    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    rt::Random random(seed);
+    auto chance = [&](double p) { return random.chance(p); };
+    auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random.below(n)); };
 
     Lanes lanes;
     const std::size_t count = 3 + pick(6);
@@ -167,8 +167,12 @@ SoakOutcome soak(std::uint64_t seed) {
         std::vector<std::string>* lane[] = {&lanes.always, &lanes.hidden, &lanes.shown};
         lane[pick(3)]->push_back(bundles.back());
     }
+    // Each draw is named before it is used: the order in which a call's arguments are worked out is the
+    // compiler's, and a seed must replay the same Mac everywhere.
     const std::size_t displays = 1 + pick(3);
-    GoldenGateOnSim mac(lanes, displays > 1 ? 1440 + 480.0 * static_cast<double>(pick(2)) : 0, chance(0.5));
+    const double secondDisplay = displays > 1 ? 1440 + 480.0 * static_cast<double>(pick(2)) : 0;
+    const bool notched = chance(0.5);
+    GoldenGateOnSim mac(lanes, secondDisplay, notched);
     if (displays > 2) {
         sim::DisplaySpec third;
         third.id = 3;
@@ -195,33 +199,42 @@ SoakOutcome soak(std::uint64_t seed) {
     auto& world = *mac.world;
     for (int i = 0, n = static_cast<int>(pick(8)); i < n; ++i) {
         const auto bundle = bundles[pick(count)];
-        switch (pick(6)) {
-        case 0:
-            at(randomTime(), [&world, bundle] { world.applications().quit(bundle); });
+        const auto what = pick(6);
+        const double when = randomTime();
+        switch (what) {
+        case 0: {
+            at(when, [&world, bundle] { world.applications().quit(bundle); });
             at(randomTime(), [&world, bundle] { world.applications().launch(bundle); });
             break;
-        case 1:
-            at(randomTime(), [&world, front = chance(0.5) ? std::string("com.front") : bundle] {
-                world.applications().activate(front);
-            });
+        }
+        case 1: {
+            const auto front = chance(0.5) ? std::string("com.front") : bundle;
+            at(when, [&world, front] { world.applications().activate(front); });
             break;
-        case 2:
-            at(randomTime(), [&world, wide = chance(0.5)] {
+        }
+        case 2: {
+            const bool wide = chance(0.5);
+            at(when, [&world, wide] {
                 world.displays().setFrame(1, platform::Rect::make(0, 0, wide ? 1728 : 1512, wide ? 1117 : 982));
             });
             break;
-        case 3:
-            at(randomTime(), [&mac, &requests, always = chance(0.3)] {
+        }
+        case 3: {
+            const bool always = chance(0.3);
+            at(when, [&mac, &requests, always] {
                 requests.add(rt::spawn(mac.loop, mac.engine->toggleRevealed(always)));
             });
             break;
-        case 4:
-            at(randomTime(), [&mac, &requests, hold = chance(0.3)] {
+        }
+        case 4: {
+            const bool hold = chance(0.3);
+            at(when, [&mac, &requests, hold] {
                 requests.add(rt::spawn(mac.loop, mac.engine->setHiddenRevealed(true, false, hold)));
             });
             break;
+        }
         default:
-            at(randomTime(), [&mac, &requests] {
+            at(when, [&mac, &requests] {
                 requests.add(rt::spawn(mac.loop, mac.engine->setHiddenRevealed(false, false, false)));
             });
             break;
@@ -234,7 +247,8 @@ SoakOutcome soak(std::uint64_t seed) {
         if (dice.chance(0.5)) at(from + misdrawTime(), [&world] { world.setAgentFaults({}); });
     }
     if (misdraws.unseated) {
-        at(misdrawTime(), [&world, name = *misdraws.unseated, among = dice.pick(1000)] {
+        const double when = misdrawTime();
+        at(when, [&world, name = *misdraws.unseated, among = dice.pick(1000)] {
             const auto self = world.applications().thisProcess();
             std::vector<sim::PlacedItem> others;
             std::optional<sim::ItemId> ours;
@@ -259,7 +273,7 @@ SoakOutcome soak(std::uint64_t seed) {
         const auto& engine = *mac.engine;
         const auto& separators = engine.separatorController();
         if (separators.mode() == Mode::tucked && engine.isRevealed()) return "tucked but revealed";
-        if (!separators.iconHidden() && !separators.iconIsOnScreen()) return "the icon is off screen";
+        if (!separators.iconHidden() && !mac.iconReachable()) return "the bar does not draw the icon";
         if (mac.published.empty()) return "nothing was published";
         zorvel::ItemDiscovery fresh(world.accessibilityService(), world.workspace(), world.processInfo());
         std::set<MenuBarItemID> scanned;
