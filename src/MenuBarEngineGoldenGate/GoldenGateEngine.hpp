@@ -145,6 +145,10 @@ public:
     std::vector<BarWindow> currentBars(const BarSnapshot& snapshot, const platform::Rect& displayFrame) const;
     // Records, per display, the right edges of both chains as the bars draw them.
     void learnChainEdges(const std::optional<BarSnapshot>& snapshot);
+    // Those edges as one bar window of a display draws them.
+    ChainEdges drawnChainEdges(const BarWindow& window, const platform::Rect& displayFrame) const;
+    // Where the icon stands on a display's bar (global x), from its window on its own display.
+    std::optional<double> iconXOn(const platform::Rect& displayFrame) const;
 
     // Drift from the stored layout that every bar of a display agrees on, united over the displays; absent
     // when no display agrees or a chain is split.
@@ -288,6 +292,7 @@ private:
         bool bad = false;
         int leaks = 0;
         int surprises = 0;
+        int unread = 0;                         // displays of the plan whose bar matched none read
         std::vector<rt::json::Value> displays;  // one record per display compared with the plan
     };
     void scheduleVerification(Mode mode, std::string reason, int attempt);

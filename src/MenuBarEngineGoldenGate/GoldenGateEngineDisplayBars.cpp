@@ -66,20 +66,25 @@ std::optional<GoldenGateEngine::Plans> GoldenGateEngine::currentPlans() const {
                  TuckPlanner::plan(displayBars(alwaysFill->maxX(), true), 2, padding)};
 }
 
+std::optional<double> GoldenGateEngine::iconXOn(const platform::Rect& displayFrame) const {
+    const auto icon = StatusItemGeometry::windowFrame(*separators_.icon());
+    const auto iconScreen = StatusItemGeometry::windowScreen(*separators_.icon());
+    if (!icon || !iconScreen) return std::nullopt;
+    // Every display draws the same row right-aligned, so the icon stands as far from each display's right end.
+    return displayFrame.maxX() - (iconScreen->frame.maxX() - icon->midX());
+}
+
 std::vector<BarWindow> GoldenGateEngine::currentBars(const BarSnapshot& snapshot,
                                                      const platform::Rect& displayFrame) const {
     auto windows = snapshot.distinctWindowsOnDisplay(displayFrame.minX(), displayFrame.maxX());
-    const auto icon = StatusItemGeometry::windowFrame(*separators_.icon());
-    const auto iconScreen = StatusItemGeometry::windowScreen(*separators_.icon());
-    if (windows.size() < 2 || separators_.iconHidden() || !icon || !iconScreen) return windows;
-    // Every display draws the same row right-aligned, so the icon stands as far from each display's right end.
-    const double iconX = displayFrame.maxX() - (iconScreen->frame.maxX() - icon->midX());
-    std::erase_if(windows, [&](const BarWindow& window) { return !window.draws(iconX, iconTolerance); });
+    const auto iconX = iconXOn(displayFrame);
+    if (windows.size() < 2 || separators_.iconHidden() || !iconX) return windows;
+    std::erase_if(windows, [&](const BarWindow& window) { return !window.draws(*iconX, iconTolerance); });
     return windows;
 }
 
-void GoldenGateEngine::learnChainEdges(const std::optional<BarSnapshot>& snapshot) {
-    if (!snapshot) return;
+GoldenGateEngine::ChainEdges GoldenGateEngine::drawnChainEdges(const BarWindow& window,
+                                                               const platform::Rect& displayFrame) const {
     const double padding = separators_.itemPadding();
     const auto own = ownBundleIdentifier();
     const auto hiddenFill = separators_.hiddenFill();
@@ -89,33 +94,40 @@ void GoldenGateEngine::learnChainEdges(const std::optional<BarSnapshot>& snapsho
                                       separators_.alwaysHiddenFill(), separators_.alwaysHiddenSep()};
     // How much further left than at rest the hidden chain's lengths push what stands left of it on a display.
     const auto hiddenChain = separators_.hiddenChain();
-    auto hiddenGrowth = [&](double displayWidth) {
-        return separators_.roomTaken(hiddenChain, displayWidth) - separators_.restWidth(hiddenChain);
-    };
+    const double hiddenGrowth =
+        separators_.roomTaken(hiddenChain, displayFrame.width()) - separators_.restWidth(hiddenChain);
     auto matches = [&](const BarCell& cell, double length) {
         return std::abs(cell.frame.width() - (padding + length)) <= widthMatch;
     };
+    // The icon, hidden or not, is told by where it stands, so that it is never taken for a spacer.
+    const auto iconX = iconXOn(displayFrame);
+    auto isIcon = [&](const BarCell& cell) {
+        return iconX ? std::abs(cell.frame.midX() - *iconX) <= iconTolerance
+                     : !separators_.iconHidden() && matches(cell, squareLength);
+    };
+    std::vector<BarCell> ours;
+    for (const auto& cell : window.cells)
+        if (!cell.isOverflowChevron && cell.owner == own && !isIcon(cell)) ours.push_back(cell);
+    std::ranges::sort(ours, std::greater{}, [](const BarCell& cell) { return cell.frame.maxX(); });
+    ChainEdges edges;
+    auto next = expected.begin();
+    for (auto cell = ours.begin(); cell != ours.end() && next != expected.end(); ++cell) {
+        auto spacer = std::find_if(next, expected.end(), [&](const auto& s) { return matches(*cell, s->length()); });
+        if (spacer == expected.end()) continue;
+        const double edge = cell->frame.maxX() - displayFrame.minX();
+        if (*spacer == hiddenFill) edges.hidden = edge;
+        // The always chain is planned with the hidden one at rest, so its edge is kept as it stands then.
+        if (*spacer == alwaysFill) edges.always = edge + hiddenGrowth;
+        next = spacer + 1;
+    }
+    return edges;
+}
+
+void GoldenGateEngine::learnChainEdges(const std::optional<BarSnapshot>& snapshot) {
+    if (!snapshot) return;
     for (const auto& screen : services_.screens->screens()) {
         const auto windows = currentBars(*snapshot, screen.frame);
-        if (windows.empty()) continue;
-        std::vector<BarCell> ours;
-        for (const auto& cell : windows.front().cells)
-            if (!cell.isOverflowChevron && cell.owner == own) ours.push_back(cell);
-        std::ranges::sort(ours, std::greater{}, [](const BarCell& cell) { return cell.frame.maxX(); });
-        auto cell = ours.begin();
-        if (!separators_.iconHidden() && cell != ours.end() && matches(*cell, squareLength)) ++cell;
-        ChainEdges edges;
-        auto next = expected.begin();
-        for (; cell != ours.end() && next != expected.end(); ++cell) {
-            auto spacer = std::find_if(next, expected.end(), [&](const auto& s) { return matches(*cell, s->length()); });
-            if (spacer == expected.end()) continue;
-            const double edge = cell->frame.maxX() - screen.frame.minX();
-            if (*spacer == hiddenFill) edges.hidden = edge;
-            // The always chain is planned with the hidden one at rest, so its edge is kept as it stands then.
-            if (*spacer == alwaysFill) edges.always = edge + hiddenGrowth(screen.frame.width());
-            next = spacer + 1;
-        }
-        measuredEdges_[displayKey(screen.frame)] = edges;
+        if (!windows.empty()) measuredEdges_[displayKey(screen.frame)] = drawnChainEdges(windows.front(), screen.frame);
     }
 }
 

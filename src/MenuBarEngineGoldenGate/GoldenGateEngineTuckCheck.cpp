@@ -65,8 +65,17 @@ GoldenGateEngine::Assessment GoldenGateEngine::assess(const std::optional<BarSna
     for (std::size_t i = 0; i < screens.size() && i < plan->outcomes.size(); ++i) {
         const auto& screen = screens[i];
         const auto bars = currentBars(*snapshot, screen.frame);
-        if (bars.empty()) continue;
-        const double boundary = screen.frame.minX() + plan->fittedStart[i] - boundarySlack;
+        if (bars.empty()) {
+            ++assessment.unread;
+            continue;
+        }
+        // Nothing but spacers may stand right of where the plan says the chain reached the menus, up to where
+        // the bar draws the chain's right end: a chain that lost a spacer, or has one dropped elsewhere, reaches
+        // less far than planned, and what it leaves drawn stands there.
+        double boundary = screen.frame.minX() + plan->fittedStart[i] - boundarySlack;
+        const auto drawnEdges = drawnChainEdges(bars.front(), screen.frame);
+        if (const auto end = mode == Mode::tucked ? drawnEdges.hidden : drawnEdges.always)
+            boundary = std::max(boundary, screen.frame.minX() + *end - boundarySlack);
         std::vector<TuckCheck::DrawnState> states;
         for (const auto& bar : bars) states.push_back(TuckCheck::drawnState(bar, boundary, isSpacer));
         const bool agree =
@@ -126,11 +135,14 @@ void GoldenGateEngine::judge(const std::optional<BarSnapshot>& snapshot, Mode mo
     if (!plan) return;
     auto assessment = assess(snapshot, mode);
     if (assessment.displays.empty()) return recheckLater();
-    unreadTuckChecks_ = 0;
+    if (assessment.unread == 0) unreadTuckChecks_ = 0;
     learnChainEdges(snapshot);
     const bool overflow =
         std::ranges::any_of(assessment.displays, [](const auto& d) { return d["drawn"] == "overflow"; });
-    lastVerdict_ = assessment.leaks > 0 ? "leak" : overflow ? "overflow" : "clean";
+    lastVerdict_ = assessment.leaks > 0    ? "leak"
+                   : assessment.unread > 0 ? "unreadable"
+                   : overflow              ? "overflow"
+                                           : "clean";
     logTuckCheck(mode, reason, attempt, *plan, assessment);
 
     auto retry = [&] {
@@ -172,6 +184,9 @@ void GoldenGateEngine::judge(const std::optional<BarSnapshot>& snapshot, Mode mo
         }
     } else if (assessment.surprises > 0 && attempt < 2) {
         return retry();
+    } else if (assessment.unread > 0) {
+        // A display left unread is not known to hide anything: the tuck is not called clean there.
+        return recheckLater();
     } else if (mode == Mode::tucked) {
         leakRetries_ = 0;
         nothingHiddenSince_.reset();

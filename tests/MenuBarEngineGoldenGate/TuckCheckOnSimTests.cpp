@@ -177,5 +177,21 @@ TEST_F(TuckCheckOnSim, ATuckCheckThatFallsWhileTheAgentRestartsIsMadeOnceItIsBac
     EXPECT_NE(engine().lastVerdict(), "unreadable");
 }
 
+TEST_F(TuckCheckOnSim, ATuckOneDisplayOfWhichCannotBeMatchedIsNotCalledCleanAndIsLookedAtAgain) {
+    faults([](sim::AgentFaults& f) { f.barOffset = {{2, 30}}; });
+    mac.run(engine().setHiddenRevealed(false, false, false));
+    mac.loop.advance(rt::seconds(1));
+    EXPECT_EQ(checks(), (std::vector<std::pair<int, std::string>>{{0, "unreadable"}}));
+    EXPECT_EQ(lastRecord("Laptop")["drawn"], "clean");
+    EXPECT_TRUE(lastRecord("Side").is_null()) << "not looked at";
+    EXPECT_EQ(engine().lastVerdict(), "unreadable");
+    ASSERT_EQ(mac.events("tuck-check-unread").size(), 1u);
+
+    faults([](sim::AgentFaults&) {});
+    mac.loop.advance(rt::seconds(5));
+    EXPECT_EQ(checks().back(), (std::pair<int, std::string>{0, "overflow"}));
+    EXPECT_EQ(engine().lastVerdict(), "overflow");
+}
+
 }  // namespace
 }  // namespace goldengatetest
