@@ -290,6 +290,38 @@ bool writeLayoutPanes(const std::filesystem::path& folder, const std::filesystem
         }
         app.terminate();
     }
+    // On OS 27 the default laptop's notch hides an item: its chip wears the orange dot and says why.
+    {
+        rt::VirtualLoop loop;
+        const auto notched = home / "os27";
+        std::filesystem::create_directories(notched);
+        simdesktop::DesktopApp app(loop, {notched, {}, {}, std::nullopt, platform::OperatingSystemVersion{27, 0, 0}},
+                                   std::make_shared<simdesktop::DesignTokens>());
+        simdesktop::DesktopWindow desktop(app);
+        app.launch();
+        loop.advance(rt::seconds(3));
+        app.model()->completeOnboarding();
+        app.model()->markGuideSeen("arrange");
+        Shooter shooter(app, desktop, loop, folder);
+        for (bool dark : {false, true}) {
+            const std::string theme = dark ? "dark" : "light";
+            app.model()->setWindowTheme(dark ? zorvel::WindowTheme::dark : zorvel::WindowTheme::light);
+            if (!shooter.open()) return false;
+            shooter.choose("arrange");
+            shooter.settle(rt::seconds(1));
+            if (auto* chip = shooter.chipOf("com.if.Amphetamine")) {
+                chip->findChild<QQuickItem*>("helpTag")->setProperty("delay", 0);
+                shots::pointAt(shooter.window(), shots::middleOf(*chip));
+                shooter.settle(rt::seconds(0.4));
+                ok &= shooter.shoot("arrange-notch-" + theme);
+                shots::pointAt(shooter.window(), {2, 2});
+            } else {
+                ok = false;
+            }
+            shooter.close();
+        }
+        app.terminate();
+    }
     // The windows' textures go with their scene graphs, which Qt deletes later.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return ok;
