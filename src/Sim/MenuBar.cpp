@@ -1,6 +1,7 @@
 #include "Sim/MenuBar.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "Runtime/SpawnFor.hpp"
 #include "Sim/Coordinates.hpp"
@@ -12,6 +13,8 @@ namespace {
 
 // How close to the top edge the pointer has to be to bring down an automatically hidden bar.
 constexpr double topEdgeBand = 3;
+// Places summed in another order differ in the last digits.
+constexpr double placeTolerance = 0.5;
 
 double intersectionArea(const platform::Rect& a, const platform::Rect& b) {
     double w = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
@@ -93,6 +96,7 @@ ItemId MenuBar::addItem(platform::ProcessId owner, const StatusItemSpec& bluepri
         (stored.system ? systemOrder_ : order_).push_back(id);
         changed();
         rememberPosition(id);
+        notePlaceAmongEarlier(id);
     } else {
         scheduleSeating(id);
     }
@@ -136,6 +140,7 @@ void MenuBar::seat(ItemId id) {
     item.seated = true;
     changed();
     if (!remembered) rememberPosition(id);
+    notePlaceAmongEarlier(id);
 }
 
 void MenuBar::removeItem(ItemId id) {
@@ -162,6 +167,7 @@ void MenuBar::eraseItem(ItemId id) {
         if (owned->second.empty()) itemsByOwner_.erase(owned);
     }
     items_.erase(it);
+    placesAmongEarlier_.erase(id);
     std::erase(order_, id);
     std::erase(systemOrder_, id);
     changed();
@@ -255,6 +261,46 @@ bool MenuBar::omittedOn(const BarItem& item, const DisplaySpec& display) const {
 void MenuBar::agentFaultsChanged() {
     auto guard = world_.lock();
     changed();
+}
+
+void MenuBar::seatEveryItemAgain() {
+    auto guard = world_.lock();
+    auto ids = std::exchange(order_, {});
+    std::ranges::sort(ids);  // ids grow as items are made
+    for (auto id : ids) {
+        const auto place = placesAmongEarlier_.find(id);
+        // Right of the nearest item (going leftwards) whose right edge lies at least as far from the end.
+        std::size_t index = 0;
+        double edge = systemWidthAsMade();
+        for (std::size_t i = order_.size(); i-- > 0 && place != placesAmongEarlier_.end();) {
+            if (edge >= place->second - placeTolerance) {
+                index = i + 1;
+                break;
+            }
+            edge += widthAsMade(items_.at(order_[i]));
+        }
+        order_.insert(order_.begin() + static_cast<std::ptrdiff_t>(index), id);
+    }
+    changed();
+}
+
+double MenuBar::widthAsMade(const BarItem& item) const {
+    BarItem asMade = item;
+    asMade.length = item.blueprint.length;
+    return drawnWidthOf(asMade);
+}
+
+double MenuBar::systemWidthAsMade() const {
+    double width = 0;
+    for (auto id : systemOrder_) width += widthAsMade(items_.at(id));
+    return width;
+}
+
+void MenuBar::notePlaceAmongEarlier(ItemId id) {
+    double offset = systemWidthAsMade();
+    for (auto it = order_.rbegin(); it != order_.rend() && *it != id; ++it)
+        if (*it < id) offset += widthAsMade(items_.at(*it));
+    placesAmongEarlier_[id] = offset;
 }
 
 std::uint64_t MenuBar::revision() const {
@@ -503,6 +549,7 @@ void MenuBar::moveItem(ItemId id, platform::Point release) {
     order_.insert(order_.begin() + static_cast<std::ptrdiff_t>(index), id);
     changed();
     rememberPosition(id);
+    notePlaceAmongEarlier(id);
 }
 
 void MenuBar::setRememberedPosition(const std::string& appKey, const std::string& autosaveName,

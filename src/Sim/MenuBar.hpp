@@ -116,6 +116,12 @@ public:
 
     // The agent's faults changed: the bar is laid out and drawn again.
     void agentFaultsChanged();
+    // What the menu-bar agent does when it runs again: the items come back one by one, in the order they were
+    // made, each at the place it saved when last seated or dragged; the system's stay. A place is its right
+    // edge's distance from the bar's right end among the items made before it (the later ones are not back
+    // yet), all as long as they were made, so a length changed since moves nothing, while an item dragged past
+    // another since that one saved its place can come back on its other side.
+    void seatEveryItemAgain();
 
 private:
     // What the layout depends on outside the bar's own state.
@@ -155,6 +161,9 @@ private:
     std::optional<double> rememberedOffsetOf(const BarItem& item) const;
     std::optional<std::string> appKeyOf(const BarItem& item) const;
     std::optional<double> offsetOf(ItemId id) const;
+    double widthAsMade(const BarItem& item) const;
+    double systemWidthAsMade() const;
+    void notePlaceAmongEarlier(ItemId id);
     double followingSystemSpacing(double scenarioValue) const;
 
     World& world_;
@@ -165,6 +174,7 @@ private:
     std::vector<ItemId> order_;        // seated items of applications, left to right
     std::vector<ItemId> systemOrder_;  // seated system items, left to right
     std::map<std::string, std::map<std::string, double>> remembered_;
+    std::map<ItemId, double> placesAmongEarlier_;  // where a restarted agent seats each item again
     std::map<std::string, std::map<std::string, DragPolicy>> policies_;
     ItemId nextId_ = 1;
     std::uint64_t revision_ = 0;

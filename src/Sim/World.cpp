@@ -109,6 +109,7 @@ bool World::restartMenuBarAgent() {
     loop_.schedule(faults_.agent.restartTakes, [weak = weak_from_this(), agent] {
         if (auto world = weak.lock()) {
             auto guard = world->lock();
+            world->menuBar_.seatEveryItemAgain();
             world->applications_.launch(agent);
         }
     });

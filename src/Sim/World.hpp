@@ -94,7 +94,8 @@ public:
     void setArtwork(Artwork artwork);
     const Artwork& artwork() const { return artwork_; }
     // What "killall MenuBarAgent" does: the agent quits, its lost items are found again, and it runs again,
-    // under a new process id, after the faults' restartTakes. False when no agent was running.
+    // under a new process id, after the faults' restartTakes, laying the bar out afresh (MenuBar::
+    // seatEveryItemAgain). False when no agent was running.
     bool restartMenuBarAgent();
     void notice(Moment moment);
 

@@ -175,6 +175,7 @@ TEST_F(TuckCheckOnSim, ATuckCheckThatFallsWhileTheAgentRestartsIsMadeOnceItIsBac
     mac.loop.advance(rt::seconds(5));
     EXPECT_GT(checks().size(), before);
     EXPECT_NE(engine().lastVerdict(), "unreadable");
+    EXPECT_TRUE(engine().separatorController().chainsAreWhole()) << "the tucked spacers came back at their places";
 }
 
 TEST_F(TuckCheckOnSim, ATuckOneDisplayOfWhichCannotBeMatchedIsNotCalledCleanAndIsLookedAtAgain) {

@@ -371,5 +371,28 @@ TEST_F(MenuBarAgentTest, AScriptStepRestartsTheAgent) {
     EXPECT_EQ(drawn(1, "com.right"), V::visible);
 }
 
+// The laptop's row, left to right, by application; the system's item left out.
+std::vector<std::string> rowOf(const sim::World& world) {
+    std::vector<std::string> out;
+    for (const auto& slot : world.menuBar().rowOn(*world.displays().display(1)))
+        if (!slot.system) out.push_back(*world.applications().byPid(slot.owner)->blueprint.bundleIdentifier);
+    return out;
+}
+
+TEST_F(MenuBarAgentTest, ARestartedAgentSeatsEveryItemAgainAtThePlaceItLastSaved) {
+    start(twoDisplayMac());
+    setLength("com.spacer", 400);  // a length changed since an item was placed moves nothing
+    // com.left goes to the right end, then com.right to the left end: com.spacer saved its place before
+    // com.left stood right of it.
+    world->menuBar().moveItem(itemOf("com.left"), {cellOf(1, "com.right").frame.midX() + 1, 10});
+    world->menuBar().moveItem(itemOf("com.right"), {cellOf(1, "com.far").frame.midX() - 1, 10});
+    using Row = std::vector<std::string>;
+    ASSERT_EQ(rowOf(*world), (Row{"com.right", "com.far", "com.spacer", "com.left"}));
+    ASSERT_TRUE(world->restartMenuBarAgent());
+    loop.advance(rt::seconds(1.5));
+    EXPECT_EQ(rowOf(*world), (Row{"com.right", "com.far", "com.left", "com.spacer"}));
+    EXPECT_EQ(cellOf(1, "com.spacer").frame.width(), 416) << "as long as it is";
+}
+
 }  // namespace
 }  // namespace simtest
