@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "MenuBarEngine/InstallWait.hpp"
 #include "Runtime/SpawnFor.hpp"
 #include "Zorvel/MenuBarIcon.hpp"
 
@@ -95,10 +96,9 @@ void AppDelegate::applicationDidFinishLaunching() {
             "menu bar, or restart, to enable hiding.");
     });
     if (services_.mainBundle->bundlePath().string().starts_with("/Applications/")) updates.makeUpdater();
-    // An install waits while the hidden items show or a rearrangement borrows the cursor.
     updates.setBusyTest([weak] {
         auto self = weak.lock();
-        return self && (self->engine().isRevealed() || self->engine().isRearranging());
+        return self && keepsAnInstallWaiting(self->engine());
     });
     updates.startUpdates();
 

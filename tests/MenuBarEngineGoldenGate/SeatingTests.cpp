@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GoldenGateOnSim.hpp"
+#include "MenuBarEngine/InstallWait.hpp"
 
 namespace goldengatetest {
 namespace {
@@ -147,9 +148,9 @@ TEST_F(Seating, AFullReconcileRetryWaitsWhileReorderingIsOff) {
     EXPECT_EQ(runs().front()["trigger"], "unseated-retry");
 }
 
-// What an update's install asks before it goes in: it must read a rearrangement from the moment a run starts
-// waiting for quiet input until the last run queued behind it has ended.
-TEST_F(Seating, ARunAndTheSortQueuedBehindItReadAsRearrangingThroughout) {
+// An update's install must not go in from the moment a run starts waiting for quiet input until the last run
+// queued behind it has ended: quitting then abandons the sort.
+TEST_F(Seating, ARunAndTheSortQueuedBehindItKeepAnUpdatesInstallWaitingThroughout) {
     mac.start(GoldenGateOnSim::layoutOf({{"com.a"}, {"com.h"}, {"com.s2", "com.s1"}}));
     engine().setReorderEnabled(true);
     splitTheHiddenChain();
@@ -160,15 +161,15 @@ TEST_F(Seating, ARunAndTheSortQueuedBehindItReadAsRearrangingThroughout) {
         return std::ranges::count_if(testsupport::jsonLines(mac.dataFolder() / "reconcile-log.jsonl"),
                                      [](const rt::json::Value& line) { return line.value("trigger", "") == "sort-my-bar"; });
     };
-    std::vector<double> notRearranging;
+    std::vector<double> installCouldGoIn;
     for (int look = 1; look <= 400; ++look) {
         mac.loop.advance(rt::seconds(0.05));
         if (sorted() > 0) break;
-        if (!engine().isRearranging()) notRearranging.push_back(1 + 0.05 * look);
+        if (!keepsAnInstallWaiting(engine())) installCouldGoIn.push_back(1 + 0.05 * look);
     }
     ASSERT_EQ(sorted(), 1) << "the sort ran after the seating run";
     EXPECT_TRUE(seating.isFinished() && sort.isFinished());
-    EXPECT_EQ(notRearranging, std::vector<double>{}) << "seconds after the request at which an install could go in";
+    EXPECT_EQ(installCouldGoIn, std::vector<double>{}) << "seconds after the request";
     expectRunOver();
 }
 
