@@ -68,18 +68,28 @@ std::string unparsedLogLine(const std::filesystem::path& folder) {
 }
 
 // The hidden and always-hidden lanes as the simulated Mac lays its main row out: every other application's
-// item left of our hidden chain.
-std::set<platform::ProcessId> ownersLeftOfTheHiddenChain(const sim::World& world) {
+// item left of our hidden chain. None while the chain does not stand whole there (a spacer of it dropped among
+// other items): left of one of its spacers is then no lane.
+std::optional<std::set<platform::ProcessId>> ownersLeftOfTheHiddenChain(const sim::World& world) {
+    static const std::vector<std::string> chain = {"zorvel-hidden-wide-v1", "zorvel-hidden-separator-v2",
+                                                   "zorvel-hidden-fill-v1"};
     std::set<platform::ProcessId> owners;
     const auto self = world.applications().thisProcess();
-    for (const auto& slot : world.menuBar().rowOn(*world.displays().mainDisplay())) {
-        if (slot.owner == self) {
-            if (world.menuBar().item(slot.id)->autosaveName == "zorvel-hidden-wide-v1") break;
+    const auto row = world.menuBar().rowOn(*world.displays().mainDisplay());
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const auto& slot = row[i];
+        if (slot.owner != self) {
+            if (!slot.system) owners.insert(slot.owner);
             continue;
         }
-        if (!slot.system) owners.insert(slot.owner);
+        if (world.menuBar().item(slot.id)->autosaveName != chain.front()) continue;
+        for (std::size_t k = 1; k < chain.size(); ++k)
+            if (i + k >= row.size() || row[i + k].owner != self ||
+                world.menuBar().item(row[i + k].id)->autosaveName != chain[k])
+                return std::nullopt;
+        return owners;
     }
-    return owners;
+    return std::nullopt;
 }
 
 // Whether some display's bar draws one of those owners' items within the display.
@@ -291,8 +301,9 @@ SoakOutcome soak(std::uint64_t seed) {
         if ((publishedBlock == zorvel::HidingBlockedReason::iconMisseated()) != engine.hidingRefused())
             return "iconMisseated is published while no tuck is refused, or not while one is";
         const bool checkedClean = engine.lastVerdict() == "clean" || engine.lastVerdict() == "overflow";
-        if (separators.mode() == Mode::tucked && separators.chainsAreWhole() && checkedClean &&
-            drawnOnSomeDisplay(world, ownersLeftOfTheHiddenChain(world)))
+        const auto hiddenOwners = ownersLeftOfTheHiddenChain(world);
+        if (separators.mode() == Mode::tucked && separators.chainsAreWhole() && checkedClean && hiddenOwners &&
+            drawnOnSomeDisplay(world, *hiddenOwners))
             return "a tuck checked " + engine.lastVerdict() + " leaves a hidden item drawn";
         return "";
     };
