@@ -1,5 +1,6 @@
-// Settings on a real X server, clicked through xdotool as a person clicks: a chip's right-click, a profile's
-// "⋯" and each picker of the rule sheet open a card that a person can read on the screen.
+// Settings on the OS-27 laptop on a real X server, used through xdotool as a person uses it: a chip's
+// right-click, a profile's "⋯" and each picker of the rule sheet open a card that a person can read on the
+// screen, and a chip behind the notch says so once the pointer rests on it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -124,7 +125,10 @@ public:
 
     testsupport::TemporaryFolder home;
     rt::VirtualLoop loop;
-    simdesktop::DesktopApp app{loop, {home.path(), {}, {}}, std::make_shared<simdesktop::DesignTokens>()};
+    // The default laptop of OS 27, whose notch stands in front of some items.
+    simdesktop::DesktopApp app{loop,
+                               {home.path(), {}, {}, std::nullopt, platform::OperatingSystemVersion{27, 0, 0}},
+                               std::make_shared<simdesktop::DesignTokens>()};
     std::unique_ptr<simdesktop::DesktopWindow> desktop;
     zorvel::QmlSettingsWindow* settings = nullptr;
 };
@@ -139,6 +143,23 @@ TEST_F(SettingsOnX, AChipsRightClickOpensItsMoveMenuAsACardAtThePointer) {
     EXPECT_NEAR(card.left(), testsupport::centreOf(chip).x(), 2) << "at the pointer";
     EXPECT_NEAR(card.top(), testsupport::centreOf(chip).y(), 2) << "at the pointer";
     EXPECT_TRUE(closeWithEscape());
+}
+
+TEST_F(SettingsOnX, APointerRestingOnAChipBehindTheNotchShowsWhyInAHelpTag) {
+    showPane("arrange");
+    auto* chip = one([](QQuickItem* item) {
+        return item->property("stableKey").toString().startsWith("com.if.Amphetamine#");
+    });
+    ASSERT_TRUE(chip);
+    EXPECT_EQ(chip->property("badge").toString(), "notch");
+    testsupport::scrollTo(chip);
+    const QPoint at = window().mapToGlobal(testsupport::centreOf(chip));
+    ASSERT_TRUE(xdotool("mousemove --sync " + std::to_string(at.x()) + " " + std::to_string(at.y())));
+    const QString why = "Amphetamine: behind the notch, so macOS isn't drawing it";
+    EXPECT_TRUE(until([&] { return testsupport::showingText(window(), why).size() == 1; }, 3));
+    EXPECT_EQ(testsupport::openPopups(window()).size(), 1u);
+    ASSERT_TRUE(xdotool("mousemove --sync 2 2"));
+    EXPECT_TRUE(until([&] { return testsupport::showingText(window(), why).empty(); })) << "gone with the pointer";
 }
 
 TEST_F(SettingsOnX, AProfilesMenuOpensAsACardUnderItsButton) {
