@@ -129,7 +129,11 @@ void BarView::applyFit() {
     const double fit = room_.isEmpty() ? 1.0
                                        : std::min({1.0, room_.width() / b.width(), room_.height() / b.height()});
     const QSize size(int(std::ceil(b.width() * fit - 1e-6)), int(std::ceil(b.height() * fit - 1e-6)));
-    if (fit == scale_ && size == this->size()) return;
+    // In the middle of the room, the window's paper even round it, rather than all of it below and right.
+    const QPoint at = room_.isEmpty() ? pos()
+                                      : QPoint(std::max(0, (room_.width() - size.width()) / 2),
+                                               std::max(0, (room_.height() - size.height()) / 2));
+    if (fit == scale_ && size == this->size() && at == pos()) return;
     // Where each point of this computer's screen stood on the Mac before the drawing moves.
     const QPoint wasAt = mapToGlobal(QPoint(0, 0));
     const double wasScale = scale_;
@@ -137,6 +141,7 @@ void BarView::applyFit() {
     scale_ = fit;
     drawnBounds_ = b;
     setFixedSize(size);
+    move(at);
     update();
     if (!remapped_) return;
     remapped_([wasAt, wasScale, wasMin](QPoint onScreen) {

@@ -1,6 +1,8 @@
 #include <QScrollArea>
 #include <QTest>
 
+#include <cstdlib>
+
 #include "DesktopFixture.hpp"
 
 namespace desktoptest {
@@ -35,8 +37,8 @@ public:
     }
 };
 
-// The desktop window shows every display whole, scaled down when the screen has no room for them, and
-// Zorvel's windows stay on the display they were on.
+// The desktop window shows every display whole, in its middle, scaled down when the screen has no room for
+// them, and Zorvel's windows stay on the display they were on.
 TEST_F(TwoDisplays, EveryDisplayShowsWithoutScrollingAndSettingsStaysOnItsDisplay) {
     window->resize(1400, 900);
     window->show();
@@ -54,6 +56,11 @@ TEST_F(TwoDisplays, EveryDisplayShowsWithoutScrollingAndSettingsStaysOnItsDispla
     const QRect visible(window->mapToGlobal(QPoint(0, 0)), window->size());
     EXPECT_TRUE(visible.contains(shown)) << "both displays are in the window";
     EXPECT_TRUE(shown.contains(drawn(2)));
+    // Scaled to the room's width or its height, the drawing stands in its middle across the other.
+    const QRect room = bar().parentWidget()->rect();
+    EXPECT_LE(std::abs(bar().geometry().center().x() - room.center().x()), 1);
+    EXPECT_LE(std::abs(bar().geometry().center().y() - room.center().y()), 1);
+    EXPECT_TRUE(bar().width() == room.width() || bar().height() == room.height());
     // Larger than the laptop as drawn now, it stands at the laptop's top left, under its bar.
     EXPECT_TRUE(drawn(1).contains(settings->geometry().topLeft())) << "Settings is still on the laptop";
     EXPECT_GT(settings->y(), drawn(1).top());
