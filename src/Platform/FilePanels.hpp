@@ -24,7 +24,7 @@ struct FilePanel {
     // A save panel's suggested file name.
     std::string fileName;
     // Extensions without the dot; an open panel offers only these files and a save panel adds the first when
-    // the person types none.
+    // the name has none of them. An application bundle ("app") is one file, as the Finder shows it.
     std::vector<std::string> allowedExtensions{"json"};
 };
 

@@ -12,10 +12,15 @@
 
 namespace sim {
 
+// Whether a file's name ends in one of the extensions (without the dot), whatever the letter case.
+bool hasExtension(const std::string& name, const std::vector<std::string>& extensions);
+
 // The simulated Mac's save and open panels. Each panel shown is recorded with where it showed. The person's
 // answers come from a script (tests queue them before the panel opens) or, when none is queued, from whoever
-// plays the person (the desktop window's file dialog); without either the panel stays open until answered.
-// A relative answer is a file under the home; a save panel adds its first extension to a name without one.
+// plays the person (the desktop's panels); without either the panel stays open until answered.
+// A panel opens in its own folder when that is in the home, else where the last chosen file was, else in
+// Documents. A relative answer is a file under the home; a save panel adds its first extension to a name
+// that has none of its extensions.
 class FilePanels final : public platform::FilePanels {
 public:
     struct Shown {
@@ -23,6 +28,8 @@ public:
         // The title of the window the sheet hangs from; none for a modal panel.
         std::optional<std::string> sheetOn;
         std::shared_ptr<platform::Window> window;
+        // The folder the panel opens in, inside the home.
+        std::filesystem::path folder;
     };
     using Answer = std::optional<std::filesystem::path>;
     // Answers one panel by calling `ended` once, on the main loop.
@@ -50,6 +57,8 @@ private:
     };
     void show(Shown shown, Ended ended);
     void end(const platform::FilePanel& panel, Ended ended, Answer answer);
+    std::filesystem::path startFolder(const platform::FilePanel& panel) const;
+    bool inHome(const std::filesystem::path& path) const;
 
     rt::MainLoop& loop_;
     std::filesystem::path home_;
@@ -57,6 +66,7 @@ private:
     Person person_;
     std::vector<Shown> shown_;
     std::deque<Open> open_;
+    std::optional<std::filesystem::path> lastFolder_;
 };
 
 }  // namespace sim

@@ -39,7 +39,9 @@ std::shared_ptr<World> World::create(rt::MainLoop& loop, std::filesystem::path f
 
 void World::build(const Scenario& scenario) {
     auto guard = lock();
-    for (const auto* folder : {"Library/Application Support", "Applications", ".Trash"}) {
+    // A Mac home has these from the start.
+    for (const auto* folder :
+         {"Library/Application Support", "Applications", "Desktop", "Documents", "Downloads", ".Trash"}) {
         std::error_code ignored;
         std::filesystem::create_directories(fileRoot_ / folder, ignored);
     }

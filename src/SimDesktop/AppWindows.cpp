@@ -13,6 +13,13 @@
 
 namespace simdesktop {
 
+namespace {
+
+// A sheet comes down from under the title bar's buttons.
+constexpr int sheetTop = 28;
+
+}  // namespace
+
 AppWindows::AppWindows(std::shared_ptr<const DesignTokens> tokens, std::shared_ptr<sim::ThisApplication> application)
     : tokens_(std::move(tokens)), application_(std::move(application)) {}
 
@@ -110,6 +117,18 @@ void AppWindows::present(QQuickView& view) {
     list(&view);
     views_.windows().of(view)->center();
     if (keepInside_) keepInside_(view);
+}
+
+void AppWindows::presentSheet(QQuickView& sheet, QWindow& parent) {
+    list(&sheet);
+    sheet.setTransientParent(&parent);
+    auto hang = [&sheet, parent = QPointer(&parent)] {
+        if (parent) sheet.setPosition(parent->x() + (parent->width() - sheet.width()) / 2, parent->y() + sheetTop);
+    };
+    hang();
+    for (auto signal : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged})
+        QObject::connect(&parent, signal, &sheet, hang);
+    QObject::connect(&sheet, &QWindow::widthChanged, &sheet, hang);
 }
 
 void AppWindows::list(QWindow* window) {

@@ -84,6 +84,9 @@ public:
     std::vector<QWindow*> shownWindows() const;
     // Lists a window that is about to show and centres it on the main display.
     void present(QQuickView& view);
+    // Lists a sheet that is about to show and hangs it from the top of `parent`, in the middle, where it
+    // stays while the window moves and while the sheet changes size.
+    void presentSheet(QQuickView& sheet, QWindow& parent);
 
 private:
     QPoint place(platform::Point at) const { return placement_ ? placement_(at) : QPoint(int(at.x), int(at.y)); }

@@ -8,8 +8,6 @@
 
 #include <algorithm>
 
-#include <QFileDialog>
-
 #include "Runtime/SpawnFor.hpp"
 #include "Sim/ApplicationPreferences.hpp"
 #include "Sim/Coordinates.hpp"
@@ -329,15 +327,15 @@ zorvel::AppDelegateServices DesktopApp::delegateServices() {
     return s;
 }
 
-// The Triggers pane's "Other App…" opens a folder panel over the simulated Mac's applications; a bundle
-// says what it is through its information file.
+// The Triggers pane's "Other App…" runs the Mac's open panel over its applications; a bundle says what it is
+// through its information file.
 zorvel::TriggersPaneServices DesktopApp::triggersPaneServices() {
     zorvel::TriggersPaneServices services;
     services.application = mac_->application;
-    services.chooseApplication = [root = mac_->world->fileRoot()](std::function<void(std::filesystem::path)> chosen) {
-        const auto folder = QString::fromStdString((root / "Applications").string());
-        const auto picked = QFileDialog::getExistingDirectory(nullptr, "Choose an App", folder);
-        if (!picked.isEmpty()) chosen(std::filesystem::path(picked.toStdString()));
+    services.chooseApplication = [sheets = zorvel::design::SheetPanel(mac_->application, mac_->filePanels),
+                                  applications = mac_->world->fileRoot() / "Applications"](
+                                     std::function<void(std::filesystem::path)> chosen) {
+        sheets.present(zorvel::QmlSettingsWindow::applicationPanel(applications), std::move(chosen));
     };
     services.bundleIdentifier = [](const std::filesystem::path& bundle) -> std::optional<std::string> {
         auto entries = sim::BundleInfoFile::read(bundle);

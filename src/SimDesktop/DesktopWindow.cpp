@@ -1,6 +1,7 @@
 #include "SimDesktop/DesktopWindow.hpp"
 
 #include <QCloseEvent>
+#include <QColor>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -12,8 +13,8 @@
 #include "SimDesktop/BarView.hpp"
 #include "SimDesktop/DesignTokens.hpp"
 #include "SimDesktop/DesktopApp.hpp"
-#include "SimDesktop/FileDialogs.hpp"
 #include "SimDesktop/MacAlerts.hpp"
+#include "SimDesktop/MacFilePanels.hpp"
 #include "SimDesktop/PanelStyle.hpp"
 #include "ZorvelUI/Design/KeyTranslation.hpp"
 #include "SimDesktop/SidePanel.hpp"
@@ -52,7 +53,7 @@ DesktopWindow::DesktopWindow(DesktopApp& app, QWidget* parent) : QWidget(parent)
     panelArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     row->addWidget(panelArea_);
 
-    app_.mac().filePanels->setPerson(fileDialogs());
+    app_.mac().filePanels->setPerson(macFilePanels(app_.windows(), filePanelSetup()));
     app_.mac().appleEvents->setPerson(logOutConfirmation(app_.windows()));
     app_.windows().setPlacement([this](platform::Point at) {
         return barView_->mapToGlobal(barView_->toWidget(at)).toPoint();
@@ -84,7 +85,24 @@ DesktopWindow::~DesktopWindow() {
     app_.windows().frames().setOnChange({});
     app_.windows().frames().setZoomedFrame({});
     app_.mac().appleEvents->setPerson({});
+    app_.mac().filePanels->setPerson({});
     app_.windows().setKeepInside({});
+}
+
+// The panels read the Mac's clock, and draw each application in its icon's colour.
+MacFilePanel::Setup DesktopWindow::filePanelSetup() const {
+    MacFilePanel::Setup setup;
+    setup.now = [loop = &app_.world().loop()] { return rt::Date::fromWallTime(loop->wallNow()); };
+    setup.applicationTint = [world = std::weak_ptr(app_.mac().world)](const std::filesystem::path& bundle)
+        -> std::optional<QString> {
+        auto mac = world.lock();
+        if (!mac) return std::nullopt;
+        for (const auto& application : mac->applications().all())
+            if (application.bundlePath.lexically_normal() == bundle.lexically_normal())
+                return QColor::fromRgba(application.blueprint.iconColor >> 8 | 0xFF000000u).name();
+        return std::nullopt;
+    };
+    return setup;
 }
 
 SidePanel& DesktopWindow::sidePanel() {

@@ -9,6 +9,7 @@
 
 #include "Platform/Geometry.hpp"
 #include "Platform/Subscription.hpp"
+#include "SimDesktop/MacFilePanel.hpp"
 
 class QScrollArea;
 
@@ -46,6 +47,7 @@ protected:
 
 private:
     QString readout() const;
+    MacFilePanel::Setup filePanelSetup() const;
     // The visible frame of the drawn display under a window's middle, on this computer's screen.
     std::optional<QRect> drawnVisibleFrame(const QRect& window) const;
     void refreshPanel();

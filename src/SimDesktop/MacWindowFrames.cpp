@@ -44,7 +44,8 @@ void MacWindowFrames::adopt(QWindow& window) {
     const auto asked = window.flags();
     const bool menu = window.type() == Qt::Popup;
     const bool titled = !menu && !(asked & Qt::FramelessWindowHint);
-    framed_.push_back({&window, menu ? menuRadius : windowRadius, !menu, std::nullopt});
+    // A menu that does not shape itself is cut to the Mac's menu corners.
+    framed_.push_back({&window, menu ? menuRadius : windowRadius, !menu || window.mask().isEmpty(), std::nullopt});
     if (titled) {
         window.setFlags(Qt::Window | Qt::FramelessWindowHint | (asked & Qt::WindowStaysOnTopHint));
         addTitleBar(window, asked);

@@ -55,7 +55,7 @@ private:
     struct Framed {
         QPointer<QWindow> window;
         double radius = 0;
-        bool cut = false;  // cut to its rounded shape (a menu cuts itself)
+        bool cut = false;  // cut to its rounded shape (the status menu cuts itself)
         std::optional<QRect> unzoomed;
     };
     Framed* find(QWindow* window);

@@ -118,6 +118,14 @@ platform::FilePanel QmlSettingsWindow::importPanel() {
     return panel;
 }
 
+platform::FilePanel QmlSettingsWindow::applicationPanel(std::filesystem::path applications) {
+    platform::FilePanel panel;
+    panel.kind = platform::FilePanel::Kind::open;
+    panel.directory = std::move(applications);
+    panel.allowedExtensions = {"app"};
+    return panel;
+}
+
 void QmlSettingsWindow::exportSetup() {
     if (!parts_.chooseFile) return;
     parts_.chooseFile(exportPanel(), [backup = std::weak_ptr(backup_)](std::filesystem::path file) {

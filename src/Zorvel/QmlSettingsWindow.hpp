@@ -61,6 +61,8 @@ public:
     // The panels that Export… and Import… run.
     static platform::FilePanel exportPanel();
     static platform::FilePanel importPanel();
+    // The Triggers pane's "Other App…": one application bundle, starting in the Mac's Applications folder.
+    static platform::FilePanel applicationPanel(std::filesystem::path applications);
 
     QmlSettingsWindow(QmlViews& views, SettingsWindowParts parts);
     ~QmlSettingsWindow() override;

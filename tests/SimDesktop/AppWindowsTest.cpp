@@ -1,12 +1,9 @@
-#include <QApplication>
-#include <QFileDialog>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
 
 #include "DesktopFixture.hpp"
 #include "Sim/OpenedUrls.hpp"
-#include "ZorvelUI/Design/SheetPanel.hpp"
 
 namespace {
 
@@ -15,12 +12,6 @@ namespace fs = std::filesystem;
 
 void settle() {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-}
-
-QFileDialog* openFileDialog() {
-    for (auto* widget : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) return dialog;
-    return nullptr;
 }
 
 TEST_F(DesktopTest, AWindowOpensInTheMiddleOfTheMainDisplayAndComesBackFromTheDockAtItsSize) {
@@ -125,40 +116,6 @@ TEST_F(DesktopTest, ALogOutRequestAsksThePersonAndCancelKeepsTheSession) {
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->result, platform::AppleScriptOutcome::Result::succeeded);
     EXPECT_TRUE(events.loggedOut());
-}
-
-TEST_F(DesktopTest, AFilePanelIsADialogInsideTheHomeHangingFromTheKeyWindow) {
-    auto report = app.reportWindow();
-    ASSERT_TRUE(report);
-    report->show(std::nullopt);
-    settle();
-    auto* window = windows->visibleWindow("Report a Problem");
-    ASSERT_TRUE(window && window->isActive());
-
-    zorvel::design::SheetPanel panels(app.mac().application, app.mac().filePanels);
-    platform::FilePanel save;
-    save.kind = platform::FilePanel::Kind::save;
-    save.message = "Export your Zorvel setup";
-    save.fileName = "Zorvel Setup";
-    std::optional<fs::path> chosen;
-    panels.present(save, [&](fs::path file) { chosen = file; });
-    settle();
-    auto* dialog = openFileDialog();
-    ASSERT_TRUE(dialog);
-    EXPECT_EQ(app.mac().filePanels->shown().back().sheetOn, "Report a Problem");
-    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
-    EXPECT_EQ(dialog->windowHandle()->transientParent(), window);
-    EXPECT_EQ(fs::path(dialog->directory().absolutePath().toStdString()), home.path());
-
-    dialog->setDirectory("/");
-    emit dialog->directoryEntered("/");
-    EXPECT_EQ(fs::path(dialog->directory().absolutePath().toStdString()), home.path()) << "the Mac's files only";
-
-    dialog->selectFile(QString::fromStdString((home.path() / "Zorvel Setup").string()));
-    QMetaObject::invokeMethod(dialog, "accept");
-    settle();
-    loop.runUntilIdle();
-    EXPECT_EQ(chosen, home.path() / "Zorvel Setup.json");
 }
 
 TEST_F(DesktopTest, SettingsExportsThroughASaveSheetOnItsOwnWindow) {
