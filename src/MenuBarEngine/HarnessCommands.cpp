@@ -1,20 +1,20 @@
 #include "MenuBarEngine/HarnessCommands.hpp"
 
 #include "MenuBarEngine/DragTestRequest.hpp"
+#include "MenuBarEngine/ReconcileRecords.hpp"
 #include "Runtime/Sleep.hpp"
 
 namespace zorvel {
 
 namespace {
 
-constexpr auto reconcileLog = "reconcile-log.jsonl";
 // The bar takes this long to seat a shown or hidden icon.
 constexpr auto afterIconToggle = rt::seconds(0.6);
 
 }  // namespace
 
 rt::Task<void> runHarnessCommand(std::string command, bool batch, HarnessEngine engine) {
-    engine.diagnostics.append(reconcileLog, {{"kind", "test-command"}, {"command", command}});
+    engine.diagnostics.append(ReconcileRecords::logFile, {{"kind", "test-command"}, {"command", command}});
     const bool reorder = engine.reorderEnabled;
     if (command == "collapse-separators") {
         engine.collapseSeparators();
@@ -24,7 +24,7 @@ rt::Task<void> runHarnessCommand(std::string command, bool batch, HarnessEngine 
         auto record = engine.iconState();
         record["kind"] = "icon-toggle-result";
         record["command"] = command;
-        engine.diagnostics.append(reconcileLog, std::move(record));
+        engine.diagnostics.append(ReconcileRecords::logFile, std::move(record));
     } else if (command == "sort") {
         engine.reconcileInFlight = false;
         engine.reorderEnabled = true;

@@ -64,7 +64,7 @@ std::vector<DiscoveredItem> ItemDiscovery::scan(std::optional<std::set<platform:
         std::vector<std::int64_t> ordinals;
         {
             std::lock_guard guard(lock_);
-            ordinals = registry_.slots(pid, sightings);
+            ordinals = registry_.slotsOf(pid, sightings);
         }
         for (std::size_t i = 0; i < pairs.size(); ++i)
             result.push_back({bundle, name, pid, idents[i], titles[i], pairs[i].frame, ordinals[i]});

@@ -25,8 +25,8 @@ std::optional<std::string> OrdinalRegistry::read(Signal signal, const Sighting& 
     return std::nullopt;
 }
 
-std::vector<std::int64_t> OrdinalRegistry::slots(platform::ProcessId pid,
-                                                 const std::vector<Sighting>& sightings) {
+std::vector<std::int64_t> OrdinalRegistry::slotsOf(platform::ProcessId pid,
+                                                   const std::vector<Sighting>& sightings) {
     const std::size_t n = sightings.size();
     App app = apps_.contains(pid) ? apps_.at(pid) : App{};
     Assigned assigned(n);

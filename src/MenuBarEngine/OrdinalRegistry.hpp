@@ -25,7 +25,7 @@ public:
     };
 
     // One slot number per sighting (one application's items, left to right), all distinct.
-    std::vector<std::int64_t> slots(platform::ProcessId pid, const std::vector<Sighting>& sightings);
+    std::vector<std::int64_t> slotsOf(platform::ProcessId pid, const std::vector<Sighting>& sightings);
     // Forgets every application whose process id is not listed.
     void retain(const std::set<platform::ProcessId>& pids);
 

@@ -13,6 +13,9 @@
 
 namespace zorvel::ReconcileRecords {
 
+// The diagnostics file the engines write these records to, one a line.
+inline constexpr std::string_view logFile = "reconcile-log.jsonl";
+
 // Why a run was skipped, or ended early, while the other menu-bar manager runs.
 inline constexpr std::string_view competingManagerRuns = "Bartender is running";
 

@@ -5,6 +5,7 @@
 #include "MenuBarEngine/DragTestDrag.hpp"
 #include "MenuBarEngine/DragTestRequest.hpp"
 #include "MenuBarEngine/HarnessCommands.hpp"
+#include "MenuBarEngine/ReconcileRecords.hpp"
 #include "MenuBarEngine/Reconciler.hpp"
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 #include "Runtime/Files.hpp"
@@ -15,7 +16,6 @@ namespace zorvel::classic {
 namespace {
 
 constexpr auto resultFile = "drag-test-result.json";
-constexpr auto reconcileLog = "reconcile-log.jsonl";
 
 std::optional<double> minXOf(const std::shared_ptr<platform::StatusItem>& item) {
     auto frame = SeparatorController::frameOf(*item);
@@ -86,7 +86,7 @@ rt::Task<void> ClassicEngine::runDragTest(rt::json::Value request) {
         result = co_await std::move(drag);
     }
     diagnostics_.write(resultFile, result);
-    diagnostics_.append(reconcileLog, result);
+    diagnostics_.append(ReconcileRecords::logFile, result);
     co_await rt::sleep(rt::seconds(0.35));
     run.releaseFlag();
     co_await setHiddenRevealed(false, false, "drag-test", false);

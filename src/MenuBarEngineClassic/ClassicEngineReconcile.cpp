@@ -1,5 +1,6 @@
 #include "MenuBarEngine/CompetingManager.hpp"
 #include "MenuBarEngine/DragPlanner.hpp"
+#include "MenuBarEngine/ReconcileRecords.hpp"
 #include "MenuBarEngine/Reconciler.hpp"
 #include "MenuBarEngine/SortHandOn.hpp"
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
@@ -16,7 +17,6 @@ namespace {
 constexpr auto idleWaitLimit = rt::seconds(30);
 constexpr double settleWithin = 1.5;
 constexpr double onBarInset = 4;
-constexpr auto reconcileLog = "reconcile-log.jsonl";
 const std::string inputNeverIdle = "input never went idle";
 
 }  // namespace
@@ -30,7 +30,7 @@ rt::Task<void> ClassicEngine::reconcileMenuBar(std::string trigger) {
     }
     if (CompetingManager::isRunning(*services_.workspace)) {
         diagnostics_.write("last-reconcile.json", ReconcileRecords::skipRecord());
-        diagnostics_.append(reconcileLog, ReconcileRecords::skipLine(trigger));
+        diagnostics_.append(ReconcileRecords::logFile, ReconcileRecords::skipLine(trigger));
         co_return;
     }
     auto self = shared_from_this();
@@ -43,7 +43,8 @@ rt::Task<void> ClassicEngine::reconcileMenuBar(std::string trigger) {
     const IdleWait idle = co_await waitForInputIdle();
     if (idle == IdleWait::cancelled) co_return;
     if (idle == IdleWait::gaveUp) {
-        diagnostics_.append(reconcileLog, ReconcileRecords::abortLine(trigger, inputNeverIdle, nullptr));
+        diagnostics_.append(ReconcileRecords::logFile,
+                            ReconcileRecords::abortLine(trigger, inputNeverIdle, nullptr));
         run.releaseFlag();
         co_await refresh();
         co_return;
@@ -51,7 +52,7 @@ rt::Task<void> ClassicEngine::reconcileMenuBar(std::string trigger) {
     run.holdPublication();
 
     auto sort = Reconciler::sortPlan(lastItems_, storedLayout_);
-    if (!sort.record["lanes"].empty()) diagnostics_.append(reconcileLog, sort.record);
+    if (!sort.record["lanes"].empty()) diagnostics_.append(ReconcileRecords::logFile, sort.record);
     rehideTask_.cancel();
     revealForDragging();
 
@@ -61,8 +62,9 @@ rt::Task<void> ClassicEngine::reconcileMenuBar(std::string trigger) {
     };
     const bool settled = co_await waitForRevealToSettle(revealSettled, settleWithin);
     if (!settled) {
-        diagnostics_.append(reconcileLog, ReconcileRecords::abortLine(trigger, "the reveal did not settle",
-                                                                      separatorController_->geometry()));
+        diagnostics_.append(ReconcileRecords::logFile,
+                            ReconcileRecords::abortLine(trigger, "the reveal did not settle",
+                                                        separatorController_->geometry()));
         lastDriftReconcile_ = now();
         co_await rt::sleep(ReconcilePacing::beforeRehiding);
         co_await setHiddenRevealed(false, false, "reconcile aborted", false);
@@ -249,9 +251,9 @@ bool ClassicEngine::writeRunRecords(const DragPhase& phase, const std::string& t
         modeledSortMicros, phase.moves,  phase.aborted, phase.passedOver};
     const auto record = ReconcileRecords::runRecord(summary, boundaries(), lastItems_);
     diagnostics_.write("last-reconcile.json", record);
-    diagnostics_.append(reconcileLog, ReconcileRecords::runLine(record));
+    diagnostics_.append(ReconcileRecords::logFile, ReconcileRecords::runLine(record));
     if (auto giveUp = ReconcileRecords::noteDriftOutcome(trigger, settled, fruitlessDrift_)) {
-        diagnostics_.append(reconcileLog, *giveUp);
+        diagnostics_.append(ReconcileRecords::logFile, *giveUp);
     }
     return settled;
 }

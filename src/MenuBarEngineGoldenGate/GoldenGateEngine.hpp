@@ -415,7 +415,8 @@ private:
     rt::Task<void> runTestCommand(std::string command, bool batch);
     rt::Task<void> runDragTest(DragTestRequest request);
 
-    // Menu extent (GoldenGateEngineMenuExtent.cpp).
+    // Menu extent (GoldenGateEngineMenuExtent.cpp); a start or a recovery waits this long for the menus.
+    static constexpr rt::Duration menusReadWithin = rt::seconds(0.4);
     rt::Task<void> refreshMenuExtent(bool replan, rt::Duration within);
 
     // Recovery (GoldenGateEngineRecovery.cpp).

@@ -3,6 +3,7 @@
 
 #include "MenuBarEngine/NotchSpans.hpp"
 #include "MenuBarEngine/StatusItemGeometry.hpp"
+#include "MenuBarEngineGoldenGate/CellMatching.hpp"
 #include "MenuBarEngineGoldenGate/GoldenGateEngine.hpp"
 #include "MenuBarEngineGoldenGate/SpacerSeating.hpp"
 
@@ -10,13 +11,9 @@ namespace zorvel::goldengate {
 
 namespace {
 
-// A drawn cell is taken for one of our items when its width is within this of the item's drawn width.
-constexpr double widthMatch = 1.5;
-constexpr double squareLength = 22;
 constexpr double iconSlack = 1;
 constexpr double orderedSlack = 1;
 constexpr double displayInset = 4;
-constexpr double extentDisplaySlack = 1;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "MenuBarEngine/StatusItemGeometry.hpp"
+#include "MenuBarEngineGoldenGate/CellMatching.hpp"
 #include "MenuBarEngineGoldenGate/GoldenGateEngine.hpp"
 
 namespace zorvel::goldengate {
@@ -10,11 +11,6 @@ namespace {
 
 // Without a trusted extent of the menus on a display, its cut line is taken this far in, and never further.
 constexpr double defaultCutLine = 80;
-constexpr double extentDisplaySlack = 1;
-// A drawn cell is taken for one of our items when its width is within this of the item's drawn width.
-constexpr double widthMatch = 1.5;
-constexpr double iconTolerance = 3;
-constexpr double squareLength = 22;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include "MenuBarEngine/DragTestRequest.hpp"
 #include "MenuBarEngine/HarnessCommands.hpp"
 #include "MenuBarEngine/InputIdle.hpp"
+#include "MenuBarEngine/ReconcileRecords.hpp"
 #include "MenuBarEngineGoldenGate/GoldenGateEngine.hpp"
 #include "Runtime/Sleep.hpp"
 
@@ -10,7 +11,6 @@ namespace zorvel::goldengate {
 namespace {
 
 constexpr auto resultFile = "drag-test-result.json";
-constexpr auto reconcileLog = "reconcile-log.jsonl";
 
 }  // namespace
 
@@ -66,7 +66,7 @@ rt::Task<void> GoldenGateEngine::runDragTest(DragTestRequest request) {
         result = co_await std::move(drag);
     }
     diagnostics_.write(resultFile, result);
-    diagnostics_.append(reconcileLog, result);
+    diagnostics_.append(ReconcileRecords::logFile, result);
     co_await rt::sleep(rt::seconds(0.35));
     run.end();
     co_await setHiddenRevealed(false, false, "drag-test", false);

@@ -8,7 +8,6 @@ namespace {
 
 constexpr auto laidOutWithin = rt::seconds(3);
 constexpr auto laidOutLookEvery = rt::milliseconds(15);
-constexpr auto menusReadWithin = rt::seconds(0.4);
 
 }  // namespace
 

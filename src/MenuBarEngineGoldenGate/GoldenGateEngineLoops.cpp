@@ -2,6 +2,7 @@
 #include "MenuBarEngine/StatusItemGeometry.hpp"
 #include "MenuBarEngine/Unexpected.hpp"
 #include "MenuBarEngineGoldenGate/BarReader.hpp"
+#include "MenuBarEngineGoldenGate/CellMatching.hpp"
 #include "MenuBarEngineGoldenGate/GoldenGateEngine.hpp"
 #include "Runtime/Background.hpp"
 #include "Runtime/MainThread.hpp"
@@ -15,12 +16,12 @@ constexpr auto pollInterval = rt::seconds(30);
 constexpr auto watchdogInterval = rt::seconds(0.8);
 constexpr auto refreshDebounce = rt::seconds(0.3);
 constexpr auto retuckAfterDisplayChange = rt::seconds(4);
-constexpr auto menusReadWithin = rt::seconds(0.6);
+// An activation gives the menus longer to be read than a start does.
+constexpr auto menusReadOnActivation = rt::seconds(0.6);
 // The watchdog stands down this long after a display change, and asks the drawn bar every this many ticks (and on
 // the tick after a miss, so that a second miss can follow).
 constexpr double displayChangeQuiet = 3;
 constexpr int drawnCheckEvery = 10;
-constexpr double iconTolerance = 3;
 
 }  // namespace
 
@@ -105,8 +106,9 @@ void GoldenGateEngine::installObservers() {
     observers_.push_back(services_.workspace->onDidTerminateApplication(churn));
     observers_.push_back(services_.workspace->onDidActivateApplication(
         rt::callbackFor(weak, [](GoldenGateEngine& e, const platform::RunningApplication&) {
-            e.followUps_.add(rt::spawnFor(e.loop_, e.weak_from_this(),
-                                          [](GoldenGateEngine& e) { return e.refreshMenuExtent(true, menusReadWithin); }));
+            e.followUps_.add(rt::spawnFor(e.loop_, e.weak_from_this(), [](GoldenGateEngine& e) {
+                return e.refreshMenuExtent(true, menusReadOnActivation);
+            }));
         })));
     observers_.push_back(services_.screens->onScreenParametersChanged(
         rt::callbackFor(weak, [](GoldenGateEngine& e) { e.displayParametersChanged(); })));

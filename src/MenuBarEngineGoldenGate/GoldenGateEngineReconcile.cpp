@@ -23,7 +23,6 @@ namespace {
 
 constexpr auto queuedLookEvery = rt::seconds(0.25);
 constexpr auto afterDrag = rt::seconds(0.15);
-constexpr auto reconcileLog = "reconcile-log.jsonl";
 const std::string inputNeverIdle = "input never went idle";
 const std::string displayChanged = "the displays changed";
 constexpr double notchDropInset = 4;
@@ -201,7 +200,7 @@ rt::Task<void> GoldenGateEngine::runReconcile(std::string trigger,
     }
     if (CompetingManager::isRunning(*services_.workspace)) {
         diagnostics_.write("last-reconcile.json", ReconcileRecords::skipRecord());
-        diagnostics_.append(reconcileLog, ReconcileRecords::skipLine(trigger));
+        diagnostics_.append(ReconcileRecords::logFile, ReconcileRecords::skipLine(trigger));
         co_return;
     }
     if (trigger.starts_with(ReconcileRecords::driftPrefix)) only = driftRunTargets_;
@@ -226,7 +225,7 @@ rt::Task<void> GoldenGateEngine::runReconcile(std::string trigger,
     } else {
         auto sort = Reconciler::sortPlan(lastItems_, storedLayout_);
         modeledSortMicros = sort.microseconds;
-        if (!sort.record["lanes"].empty()) diagnostics_.append(reconcileLog, sort.record);
+        if (!sort.record["lanes"].empty()) diagnostics_.append(ReconcileRecords::logFile, sort.record);
         const auto outcome = co_await reorderSteps(phase, only, allowTucked, started);
         aborted = outcome.aborted;
         settled = outcome.settled;
@@ -501,7 +500,7 @@ void GoldenGateEngine::writeRunRecords(const DragPhase& phase, const std::string
                                                   separators_.restingAlwaysBoundaryX()};
     const auto record = ReconcileRecords::runRecord(summary, boundaries, lastItems_);
     diagnostics_.write("last-reconcile.json", record);
-    diagnostics_.append(reconcileLog, ReconcileRecords::runLine(record));
+    diagnostics_.append(ReconcileRecords::logFile, ReconcileRecords::runLine(record));
 }
 
 }  // namespace zorvel::goldengate

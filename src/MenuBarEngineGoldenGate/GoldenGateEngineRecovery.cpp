@@ -14,7 +14,6 @@ namespace {
 
 constexpr auto framesWithin = rt::seconds(3);
 constexpr auto framesLookEvery = rt::seconds(0.1);
-constexpr auto menusReadWithin = rt::seconds(0.4);
 // Attempts from this one on wait the long delay between them; only the first few and every tenth are logged.
 constexpr std::int64_t longDelayFrom = 7;
 constexpr auto longDelay = rt::seconds(300);

@@ -5,25 +5,26 @@
 
 namespace sim {
 
-using Status = platform::LocationAuthorizationStatus;
+using LocationStatus = platform::LocationAuthorizationStatus;
 
-Status LocationAuthorization::authorizationStatus() const {
+LocationStatus LocationAuthorization::authorizationStatus() const {
     std::lock_guard lock(mutex_);
     return status_;
 }
 
 bool LocationAuthorization::isAuthorized() const {
-    return authorizationStatus() == Status::authorizedAlways;
+    return authorizationStatus() == LocationStatus::authorizedAlways;
 }
 
 void LocationAuthorization::requestAlwaysAuthorization() {
     std::lock_guard lock(mutex_);
     ++requests_;
     // Once decided, the system does not ask again and reports nothing.
-    if (status_ != Status::notDetermined) return;
-    rt::scheduleFor(loop_, promptDelay_, weak_from_this(), [answer = promptAnswer_](LocationAuthorization& self) {
-        if (self.authorizationStatus() == Status::notDetermined) self.change(answer);
-    });
+    if (status_ != LocationStatus::notDetermined) return;
+    rt::scheduleFor(loop_, promptDelay_, weak_from_this(),
+                    [answer = promptAnswer_](LocationAuthorization& self) {
+                        if (self.authorizationStatus() == LocationStatus::notDetermined) self.change(answer);
+                    });
 }
 
 void LocationAuthorization::setDelegate(std::weak_ptr<platform::LocationManagerDelegate> delegate) {
@@ -31,11 +32,11 @@ void LocationAuthorization::setDelegate(std::weak_ptr<platform::LocationManagerD
     delegate_ = std::move(delegate);
 }
 
-void LocationAuthorization::changeInSystemSettings(Status status) {
+void LocationAuthorization::changeInSystemSettings(LocationStatus status) {
     if (authorizationStatus() != status) change(status);
 }
 
-void LocationAuthorization::change(Status status) {
+void LocationAuthorization::change(LocationStatus status) {
     {
         std::lock_guard lock(mutex_);
         status_ = status;
@@ -51,7 +52,7 @@ void LocationAuthorization::change(Status status) {
     }));
 }
 
-void LocationAuthorization::setPromptAnswer(Status answer, rt::Duration delay) {
+void LocationAuthorization::setPromptAnswer(LocationStatus answer, rt::Duration delay) {
     std::lock_guard lock(mutex_);
     promptAnswer_ = answer;
     promptDelay_ = delay;

@@ -5,12 +5,13 @@
 
 namespace sim {
 
-using Status = platform::NotificationAuthorizationStatus;
+using NotificationStatus = platform::NotificationAuthorizationStatus;
 
 namespace {
 
-bool allows(Status status) {
-    return status == Status::authorized || status == Status::provisional || status == Status::ephemeral;
+bool allows(NotificationStatus status) {
+    return status == NotificationStatus::authorized || status == NotificationStatus::provisional ||
+           status == NotificationStatus::ephemeral;
 }
 
 }  // namespace
@@ -26,7 +27,7 @@ void NotificationCenter::requestAuthorization(
     std::lock_guard lock(mutex_);
     ++authorizationRequests_;
     lastOptions_ = options;
-    if (settings_.authorizationStatus != Status::notDetermined) {
+    if (settings_.authorizationStatus != NotificationStatus::notDetermined) {
         deliverOffMainThread(
             loop_, [completion, granted = allows(settings_.authorizationStatus)] { completion(granted, {}); });
         return;
@@ -37,9 +38,11 @@ void NotificationCenter::requestAuthorization(
                         bool answered;
                         {
                             std::lock_guard lock(self.mutex_);
-                            answered = self.settings_.authorizationStatus == Status::notDetermined;
+                            answered =
+                                self.settings_.authorizationStatus == NotificationStatus::notDetermined;
                             if (answered) {
-                                self.settings_.authorizationStatus = grants ? Status::authorized : Status::denied;
+                                self.settings_.authorizationStatus =
+                                    grants ? NotificationStatus::authorized : NotificationStatus::denied;
                                 if (grants) self.settings_.alertStyle = platform::NotificationAlertStyle::banner;
                             }
                             granted = allows(self.settings_.authorizationStatus);

@@ -5,31 +5,31 @@
 namespace zorvel {
 namespace {
 
-using C = EngineCapabilities;
+using Caps = EngineCapabilities;
 
 TEST(EngineCapabilities, SetOperationsWorkOnTheFlagBits) {
-    C set{C::discoverItems, C::activateItems};
+    Caps set{Caps::discoverItems, Caps::activateItems};
     EXPECT_EQ(set.rawValue(), 9);
-    EXPECT_TRUE(set.contains(C::activateItems));
-    EXPECT_FALSE(set.contains(C::activateItems | C::hideItems));
-    EXPECT_TRUE(C{}.isEmpty());
+    EXPECT_TRUE(set.contains(Caps::activateItems));
+    EXPECT_FALSE(set.contains(Caps::activateItems | Caps::hideItems));
+    EXPECT_TRUE(Caps{}.isEmpty());
 
-    EXPECT_EQ((set | C::hideItems).rawValue(), 11);
-    EXPECT_EQ((set & (C::activateItems | C::perItemFrames)), C::activateItems);
-    EXPECT_EQ((set ^ (C::activateItems | C::perItemFrames)).rawValue(), 33);
-    EXPECT_EQ(set.subtracting(C::discoverItems | C::captureImages), C::activateItems);
+    EXPECT_EQ((set | Caps::hideItems).rawValue(), 11);
+    EXPECT_EQ((set & (Caps::activateItems | Caps::perItemFrames)), Caps::activateItems);
+    EXPECT_EQ((set ^ (Caps::activateItems | Caps::perItemFrames)).rawValue(), 33);
+    EXPECT_EQ(set.subtracting(Caps::discoverItems | Caps::captureImages), Caps::activateItems);
 }
 
 TEST(EngineCapabilities, InsertRemoveAndUpdateReportWhatWasThere) {
-    C set;
-    EXPECT_TRUE(set.insert(C::captureImages));
-    EXPECT_FALSE(set.insert(C::captureImages));
-    EXPECT_EQ(set.update(C::captureImages | C::hideItems), C::captureImages);
+    Caps set;
+    EXPECT_TRUE(set.insert(Caps::captureImages));
+    EXPECT_FALSE(set.insert(Caps::captureImages));
+    EXPECT_EQ(set.update(Caps::captureImages | Caps::hideItems), Caps::captureImages);
     EXPECT_EQ(set.rawValue(), 18);
-    EXPECT_EQ(set.remove(C::captureImages | C::reorderItems), C::captureImages);
-    EXPECT_EQ(set.remove(C::captureImages), std::nullopt);
-    EXPECT_EQ(set.update(C::perItemFrames), std::nullopt);
-    EXPECT_EQ(set, C(34));
+    EXPECT_EQ(set.remove(Caps::captureImages | Caps::reorderItems), Caps::captureImages);
+    EXPECT_EQ(set.remove(Caps::captureImages), std::nullopt);
+    EXPECT_EQ(set.update(Caps::perItemFrames), std::nullopt);
+    EXPECT_EQ(set, Caps(34));
 }
 
 }  // namespace

@@ -5,12 +5,7 @@ namespace {
 using namespace classictest;
 using zorvel::ClickKind;
 using zorvel::EngineError;
-using zorvel::MenuBarItemID;
 using zorvel::SectionLayout;
-
-MenuBarItemID idOf(std::string bundle, std::string title) {
-    return {std::move(bundle), std::nullopt, title, 0};
-}
 
 struct ClassicActivation : ::testing::Test {
     std::unique_ptr<SimulatedBar> bar;

@@ -3,13 +3,8 @@
 namespace {
 
 using namespace classictest;
-using zorvel::MenuBarItemID;
 using zorvel::SectionLayout;
 using zorvel::SectionPlacement;
-
-MenuBarItemID idOf(std::string bundle) {
-    return {std::move(bundle), std::nullopt, std::nullopt, 0};
-}
 
 struct ClassicLayoutEdits : ::testing::Test {
     SimulatedBar bar;

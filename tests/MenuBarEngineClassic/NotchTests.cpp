@@ -3,10 +3,7 @@
 namespace {
 
 using namespace classictest;
-using zorvel::MenuBarItemID;
 using zorvel::SectionLayout;
-
-MenuBarItemID idOf(std::string bundle) { return MenuBarItemID{std::move(bundle), std::nullopt, std::nullopt, 0}; }
 
 // A notched laptop (the camera housing from 663 to 849) whose wide item W pushes N behind the notch. The
 // layout wants N hidden, but both separators stand left of it, so it stands in the shown lane.

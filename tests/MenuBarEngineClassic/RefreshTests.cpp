@@ -3,12 +3,7 @@
 namespace {
 
 using namespace classictest;
-using zorvel::MenuBarItemID;
 using zorvel::SectionLayout;
-
-MenuBarItemID idOf(std::string bundle, std::string title, std::int64_t ordinal = 0) {
-    return MenuBarItemID{std::move(bundle), std::nullopt, std::move(title), ordinal};
-}
 
 sim::ApplicationSpec stopped(std::string bundle, bool installed = true) {
     auto blueprint = app(std::move(bundle), {item(28, "Stopped")});

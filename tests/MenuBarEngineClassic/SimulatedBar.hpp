@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,12 @@ using zorvel::Section;
 using zorvel::classic::ClassicEngine;
 
 inline constexpr const char* ownBundle = "app.zorvel.Zorvel";
+
+// The identity of a bundle's item, by its title where it has one.
+inline zorvel::MenuBarItemID idOf(std::string bundle, std::optional<std::string> title = std::nullopt,
+                                  std::int64_t ordinal = 0) {
+    return {std::move(bundle), std::nullopt, std::move(title), ordinal};
+}
 
 inline sim::StatusItemSpec item(double length, std::string description) {
     sim::StatusItemSpec blueprint;

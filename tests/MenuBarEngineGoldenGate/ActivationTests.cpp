@@ -7,10 +7,10 @@
 namespace goldengatetest {
 namespace {
 
-const Lanes lanes{{"com.a"}, {"com.h", "com.h2"}, {"com.s"}};
+const Lanes activationLanes{{"com.a"}, {"com.h", "com.h2"}, {"com.s"}};
 
 struct Activation : ::testing::Test {
-    GoldenGateOnSim mac{lanes};
+    GoldenGateOnSim mac{activationLanes};
 
     void SetUp() override { mac.start(mac.wanted()); }
     rt::json::Value lastActivate() const {

@@ -12,11 +12,11 @@ namespace goldengatetest {
 namespace {
 
 // Drawn: h1 left of h2 and s1 left of s2, on a laptop and a side display; the layout wants h2 and s2 first.
-const Lanes drawnLanes{{"com.a"}, {"com.h1", "com.h2"}, {"com.s1", "com.s2"}};
+const Lanes driftDrawnLanes{{"com.a"}, {"com.h1", "com.h2"}, {"com.s1", "com.s2"}};
 const Lanes wantedLanes{{}, {"com.a", "com.h2", "com.h1"}, {"com.s2", "com.s1"}};
 
 struct Drift : ::testing::Test {
-    GoldenGateOnSim mac{drawnLanes, 1200};
+    GoldenGateOnSim mac{driftDrawnLanes, 1200};
     GoldenGateEngine& engine() { return *mac.engine; }
     // Neither shown item follows a drag, so no drift run can put them in order.
     void pinTheShownItems() {

@@ -8,12 +8,12 @@ namespace {
 using Mode = zorvel::goldengate::GoldenGateSeparators::Mode;
 using zorvel::HidingBlockedReason;
 
-const Lanes lanes{{"com.a1", "com.a2"}, {"com.h1", "com.h2", "com.h3"}, {"com.s1", "com.s2"}};
+const Lanes hidingLanes{{"com.a1", "com.a2"}, {"com.h1", "com.h2", "com.h3"}, {"com.s1", "com.s2"}};
 
 // The notched laptop and a display on its right, this wide.
 template <int sideWidth>
 struct HidingBeside : ::testing::Test {
-    GoldenGateOnSim mac{lanes, sideWidth, true};
+    GoldenGateOnSim mac{hidingLanes, sideWidth, true};
     GoldenGateEngine& engine() { return *mac.engine; }
     std::vector<std::string> reasons(const std::string& kind) {
         std::vector<std::string> out;
@@ -23,9 +23,12 @@ struct HidingBeside : ::testing::Test {
     // Whether each lane's applications show on both displays.
     void expectShown(bool always, bool hidden) {
         for (platform::DisplayId display : {1u, 2u}) {
-            for (const auto& app : lanes.always) EXPECT_EQ(mac.shows(app, display), always) << app << " on " << display;
-            for (const auto& app : lanes.hidden) EXPECT_EQ(mac.shows(app, display), hidden) << app << " on " << display;
-            for (const auto& app : lanes.shown) EXPECT_TRUE(mac.shows(app, display)) << app << " on " << display;
+            for (const auto& app : hidingLanes.always)
+                EXPECT_EQ(mac.shows(app, display), always) << app << " on " << display;
+            for (const auto& app : hidingLanes.hidden)
+                EXPECT_EQ(mac.shows(app, display), hidden) << app << " on " << display;
+            for (const auto& app : hidingLanes.shown)
+                EXPECT_TRUE(mac.shows(app, display)) << app << " on " << display;
         }
     }
 };
@@ -58,9 +61,9 @@ TEST_F(HidingBesideAWideDisplay, ATuckHidesBothLanesOnEachDisplayWithoutALeakOrA
     // says so rather than judging the chain from where it stood while tucked.
     mac.run(engine().setHiddenRevealed(true, false, true));
     mac.loop.advance(rt::seconds(1));
-    for (const auto& app : lanes.always) EXPECT_FALSE(mac.shows(app, 1)) << app;
-    for (const auto& app : lanes.hidden) EXPECT_TRUE(mac.shows(app, 2)) << app;
-    EXPECT_TRUE(mac.shows(lanes.always.back(), 2));
+    for (const auto& app : hidingLanes.always) EXPECT_FALSE(mac.shows(app, 1)) << app;
+    for (const auto& app : hidingLanes.hidden) EXPECT_TRUE(mac.shows(app, 2)) << app;
+    EXPECT_TRUE(mac.shows(hidingLanes.always.back(), 2));
     EXPECT_EQ(mac.events("tuck-check").back()["mode"], "revealHidden");
     EXPECT_EQ(mac.events("tuck-check").back()["verdict"], "leak");
 }
@@ -77,9 +80,9 @@ TEST_F(HidingBesideAWideDisplay, ItemsNoLayoutPlacesAreAdoptedIntoTheLanesTheySt
         for (const auto& id : engine().storedLayout().ids(section)) bundles.push_back(id.bundleID);
         return bundles;
     };
-    EXPECT_EQ(stored(Section::alwaysHidden), lanes.always);
-    EXPECT_EQ(stored(Section::hidden), lanes.hidden);
-    EXPECT_EQ(stored(Section::shown), lanes.shown);
+    EXPECT_EQ(stored(Section::alwaysHidden), hidingLanes.always);
+    EXPECT_EQ(stored(Section::hidden), hidingLanes.hidden);
+    EXPECT_EQ(stored(Section::shown), hidingLanes.shown);
 }
 
 TEST_F(Hiding, ARevealShowsTheHiddenLaneOnlyAndTheReHideTucksItTenSecondsLater) {

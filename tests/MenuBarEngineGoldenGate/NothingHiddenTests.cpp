@@ -7,12 +7,12 @@ namespace {
 
 using zorvel::HidingBlockedReason;
 
-const Lanes lanes{{"com.a"}, {"com.h1", "com.h2"}, {"com.s1", "com.s2"}};
+const Lanes nothingHiddenLanes{{"com.a"}, {"com.h1", "com.h2"}, {"com.s1", "com.s2"}};
 
 // The laptop's bar keeps drawing one hidden item left of where the tuck should stop it, however the chain is
 // lengthened; the tuck check has run its course by the time the polls look at the bar.
 struct NothingHidden : ::testing::Test {
-    GoldenGateOnSim mac{lanes};
+    GoldenGateOnSim mac{nothingHiddenLanes};
     void SetUp() override {
         mac.start(mac.wanted());
         sim::AgentFaults faults;

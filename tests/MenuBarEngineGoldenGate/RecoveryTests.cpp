@@ -8,10 +8,10 @@ namespace {
 
 using zorvel::HidingBlockedReason;
 
-const Lanes lanes{{"com.a"}, {"com.h"}, {"com.s1", "com.s2"}};
+const Lanes recoveryLanes{{"com.a"}, {"com.h"}, {"com.s1", "com.s2"}};
 
 struct Recovery : ::testing::Test {
-    GoldenGateOnSim mac{lanes};
+    GoldenGateOnSim mac{recoveryLanes};
     std::vector<std::optional<HidingBlockedReason>> published;
     int refusals = 0;
 

@@ -6,10 +6,10 @@
 namespace goldengatetest {
 namespace {
 
-const Lanes lanes{{"com.a"}, {"com.h1", "com.h2"}, {"com.s"}};
+const Lanes refreshLanes{{"com.a"}, {"com.h1", "com.h2"}, {"com.s"}};
 
 struct Refresh : ::testing::Test {
-    GoldenGateOnSim mac{lanes};
+    GoldenGateOnSim mac{refreshLanes};
     std::vector<std::string> layoutChanges;
 
     void SetUp() { mac.launch(); }

@@ -8,7 +8,7 @@
 namespace goldengatetest {
 namespace {
 
-const Lanes lanes{{"com.a"}, {"com.h"}, {"com.s1", "com.s2", "com.s3"}};
+const Lanes duringRunsLanes{{"com.a"}, {"com.h"}, {"com.s1", "com.s2", "com.s3"}};
 
 // What a person asks of the hidden lanes while a run drags: the run keeps its spacers and ends its work, what was
 // asked is drawn at once (or as soon as the run can show it) and stands after the run for as long as it would
@@ -18,7 +18,7 @@ enum class RunKind { reorder, seating };
 // One Mac per case: a run with work to do, let go until it drags.
 struct RunUnderRequests {
     explicit RunUnderRequests(RunKind run) : run(run) {}
-    GoldenGateOnSim mac{lanes};
+    GoldenGateOnSim mac{duringRunsLanes};
     RunKind run;
     GoldenGateEngine& engine() { return *mac.engine; }
 

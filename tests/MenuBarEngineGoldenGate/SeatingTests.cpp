@@ -6,12 +6,12 @@
 namespace goldengatetest {
 namespace {
 
-const Lanes lanes{{"com.a"}, {"com.h"}, {"com.s1", "com.s2"}};
+const Lanes seatingLanes{{"com.a"}, {"com.h"}, {"com.s1", "com.s2"}};
 
 // One laptop; after the launch tuck everything is shown and the person drags hiddenSep out of its chain, among
 // the shown items (our spacers' seats are read while everything is shown).
 struct Seating : ::testing::Test {
-    GoldenGateOnSim mac{lanes};
+    GoldenGateOnSim mac{seatingLanes};
     GoldenGateEngine& engine() { return *mac.engine; }
     void splitTheHiddenChain() {
         mac.run(engine().setHiddenRevealed(true, true, "test", false));

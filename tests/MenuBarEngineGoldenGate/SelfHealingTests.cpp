@@ -5,11 +5,11 @@
 namespace goldengatetest {
 namespace {
 
-const Lanes lanes{{"com.a"}, {"com.h"}, {"com.s1", "com.s2", "com.s3"}};
+const Lanes selfHealingLanes{{"com.a"}, {"com.h"}, {"com.s1", "com.s2", "com.s3"}};
 
 // The laptop and a 1000-point display whose bar stops drawing two shown apps until the agent restarts.
 struct AgentRestartOnSim : ::testing::Test {
-    GoldenGateOnSim mac{lanes, 1000};
+    GoldenGateOnSim mac{selfHealingLanes, 1000};
     void SetUp() override { mac.start(mac.wanted()); }
     void loseShownApps() {
         sim::AgentFaults faults;
@@ -76,7 +76,7 @@ TEST_F(AgentRestartOnSim, OneLostAppIsNoReason) {
 
 // Outside a test host a refused tuck is also answered by seating: the icon is Command-dragged back.
 struct SelfHealAfterRefusal : ::testing::Test {
-    GoldenGateOnSim mac{lanes};
+    GoldenGateOnSim mac{selfHealingLanes};
     // The person Command-drags the icon in among the hidden lane's items and asks for a tuck.
     void misplaceTheIconAndTuck() {
         mac.world->menuBar().moveItem(mac.ourItem("zorvel-icon-v2"), {1180, 10});

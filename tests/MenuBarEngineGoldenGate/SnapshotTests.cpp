@@ -6,10 +6,10 @@
 namespace goldengatetest {
 namespace {
 
-const Lanes lanes{{"com.a"}, {"com.h"}, {"com.s1", "com.s2"}};
+const Lanes snapshotLanes{{"com.a"}, {"com.h"}, {"com.s1", "com.s2"}};
 
 struct Snapshot : ::testing::Test {
-    GoldenGateOnSim mac{lanes};
+    GoldenGateOnSim mac{snapshotLanes};
     rt::json::Value snapshot() const {
         return rt::json::parse(rt::files::read(mac.dataFolder() / "diagnostics.json").value_or("null"));
     }

@@ -8,12 +8,12 @@ namespace {
 using Mode = zorvel::goldengate::GoldenGateSeparators::Mode;
 using zorvel::HidingBlockedReason;
 
-const Lanes lanes{{"com.a1"}, {"com.h1", "com.h2", "com.h3"}, {"com.s1", "com.s2"}};
+const Lanes tuckCheckLanes{{"com.a1"}, {"com.h1", "com.h2", "com.h3"}, {"com.s1", "com.s2"}};
 const std::string laptopKey = "0,0,1512x982";
 
 // The laptop and a 1920-point display on its right, which folds the tucked chain behind its chevron.
 struct TuckCheckOnSim : ::testing::Test {
-    GoldenGateOnSim mac{lanes, 1920};
+    GoldenGateOnSim mac{tuckCheckLanes, 1920};
     GoldenGateEngine& engine() { return *mac.engine; }
     void SetUp() override { mac.start(mac.wanted()); }
     void faults(void (*set)(sim::AgentFaults&)) {

@@ -21,6 +21,11 @@ inline QGuiApplication& qtApp() {
     return *app;
 }
 
+// A fixture's first base, so that Qt's application comes before the views that need it.
+struct QtApplicationFirst {
+    QtApplicationFirst() { qtApp(); }
+};
+
 // Lets Qt handle what is pending (layout, painting, queued calls); nothing here waits for time to pass.
 inline void processQtEvents() {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);

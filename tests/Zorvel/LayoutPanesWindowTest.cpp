@@ -15,13 +15,9 @@ namespace {
 
 using testsupport::barItem;
 
-struct QtApplicationFirst {
-    QtApplicationFirst() { testsupport::qtApp(); }
-};
-
 // The Settings window on the default look, the Layout, Style or Spacing pane on screen, driven by the mouse
 // and the keyboard; shown holds a and b, hidden holds c.
-class LayoutPanes : private QtApplicationFirst, public testsupport::ModelFixture {
+class LayoutPanes : private testsupport::QtApplicationFirst, public testsupport::ModelFixture {
 protected:
     void SetUp() override {
         engine->publish({barItem("com.a", Section::shown, 10), barItem("com.b", Section::shown, 40),

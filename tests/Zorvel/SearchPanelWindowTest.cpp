@@ -12,11 +12,7 @@ namespace {
 
 using testsupport::barItem;
 
-struct QtApplicationFirst {
-    QtApplicationFirst() { testsupport::qtApp(); }
-};
-
-class SearchPanelWindow : private QtApplicationFirst, public testsupport::ModelFixture {
+class SearchPanelWindow : private testsupport::QtApplicationFirst, public testsupport::ModelFixture {
 protected:
     void SetUp() override {
         auto weather = barItem("com.example.weather", Section::hidden, 10);

@@ -16,12 +16,8 @@ namespace {
 
 using testsupport::barItem;
 
-struct QtApplicationFirst {
-    QtApplicationFirst() { testsupport::qtApp(); }
-};
-
 // The bar's window offscreen with two hidden items: one with a title, one known only by its app's name.
-class SecondaryBarWindow : private QtApplicationFirst, public ::testing::Test {
+class SecondaryBarWindow : private testsupport::QtApplicationFirst, public ::testing::Test {
 protected:
     SecondaryBarWindow() : content([this](const MenuBarItem& item) { taps.push_back(item.appName); }, {}) {
         auto weather = barItem("com.example.weather", Section::hidden, 10);

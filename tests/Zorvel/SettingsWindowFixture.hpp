@@ -23,12 +23,7 @@ using testsupport::barItem;
 using testsupport::collect;
 using testsupport::shows;
 
-// Qt's application comes before the views that need it.
-struct QtApplicationFirst {
-    QtApplicationFirst() { testsupport::qtApp(); }
-};
-
-class SettingsWindow : private QtApplicationFirst, public testsupport::ModelFixture {
+class SettingsWindow : private testsupport::QtApplicationFirst, public testsupport::ModelFixture {
 protected:
     void SetUp() override {
         engine->publish({barItem("com.a", Section::shown, 10), barItem("com.b", Section::hidden, 20)});

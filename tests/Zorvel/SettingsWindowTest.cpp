@@ -32,7 +32,6 @@ void dragWindow(QWindow& window, QPoint from, QPoint by) {
     testsupport::processQtEvents();
 }
 
-using settingswindow::QtApplicationFirst;
 using settingswindow::SettingsWindow;
 
 TEST_F(SettingsWindow, OpenMinimisedAndClosedAreToldApartAndTheSamePaneComesBack) {
@@ -360,7 +359,7 @@ TEST_F(SettingsWindow, NoTextIsCutShortOnAnyPaneAtEitherSizeInEitherTheme) {
 }
 
 // The welcome tour's window on a Mac of the given system, its process not yet trusted.
-class WelcomeWindow : private QtApplicationFirst,
+class WelcomeWindow : private testsupport::QtApplicationFirst,
                       public ::testing::Test,
                       protected testsupport::LoopAndFolder,
                       public testsupport::SimulatedModel {

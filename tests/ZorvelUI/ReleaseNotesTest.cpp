@@ -5,7 +5,7 @@
 namespace zorvel {
 namespace {
 
-using Section = ReleaseNotes::Section;
+using NotesSection = ReleaseNotes::Section;
 
 TEST(ReleaseNotesTest, SortsParagraphsAroundTheListsAndKeepsBoldOnlyInItems) {
     auto notes = ReleaseNotes::parse(R"(<html><head><title>x</title><p>In the head</p></head>
@@ -22,8 +22,8 @@ TEST(ReleaseNotesTest, SortsParagraphsAroundTheListsAndKeepsBoldOnlyInItems) {
   <p>Thanks for reading.</p>
 </BODY></html>)");
     EXPECT_EQ(notes.intro, "Zorvel 1.2 is here. It tucks faster.");
-    EXPECT_EQ(notes.sections, (std::vector<Section>{{"New things", {"A **search** panel", "Profiles"}},
-                                                   {"Fixed", {"The icon stays put"}}}));
+    EXPECT_EQ(notes.sections, (std::vector<NotesSection>{{"New things", {"A **search** panel", "Profiles"}},
+                                                         {"Fixed", {"The icon stays put"}}}));
     EXPECT_EQ(notes.closing, "Between the lists. Thanks for reading.");
 }
 
@@ -32,13 +32,13 @@ TEST(ReleaseNotesTest, ItemsBeforeAHeadingAndFixesParagraphs) {
     auto notes = ReleaseNotes::parse(
         "<p id=\"fixes\">Fixes first.</p><li><a href=\"x\"><img src=\"y\"></a></li><p>Intro late.</p><li>one</li>");
     EXPECT_EQ(notes.intro, "Intro late.");
-    EXPECT_EQ(notes.sections, (std::vector<Section>{{"", {"one"}}}));
+    EXPECT_EQ(notes.sections, (std::vector<NotesSection>{{"", {"one"}}}));
     EXPECT_EQ(notes.closing, "Fixes first.");
 }
 
 TEST(ReleaseNotesTest, NestedListsEndAtTheFirstClosingItem) {
     auto notes = ReleaseNotes::parse("<ul><li>outer<ul><li>inner one</li><li>inner two</li></ul></li></ul>");
-    EXPECT_EQ(notes.sections, (std::vector<Section>{{"", {"outerinner one", "inner two"}}}));
+    EXPECT_EQ(notes.sections, (std::vector<NotesSection>{{"", {"outerinner one", "inner two"}}}));
 }
 
 TEST(ReleaseNotesTest, NothingUsableIsEmpty) {
