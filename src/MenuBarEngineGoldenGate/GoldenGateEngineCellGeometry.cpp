@@ -73,8 +73,15 @@ std::optional<BarGeometry> GoldenGateEngine::cellGeometryOf(const BarWindow& bar
 
     BarGeometry geometry;
     if (tuckedRun_) {
-        // The always-hidden lane stays tucked behind its chain: the hidden chain alone divides what is drawn.
+        // The always-hidden lane stays tucked behind its chain: the hidden chain divides what is drawn. Where the
+        // bar still draws the always chain's long fill, the hidden lane begins right of it: a drop at the lane's
+        // left end planned without it lands inside the chain.
         geometry.hiddenSep = SpacerSeating::chainFrame(*wide, *fill);
+        if (auto alwaysFill = uniqueCell(separators_.alwaysHiddenFill()->length())) {
+            const auto alwaysSep = uniqueCell(separators_.alwaysHiddenSep()->length());
+            geometry.alwaysSep = alwaysSep ? SpacerSeating::chainFrame(*alwaysSep, *alwaysFill) : *alwaysFill;
+            geometry.separatorsOrdered = alwaysFill->maxX() <= wide->minX() + orderedSlack;
+        }
     } else {
         auto alwaysSep = uniqueCell(separators_.alwaysHiddenSep()->length());
         auto alwaysFill = uniqueCell(separators_.alwaysHiddenFill()->length());
