@@ -1,16 +1,18 @@
 #include "ZorvelCore/UpdateStatus.hpp"
 
+#include "ZorvelCore/UnicodeText.hpp"
+
 namespace zorvel {
 
 std::optional<UpdateAvailability::MenuRow> UpdateAvailability::menuRow() const {
     if (kind != Kind::available) return std::nullopt;
-    return MenuRow{"v" + version + " Available", "Click to learn more…"};
+    return MenuRow{versionTag() + " Available", "Click to learn more…"};
 }
 
 std::string UpdateAvailability::statusLine(bool checking, bool failed, bool everChecked) const {
     if (checking) return "Checking…";
     switch (kind) {
-        case Kind::available: return "v" + version + " is available.";
+        case Kind::available: return versionTag() + " is available.";
         case Kind::upToDate: return "You're up to date.";
         case Kind::unknown: break;
     }
@@ -18,6 +20,8 @@ std::string UpdateAvailability::statusLine(bool checking, bool failed, bool ever
     if (everChecked) return "Not checked since Zorvel opened.";
     return "Not checked yet.";
 }
+
+std::string UpdateAvailability::versionTag() const { return "v" + unicode::isolated(version); }
 
 std::optional<std::string> UpdateAvailability::offered() const {
     if (kind != Kind::available) return std::nullopt;

@@ -29,6 +29,9 @@ struct UpdateAvailability {
     std::optional<MenuRow> menuRow() const;
     // One line for the state, the check under way first.
     std::string statusLine(bool checking, bool failed, bool everChecked) const;
+    // "v" and the version, as a sentence holds it: the feed names the version, so it stands isolated
+    // (unicode::isolated) and cannot turn the words after it around.
+    std::string versionTag() const;
     // The offered version; none unless available.
     std::optional<std::string> offered() const;
     // The system symbol that stands for the state.

@@ -5,6 +5,7 @@
 
 #include "Runtime/FalseWarnings.hpp"
 #include "ZorvelCore/ByteCount.hpp"
+#include "ZorvelCore/UnicodeText.hpp"
 #include "ZorvelCore/WebAddress.hpp"
 
 namespace zorvel {
@@ -85,7 +86,7 @@ void describeNotes(const UpdateSession& session, UpdateViewContent& view) {
     // The feed names the address: only a web page opens, and the link says whose it is.
     if (url && isWebAddress(*url)) {
         if (auto host = webHost(*url)) {
-            view.notesLinkTitle = "Open on " + *host;
+            view.notesLinkTitle = "Open on " + unicode::isolated(*host);
             view.notesLinkURL = *url;
         }
     }
@@ -146,10 +147,10 @@ void describeFooter(const UpdateSession& session, UpdateViewContent& view) {
 }  // namespace
 
 std::string versionTag(std::string_view version) {
-    if (version.starts_with('v')) return std::string(version);
+    if (version.starts_with('v')) return unicode::isolated(version);
     // GCC 12 sees an overlap in "..." + std::string that cannot happen (a false -Wrestrict).
     RT_GCC_FALSE_WARNING_OFF("-Wrestrict")
-    return "v" + std::string(version);
+    return "v" + unicode::isolated(version);
     RT_GCC_FALSE_WARNING_ON
 }
 

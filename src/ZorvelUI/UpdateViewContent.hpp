@@ -64,7 +64,8 @@ struct UpdateViewSettings {
     LocalCalendar calendar = LocalCalendar::current();
 };
 
-// "1.4" as "v1.4"; a version that already begins with "v" stays as it is.
+// "1.4" as "v1.4"; a version that already begins with "v" stays as it is. The feed names the version: it
+// stands isolated (unicode::isolated), so that it cannot turn the sentence around it.
 std::string versionTag(std::string_view version);
 
 UpdateViewContent describeUpdateView(const UpdateSession& session, const UpdateViewSettings& settings);

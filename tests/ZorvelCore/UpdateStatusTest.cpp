@@ -19,6 +19,17 @@ TEST(UpdateStatusTest, MenuRowAndSymbolFollowTheAvailability) {
     EXPECT_EQ(Availability::upToDate().symbol(), "checkmark.circle");
 }
 
+TEST(UpdateStatusTest, AVersionFromTheFeedCannotTurnItsSentenceAround) {
+    const auto offered = Availability::available("\u05D2\u05E8\u05E1\u05D4\u202E");
+    const std::string tag = "v\u2068\u05D2\u05E8\u05E1\u05D4\u202E\u2069";
+    const std::pair<std::string, std::string> rows[] = {
+        {offered.menuRow().value_or(Availability::MenuRow{}).title, tag + " Available"},
+        {offered.statusLine(false, false, true), tag + " is available."},
+    };
+    for (const auto& [made, expected] : rows) EXPECT_EQ(made, expected);
+    EXPECT_EQ(offered.offered(), "\u05D2\u05E8\u05E1\u05D4\u202E");
+}
+
 TEST(UpdateStatusTest, StatusLineTakesTheFirstRuleThatApplies) {
     struct Row {
         Availability value;

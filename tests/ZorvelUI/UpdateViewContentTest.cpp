@@ -186,6 +186,23 @@ TEST(UpdateViewContentTest, TheNotesCardShowsNotesOrSaysWhyNot) {
     }
 }
 
+TEST(UpdateViewContentTest, AVersionOrHostFromTheFeedCannotTurnItsSentenceAround) {
+    UpdateSession session("2.0");
+    session.setOffered("\u05D2\u05E8\u05E1\u05D4 3\u202E");
+    session.setNotesURL("https://\u05E9\u05DC\u05D5\u05DD.example/notes");
+    session.setStage(Kind::found);
+    const auto found = describe(session);
+    session.setStage(Kind::installing);
+    const auto installing = describe(session);
+    const std::string version = "\u2068\u05D2\u05E8\u05E1\u05D4 3\u202E\u2069";
+    const std::pair<std::string, std::string> rows[] = {
+        {found.title, "Zorvel v" + version},
+        {found.notesLinkTitle.value_or(""), "Open on \u2068\u05E9\u05DC\u05D5\u05DD.example\u2069"},
+        {installing.progressLine, "Zorvel closes and opens again as v" + version + " in a moment."},
+    };
+    for (const auto& [made, expected] : rows) EXPECT_EQ(made, expected);
+}
+
 TEST(UpdateViewContentTest, FileSizesReadAsTheMacWritesThem) {
     const std::pair<std::uint64_t, const char*> rows[] = {
         {0, "Zero KB"},          {1, "1 byte"},           {532, "532 bytes"},         {1000, "1 KB"},

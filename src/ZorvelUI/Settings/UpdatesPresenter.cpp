@@ -55,11 +55,11 @@ QString UpdatesPresenter::statusNote() const {
     return s.checking ? checking : s.failed ? unreachable : lastCheck();
 }
 
-QString UpdatesPresenter::offerTitle() const { return "v" + text(status().availability.version) + " is available."; }
+QString UpdatesPresenter::offerTitle() const { return text(status().availability.versionTag() + " is available."); }
 
 QString UpdatesPresenter::offerNote() const { return "You have v" + runningVersion() + "."; }
 
-QString UpdatesPresenter::installTitle() const { return "Install v" + text(status().availability.version); }
+QString UpdatesPresenter::installTitle() const { return text("Install " + status().availability.versionTag()); }
 
 QString UpdatesPresenter::releaseNotesUrl() const {
     const auto& version = status().availability.version;

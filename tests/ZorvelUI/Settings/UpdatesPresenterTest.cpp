@@ -76,6 +76,16 @@ TEST_F(UpdatesCard, AnOfferNamesBothVersionsAndLinksOnlyAVersionAnAddressCanCarr
     }
 }
 
+TEST_F(UpdatesCard, AVersionFromTheFeedCannotTurnItsSentenceAround) {
+    status(UpdateAvailability::available("\u05D2\u05E8\u05E1\u05D4\u202E"), false, false);
+    const QString tag = QString::fromUtf8("v\u2068\u05D2\u05E8\u05E1\u05D4\u202E\u2069");
+    const std::pair<QString, QString> rows[] = {
+        {card->offerTitle(), tag + " is available."},
+        {card->installTitle(), "Install " + tag},
+    };
+    for (const auto& [made, expected] : rows) EXPECT_EQ(made, expected);
+}
+
 TEST_F(UpdatesCard, EachAutomaticStepNeedsTheOneBeforeAndKeepsItsOwnValue) {
     EXPECT_FALSE(card->showsPreferences());
     model().setAutomaticUpdateChecks(true);
