@@ -1,7 +1,7 @@
 #pragma once
 
-// The Mac both search benchmarks search: 200 items (every other one titled, a third shown), aliases stored for
-// every fifth.
+// The Mac both search benchmarks search: 200 or 500 items (every other one titled, a third shown), aliases
+// stored for every fifth.
 #include <string>
 #include <vector>
 
@@ -10,11 +10,9 @@
 
 namespace searchbench {
 
-constexpr int itemCount = 200;
-
-inline std::vector<zorvel::MenuBarItem> items() {
+inline std::vector<zorvel::MenuBarItem> items(int count) {
     std::vector<zorvel::MenuBarItem> list;
-    for (int i = 0; i < itemCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         auto item = testsupport::barItem("com.vendor" + std::to_string(i % 37) + ".app" + std::to_string(i),
                                          i % 3 ? zorvel::Section::hidden : zorvel::Section::shown, i * 24.0);
         item.id.ordinal = i;
@@ -29,10 +27,10 @@ struct Mac {
     testsupport::TemporaryFolder folder;
     testsupport::SimulatedModel mac{loop, folder.path()};
 
-    Mac() {
-        mac.engine->publish(items());
+    explicit Mac(int count) {
+        mac.engine->publish(items(count));
         mac.start();
-        for (int i = 0; i < itemCount; i += 5) mac.model().setAlias("alias" + std::to_string(i), mac.model().items()[i]);
+        for (int i = 0; i < count; i += 5) mac.model().setAlias("alias" + std::to_string(i), mac.model().items()[i]);
     }
     zorvel::AppModel& model() { return mac.model(); }
 };

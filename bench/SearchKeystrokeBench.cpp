@@ -1,6 +1,7 @@
-// From a keystroke in the search panel to its rows drawn: the panel offscreen over the 200-item Mac, typing
-// "help" and taking it back again one key at a time (from every item listed to a few), each key timed until
-// the window has drawn the frame that follows it. The goal is under 16 ms, one frame at 60 Hz.
+// From a keystroke in the search panel to its rows drawn: the panel offscreen over the 200- and 500-item Macs
+// (the argument), typing "help" and taking it back again one key at a time (from every item listed to a few),
+// each key timed until the window has drawn the frame that follows it. The goal is under 16 ms, one frame at
+// 60 Hz.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -49,10 +50,10 @@ double pressAndDraw(QQuickView& window, const Key& key) {
 
 void searchKeystrokeToRows(benchmark::State& state) {
     testsupport::qtApp();
-    searchbench::Mac mac;
+    searchbench::Mac mac(static_cast<int>(state.range(0)));
     zorvel::QmlViews views;
     zorvel::QmlSearchPanel panel(views, {.model = mac.model().weak_from_this(), .barColour = {}, .place = {},
-                                         .activate = {}});
+                                         .application = {}});
     panel.show();
     testsupport::processQtEvents();
     auto& window = *panel.window();
@@ -68,6 +69,6 @@ void searchKeystrokeToRows(benchmark::State& state) {
     state.counters["goal_ms"] = goalMillis;
 }
 
-BENCHMARK(searchKeystrokeToRows)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(searchKeystrokeToRows)->Arg(200)->Arg(500)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -17,8 +17,9 @@ SearchIndex::SearchIndex(const std::vector<MenuBarItem>& items) {
 
     entries_.reserve(candidates.size());
     for (auto& [item, name] : candidates) {
-        Entry entry{std::move(item), {}, {}, std::nullopt, {}};
+        Entry entry{std::move(item), {}, {}, std::nullopt};
         entry.key = entry.item.id.stableKey();
+        byKey_[entry.key].push_back(entries_.size());
         entry.texts.push_back(FuzzyMatch::prepare(name));
         entry.texts.push_back(FuzzyMatch::prepare(entry.item.appName));
         if (auto suggestion = suggestions.find(entry.key); suggestion != suggestions.end())
@@ -27,26 +28,31 @@ SearchIndex::SearchIndex(const std::vector<MenuBarItem>& items) {
     }
 }
 
-const FuzzyMatch::Prepared* SearchIndex::aliasText(Entry& entry, const Settings& settings) const {
-    auto alias = settings.alias(entry.key);
-    if (alias != entry.alias) {
-        entry.aliasText = alias ? FuzzyMatch::prepare(*alias) : FuzzyMatch::Prepared{};
-        entry.alias = std::move(alias);
+void SearchIndex::prepareAliases(const std::vector<ItemAlias>& aliases) const {
+    if (aliases_ == aliases) return;
+    for (auto& entry : entries_) entry.alias.reset();
+    // A key's first alias is its alias.
+    for (const auto& alias : aliases) {
+        auto found = byKey_.find(alias.key);
+        if (found == byKey_.end()) continue;
+        for (auto index : found->second)
+            if (!entries_[index].alias) entries_[index].alias = FuzzyMatch::prepare(alias.alias);
     }
-    return entry.alias ? &entry.aliasText : nullptr;
+    aliases_ = aliases;
 }
 
 std::vector<MenuBarItem> SearchIndex::results(std::string_view query, const Settings& settings) const {
+    prepareAliases(settings.itemAliases);
     const auto prepared = FuzzyMatch::prepare(query);
     std::vector<std::pair<const Entry*, int>> scored;
-    for (auto& entry : entries_) {
+    for (const auto& entry : entries_) {
         std::optional<int> best;
         const auto consider = [&](const FuzzyMatch::Prepared& text) {
             auto score = FuzzyMatch::score(prepared, text);
             if (score && (!best || *score > *best)) best = score;
         };
         for (const auto& text : entry.texts) consider(text);
-        if (const auto* alias = aliasText(entry, settings)) consider(*alias);
+        if (entry.alias) consider(*entry.alias);
         if (best) scored.emplace_back(&entry, *best);
     }
     std::ranges::stable_sort(scored, std::greater<>{}, &std::pair<const Entry*, int>::second);

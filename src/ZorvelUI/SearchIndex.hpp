@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "MenuBarEngine/MenuBarItem.hpp"
@@ -12,8 +13,8 @@
 namespace zorvel {
 
 // The texts a search compares a query with, made ready once per item list: each live item's display name,
-// app name and suggested alias. Typing then only compares; the person's own aliases are read from the
-// settings at each search and made ready again only when one changed.
+// app name and suggested alias. The person's own aliases are made ready at the first search and again only
+// when they changed; typing then only compares.
 class SearchIndex {
 public:
     explicit SearchIndex(const std::vector<MenuBarItem>& items);
@@ -26,12 +27,14 @@ private:
         MenuBarItem item;
         std::string key;
         std::vector<FuzzyMatch::Prepared> texts;
-        std::optional<std::string> alias;  // the alias that aliasText was made from
-        FuzzyMatch::Prepared aliasText;
+        std::optional<FuzzyMatch::Prepared> alias;
     };
-    const FuzzyMatch::Prepared* aliasText(Entry& entry, const Settings& settings) const;
+    void prepareAliases(const std::vector<ItemAlias>& aliases) const;
 
     mutable std::vector<Entry> entries_;
+    std::unordered_map<std::string, std::vector<std::size_t>> byKey_;  // entries by stable key
+    // The aliases the entries' alias texts were made from; none before the first search.
+    mutable std::optional<std::vector<ItemAlias>> aliases_;
 };
 
 }  // namespace zorvel

@@ -9,26 +9,36 @@
 namespace zorvel {
 
 SearchPanelPresenter::SearchPanelPresenter(std::weak_ptr<AppModel> model, Actions actions)
-    : model_(std::move(model)), actions_(std::move(actions)) {
+    : model_(std::move(model)),
+      actions_(std::move(actions)),
+      rowModel_([this](const MenuBarItem& item) { return rowContent(item); }) {
     if (auto shared = model_.lock()) {
-        connect(shared.get(), &AppModel::itemsChanged, this, &SearchPanelPresenter::search);
-        connect(shared.get(), &AppModel::settingsChanged, this, &SearchPanelPresenter::search);
+        connect(shared.get(), &AppModel::itemsChanged, this, [this] { search(true); });
+        connect(shared.get(), &AppModel::settingsChanged, this, [this] { search(true); });
     }
-    search();
+    search(true);
 }
 
-void SearchPanelPresenter::search() {
+void SearchPanelPresenter::search(bool itemsChanged) {
     auto model = model_.lock();
     results_ = model ? model->searchResults(query_.toStdString()) : std::vector<MenuBarItem>{};
     ++searches_;
+    rowModel_.setResults(results_, itemsChanged);
     emit rowsChanged();
+}
+
+QVariantMap SearchPanelPresenter::rowContent(const MenuBarItem& item) const {
+    auto model = model_.lock();
+    return {{"title", QString::fromStdString(ItemChipContent::displayName(item))},
+            {"alias", QString::fromStdString(model ? model->alias(item).value_or("") : "")},
+            {"picture", ItemPicture::describe(item, actions_.barColour)}};
 }
 
 void SearchPanelPresenter::setQuery(const QString& query) {
     if (query == query_) return;
     query_ = query;
     emit queryChanged();
-    search();
+    search(false);
     setSelection(0);
 }
 
@@ -58,18 +68,6 @@ std::vector<SearchRow> SearchPanelPresenter::rows() const {
         rows.push_back(std::move(row));
     }
     return rows;
-}
-
-QVariantList SearchPanelPresenter::rowList() const {
-    QVariantList list;
-    for (const auto& row : rows()) {
-        list.push_back(QVariantMap{{"key", QString::fromStdString(row.item.id.stableKey())},
-                                   {"title", QString::fromStdString(row.title)},
-                                   {"alias", QString::fromStdString(row.alias)},
-                                   {"number", row.number.value_or(0)},
-                                   {"picture", ItemPicture::describe(row.item, actions_.barColour)}});
-    }
-    return list;
 }
 
 QString SearchPanelPresenter::emptyText() const {

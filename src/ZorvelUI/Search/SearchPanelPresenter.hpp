@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractListModel>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -12,6 +13,7 @@
 
 #include "ZorvelUI/AppModel.hpp"
 #include "ZorvelUI/Search/ItemPicture.hpp"
+#include "ZorvelUI/Search/SearchRowModel.hpp"
 
 namespace zorvel {
 
@@ -25,13 +27,14 @@ struct SearchRow {
 };
 
 // The search panel's content: the query, the highlighted row and the results with their keys. The results
-// are the model's search for the query, worked out once per change of the query, the items or the settings.
-// Holds the model weakly. Main loop only.
+// are the model's search for the query, worked out once per change of the query, the items or the settings;
+// the rows the view draws change only where the results did. Holds the model weakly. Main loop only.
 class SearchPanelPresenter final : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     Q_PROPERTY(int selection READ selection NOTIFY selectionChanged)
-    Q_PROPERTY(QVariantList rows READ rowList NOTIFY rowsChanged)
+    Q_PROPERTY(QAbstractListModel* rows READ rowModel CONSTANT)
+    Q_PROPERTY(int numberedRows READ numberedRowCount CONSTANT)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY rowsChanged)
 
 public:
@@ -52,7 +55,9 @@ public:
     int selection() const { return selection_; }
     const std::vector<MenuBarItem>& results() const { return results_; }
     std::vector<SearchRow> rows() const;
-    QVariantList rowList() const;
+    // The rows as the view lists them.
+    SearchRowModel* rowModel() { return &rowModel_; }
+    int numberedRowCount() const { return numberedRows; }
     // Shown in place of the list while there are no results; empty while there are.
     QString emptyText() const;
     // How often the results were worked out.
@@ -76,7 +81,8 @@ signals:
     void rowsChanged();
 
 private:
-    void search();
+    void search(bool itemsChanged);
+    QVariantMap rowContent(const MenuBarItem& item) const;
     void setSelection(int selection);
     void open(std::size_t index);
 
@@ -85,6 +91,7 @@ private:
     QString query_;
     int selection_ = 0;
     std::vector<MenuBarItem> results_;
+    SearchRowModel rowModel_;
     int searches_ = 0;
 };
 

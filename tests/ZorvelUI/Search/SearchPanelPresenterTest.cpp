@@ -143,7 +143,7 @@ TEST_F(SearchPanel, SearchesOncePerChangeNotPerRowOrKey) {
     showItems(20);
     const int first = panel().searches();
     for (int i = 0; i < 5; ++i) {
-        (void)panel().rowList();
+        (void)panel().rowModel()->data(panel().rowModel()->index(i), SearchRowModel::titleRole);
         panel().pressKey(Qt::Key_Down, 0);
     }
     panel().activateSelected();
@@ -155,6 +155,38 @@ TEST_F(SearchPanel, SearchesOncePerChangeNotPerRowOrKey) {
     engine->publish({barItem("com.app1", Section::hidden)});
     loop.runUntilIdle();
     EXPECT_EQ(panel().searches(), first + 3);
+}
+
+// Typing removes the rows that no longer match and leaves the others in the view; a new item list updates the
+// rows in place.
+TEST_F(SearchPanel, RowsThatStayAreKeptWhileTypingAndUpdatedInPlace) {
+    showItems(12);
+    auto& rows = *panel().rowModel();
+    const auto titleAt = [&](int row) { return rows.data(rows.index(row), SearchRowModel::titleRole).toString(); };
+    ASSERT_EQ(rows.rowCount(), 12);
+    const QPersistentModelIndex app1(rows.index(0)), app10(rows.index(9));
+    int removed = 0, inserted = 0, changed = 0;
+    QObject::connect(&rows, &QAbstractItemModel::rowsRemoved, [&](auto&&...) { ++removed; });
+    QObject::connect(&rows, &QAbstractItemModel::rowsInserted, [&](auto&&...) { ++inserted; });
+    QObject::connect(&rows, &QAbstractItemModel::dataChanged, [&](auto&&...) { ++changed; });
+
+    panel().setQuery("app1");  // app1, app10, app11, app12
+    EXPECT_EQ(rows.rowCount(), 4);
+    EXPECT_EQ(removed, 1) << "app2 ... app9 in one run";
+    EXPECT_EQ(app1.row(), 0);
+    EXPECT_EQ(app10.row(), 1);
+    EXPECT_EQ(titleAt(1), "app10");
+
+    panel().setQuery("app");
+    EXPECT_EQ(rows.rowCount(), 12);
+    EXPECT_EQ(inserted, 1);
+    EXPECT_EQ(app10.row(), 9) << "back in its place";
+    EXPECT_EQ(titleAt(1), "app2");
+
+    model().setAlias("ten", model().items()[9]);
+    EXPECT_EQ(rows.data(app10, SearchRowModel::aliasRole), "ten");
+    EXPECT_GE(changed, 1);
+    EXPECT_EQ(rows.resets(), 0);
 }
 
 TEST_F(SearchPanel, ComingOnScreenScansTheBarAgain) {

@@ -86,21 +86,25 @@ Rectangle {
                 onCurrentIndexChanged: if (currentIndex >= 0 && currentIndex < count) positionViewAtIndex(currentIndex, ListView.Center)
                 delegate: Rectangle {
                     id: row
-                    required property var modelData
+                    required property string title
+                    required property string alias
+                    required property var picture
                     required property int index
                     readonly property bool selected: index === panel.presenter.selection
+                    // Command and the number opens one of the first rows.
+                    readonly property int number: index < panel.presenter.numberedRows ? index + 1 : 0
                     width: list.width
                     height: Math.max(36, line.implicitHeight + 16)
                     radius: 8
                     color: selected ? Zorvel.alpha(Zorvel.honey, 0.22) : "transparent"
                     Accessible.role: Accessible.ListItem
-                    Accessible.name: modelData.title
+                    Accessible.name: title
 
                     ItemPictureView {
                         id: picture
                         x: 12
                         anchors.verticalCenter: parent.verticalCenter
-                        description: row.modelData.picture
+                        description: row.picture
                     }
                     Column {
                         id: line
@@ -112,7 +116,7 @@ Rectangle {
                         spacing: 1
                         Text {
                             width: parent.width
-                            text: row.modelData.title
+                            text: row.title
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             font.family: Zorvel.sans
@@ -120,9 +124,9 @@ Rectangle {
                             color: Zorvel.ink
                         }
                         Text {
-                            visible: row.modelData.alias !== ""
+                            visible: row.alias !== ""
                             width: parent.width
-                            text: row.modelData.alias
+                            text: row.alias
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             font.family: Zorvel.mono
@@ -144,8 +148,8 @@ Rectangle {
                             Accessible.name: "Return opens this item"
                         }
                         KeyCaps {
-                            visible: row.modelData.number > 0
-                            keys: ["⌘", String(row.modelData.number)]
+                            visible: row.number > 0
+                            keys: ["⌘", String(row.number)]
                             weight: "field"
                             pointSize: 11
                         }
