@@ -1,6 +1,7 @@
 #include "MenuBarEngineClassic/ClassicEngine.hpp"
 #include "MenuBarEngine/ClickForwarder.hpp"
 #include "MenuBarEngine/HiddenMenuBar.hpp"
+#include "MenuBarEngine/NotchSpans.hpp"
 #include "Runtime/MainThread.hpp"
 #include "Runtime/Sleep.hpp"
 
@@ -31,7 +32,9 @@ rt::Task<void> ClassicEngine::activate(MenuBarItemID id, ClickKind click) {
         }(self, id, at, wasTucked, menuBarCameBack, kind);
     };
 
-    if (!(frame.midX() < 0)) {
+    // An item under the camera housing is on the screen, but nothing there can be clicked.
+    const auto notch = NotchSpans::of(*services_.screens);
+    if (!(frame.midX() < 0) && !notch.obscures(frame)) {
         co_await recordAndClick(frame, false);
         co_return;
     }
@@ -41,7 +44,8 @@ rt::Task<void> ClassicEngine::activate(MenuBarItemID id, ClickKind click) {
     for (double wait : {0.35, 0.4}) {
         co_await rt::sleep(rt::seconds(wait));
         co_await refresh();
-        if (auto after = lastFrames_.find(id); after != lastFrames_.end() && after->second.midX() > 0) {
+        auto after = lastFrames_.find(id);
+        if (after != lastFrames_.end() && after->second.midX() > 0 && !notch.obscures(after->second)) {
             co_await recordAndClick(after->second, true);
             co_return;
         }

@@ -1,5 +1,6 @@
 #include "MenuBarEngine/ClickForwarder.hpp"
 #include "MenuBarEngine/HiddenMenuBar.hpp"
+#include "MenuBarEngine/NotchSpans.hpp"
 #include "MenuBarEngine/StatusItemGeometry.hpp"
 #include "MenuBarEngineGoldenGate/GoldenGateEngine.hpp"
 #include "Runtime/Sleep.hpp"
@@ -18,6 +19,8 @@ constexpr auto runWaitLimit = rt::seconds(120);
 
 rt::Task<bool> GoldenGateEngine::isDrawn(platform::Rect frame) {
     auto self = shared_from_this();
+    // The agent lays cells out under the camera housing too, where nothing can be clicked.
+    if (NotchSpans::of(*services_.screens).obscures(frame)) co_return false;
     const auto snapshot = co_await readBars();
     if (snapshot) {
         for (const auto& screen : screenFrames())

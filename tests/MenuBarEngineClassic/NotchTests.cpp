@@ -66,5 +66,24 @@ TEST(ClassicNotch, DriftThatNoRunCanSettleIsGivenUpAfterThreeRuns) {
     EXPECT_EQ(bar.eventsOfKind("drift-given-up", "reconcile-log.jsonl").size(), 1u);
 }
 
+// Nothing can be clicked under the camera housing: the item is revealed with its lane, looked for twice, then
+// recorded as never come on-screen, and the reveal ends on its automatic re-hide all the same.
+TEST(ClassicNotch, AnItemBehindTheNotchIsNotClickedAndTheRevealEndsOnTime) {
+    NotchedBar bar;
+    bar.start();
+    bar.advance(4);
+    ASSERT_EQ(bar.placedOf("com.n.N")->visibility, sim::ItemVisibility::inNotch);
+    bar.loop.run(bar.engine->refresh());
+    bar.world->interaction().clearRecords();
+    EXPECT_THROW(bar.loop.run(bar.engine->activate(idOf("com.n.N"), zorvel::ClickKind::left)), zorvel::EngineError);
+    EXPECT_TRUE(bar.world->interaction().clicks().empty());
+    const auto record = rt::json::parse(rt::files::read(bar.dataFile("last-activate.json")).value_or("null"));
+    EXPECT_EQ(record["outcome"], "item never came on-screen");
+    EXPECT_EQ(bar.eventsOfKind("reveal").back()["reason"], "activate");
+    ASSERT_TRUE(bar.engine->isRevealed());
+    bar.advance(10);
+    EXPECT_FALSE(bar.engine->isRevealed());
+}
+
 }  // namespace
 

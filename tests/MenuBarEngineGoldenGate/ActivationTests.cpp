@@ -89,5 +89,26 @@ TEST_F(Activation, AnItemTheLastScanDidNotSeeFailsAtOnceAndOneThatNeverShowsIsRe
     EXPECT_TRUE(mac.engine->isRevealed()) << "the lanes stay revealed until the re-hide";
 }
 
+// The shown item under the camera housing: the agent lays a cell out there, but nothing can be clicked. It is
+// revealed, looked for twice and recorded, and the reveal ends on its automatic re-hide all the same.
+TEST(ActivationBehindTheNotch, IsNotClickedIsRecordedAndTheRevealEndsOnTime) {
+    GoldenGateOnSim notched{lanes};
+    notched.scenario.displays[0].notch = sim::DisplaySpec::Notch{1320, 1400};
+    notched.start(notched.wanted());
+    ASSERT_EQ(notched.drawn("com.s"), sim::ItemVisibility::inNotch);
+    EXPECT_THROW(notched.run(notched.engine->activate(GoldenGateOnSim::idOf("com.s"), zorvel::ClickKind::left)),
+                 zorvel::EngineError);
+    EXPECT_TRUE(notched.world->interaction().clicks().empty());
+    auto record = rt::json::parse(*rt::files::read(notched.dataFolder() / "last-activate.json"));
+    record.erase("at");
+    EXPECT_EQ(record, (rt::json::Value{{"item", "com.s"},
+                                       {"kind", "activate"},
+                                       {"outcome", "item never came on-screen"},
+                                       {"wasTucked", true}}));
+    ASSERT_TRUE(notched.engine->isRevealed());
+    notched.loop.advance(rt::seconds(10));
+    EXPECT_FALSE(notched.engine->isRevealed());
+}
+
 }  // namespace
 }  // namespace goldengatetest
