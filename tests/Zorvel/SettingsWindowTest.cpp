@@ -96,6 +96,19 @@ TEST_F(SettingsWindow, EscapeReachesAnOpenCardOrARenameFieldBeforeTheWindow) {
     EXPECT_FALSE(window().isVisible());
 }
 
+// The guide card that the strip's link opens takes the keyboard while it shows; once it has gone, Escape is
+// the window's again.
+TEST_F(SettingsWindow, EscapeClosesTheWindowAfterTheGuideCardOfItsLinkWasDone) {
+    settings->show();
+    settle();
+    click(withText("How this page works"));
+    ASSERT_EQ(settings->root()->guidePane(), "general");
+    click(withText("Done"));
+    ASSERT_EQ(settings->root()->guidePane(), "");
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(window().isVisible());
+}
+
 class FirstVisit : public SettingsWindow {
     bool guidesSeen() const override { return false; }
 };

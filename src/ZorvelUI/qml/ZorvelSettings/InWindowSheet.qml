@@ -2,7 +2,8 @@ import QtQuick
 import ZorvelDesign
 
 // A modal sheet inside the window: while `open`, it covers the window, dims what is under it and takes
-// the keyboard's focus (the content's item marked `focus: true` gets it); Escape sends `cancelled`. When it closes, the focus goes back where it was.
+// the keyboard's focus (the content's item marked `focus: true` gets it); Escape sends `cancelled`. When it
+// closes, the focus goes back where it was (to the window's content when nothing had it).
 FocusScope {
     id: sheet
     property bool open: false
@@ -19,10 +20,17 @@ FocusScope {
         if (open) {
             returnFocusTo = Window.activeFocusItem;
             sheet.forceActiveFocus(Qt.OtherFocusReason);
-        } else if (returnFocusTo) {
-            returnFocusTo.forceActiveFocus(Qt.OtherFocusReason);
-            returnFocusTo = null;
+            return;
         }
+        // The sheet lets go of its focus first: the scope around it would otherwise hand it straight back to
+        // the closed sheet, and Escape would go nowhere.
+        const had = sheet.activeFocus;
+        sheet.focus = false;
+        if (returnFocusTo)
+            returnFocusTo.forceActiveFocus(Qt.OtherFocusReason);
+        else if (had)
+            sheet.parent.forceActiveFocus(Qt.OtherFocusReason);
+        returnFocusTo = null;
     }
     Keys.onEscapePressed: sheet.cancelled()
 

@@ -1,7 +1,8 @@
 import QtQuick
 import ZorvelDesign
 
-// The welcome window's step tabs: a numbered button per step; any step can be chosen at any time.
+// The welcome window's step tabs: a numbered button per step; any step can be chosen at any time. A focused
+// tab answers Space, as a Mac's tab does; Return stays the window's default button.
 Row {
     id: tabs
     property var steps: []
@@ -23,9 +24,7 @@ Row {
             Accessible.name: modelData.title
             Accessible.selected: selected
             Accessible.onPressAction: tabs.chosen(index)
-            Keys.onShortcutOverride: event => event.accepted = Zorvel.isReturn(event.key)
             Keys.onSpacePressed: tabs.chosen(index)
-            Keys.onReturnPressed: tabs.chosen(index)
             Rectangle {
                 anchors.fill: parent
                 radius: 8
