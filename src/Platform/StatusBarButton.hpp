@@ -25,6 +25,9 @@ public:
     virtual void setToolTip(std::string toolTip) = 0;
     virtual bool isHidden() const = 0;
     virtual void setHidden(bool hidden) = 0;
+    // Drawn pressed, as while the item's menu is open.
+    virtual bool isHighlighted() const = 0;
+    virtual void setHighlighted(bool highlighted) = 0;
     // Runs on the main loop when the item is clicked (left or right button, any modifiers); it gets the event
     // that completed the click, a mouse-up carrying the button and the modifier flags.
     virtual void setAction(Action action) = 0;

@@ -19,6 +19,7 @@ struct BarItem {
         platform::ImageRef image;
         std::string toolTip;
         bool hidden = false;
+        bool highlighted = false;
         platform::StatusBarButton::Action action;
     };
 

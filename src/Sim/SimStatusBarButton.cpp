@@ -32,6 +32,10 @@ bool SimStatusBarButton::isHidden() const { return read().hidden; }
 void SimStatusBarButton::setHidden(bool hidden) {
     change([&](BarItem::Button& b) { b.hidden = hidden; });
 }
+bool SimStatusBarButton::isHighlighted() const { return read().highlighted; }
+void SimStatusBarButton::setHighlighted(bool highlighted) {
+    change([&](BarItem::Button& b) { b.highlighted = highlighted; });
+}
 void SimStatusBarButton::setAction(Action action) {
     change([&](BarItem::Button& b) { b.action = std::move(action); });
 }

@@ -22,6 +22,8 @@ public:
     void setToolTip(std::string toolTip) override;
     bool isHidden() const override;
     void setHidden(bool hidden) override;
+    bool isHighlighted() const override;
+    void setHighlighted(bool highlighted) override;
     void setAction(Action action) override;
     std::optional<platform::StatusItemWindow> window() const override;
 

@@ -6,6 +6,7 @@
 
 #include "Zorvel/QmlOnboardingWindow.hpp"
 #include "Zorvel/QmlSearchPanel.hpp"
+#include "Zorvel/QmlNoticePanel.hpp"
 #include "Zorvel/QmlSecondaryBarPanel.hpp"
 #include "Zorvel/QmlMovePromptWindow.hpp"
 #include "Zorvel/QmlReportWindow.hpp"
@@ -29,10 +30,11 @@ void AppWindows::setWindowCentre(std::function<platform::Point()> centre) {
     views_.windows().setCentre([this, centre = std::move(centre)]() -> std::optional<QPoint> { return place(centre()); });
 }
 
-void AppWindows::setMenuActions(zorvel::StatusMenuWindow::Perform perform,
-                                zorvel::StatusMenuWindow::Highlight highlight) {
+void AppWindows::setMenuActions(zorvel::StatusMenuWindow::Perform perform, zorvel::StatusMenuWindow::Highlight highlight,
+                                zorvel::StatusMenuWindow::Closed closed) {
     perform_ = std::move(perform);
     highlight_ = std::move(highlight);
+    closed_ = std::move(closed);
 }
 
 void AppWindows::popUpStatusMenu(zorvel::StatusMenu menu, platform::Point topLeft, platform::Rect display) {
@@ -44,11 +46,15 @@ void AppWindows::popUpStatusMenu(zorvel::StatusMenu menu, platform::Point topLef
             },
             [this](const std::shared_ptr<platform::MenuItem>& item) {
                 if (highlight_) highlight_(item);
+            },
+            [this] {
+                if (closed_) closed_();
             });
     }
     // A Mac's menu that would run past the display's right edge moves left until it ends there.
     topLeft.x = std::max(display.minX(), std::min(topLeft.x, display.maxX() - menu.width));
-    statusMenu_->popUp(std::move(menu), place(topLeft), desktop_ ? desktop_() : nullptr);
+    const QRect area(place({display.minX(), display.minY()}), place({display.maxX(), display.maxY()}));
+    statusMenu_->popUp(std::move(menu), place(topLeft), desktop_ ? desktop_() : nullptr, area.adjusted(0, 0, -1, -1));
     list(statusMenu_->window());
 }
 
@@ -63,16 +69,23 @@ std::shared_ptr<zorvel::SearchPanelController> AppWindows::makeSearchPanel(std::
     zorvel::QmlSearchPanel::Parts parts;
     parts.model = std::move(model);
     parts.place = [this](QQuickView& view) { present(view); };
-    parts.activate = [application = application_] { application->activate(); };
+    parts.application = application_;
     return std::make_shared<zorvel::QmlSearchPanel>(views_, std::move(parts));
 }
 
+zorvel::FloatingPanelWindow::Place AppWindows::floatingPlace(std::function<double()> primaryHeight) {
+    return [this, primaryHeight = std::move(primaryHeight)](QQuickView& view, platform::Rect frame) {
+        view.setPosition(place({frame.minX(), primaryHeight() - frame.maxY()}));
+        list(&view);
+    };
+}
+
 std::unique_ptr<zorvel::SecondaryBarPanel> AppWindows::makeSecondaryBarPanel(std::function<double()> primaryHeight) {
-    return std::make_unique<zorvel::QmlSecondaryBarPanel>(
-        views_, [this, primaryHeight = std::move(primaryHeight)](QQuickView& view, platform::Rect frame) {
-            view.setPosition(place({frame.minX(), primaryHeight() - frame.maxY()}));
-            list(&view);
-        });
+    return std::make_unique<zorvel::QmlSecondaryBarPanel>(views_, floatingPlace(std::move(primaryHeight)));
+}
+
+std::unique_ptr<zorvel::NoticePanel> AppWindows::makeNoticePanel(std::function<double()> primaryHeight) {
+    return std::make_unique<zorvel::QmlNoticePanel>(views_, floatingPlace(std::move(primaryHeight)));
 }
 
 std::shared_ptr<zorvel::OnboardingController> AppWindows::makeOnboarding(

@@ -22,6 +22,8 @@
 #include "Zorvel/ShellWindows.hpp"
 #include "Zorvel/StatusMenuWindow.hpp"
 #include "Zorvel/UpdateWindow.hpp"
+#include "Zorvel/FloatingPanelWindow.hpp"
+#include "ZorvelUI/Search/NotchNotice.hpp"
 #include "ZorvelUI/Search/SecondaryBar.hpp"
 #include "ZorvelUI/UpdateSession.hpp"
 
@@ -57,8 +59,9 @@ public:
     // Moves a window that was just placed as far as it takes to stand inside its drawn display.
     void setKeepInside(std::function<void(QWindow&)> keepInside) { keepInside_ = std::move(keepInside); }
 
-    // The menu's choices and highlights go to these.
-    void setMenuActions(zorvel::StatusMenuWindow::Perform perform, zorvel::StatusMenuWindow::Highlight highlight);
+    // The menu's choices, highlights and its closing go to these.
+    void setMenuActions(zorvel::StatusMenuWindow::Perform perform, zorvel::StatusMenuWindow::Highlight highlight,
+                        zorvel::StatusMenuWindow::Closed closed);
     // Opens the menu with its top left at `topLeft`, moved left as far as it takes to keep it on `display`
     // (global display space); an open one closes first.
     void popUpStatusMenu(zorvel::StatusMenu menu, platform::Point topLeft, platform::Rect display);
@@ -69,6 +72,8 @@ public:
     std::shared_ptr<zorvel::SearchPanelController> makeSearchPanel(std::weak_ptr<zorvel::AppModel> model);
     // The secondary bar's window; `primaryHeight` turns the Mac's screen space into its display space.
     std::unique_ptr<zorvel::SecondaryBarPanel> makeSecondaryBarPanel(std::function<double()> primaryHeight);
+    // The window of the notice that an item stands behind the notch, titled "Notice"; placed as the secondary bar.
+    std::unique_ptr<zorvel::NoticePanel> makeNoticePanel(std::function<double()> primaryHeight);
     std::shared_ptr<zorvel::OnboardingController> makeOnboarding(std::weak_ptr<zorvel::AppModel> model,
                                                                  rt::MainLoop& loop,
                                                                  std::shared_ptr<platform::Accessibility> accessibility);
@@ -90,6 +95,8 @@ public:
 
 private:
     QPoint place(platform::Point at) const { return placement_ ? placement_(at) : QPoint(int(at.x), int(at.y)); }
+    // Where a floating panel's frame (the Mac's screen space) goes, and lists it.
+    zorvel::FloatingPanelWindow::Place floatingPlace(std::function<double()> primaryHeight);
     void list(QWindow* window);
     void listPlaced(QQuickView& view);
 
@@ -102,6 +109,7 @@ private:
     std::function<void(QWindow&)> keepInside_;
     zorvel::StatusMenuWindow::Perform perform_;
     zorvel::StatusMenuWindow::Highlight highlight_;
+    zorvel::StatusMenuWindow::Closed closed_;
     std::unique_ptr<zorvel::StatusMenuWindow> statusMenu_;
     std::vector<QPointer<QWindow>> windows_;
 };

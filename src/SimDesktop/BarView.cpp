@@ -466,7 +466,7 @@ std::optional<platform::Rect> BarView::openMenuAnchor(sim::ItemId item) const {
 void BarView::drawItem(QPainter& painter, QPointF offset, const sim::PlacedItem& placed,
                        const sim::BarItem& item) const {
     auto rect = qt(placed.globalFrame, offset);
-    if (world_->interaction().openMenu() == placed.id) {
+    if (world_->interaction().openMenu() == placed.id || item.button.highlighted) {
         QPainterPath lit;
         lit.addRoundedRect(rect.adjusted(0, 5, 0, -5), 6, 6);
         painter.fillPath(lit, QColor(0, 0, 0, 36));

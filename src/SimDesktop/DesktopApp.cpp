@@ -133,6 +133,7 @@ DesktopApp::DesktopApp(rt::MainLoop& loop, DesktopOptions options, std::shared_p
     mac_ = sim::Mac::create(loop_, options_.home, macFrom(std::move(options_.scenario), options_.arguments, options_.osVersion));
     mac_->world->setArtwork(applicationArtwork(tokens));
     windows_ = std::make_unique<AppWindows>(std::move(tokens), mac_->application);
+    windowHotKeys_ = std::make_unique<WindowHotKeys>(mac_->hotKeys);
     // Zorvel's windows draw light or dark as the app's appearance says: its theme setting, or the Mac's.
     windows_->views().theme().follow(mac_->applicationAppearance);
     windows_->views().setWorkspace(mac_->openedUrls, mac_->fileViewer,
@@ -240,7 +241,8 @@ void DesktopApp::finishLaunching() {
         rt::callbackFor(menuTarget,
                         [](zorvel::AppDelegate& delegate, const std::string& action,
                            const platform::MenuItem* item) { delegate.perform(action, item); }),
-        rt::callbackFor(menuTarget, &zorvel::AppDelegate::willHighlight));
+        rt::callbackFor(menuTarget, &zorvel::AppDelegate::willHighlight),
+        rt::callbackFor(menuTarget, &zorvel::AppDelegate::menuDidClose));
     zorvel::StoreEnvironment stores{zorvel::ZorvelPaths(*mac_->world->fileLocations()), storeHealth_, mac_->systemLog,
                                     loop_};
     zorvel::ZorvelMain::enterDockOrMenuBar(entry, *dockPresence_, stores);
@@ -483,6 +485,13 @@ std::shared_ptr<zorvel::ShellModel> DesktopApp::makeModel(std::shared_ptr<zorvel
                          return windows_->makeSecondaryBarPanel([screens] { return screens->primaryDisplayHeight(); });
                      }},
                     std::move(model));
+            },
+        .makeNotchNotice =
+            [this, screens = mac_->world->screens()] {
+                return zorvel::NotchNotice::make(
+                    {.loop = &loop_, .screens = screens, .makePanel = [this, screens] {
+                         return windows_->makeNoticePanel([screens] { return screens->primaryDisplayHeight(); });
+                     }});
             },
     };
     model_ = zorvel::AppModel::make(std::move(engine), std::move(environment));

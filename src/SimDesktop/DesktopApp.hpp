@@ -15,6 +15,7 @@
 #include "Sim/Scenario.hpp"
 #include "Sim/ThisBundle.hpp"
 #include "SimDesktop/AppWindows.hpp"
+#include "SimDesktop/WindowHotKeys.hpp"
 #include "Zorvel/AppDelegate.hpp"
 #include "Zorvel/ZorvelMain.hpp"
 #include "Sim/MailComposer.hpp"
@@ -106,6 +107,7 @@ private:
     rt::MainLoop& loop_;
     DesktopOptions options_;
     std::unique_ptr<AppWindows> windows_;
+    std::unique_ptr<WindowHotKeys> windowHotKeys_;
     std::shared_ptr<sim::Mac> mac_;
     std::shared_ptr<sim::ThisBundle> bundle_;
     std::shared_ptr<sim::ProcessRegistry> registry_;

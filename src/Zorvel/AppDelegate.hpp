@@ -87,6 +87,8 @@ public:
     // Runs a menu action (of the status menu or the main menu) named by its selector; false when unknown.
     bool perform(const std::string& action, const platform::MenuItem* sender = nullptr);
     void willHighlight(const std::shared_ptr<platform::MenuItem>& item);
+    // The status menu closed, chosen or not.
+    void menuDidClose();
 
     void registerHotKeys();
     void continueLaunch();

@@ -71,7 +71,15 @@ void AppDelegate::popUpMenu() {
     if (!button) return;
     auto menu = buildMenu();
     double height = button->window() ? button->window()->frame.height() : 0;
-    if (services_.popUpMenu) services_.popUpMenu(std::move(menu), platform::Point{0, height + 4});
+    if (!services_.popUpMenu) return;
+    // The icon stays pressed while its menu is open, as a status item with a menu of its own is.
+    button->setHighlighted(true);
+    services_.popUpMenu(std::move(menu), platform::Point{0, height + 4});
+}
+
+void AppDelegate::menuDidClose() {
+    auto icon = engine().statusIcon();
+    if (auto button = icon ? icon->button() : nullptr) button->setHighlighted(false);
 }
 
 std::string AppDelegate::keyEquivalent(const KeyShortcut& shortcut) {

@@ -1,38 +1,29 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
-#include "Zorvel/QmlViews.hpp"
+#include "Zorvel/FloatingPanelWindow.hpp"
 #include "ZorvelUI/Search/SecondaryBar.hpp"
-
-class QQuickView;
 
 namespace zorvel {
 
-// The secondary bar's window: frameless, above other windows, never taking the keyboard. It keeps the frame
-// the Mac gave it; `place` puts the Qt window where that frame is on this computer's screen.
+// The secondary bar's window, titled "Secondary Bar".
 class QmlSecondaryBarPanel final : public SecondaryBarPanel {
 public:
-    using Place = std::function<void(QQuickView&, platform::Rect frame)>;
+    QmlSecondaryBarPanel(QmlViews& views, FloatingPanelWindow::Place place)
+        : window_(views, "SecondaryBarView", "Secondary Bar", std::move(place)) {}
 
-    QmlSecondaryBarPanel(QmlViews& views, Place place);
-    ~QmlSecondaryBarPanel() override;
-
-    platform::Size setContent(SecondaryBarContent& content) override;
-    void moveTo(platform::Point bottomLeft) override;
-    platform::Rect frame() const override { return frame_; }
-    void orderFront() override;
-    void orderOut() override;
+    platform::Size setContent(SecondaryBarContent& content) override {
+        return window_.show({{"content", QVariant::fromValue<QObject*>(&content)}});
+    }
+    void moveTo(platform::Point bottomLeft) override { window_.moveTo(bottomLeft); }
+    platform::Rect frame() const override { return window_.frame(); }
+    void orderFront() override { window_.orderFront(); }
+    void orderOut() override { window_.orderOut(); }
 
     // Null before the first content.
-    QQuickView* window() const { return window_.get(); }
+    QQuickView* window() const { return window_.window(); }
 
 private:
-    QmlViews& views_;
-    Place place_;
-    std::unique_ptr<QQuickView> window_;
-    platform::Rect frame_;
+    FloatingPanelWindow window_;
 };
 
 }  // namespace zorvel

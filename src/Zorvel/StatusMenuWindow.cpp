@@ -8,6 +8,9 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QRegion>
+#include <QScreen>
+
+#include <algorithm>
 
 #include "Zorvel/ImageAddress.hpp"
 #include "Zorvel/MenuKeyboard.hpp"
@@ -32,10 +35,23 @@ QColor paletteColor(const char* token, bool dark) {
     return hex ? QColor(QString::fromUtf8(hex->data(), static_cast<qsizetype>(hex->size()))) : QColor();
 }
 
+// A row without composed titles: a submenu's, with its check mark.
+QVariantMap plainRow(const platform::MenuItem& item, bool lit) {
+    return {{"kind", "plain"},
+            {"title", QString::fromStdString(item.title)},
+            {"ink", lit ? "selected" : "label"},
+            {"highlighted", lit},
+            {"checked", item.isOn},
+            {"enabled", item.isEnabled}};
+}
+
+// How far a submenu overlaps its menu's edge, and how far above its row its first row starts.
+constexpr int submenuOverlap = 4;
+
 }  // namespace
 
-StatusMenuWindow::StatusMenuWindow(QmlViews& views, Perform perform, Highlight highlight)
-    : views_(views), perform_(std::move(perform)), highlight_(std::move(highlight)) {
+StatusMenuWindow::StatusMenuWindow(QmlViews& views, Perform perform, Highlight highlight, Closed closed)
+    : views_(views), perform_(std::move(perform)), highlight_(std::move(highlight)), closed_(std::move(closed)) {
     // While the menu is open it sees every press and key of the app's windows first, as a Mac's menu
     // tracks the mouse and keyboard until it closes.
     QCoreApplication::instance()->installEventFilter(this);
@@ -79,9 +95,7 @@ QVariantList StatusMenuWindow::rows() const {
             if (title->accessibilityValue) spoken += ", " + *title->accessibilityValue;
             row["accessibleName"] = QString::fromStdString(spoken);
         } else {
-            row["kind"] = "plain";
-            row["title"] = QString::fromStdString(item.title);
-            row["ink"] = "label";
+            row.insert(plainRow(item, lit_ == i));
         }
         row["hasSubmenu"] = item.submenu != nullptr;
         rows << row;
@@ -89,9 +103,27 @@ QVariantList StatusMenuWindow::rows() const {
     return rows;
 }
 
-void StatusMenuWindow::popUp(StatusMenu menu, QPoint screenPosition, QWindow* parent) {
+QVariantList StatusMenuWindow::submenuRows() const {
+    QVariantList rows;
+    if (!submenu_) return rows;
+    const auto& items = menu_.menu->items[submenu_->parent]->submenu->items;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto& item = *items[i];
+        QVariantMap row;
+        if (item.isSeparator)
+            row["kind"] = "separator";
+        else
+            row = plainRow(item, submenu_->lit == i);
+        row["shown"] = !item.isHidden;
+        rows << row;
+    }
+    return rows;
+}
+
+void StatusMenuWindow::popUp(StatusMenu menu, QPoint screenPosition, QWindow* parent, QRect area) {
     close();
     menu_ = std::move(menu);
+    area_ = area;
     lit_.reset();
     optionHeld_ = optionHeldNow();
     const auto& style = menu_.rows->style();
@@ -111,7 +143,7 @@ void StatusMenuWindow::popUp(StatusMenu menu, QPoint screenPosition, QWindow* pa
     window_->setColor(Qt::transparent);
     window_->setResizeMode(QQuickView::SizeViewToRootObject);
     window_->setPosition(screenPosition);
-    shapeToRoundedCorners();
+    shapeToRoundedCorners(*window_);
     // Once it is on the screen the menu holds the pointer and the keyboard, so that a press anywhere else,
     // even outside this program's windows, reaches it and closes it.
     connect(
@@ -126,22 +158,86 @@ void StatusMenuWindow::popUp(StatusMenu menu, QPoint screenPosition, QWindow* pa
 }
 
 // Where no compositor draws the transparent corners, the window itself has the menu's rounded shape.
-void StatusMenuWindow::shapeToRoundedCorners() {
+void StatusMenuWindow::shapeToRoundedCorners(QQuickView& window) {
     QPainterPath shape;
     const double radius = design::metrics::cardRadius;
-    shape.addRoundedRect(QRectF(0, 0, window_->width(), window_->height()), radius, radius);
-    window_->setMask(QRegion(shape.toFillPolygon().toPolygon()));
+    shape.addRoundedRect(QRectF(0, 0, window.width(), window.height()), radius, radius);
+    window.setMask(QRegion(shape.toFillPolygon().toPolygon()));
 }
 
 void StatusMenuWindow::close() {
     if (!window_) return;
-    if (window_->isVisible()) {
+    closeSubmenu();
+    const bool wasOpen = window_->isVisible();
+    if (wasOpen) {
         window_->setMouseGrabEnabled(false);
         window_->setKeyboardGrabEnabled(false);
         window_->hide();
     }
     lit_.reset();
     if (highlight_) highlight_(nullptr);
+    if (wasOpen && closed_) closed_();
+}
+
+void StatusMenuWindow::openSubmenu(std::size_t index, bool withKeyboard) {
+    if (!submenu_ || submenu_->parent != index) {
+        closeSubmenu();
+        if (!menu_.menu->items[index]->submenu) return;
+        submenu_.emplace();
+        submenu_->parent = index;
+        const auto& style = menu_.rows->style();
+        submenu_->window = views_.make("StatusMenuView",
+                                       {{"rows", submenuRows()},
+                                        {"menuWidth", 0},
+                                        {"level", 1},
+                                        {"iconSlot", style.iconSlot},
+                                        {"capHeight", style.capHeight},
+                                        {"controller", QVariant::fromValue(static_cast<QObject*>(this))}});
+        auto& window = *submenu_->window;
+        window.setFlags(Qt::Popup | Qt::FramelessWindowHint);
+        window.setTransientParent(window_.get());
+        window.setColor(Qt::transparent);
+        window.setResizeMode(QQuickView::SizeViewToRootObject);
+        window.setGeometry(submenuGeometry(index, window.size()));
+        shapeToRoundedCorners(window);
+        window.show();
+    }
+    submenu_->hasKeyboard = withKeyboard;
+    if (withKeyboard) {
+        const auto& submenu = *menu_.menu->items[index]->submenu;
+        highlightInSubmenu(MenuKeyboard::step(submenu, std::nullopt, 1, false));
+    }
+}
+
+void StatusMenuWindow::closeSubmenu() {
+    if (!submenu_) return;
+    // Its view may be the one whose click closes it: the window goes once that click is over.
+    auto* window = submenu_->window.release();
+    window->hide();
+    window->deleteLater();
+    submenu_.reset();
+    pressInSubmenu_ = false;
+}
+
+void StatusMenuWindow::highlightInSubmenu(std::optional<std::size_t> index) {
+    if (!submenu_) return;
+    submenu_->lit = index;
+    if (auto* root = submenu_->window->rootObject()) root->setProperty("rows", submenuRows());
+}
+
+// Beside the menu, level with its row, on the side where it fits: the right unless it would leave the area.
+QRect StatusMenuWindow::submenuGeometry(std::size_t parent, QSize size) const {
+    QVariant rowTop = 0;
+    if (auto* root = window_->rootObject())
+        QMetaObject::invokeMethod(root, "rowTop", Q_RETURN_ARG(QVariant, rowTop),
+                                  Q_ARG(QVariant, static_cast<int>(parent)));
+    const QRect menu = window_->geometry();
+    const QRect area = area_.isEmpty() && window_->screen() ? window_->screen()->availableGeometry() : area_;
+    int x = menu.right() + 1 - submenuOverlap;
+    if (!area.isEmpty() && x + size.width() > area.right() + 1) x = menu.left() - size.width() + submenuOverlap;
+    int y = menu.top() + static_cast<int>(rowTop.toDouble()) - static_cast<int>(design::metrics::grid);
+    if (!area.isEmpty()) y = std::max(area.top(), std::min(y, area.bottom() + 1 - size.height()));
+    return QRect(QPoint(x, y), size);
 }
 
 void StatusMenuWindow::refresh() {
@@ -156,33 +252,91 @@ void StatusMenuWindow::highlight(std::optional<std::size_t> index) {
     refresh();
 }
 
-void StatusMenuWindow::hovered(int index) {
+void StatusMenuWindow::hovered(int index, int level) {
+    if (level > 0) {
+        if (!submenu_) return;
+        const bool row = index >= 0 &&
+                         MenuKeyboard::selectable(*menu_.menu->items[submenu_->parent]->submenu,
+                                                  static_cast<std::size_t>(index), false);
+        // The pointer took over from the keyboard; its row stays lit in the menu.
+        submenu_->hasKeyboard = false;
+        highlightInSubmenu(row ? std::optional(static_cast<std::size_t>(index)) : std::nullopt);
+        return;
+    }
     const bool row = index >= 0 && static_cast<std::size_t>(index) < menu_.menu->items.size() &&
                      MenuKeyboard::selectable(*menu_.menu, static_cast<std::size_t>(index), optionHeld_);
+    // An open submenu stays, with its row lit, while the pointer crosses the menu's gaps on the way to it.
+    if (!row && submenu_) return;
     // Off the menu, or over a separator or the header, nothing is highlighted.
     highlight(row ? std::optional(static_cast<std::size_t>(index)) : std::nullopt);
+    if (row && menu_.menu->items[static_cast<std::size_t>(index)]->submenu)
+        openSubmenu(static_cast<std::size_t>(index), false);
+    else
+        closeSubmenu();
 }
 
-void StatusMenuWindow::chosen(int index) {
+void StatusMenuWindow::chosen(int index, int level) {
+    if (level > 0) {
+        if (!submenu_ || index < 0) return;
+        const auto& items = menu_.menu->items[submenu_->parent]->submenu->items;
+        if (static_cast<std::size_t>(index) < items.size()) choose(items[static_cast<std::size_t>(index)]);
+        return;
+    }
     if (index < 0 || static_cast<std::size_t>(index) >= menu_.menu->items.size()) return;
     choose(menu_.menu->items[static_cast<std::size_t>(index)]);
 }
 
 void StatusMenuWindow::choose(const std::shared_ptr<platform::MenuItem>& item) {
-    if (!item->isEnabled || item->isSeparator || item->action.empty()) return;
+    if (!item->isEnabled || item->isSeparator) return;
+    if (item->submenu) {
+        const auto& items = menu_.menu->items;
+        const auto at = std::ranges::find(items, item);
+        if (at != items.end()) openSubmenu(static_cast<std::size_t>(at - items.begin()), true);
+        return;
+    }
+    if (item->action.empty()) return;
     close();
     // After the click or key that chose it, as a menu runs its actions once it has closed.
     QMetaObject::invokeMethod(this, [this, item] { perform_(item->action, item.get()); }, Qt::QueuedConnection);
 }
 
+bool StatusMenuWindow::handleSubmenuKey(const QKeyEvent& event) {
+    const auto& submenu = *menu_.menu->items[submenu_->parent]->submenu;
+    switch (event.key()) {
+        case Qt::Key_Left:
+            closeSubmenu();
+            refresh();
+            return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            highlightInSubmenu(MenuKeyboard::step(submenu, submenu_->lit, event.key() == Qt::Key_Down ? 1 : -1, false));
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (submenu_->lit) choose(submenu.items[*submenu_->lit]);
+            return true;
+        default: return false;
+    }
+}
+
 bool StatusMenuWindow::handleKey(const QKeyEvent& event) {
     const auto& menu = *menu_.menu;
+    // Escape closes the whole menu, as on a Mac, from the submenu too.
+    if (event.key() != Qt::Key_Escape && submenu_ && (submenu_->hasKeyboard || submenu_->lit) &&
+        handleSubmenuKey(event))
+        return true;
     switch (event.key()) {
         case Qt::Key_Escape:
             close();
             return true;
+        case Qt::Key_Right:
+            if (lit_ && menu.items[*lit_]->submenu) openSubmenu(*lit_, true);
+            return true;
+        case Qt::Key_Left: return true;
         case Qt::Key_Up:
         case Qt::Key_Down:
+            closeSubmenu();
             highlight(MenuKeyboard::step(menu, lit_, event.key() == Qt::Key_Down ? 1 : -1, optionHeld_));
             return true;
         case Qt::Key_Return:
@@ -202,9 +356,31 @@ bool StatusMenuWindow::handleKey(const QKeyEvent& event) {
 }
 
 bool StatusMenuWindow::missesMenu(QObject* watched, QPointF at) const {
+    if (submenu_ && watched == submenu_->window.get()) return false;
     if (watched != window_.get()) return true;
     // Holding the pointer, the menu also hears presses beyond its edges.
     return !QRectF(0, 0, window_->width(), window_->height()).contains(at);
+}
+
+bool StatusMenuWindow::forwardToSubmenu(QObject* watched, QEvent* event) {
+    if (!submenu_ || watched != window_.get()) return false;
+    auto& mouse = *static_cast<QMouseEvent*>(event);
+    auto& window = *submenu_->window;
+    const QPointF at = window.mapFromGlobal(mouse.globalPosition());
+    const bool over = QRectF(0, 0, window.width(), window.height()).contains(at);
+    bool forward = over;
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        pressInSubmenu_ = over;
+    else if (event->type() == QEvent::MouseButtonRelease)
+        forward = std::exchange(pressInSubmenu_, false);
+    // Moves off it go on too, so that its rows see the pointer leave.
+    else if (event->type() == QEvent::MouseMove)
+        forward = true;
+    if (!forward) return false;
+    QMouseEvent moved(event->type(), at, mouse.globalPosition(), mouse.button(), mouse.buttons(), mouse.modifiers(),
+                      mouse.pointingDevice());
+    QCoreApplication::sendEvent(&window, &moved);
+    return over || event->type() == QEvent::MouseButtonRelease;
 }
 
 bool StatusMenuWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -216,11 +392,16 @@ bool StatusMenuWindow::eventFilter(QObject* watched, QEvent* event) {
             // A new press means the swallowed one's release is not coming: a press outside every window of the
             // program lets go of the pointer before its release, which then goes to another program.
             swallowRelease_ = false;
-            if (!isOpen() || !missesMenu(watched, static_cast<QMouseEvent*>(event)->position())) return false;
+            if (!isOpen()) return false;
+            if (forwardToSubmenu(watched, event)) return true;
+            if (!missesMenu(watched, static_cast<QMouseEvent*>(event)->position())) return false;
             close();
             swallowRelease_ = true;
             return true;
-        case QEvent::MouseButtonRelease: return std::exchange(swallowRelease_, false);
+        case QEvent::MouseButtonRelease:
+            if (std::exchange(swallowRelease_, false)) return true;
+            return isOpen() && forwardToSubmenu(watched, event);
+        case QEvent::MouseMove: return isOpen() && forwardToSubmenu(watched, event);
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
             if (!isOpen()) return false;

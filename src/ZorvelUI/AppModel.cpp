@@ -165,6 +165,7 @@ void AppModel::showItems(Items items) {
         setItems(hydrateIcons(std::move(items)));
         setHidingBlocked(engine_->hidingBlocked());
         refreshSecondaryBar();
+        if (auto failed = std::exchange(notchCheck_, std::nullopt)) tellIfBehindNotch(*failed);
     } catch (...) {
         logUnexpected();
     }

@@ -67,6 +67,7 @@ namespace zorvel {
 
 class AppModel;
 class SearchIndex;
+class NotchNotice;
 class AutomationRunner;
 
 // What the rules need: the monitors' services (the Focus gate among them), the location gate, the notifier
@@ -107,6 +108,8 @@ struct AppModelEnvironment {
     std::function<std::shared_ptr<AppearanceOverlayController>()> makeAppearanceOverlay;
     std::function<std::shared_ptr<RevealGestures>(std::weak_ptr<AppModel>)> makeRevealGestures;
     std::function<std::shared_ptr<SecondaryBarController>(std::weak_ptr<AppModel>)> makeSecondaryBar;
+    // The note that an item could not be opened for standing behind the notch; none says nothing.
+    std::function<std::shared_ptr<NotchNotice>()> makeNotchNotice;
 };
 
 // The hub between the views, the app shell and the engine. Lives on the main loop for the whole run; every
@@ -529,6 +532,8 @@ private:
 
     // Activation.
     static rt::Task<void> activation(std::shared_ptr<AppModel> self, MenuBarItemID id, ClickKind click);
+    // Tells the person when the item stands behind the notch in the items shown; whether it does.
+    bool tellIfBehindNotch(const MenuBarItemID& id);
     std::string displayName(const MenuBarItem& item) const;
     void shortcutsChanged() const;
 
@@ -561,6 +566,9 @@ private:
     bool settingsSavePending_ = false;
     std::shared_ptr<AppearanceOverlayController> appearanceOverlay_;
     std::shared_ptr<SecondaryBarController> secondaryBar_;
+    std::shared_ptr<NotchNotice> notchNotice_;
+    // An item that did not open, to look for behind the notch in the next item list.
+    std::optional<MenuBarItemID> notchCheck_;
     bool isImporting_ = false;
     OptionalHidingBlocked hidingBlocked_;
     RuleIDs suspendedTriggerRuleIDs_;

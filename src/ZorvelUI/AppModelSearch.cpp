@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "ZorvelUI/AppModel.hpp"
+#include "ZorvelUI/Search/NotchNotice.hpp"
 #include "ZorvelUI/SearchIndex.hpp"
 
 namespace zorvel {
@@ -40,7 +41,17 @@ rt::Task<void> AppModel::activation(std::shared_ptr<AppModel> self, MenuBarItemI
         co_await self->engine_->activate(id, click);
     } catch (const std::exception& error) {
         self->hotkeyLog_.append(id.stableKey(), std::string("activate FAILED: ") + error.what());
+        // The scans of the failed attempt may reach the item list after this: the next list is looked at too.
+        if (!self->tellIfBehindNotch(id)) self->notchCheck_ = id;
     }
+}
+
+bool AppModel::tellIfBehindNotch(const MenuBarItemID& id) {
+    auto item = std::ranges::find_if(items_, [&](const MenuBarItem& candidate) { return candidate.id == id; });
+    if (item == items_.end() || !item->isNotchObscured) return false;
+    if (!notchNotice_ && environment_.makeNotchNotice) notchNotice_ = environment_.makeNotchNotice();
+    if (notchNotice_) notchNotice_->show(*item);
+    return true;
 }
 
 void AppModel::activateItem(const std::string& stableKey) {

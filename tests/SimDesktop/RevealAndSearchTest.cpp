@@ -1,3 +1,5 @@
+#include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
 #include <QMouseEvent>
@@ -85,6 +87,77 @@ TEST_F(DesktopTest, TheSearchPanelOpensAHiddenItemThroughTheBar) {
     const auto clicks = world().interaction().clicks();
     ASSERT_GT(clicks.size(), clicksBefore);
     EXPECT_EQ(clicks.back().item, placedOf("com.knollsoft.Rectangle")->id);
+}
+
+// Revealed, Docker stands behind the laptop's notch, where nothing can be clicked: nothing is, the person is
+// told why under the notch, and the bar tucks away again on time.
+TEST_F(DesktopTest, OpeningAnItemThatStandsBehindTheNotchSaysSoAndTheRevealEndsOnTime) {
+    auto& panel = dynamic_cast<zorvel::QmlSearchPanel&>(app.delegate().searchPanel());
+    panel.show();
+    loop.advance(rt::seconds(0.5));
+    panel.presenter()->setQuery("Docker");
+    ASSERT_FALSE(panel.presenter()->results().empty());
+    const auto revealedAt = loop.now();
+    panel.presenter()->activateSelected();
+    loop.advance(rt::seconds(2));
+    const auto docker = world().applications().pidOf("com.docker.docker");
+    for (const auto& click : world().interaction().clicks()) EXPECT_NE(click.owner, docker);
+    const auto record = rt::json::parse(rt::files::read(zorvel::ZorvelPaths(*world().fileLocations()).root() /
+                                                        "last-activate.json").value_or("null"));
+    EXPECT_EQ(record["outcome"], "item never came on-screen");
+
+    auto* notice = qobject_cast<QQuickView*>(windows->visibleWindow("Notice"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->rootObject()->property("title").toString().toStdString(),
+              "\u201CDocker Desktop is running\u201D is behind the notch");
+    const auto notch = world().displays().blueprints().front().notch;
+    ASSERT_TRUE(notch);
+    const QRect under(bar().mapToGlobal(bar().toWidget({notch->minX, 0}).toPoint()),
+                      bar().mapToGlobal(bar().toWidget({notch->maxX, 60}).toPoint()));
+    EXPECT_TRUE(notice->geometry().intersects(under)) << "under the notch";
+
+    loop.advance(revealedAt + rt::seconds(10.5) - loop.now());
+    EXPECT_FALSE(app.engine()->isRevealed());
+    EXPECT_EQ(windows->visibleWindow("Notice"), nullptr);
+}
+
+// Option-Command-S and -F are the Mac's, whichever window has the keyboard.
+TEST_F(DesktopTest, HotKeysWorkWhileZorvelsOwnWindowsHaveTheKeyboard) {
+    const auto optionCommand = Qt::ControlModifier | Qt::AltModifier;
+    app.delegate().settingsWindow().show();
+    loop.advance(rt::seconds(0.5));
+    auto* settings = windows->visibleWindow("Zorvel");
+    ASSERT_NE(settings, nullptr);
+    QTest::keyClick(settings, Qt::Key_S, optionCommand);
+    loop.advance(rt::seconds(0.5));
+    EXPECT_TRUE(app.engine()->isRevealed());
+
+    auto& panel = dynamic_cast<zorvel::QmlSearchPanel&>(app.delegate().searchPanel());
+    QTest::keyClick(settings, Qt::Key_F, optionCommand);
+    loop.advance(rt::seconds(0.5));
+    ASSERT_TRUE(panel.window() && panel.window()->isVisible());
+    QTest::keyClick(panel.window(), Qt::Key_F, optionCommand);
+    loop.advance(rt::seconds(0.5));
+    EXPECT_FALSE(panel.window()->isVisible()) << "the search hot key hides a visible panel";
+    EXPECT_EQ(panel.presenter()->query(), "") << "the key typed nothing";
+}
+
+TEST_F(DesktopTest, TheSearchPanelHidesWhenAnotherWindowTakesTheKeyboardOrTheAppGoesToTheBackground) {
+    window->show();
+    auto& panel = dynamic_cast<zorvel::QmlSearchPanel&>(app.delegate().searchPanel());
+    panel.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QGuiApplication::focusWindow(), panel.window());
+    // A click on the drawn desktop, which the panel stands above.
+    window->activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(panel.window()->isVisible());
+
+    panel.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(panel.window()->isVisible());
+    app.mac().application->resignActive();
+    EXPECT_FALSE(panel.window()->isVisible());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <QQuickView>
+#include <QQuickItem>
 #include <QTest>
 
 #include "DesktopFixture.hpp"
@@ -16,12 +17,107 @@ public:
         EXPECT_TRUE(menu && menu->isOpen());
         return *menu;
     }
-    QString litTitle(const zorvel::StatusMenuWindow& menu) {
-        for (const auto& row : menu.rows())
+    static QString litTitle(const QVariantList& rows) {
+        for (const auto& row : rows)
             if (row.toMap().value("highlighted").toBool()) return row.toMap().value("title").toString();
         return {};
     }
+    QString litTitle(const zorvel::StatusMenuWindow& menu) { return litTitle(menu.rows()); }
+    // The middle of a row, in the coordinates of `view`'s window.
+    static QPoint rowMiddle(QQuickView& view, const QVariantList& rows, const QString& title) {
+        int index = 0;
+        while (index < rows.size() && rows[index].toMap().value("title") != title) ++index;
+        QVariant top;
+        QMetaObject::invokeMethod(view.rootObject(), "rowTop", Q_RETURN_ARG(QVariant, top), Q_ARG(QVariant, index));
+        return QPoint(view.width() / 2, int(top.toDouble()) + 12);
+    }
+    bool iconPressed() { return app.delegate().engine().statusIcon()->button()->isHighlighted(); }
 };
+
+TEST_F(StatusMenuOnDesktop, TheIconStaysPressedWhileItsMenuIsOpen) {
+    auto& menu = open();
+    EXPECT_TRUE(iconPressed());
+    QTest::keyClick(menu.window(), Qt::Key_Escape);
+    EXPECT_FALSE(iconPressed());
+    open();
+    QTest::keyClick(menu.window(), Qt::Key_Comma, Qt::ControlModifier);
+    EXPECT_FALSE(iconPressed()) << "choosing a row closes it too";
+}
+
+// The profiles open beside the "Profile" row as the pointer rests on it; the menu holds the pointer, so the
+// submenu hears it through the menu's window.
+TEST_F(StatusMenuOnDesktop, TheProfileSubmenuOpensOnHoverAndAClickInItSwitches) {
+    app.model()->saveProfileFromCurrent("Work");
+    app.model()->saveProfileFromCurrent("Home");
+    const auto home = app.model()->profiles().profiles.back().id;
+
+    auto& menu = open();
+    auto* view = menu.window();
+    QTest::mouseMove(view, rowMiddle(*view, menu.rows(), "Profile"));
+    ASSERT_NE(menu.submenuWindow(), nullptr);
+    auto* submenu = menu.submenuWindow();
+    EXPECT_TRUE(submenu->isVisible());
+    EXPECT_EQ(litTitle(menu), "Profile");
+    // Beside the menu: on its left, as the menu ends at the display's right edge.
+    EXPECT_LE(submenu->geometry().right(), view->x() + 8);
+    EXPECT_GT(submenu->geometry().right(), view->x());
+    const auto rows = menu.submenuRows();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_TRUE(rows[0].toMap().value("checked").toBool()) << "the active profile";
+    EXPECT_FALSE(rows[1].toMap().value("checked").toBool());
+
+    const QPoint homeRow = view->mapFromGlobal(submenu->mapToGlobal(rowMiddle(*submenu, rows, "Home")));
+    QTest::mouseMove(view, homeRow);
+    EXPECT_EQ(litTitle(menu.submenuRows()), "Home");
+    EXPECT_EQ(litTitle(menu), "Profile") << "its row stays lit";
+    QTest::mouseClick(view, Qt::LeftButton, {}, homeRow);
+    QCoreApplication::processEvents();
+    loop.advance(rt::seconds(1));
+    EXPECT_FALSE(menu.isOpen());
+    EXPECT_EQ(app.model()->profiles().activeID, home);
+
+    // Over another row the submenu goes.
+    open();
+    view = menu.window();
+    QTest::mouseMove(view, rowMiddle(*view, menu.rows(), "Profile"));
+    ASSERT_NE(menu.submenuWindow(), nullptr);
+    QTest::mouseMove(view, rowMiddle(*view, menu.rows(), "Sort My Bar"));
+    EXPECT_EQ(menu.submenuWindow(), nullptr);
+    EXPECT_EQ(litTitle(menu), "Sort My Bar");
+}
+
+TEST_F(StatusMenuOnDesktop, RightOpensTheSubmenuLeftClosesItAndReturnSwitches) {
+    app.model()->saveProfileFromCurrent("Work");
+    app.model()->saveProfileFromCurrent("Home");
+    const auto home = app.model()->profiles().profiles.back().id;
+    auto& menu = open();
+    auto* view = menu.window();
+    while (litTitle(menu) != "Profile") QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Right);
+    ASSERT_NE(menu.submenuWindow(), nullptr);
+    EXPECT_EQ(litTitle(menu.submenuRows()), "Work") << "its first row takes the highlight";
+    QTest::keyClick(view, Qt::Key_Left);
+    EXPECT_EQ(menu.submenuWindow(), nullptr);
+    EXPECT_EQ(litTitle(menu), "Profile");
+    EXPECT_TRUE(menu.isOpen());
+
+    QTest::keyClick(view, Qt::Key_Right);
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_FALSE(menu.isOpen()) << "Escape closes the menu with its submenu";
+    EXPECT_EQ(menu.submenuWindow(), nullptr);
+
+    open();
+    view = menu.window();
+    while (litTitle(menu) != "Profile") QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Right);
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(litTitle(menu.submenuRows()), "Home");
+    QTest::keyClick(view, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    loop.advance(rt::seconds(1));
+    EXPECT_FALSE(menu.isOpen());
+    EXPECT_EQ(app.model()->profiles().activeID, home);
+}
 
 TEST_F(StatusMenuOnDesktop, EscapeAClickOutsideAndASecondClickOnTheIconCloseIt) {
     auto& menu = open();

@@ -23,7 +23,7 @@ protected:
         panel = std::make_unique<QmlSearchPanel>(views, QmlSearchPanel::Parts{.model = model().weak_from_this(),
                                                                               .barColour = {},
                                                                               .place = {},
-                                                                              .activate = {}});
+                                                                              .application = {}});
     }
     void TearDown() override { panel.reset(); }
     void settle() {

@@ -77,6 +77,7 @@ public:
                     if (makeRealSecondaryBar) return makeRealSecondaryBar(std::move(model));
                     return secondaryBar;
                 },
+                .makeNotchNotice = {},
             };
             model_ = zorvel::AppModel::make(realEngine ? realEngine : engine, std::move(environment));
         }

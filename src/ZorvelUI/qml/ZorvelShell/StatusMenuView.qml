@@ -1,15 +1,19 @@
 import QtQuick
 import ZorvelDesign
 
-// The status menu: its header, custom rows and separators, drawn from the shell's rows. The shell decides
-// every title, condition, highlight and which rows show; this view only draws them and reports the pointer.
+// The status menu, or one of its submenus: its header, custom rows, plain rows and separators, drawn from the
+// shell's rows. The shell decides every title, condition, highlight and which rows show; this view only draws
+// them and reports the pointer.
 Rectangle {
     id: menu
     // { kind: "header" | "separator" | "row" | "plain", shown, ... } as the shell composes them.
     property var rows: []
     property var header: ({ hotkey: "", caps: [] })
     property real capsTrailing: 18
+    // The width the shell fixed; 0 for a submenu, which is as wide as its rows.
     property real menuWidth: 280
+    // 0 for the menu, 1 for its open submenu: the shell hears which one the pointer is in.
+    property int level: 0
     property real tabLocation: 0
     property real iconSlot: 21
     property real capHeight: 19
@@ -21,10 +25,24 @@ Rectangle {
     signal chosen(int index)
     // The shell's window, which takes what the pointer does.
     property QtObject controller: null
-    onHovered: (index) => { if (controller) controller.hovered(index); }
-    onChosen: (index) => { if (controller) controller.chosen(index); }
+    onHovered: (index) => { if (controller) controller.hovered(index, level); }
+    onChosen: (index) => { if (controller) controller.chosen(index, level); }
 
-    width: menuWidth
+    // Where a row starts, from the menu's top edge: a submenu opens level with its row.
+    function rowTop(index) {
+        const entry = rowRepeater.itemAt(index);
+        return entry ? column.y + entry.y : 0;
+    }
+    readonly property real naturalWidth: {
+        let widest = 0;
+        for (let i = 0; i < rowRepeater.count; ++i) {
+            const entry = rowRepeater.itemAt(i);
+            if (entry) widest = Math.max(widest, entry.naturalWidth);
+        }
+        return widest;
+    }
+
+    width: menuWidth > 0 ? menuWidth : Math.max(12 * Zorvel.grid, naturalWidth)
     implicitHeight: column.implicitHeight + 2 * inset
     radius: Zorvel.cardRadius
     color: Zorvel.card
@@ -44,6 +62,7 @@ Rectangle {
         // A count for a model, so that new rows of the same menu (a highlight, the Option key) update the
         // drawn rows in place: rebuilt rows would lose a click whose press came before the rebuild.
         Repeater {
+            id: rowRepeater
             model: menu.rows.length
             Item {
                 id: entry
@@ -51,6 +70,9 @@ Rectangle {
                 readonly property var modelData: menu.rows[index] || ({})
                 readonly property bool shown: modelData.shown === true
                 readonly property bool lit: modelData.highlighted === true
+                readonly property bool plain: modelData.kind === "plain"
+                // A plain row's own width: its check-mark column, title and margins.
+                readonly property real naturalWidth: plain ? 2 * menu.textInset + menu.iconSlot + titleText.implicitWidth : 0
                 width: column.width
                 visible: shown
                 height: !shown ? 0 : modelData.kind === "separator" ? 3 * Zorvel.grid
@@ -86,7 +108,8 @@ Rectangle {
                     visible: entry.modelData.kind === "row" || entry.modelData.kind === "plain"
                     anchors.fill: parent
                     anchors.leftMargin: menu.textInset
-                    readonly property bool hasIcon: !!entry.modelData.symbol || !!entry.modelData.image
+                    // Plain rows keep the slot for their check mark, so their titles line up.
+                    readonly property bool hasIcon: entry.plain || !!entry.modelData.symbol || !!entry.modelData.image
                     // The icon slot: one symbol size for every row, centred on the title's line and set at the
                     // text's leading edge, as the header's title is, so the slot's rest is the gap to the title.
                     Item {
@@ -95,10 +118,10 @@ Rectangle {
                         height: menu.iconSlot
                         anchors.verticalCenter: titleText.verticalCenter
                         SymbolIcon {
-                            visible: !!entry.modelData.symbol
+                            visible: !!entry.modelData.symbol || entry.modelData.checked === true
                             width: 4 * Zorvel.grid
                             height: parent.height
-                            name: entry.modelData.symbol || ""
+                            name: entry.modelData.symbol || (entry.modelData.checked === true ? "checkmark" : "")
                             size: 4 * Zorvel.grid
                             color: entry.lit ? Zorvel.inkOnHoney
                                    : entry.modelData.symbolColors && entry.modelData.symbolColors.length > 0

@@ -1,4 +1,4 @@
-#include "Zorvel/QmlSecondaryBarPanel.hpp"
+#include "Zorvel/FloatingPanelWindow.hpp"
 
 #include <QQuickItem>
 #include <QQuickView>
@@ -7,19 +7,20 @@
 
 namespace zorvel {
 
-QmlSecondaryBarPanel::QmlSecondaryBarPanel(QmlViews& views, Place place) : views_(views), place_(std::move(place)) {}
+FloatingPanelWindow::FloatingPanelWindow(QmlViews& views, QString view, QString title, Place place)
+    : views_(views), view_(std::move(view)), title_(std::move(title)), place_(std::move(place)) {}
 
-QmlSecondaryBarPanel::~QmlSecondaryBarPanel() = default;
+FloatingPanelWindow::~FloatingPanelWindow() = default;
 
-platform::Size QmlSecondaryBarPanel::setContent(SecondaryBarContent& content) {
+platform::Size FloatingPanelWindow::show(const QVariantMap& properties) {
     if (!window_) {
-        window_ = views_.make("SecondaryBarView", {{"content", QVariant::fromValue<QObject*>(&content)}});
-        window_->setTitle("Secondary Bar");
+        window_ = views_.make(view_, properties);
+        window_->setTitle(title_);
         window_->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                           Qt::WindowDoesNotAcceptFocus);
         window_->setColor(Qt::transparent);
     } else if (auto* root = window_->rootObject()) {
-        root->setProperty("content", QVariant::fromValue<QObject*>(&content));
+        for (auto [name, value] : properties.asKeyValueRange()) root->setProperty(name.toUtf8(), value);
     }
     platform::Size size;
     if (auto* root = window_->rootObject())
@@ -29,16 +30,16 @@ platform::Size QmlSecondaryBarPanel::setContent(SecondaryBarContent& content) {
     return size;
 }
 
-void QmlSecondaryBarPanel::moveTo(platform::Point bottomLeft) {
+void FloatingPanelWindow::moveTo(platform::Point bottomLeft) {
     frame_.origin = bottomLeft;
     if (window_ && place_) place_(*window_, frame_);
 }
 
-void QmlSecondaryBarPanel::orderFront() {
+void FloatingPanelWindow::orderFront() {
     if (window_) window_->show();
 }
 
-void QmlSecondaryBarPanel::orderOut() {
+void FloatingPanelWindow::orderOut() {
     if (window_) window_->hide();
 }
 
