@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QTest>
 
 #include "Runtime/VirtualLoop.hpp"
 #include "Sim/World.hpp"
@@ -70,22 +69,6 @@ TEST_F(FirstLaunch, DoneEndsTheTourWithoutSettingsAndAReplayStartsAtWelcome) {
     ASSERT_TRUE(window("Welcome to Zorvel"));
     EXPECT_GT(app.mac().application->activations(), activations) << "the tour comes in front of other apps";
     tour = window("Welcome to Zorvel")->rootObject()->property("presenter").value<QObject*>();
-    EXPECT_EQ(tour->property("page").toInt(), 0);
-}
-
-// Tab reaches the step tabs first; Return is still the window's default button ("Next"), Space the tab's.
-TEST_F(FirstLaunch, AfterTabReturnPressesTheDefaultButtonAndSpaceTheFocusedTab) {
-    auto* welcome = window("Welcome to Zorvel");
-    ASSERT_TRUE(welcome);
-    auto* tour = welcome->rootObject()->property("presenter").value<QObject*>();
-    QTest::keyClick(welcome, Qt::Key_Tab);
-    ASSERT_NE(welcome->activeFocusItem(), nullptr);
-    ASSERT_EQ(welcome->activeFocusItem()->property("index").toInt(), 0) << "the first tab has the keyboard";
-    QTest::keyClick(welcome, Qt::Key_Return);
-    settle();
-    EXPECT_EQ(tour->property("page").toInt(), 1);
-    QTest::keyClick(welcome, Qt::Key_Space);
-    settle();
     EXPECT_EQ(tour->property("page").toInt(), 0);
 }
 

@@ -428,14 +428,18 @@ TEST_F(WelcomeWindow, EscapeClosesTheWindowAndTheTourComesBackOnItsStep) {
     EXPECT_EQ(welcome->presenter()->page(), WelcomePresenter::permission);
 }
 
-TEST_F(WelcomeWindow, AFocusedStepTabTakesReturnBeforeTheDefaultButton) {
+// As a Mac's tab, a focused step tab answers Space; Return stays the default button's.
+TEST_F(WelcomeWindow, AFocusedStepTabAnswersSpaceAndReturnIsStillTheDefaultButtons) {
     welcome->presenter()->choose(WelcomePresenter::permission);
     settle();
     ASSERT_TRUE(shows("Continue Anyway"));
     QTest::keyClick(welcome->window(), Qt::Key_Tab);  // the first step tab, "Welcome"
     QTest::keyClick(welcome->window(), Qt::Key_Return);
     settle();
-    EXPECT_EQ(welcome->presenter()->page(), 0) << "not Continue's next step";
+    EXPECT_EQ(welcome->presenter()->page(), WelcomePresenter::permission + 1) << "Continue's next step";
+    QTest::keyClick(welcome->window(), Qt::Key_Space);
+    settle();
+    EXPECT_EQ(welcome->presenter()->page(), 0);
 }
 
 TEST_F(WelcomeWindow, AStepThatFitsMovesTheWindowWhenDraggedByItsBody) {
