@@ -157,12 +157,18 @@ void StatusMenuWindow::popUp(StatusMenu menu, QPoint screenPosition, QWindow* pa
     window_->requestActivate();
 }
 
-// Where no compositor draws the transparent corners, the window itself has the menu's rounded shape.
+// Where no compositor draws the transparent corners, the window itself has the menu's rounded shape, at
+// whatever size its rows give it.
 void StatusMenuWindow::shapeToRoundedCorners(QQuickView& window) {
-    QPainterPath shape;
-    const double radius = design::metrics::cardRadius;
-    shape.addRoundedRect(QRectF(0, 0, window.width(), window.height()), radius, radius);
-    window.setMask(QRegion(shape.toFillPolygon().toPolygon()));
+    auto shape = [&window] {
+        QPainterPath path;
+        const double radius = design::metrics::cardRadius;
+        path.addRoundedRect(QRectF(0, 0, window.width(), window.height()), radius, radius);
+        window.setMask(QRegion(path.toFillPolygon().toPolygon()));
+    };
+    shape();
+    connect(&window, &QWindow::widthChanged, &window, shape);
+    connect(&window, &QWindow::heightChanged, &window, shape);
 }
 
 void StatusMenuWindow::close() {

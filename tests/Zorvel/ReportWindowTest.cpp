@@ -325,8 +325,8 @@ TEST_F(ReportWindowFixture, EveryScreenFitsInBothAppearances) {
                 if (window().window()) window().window()->hide();
                 auto& view = shown(preview);
                 SCOPED_TRACE(std::string(preview) + (dark ? " dark" : " light") + (plain ? " plain" : ""));
-                // A path longer than its line is shortened in the middle, as the Finder does; every other
-                // text fits.
+                // A path longer than its line is shortened in the middle of its folder part; every other
+                // text fits, the file's name too.
                 auto problems = testsupport::textThatDoesNotFit(view.rootObject());
                 std::erase_if(problems, [&](const std::string& problem) {
                     return problem.starts_with("\"" + setup.desktop.string().substr(0, 40)) &&

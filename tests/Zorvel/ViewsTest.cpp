@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -169,6 +171,21 @@ TEST(DesignSystem, OpenViewsFollowTheAppearanceTheAppSetsOrElseTheMacs) {
     }
 }
 
+TEST(DesignSystem, APathLineTooNarrowForItsPathCutsTheFolderPartAndKeepsTheFileNameWhole) {
+    testsupport::qtApp();
+    QmlViews views;
+    auto line = createQml(views, "import ZorvelDesign\nZorvelPathLine {\n  width: 480\n"
+                                 "  path: '/Users/person/Library/Containers/Somewhere/Desktop/Zorvel-report-2026-10-12-1730.txt'\n}\n");
+    ASSERT_TRUE(line);
+    std::map<QString, bool> cutShort;  // each text shown, and whether it is cut short
+    for (auto* text : line->findChildren<QQuickItem*>())
+        if (text->inherits("QQuickText") && text->isVisible())
+            cutShort[text->property("text").toString()] = text->property("truncated").toBool();
+    EXPECT_EQ(cutShort["/Users/person/Library/Containers/Somewhere/Desktop/"], true);
+    EXPECT_EQ(cutShort["Zorvel-report-2026-10-12-1730.txt"], false);
+    EXPECT_EQ(cutShort.count("/Users/person/Library/Containers/Somewhere/Desktop/Zorvel-report-2026-10-12-1730.txt"), 0u);
+}
+
 TEST(StatusMenuWindow, DrawsTheComposedRowsAndRunsTheChosenAction) {
     testsupport::qtApp();
     QmlViews views;
@@ -217,6 +234,11 @@ TEST(MovePromptWindow, ButtonsReachTheControllersActionsAndAFailureShowsItsMessa
     auto* root = prompt.window()->rootObject();
     ASSERT_TRUE(root);
     EXPECT_NE(root->property("message").toString().indexOf("running from your Downloads folder"), -1);
+    // The app's tile is the honey one every window draws.
+    const auto items = root->findChildren<QQuickItem*>();
+    EXPECT_TRUE(std::ranges::any_of(items, [](QQuickItem* item) {
+        return QString(item->metaObject()->className()).startsWith("AppMark") && item->width() == 72;
+    }));
     QMetaObject::invokeMethod(root, "move");
     EXPECT_EQ(root->property("error").toString(), "This account can't add apps.");
     EXPECT_FALSE(root->property("moving").toBool());

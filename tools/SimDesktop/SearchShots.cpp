@@ -16,6 +16,7 @@
 #include "SimDesktop/DesktopApp.hpp"
 #include "Zorvel/AppDelegate.hpp"
 #include "Zorvel/QmlSearchPanel.hpp"
+#include "Zorvel/QmlNoticePanel.hpp"
 #include "Zorvel/QmlSecondaryBarPanel.hpp"
 #include "Zorvel/QmlSettingsWindow.hpp"
 #include "ZorvelUI/Settings/SettingsPresenter.hpp"
@@ -113,6 +114,19 @@ bool shootBar(simdesktop::DesktopApp& app, rt::VirtualLoop& loop, const std::fil
     return ok;
 }
 
+// The note that an item the person opened stands behind the notch.
+bool shootNotice(simdesktop::DesktopApp& app, rt::VirtualLoop& loop, const std::filesystem::path& file) {
+    zorvel::QmlNoticePanel panel(app.windows().views(), {});
+    zorvel::MenuBarItem item;
+    item.appName = "Docker Desktop";
+    panel.setText(zorvel::NotchNotice::title(item), zorvel::NotchNotice::text);
+    panel.orderFront();
+    settle(loop);
+    const bool ok = save(panel.window()->grabWindow(), file);
+    panel.orderOut();
+    return ok;
+}
+
 }  // namespace
 
 bool writeSearchWindows(const std::filesystem::path& folder, const std::filesystem::path& home) {
@@ -136,6 +150,7 @@ bool writeSearchWindows(const std::filesystem::path& folder, const std::filesyst
             setTheme(app, loop, dark);
             ok &= shootPanel(app, loop, folder, theme);
             ok &= shootBar(app, loop, folder, theme);
+            ok &= shootNotice(app, loop, folder / ("notch-notice-" + theme + ".png"));
             ok &= shootSearchPane(app, loop, folder / ("settings-search-items-" + theme + ".png"));
         }
         app.terminate();

@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QQuickView>
 
@@ -186,6 +188,38 @@ int main(int argc, char** argv) {
             loop.advance(rt::seconds(0.2));
             ok &= grabMenu("status-menu-dark.png");
             ok &= barOn(sim::DesktopPicture::dark, "menu-bar-dark.png");
+            app.mac().appearance->setDark(false);
+            loop.advance(rt::seconds(0.2));
+
+            // The Profile submenu open beside its row, the menu and the submenu in one picture.
+            app.model()->saveProfileFromCurrent("Work");
+            app.model()->saveProfileFromCurrent("Home");
+            for (bool dark : {false, true}) {
+                app.mac().appearance->setDark(dark);
+                world.person().clickAt({icon.midX(), icon.midY()});
+                loop.advance(rt::seconds(0.2));
+                auto* menu = windows->statusMenu();
+                const auto rows = menu ? menu->rows() : QVariantList{};
+                int profile = 0;
+                while (profile < rows.size() && rows[profile].toMap().value("title") != "Profile") ++profile;
+                if (menu) QMetaObject::invokeMethod(menu, "hovered", Q_ARG(int, profile));
+                loop.advance(rt::seconds(0.2));
+                auto* submenu = menu ? menu->submenuWindow() : nullptr;
+                if (!submenu) {
+                    std::cout << "the Profile submenu did not open\n";
+                    ok = false;
+                    continue;
+                }
+                const QRect both = menu->window()->geometry().united(submenu->geometry());
+                QImage picture(both.size(), QImage::Format_ARGB32_Premultiplied);
+                picture.fill(Qt::transparent);
+                QPainter painter(&picture);
+                painter.drawImage(menu->window()->position() - both.topLeft(), menu->window()->grabWindow());
+                painter.drawImage(submenu->position() - both.topLeft(), submenu->grabWindow());
+                painter.end();
+                ok &= write(picture, folder / (dark ? "status-menu-profiles-dark.png" : "status-menu-profiles.png"));
+                menu->close();
+            }
             app.mac().appearance->setDark(false);
             loop.advance(rt::seconds(0.2));
 

@@ -35,20 +35,9 @@ ZorvelWindowFrame {
         rightPadding: 32
         spacing: 12
 
-        Rectangle {
+        AppMark {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 72
-            height: 72
-            radius: 16
-            // The accent button is the one honey thing here.
-            color: Zorvel.espresso
-            Accessible.ignored: true
-            SymbolIcon {
-                anchors.centerIn: parent
-                name: "line.3.horizontal.decrease"
-                size: 44
-                color: Zorvel.inkOnEspresso
-            }
+            size: 72
         }
         Text {
             width: parent.width - 64

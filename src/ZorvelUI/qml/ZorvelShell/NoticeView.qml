@@ -6,7 +6,7 @@ Item {
     id: notice
     property string title
     property string text
-    readonly property real textWidth: 280
+    readonly property real textWidth: 320
 
     implicitWidth: row.implicitWidth + 28
     implicitHeight: row.implicitHeight + 24

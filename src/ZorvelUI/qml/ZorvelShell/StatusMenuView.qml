@@ -71,8 +71,8 @@ Rectangle {
                 readonly property bool shown: modelData.shown === true
                 readonly property bool lit: modelData.highlighted === true
                 readonly property bool plain: modelData.kind === "plain"
-                // A plain row's own width: its check-mark column, title and margins.
-                readonly property real naturalWidth: plain ? 2 * menu.textInset + menu.iconSlot + titleText.implicitWidth : 0
+                // A plain row's own width: its check-mark column, title and margins, a little more on the right.
+                readonly property real naturalWidth: plain ? 3 * menu.textInset + menu.iconSlot + titleText.implicitWidth : 0
                 width: column.width
                 visible: shown
                 height: !shown ? 0 : modelData.kind === "separator" ? 3 * Zorvel.grid
