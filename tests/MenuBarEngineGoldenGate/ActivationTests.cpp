@@ -92,7 +92,7 @@ TEST_F(Activation, AnItemTheLastScanDidNotSeeFailsAtOnceAndOneThatNeverShowsIsRe
 // The shown item under the camera housing: the agent lays a cell out there, but nothing can be clicked. It is
 // revealed, looked for twice and recorded, and the reveal ends on its automatic re-hide all the same.
 TEST(ActivationBehindTheNotch, IsNotClickedIsRecordedAndTheRevealEndsOnTime) {
-    GoldenGateOnSim notched{lanes};
+    GoldenGateOnSim notched{Lanes{{"com.a"}, {"com.h"}, {"com.s"}}};
     notched.scenario.displays[0].notch = sim::DisplaySpec::Notch{1320, 1400};
     notched.start(notched.wanted());
     ASSERT_EQ(notched.drawn("com.s"), sim::ItemVisibility::inNotch);
