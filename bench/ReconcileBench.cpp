@@ -1,7 +1,9 @@
-// Reconcile runs of both engines (and of GoldenGate with its drags batched) on simulated bars of 8 to 32
+// Reconcile runs of both engines (and of GoldenGate with its drags batched) on simulated bars of 8 to 64
 // movable items in random orders (fixed seeds), one display, in one table: how many drags they take against the fewest possible (items minus the longest
 // run already in order), how long in virtual time until the bar has settled against that many drags at the
-// standard gesture's quickest, and how many passes and runs that took.
+// standard gesture's quickest, and how many passes and runs that took. Sixty items fill the OS-27 bar right of
+// the menus, leaving no room for GoldenGate's spacers; of 64 it folds four away, where no drag reaches them: a
+// row that does not settle says why.
 
 #include <benchmark/benchmark.h>
 
@@ -31,14 +33,24 @@ struct RunOutcome {
     double drags = 0;
     double passes = 0;
     bool settled = false;
+    std::string why;  // of a run that did not settle: why it stopped, or what it left and why
 };
+
+std::string whyNotSettled(const rt::json::Value& run) {
+    if (run.contains("aborted")) return run["aborted"].get<std::string>();
+    if (!run.contains("skipped") || run["skipped"].empty()) return "";
+    const auto& first = run["skipped"][0];
+    const auto count = run["skipped"].size();
+    return (count == 1 ? "" : std::to_string(count) + " items left, the first ") + first.value("what", "") + ": " +
+           first.value("skipped", "");
+}
 
 // What the last run recorded; none when it wrote no record (it gave up before dragging).
 std::optional<RunOutcome> lastRun(const std::filesystem::path& record) {
     try {
         const auto run = rt::json::parse(rt::files::read(record).value_or("null"));
         return RunOutcome{run.at("timing").at("drags").get<double>(), run.at("passes").get<double>(),
-                          run.at("settled").get<bool>()};
+                          run.at("settled").get<bool>(), whyNotSettled(run)};
     } catch (const rt::json::Value::exception&) {
         return std::nullopt;
     }
@@ -55,6 +67,7 @@ struct Totals {
     double drags = 0, passes = 0, seconds = 0;
     int runs = 0;
     bool settled = false;
+    std::string why;
 };
 
 Totals runUntilSettled(const Bench& bench) {
@@ -70,6 +83,9 @@ Totals runUntilSettled(const Bench& bench) {
         totals.drags += outcome->drags;
         totals.passes += outcome->passes;
         totals.settled = outcome->settled;
+        totals.why = outcome->why;
+        // A run that drags nothing leaves the bar as the next one finds it.
+        if (outcome->drags == 0) break;
     }
     totals.seconds = rt::toSeconds(bench.loop->now() - begun);
     return totals;
@@ -118,7 +134,7 @@ void reconcileRandomBar(benchmark::State& state) {
         static_cast<double>(zorvel::MoveCoordinator::shortestDragMicroseconds(
             zorvel::MoveCoordinator::Gesture::standard)) / 1e6;
     const char* names[] = {"Classic", "GoldenGate", "GoldenGate batched"};
-    state.SetLabel(std::string(names[engine]) + (totals.settled ? "" : " not settled"));
+    state.SetLabel(std::string(names[engine]) + (totals.settled ? "" : " not settled: " + totals.why));
     state.counters["drags"] = totals.drags;
     state.counters["minimum"] = minimum;
     state.counters["dragRatio"] = minimum > 0 ? totals.drags / minimum : 0;
@@ -130,7 +146,7 @@ void reconcileRandomBar(benchmark::State& state) {
 }
 
 BENCHMARK(reconcileRandomBar)
-    ->ArgsProduct({{0, 1, 2}, {8, 16, 32}, {1, 2, 3}})
+    ->ArgsProduct({{0, 1, 2}, {8, 16, 32, 60, 64}, {1, 2, 3}})
     ->ArgNames({"engine", "items", "seed"})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

@@ -21,6 +21,7 @@ public:
         bool& inFlight;
         bool& draggable;
         bool& tuckedRun;
+        bool& shownLaneRun;
         std::optional<BarGeometry>& live;
     };
     DragRunScope(Flags flags, SynthesizedInput& input) : flags_(flags), input_(input) {
@@ -36,6 +37,7 @@ public:
         input_.endCursorSession();
         flags_.draggable = false;
         flags_.tuckedRun = false;
+        flags_.shownLaneRun = false;
         flags_.live.reset();
         flags_.inFlight = false;
     }

@@ -219,6 +219,7 @@ public:
     const std::optional<std::string>& queuedTrigger() const { return queuedTrigger_; }
     const std::optional<std::set<MenuBarItemID>>& queuedOnly() const { return queuedOnly_; }
     bool tuckedRun() const { return tuckedRun_; }
+    bool shownLaneRun() const { return shownLaneRun_; }
     // The harness's "bench-sort" sets it for its runs; the reconcile benchmark for its batched rows.
     void setBatchExecutionEnabled(bool enabled) { batchExecutionEnabled_ = enabled; }
     bool orderDirty() const { return orderDirty_; }
@@ -324,7 +325,11 @@ private:
         bool displaysChanged = false;  // stopped: the bar it planned on is gone
     };
     rt::Task<SeatingOutcome> seatingCycles(rt::Date started);
-    std::optional<BarGeometry> cellGeometryOf(const BarWindow& bar) const;
+    std::optional<BarGeometry> cellGeometryOf(const BarWindow& bar, const platform::Rect& display) const;
+    // A shown-lane run's hidden chain on `display`'s bar: its windows' frames, as far from the display's right
+    // edge as from their own screen's; none unless all our spacers stand left of every cell the bar draws.
+    std::optional<platform::Rect> hiddenChainLeftOfDrawnCells(const BarWindow& bar,
+                                                              const platform::Rect& display) const;
     // Cancels the pending tuck check and rests every spacer, at its draggable length during a seating run.
     void revealAllForDragging();
     // Until every spacer the run drags is drawn at (or, with false, below) its draggable width, for at most
@@ -352,7 +357,7 @@ private:
 
     // Reorder runs (GoldenGateEngineReconcile.cpp).
     DragRunScope::Flags runFlags() {
-        return {reconcileInFlight_, spacersDraggable_, tuckedRun_, liveCellGeometry_};
+        return {reconcileInFlight_, spacersDraggable_, tuckedRun_, shownLaneRun_, liveCellGeometry_};
     }
     // Puts drift that two calm passes agreed on right, in a run of its own.
     void startDriftRun(const std::set<MenuBarItemID>& drifted);
@@ -375,9 +380,9 @@ private:
     rt::Task<StepsOutcome> reorderSteps(DragPhase& phase, std::optional<std::set<MenuBarItemID>> only,
                                         bool allowTucked, rt::Date started);
     // The laid-out items (of `only`) that the drawn bar `seen` does not draw but that stand, by their windows, in
-    // another lane than the layout's: a run cannot reach them.
-    std::vector<MenuBarItemID> undrawnOutOfLane(const BarGeometry& seen,
-                                                const std::optional<std::set<MenuBarItemID>>& only) const;
+    // another lane than the layout's or out of its order there: a run cannot reach them.
+    std::vector<MenuBarItemID> undrawnOutOfPlace(const BarGeometry& seen,
+                                                 const std::optional<std::set<MenuBarItemID>>& only) const;
     // The batch when batchExecutionEnabled, then the passes.
     rt::Task<PassOutcome> reorderDrags(DragPhase& phase, const std::optional<std::set<MenuBarItemID>>& only,
                                        rt::Date started);
@@ -387,10 +392,10 @@ private:
     // made back to back. The abort reason when input never went quiet after a key press.
     rt::Task<std::optional<std::string>> reorderBatch(DragPhase& phase,
                                                       const std::optional<std::set<MenuBarItemID>>& only);
-    // The laid-out items (of `only`, when given) whose drags need the always-hidden lane drawn: those that have
-    // to enter or leave it, and all of its items when they stand out of the layout's order. With none, a run
-    // can work with that lane tucked.
-    std::set<MenuBarItemID> alwaysHiddenLaneWork(const std::optional<std::set<MenuBarItemID>>& only) const;
+    // The laid-out items (of `only`, when given) whose drags need a hidden lane drawn: those that have to enter
+    // or leave it, and all of its items when they stand out of the layout's order. With none, a run can work
+    // with that lane tucked.
+    std::set<MenuBarItemID> laneWork(Section lane, const std::optional<std::set<MenuBarItemID>>& only) const;
     // The laid-out items (of `only`, when given) that the bar draws in the shown lane but belong in a hidden one.
     std::set<MenuBarItemID> leavingShownLane(const BarGeometry& lanes,
                                              const std::optional<std::set<MenuBarItemID>>& only) const;
@@ -506,6 +511,9 @@ private:
     bool seatWhenTrusted_ = false;
     // Set by reorder runs that work without revealing.
     bool tuckedRun_ = false;
+    // Set by reorder runs on a bar with no room for the hidden chain: they sort the shown lane alone, on
+    // what the bar draws right of the chain.
+    bool shownLaneRun_ = false;
     std::optional<BarGeometry> liveCellGeometry_;
     std::string cellGeometryNilReason_ = "bar unreadable";
     int seatingRetries_ = 0;

@@ -34,13 +34,13 @@ rt::Task<std::optional<BarGeometry>> GoldenGateEngine::readCellGeometry() {
         co_return std::nullopt;
     }
     for (const auto& bar : bars)
-        if (auto geometry = cellGeometryOf(bar)) co_return geometry;
+        if (auto geometry = cellGeometryOf(bar, widest->frame)) co_return geometry;
     cellGeometryNilReason_ =
         "none of " + std::to_string(bars.size()) + " bars draws the spacers at their live widths";
     co_return std::nullopt;
 }
 
-std::optional<BarGeometry> GoldenGateEngine::cellGeometryOf(const BarWindow& bar) const {
+std::optional<BarGeometry> GoldenGateEngine::cellGeometryOf(const BarWindow& bar, const platform::Rect& display) const {
     const auto own = ownBundleIdentifier();
     const double padding = separators_.itemPadding();
     const auto chevronEnd = bar.chevronEnd();
@@ -65,33 +65,41 @@ std::optional<BarGeometry> GoldenGateEngine::cellGeometryOf(const BarWindow& bar
         }
         return found;
     };
-    auto wide = uniqueCell(separators_.hiddenWide()->length());
-    auto sep = uniqueCell(separators_.hiddenSep()->length());
-    auto fill = uniqueCell(separators_.hiddenFill()->length());
-    if (!wide || !sep || !fill) return std::nullopt;
-    std::vector<platform::Rect> drawnSpacers{*wide, *sep, *fill};
-
     BarGeometry geometry;
-    if (tuckedRun_) {
-        // The always-hidden lane stays tucked behind its chain: the hidden chain divides what is drawn. Where the
-        // bar still draws the always chain's long fill, the hidden lane begins right of it: a drop at the lane's
-        // left end planned without it lands inside the chain.
-        geometry.hiddenSep = SpacerSeating::chainFrame(*wide, *fill);
-        if (auto alwaysFill = uniqueCell(separators_.alwaysHiddenFill()->length())) {
-            const auto alwaysSep = uniqueCell(separators_.alwaysHiddenSep()->length());
-            geometry.alwaysSep = alwaysSep ? SpacerSeating::chainFrame(*alwaysSep, *alwaysFill) : *alwaysFill;
+    std::vector<platform::Rect> drawnSpacers;
+    if (shownLaneRun_) {
+        // The bar has no room for the chain: everything it draws is in the shown lane.
+        auto chain = hiddenChainLeftOfDrawnCells(bar, display);
+        if (!chain) return std::nullopt;
+        geometry.hiddenSep = *chain;
+    } else {
+        auto wide = uniqueCell(separators_.hiddenWide()->length());
+        auto sep = uniqueCell(separators_.hiddenSep()->length());
+        auto fill = uniqueCell(separators_.hiddenFill()->length());
+        if (!wide || !sep || !fill) return std::nullopt;
+        drawnSpacers = {*wide, *sep, *fill};
+        if (tuckedRun_) {
+            // The always-hidden lane stays tucked behind its chain: the hidden chain divides what is drawn. Where
+            // the bar still draws the always chain's long fill, the hidden lane begins right of it: a drop at the
+            // lane's left end planned without it lands inside the chain.
+            geometry.hiddenSep = SpacerSeating::chainFrame(*wide, *fill);
+            if (auto alwaysFill = uniqueCell(separators_.alwaysHiddenFill()->length())) {
+                const auto alwaysSep = uniqueCell(separators_.alwaysHiddenSep()->length());
+                geometry.alwaysSep = alwaysSep ? SpacerSeating::chainFrame(*alwaysSep, *alwaysFill) : *alwaysFill;
+                geometry.separatorsOrdered = alwaysFill->maxX() <= wide->minX() + orderedSlack;
+            }
+        } else {
+            auto alwaysSep = uniqueCell(separators_.alwaysHiddenSep()->length());
+            auto alwaysFill = uniqueCell(separators_.alwaysHiddenFill()->length());
+            if (!alwaysSep || !alwaysFill) return std::nullopt;
+            drawnSpacers.insert(drawnSpacers.end(), {*alwaysSep, *alwaysFill});
+            geometry.spacers = SpacerFrames{*wide, *sep, *fill, *alwaysSep, *alwaysFill};
+            geometry.hiddenSep = *sep;
+            geometry.alwaysSep = *alwaysSep;
             geometry.separatorsOrdered = alwaysFill->maxX() <= wide->minX() + orderedSlack;
         }
-    } else {
-        auto alwaysSep = uniqueCell(separators_.alwaysHiddenSep()->length());
-        auto alwaysFill = uniqueCell(separators_.alwaysHiddenFill()->length());
-        if (!alwaysSep || !alwaysFill) return std::nullopt;
-        drawnSpacers.insert(drawnSpacers.end(), {*alwaysSep, *alwaysFill});
-        geometry.spacers = SpacerFrames{*wide, *sep, *fill, *alwaysSep, *alwaysFill};
-        geometry.hiddenSep = *sep;
-        geometry.alwaysSep = *alwaysSep;
-        geometry.separatorsOrdered = alwaysFill->maxX() <= wide->minX() + orderedSlack;
     }
+
     geometry.iconHidden = separators_.iconHidden();
     if (auto icon = uniqueCell(squareLength); icon && !geometry.iconHidden) {
         geometry.iconFrame = *icon;
@@ -116,6 +124,30 @@ std::optional<BarGeometry> GoldenGateEngine::cellGeometryOf(const BarWindow& bar
             geometry.frames[items[i]->id] = cells[i];
     }
     return geometry;
+}
+
+std::optional<platform::Rect> GoldenGateEngine::hiddenChainLeftOfDrawnCells(const BarWindow& bar,
+                                                                             const platform::Rect& display) const {
+    const auto chevronEnd = bar.chevronEnd();
+    std::optional<double> leftmostDrawn;
+    for (const auto& cell : bar.cells)
+        if (!cell.isOverflowChevron && (!chevronEnd || cell.frame.midX() > *chevronEnd))
+            leftmostDrawn = std::min(leftmostDrawn.value_or(cell.frame.minX()), cell.frame.minX());
+    if (!leftmostDrawn) return std::nullopt;
+    // Every display's bar lays the same row out from its right edge; the chain's right end is the spacer most
+    // likely on a screen.
+    const auto screen = StatusItemGeometry::windowScreen(*separators_.hiddenFill());
+    if (!screen) return std::nullopt;
+    auto onThisBar = [&](const GoldenGateSeparators::Item& spacer) -> std::optional<platform::Rect> {
+        auto frame = StatusItemGeometry::windowFrame(*spacer);
+        if (frame) frame->origin.x += display.maxX() - screen->frame.maxX();
+        return frame;
+    };
+    for (const auto& spacer : separators_.spacers()) {
+        const auto frame = onThisBar(spacer);
+        if (!frame || frame->maxX() > *leftmostDrawn + orderedSlack) return std::nullopt;
+    }
+    return SpacerSeating::chainFrame(*onThisBar(separators_.hiddenWide()), *onThisBar(separators_.hiddenFill()));
 }
 
 std::optional<BarGeometry> GoldenGateEngine::barGeometryAsRead() const {

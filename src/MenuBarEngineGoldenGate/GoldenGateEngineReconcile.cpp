@@ -5,6 +5,7 @@
 #include "MenuBarEngine/CompetingManager.hpp"
 #include "MenuBarEngine/DragPlanner.hpp"
 #include "MenuBarEngine/InputIdle.hpp"
+#include "MenuBarEngine/LongestIncreasingRun.hpp"
 #include "MenuBarEngine/ReconcileRecords.hpp"
 #include "MenuBarEngine/Reconciler.hpp"
 #include "MenuBarEngine/SortHandOn.hpp"
@@ -27,6 +28,7 @@ const std::string inputNeverIdle = "input never went idle";
 const std::string displayChanged = "the displays changed";
 constexpr double notchDropInset = 4;
 const std::string alwaysHiddenNotDrawn = "the bar has no room to draw the always-hidden lane";
+const std::string hiddenLaneNotDrawn = "the bar has no room to draw the hidden lane";
 const std::string undrawn = "not drawn where it can be dragged";
 
 // The drawn bar as the shared planner sees lanes: each chain stands for one separator.
@@ -259,37 +261,49 @@ rt::Task<GoldenGateEngine::StepsOutcome> GoldenGateEngine::reorderSteps(
     std::set<MenuBarItemID> needAlways;
     if (allowTucked) {
         co_await refresh();  // the items where they stand now
-        needAlways = alwaysHiddenLaneWork(only);
+        needAlways = laneWork(Section::alwaysHidden, only);
         tuckedRun_ = needAlways.empty();
     }
     co_await revealSpacersForDragging();
     auto outcome = co_await reorderDrags(phase, only, started);
     const PassOutcome firstTry = outcome;
-    bool leftOut = false;
+    std::set<MenuBarItemID> leftOut;
+    // The rest of the run leaves `work` out and names it as skipped, with why.
+    auto without = [&](const std::set<MenuBarItemID>& work, const std::string& why) {
+        for (const auto& id : work)
+            if (leftOut.insert(id).second) phase.passedOver.push_back({{"what", id.bundleID}, {"skipped", why}});
+        std::set<MenuBarItemID> rest;
+        for (const auto& [lane, ids] : storedLayout_.sections)
+            for (const auto& id : ids)
+                if ((!only || only->contains(id)) && !work.contains(id)) rest.insert(id);
+        only = std::move(rest);
+    };
     if (allowTucked && !tuckedRun_ && outcome.barUnread) {
         // Revealed whole, the bar draws not all our spacers (a crowded one folds its left end, the always chain
         // with it): the drags that need nothing of the always-hidden lane are made with that lane tucked.
         tuckedRun_ = true;
         co_await revealSpacersForDragging();
         if (tuckedRun_) {
-            for (const auto& id : needAlways)
-                phase.passedOver.push_back({{"what", id.bundleID}, {"skipped", alwaysHiddenNotDrawn}});
-            leftOut = !needAlways.empty();
-            std::set<MenuBarItemID> rest;
-            for (const auto& [lane, ids] : storedLayout_.sections)
-                for (const auto& id : ids)
-                    if ((!only || only->contains(id)) && !needAlways.contains(id)) rest.insert(id);
-            only = std::move(rest);
+            without(needAlways, alwaysHiddenNotDrawn);
             outcome = co_await reorderDrags(phase, only, started);
         }
+    }
+    if (allowTucked && outcome.barUnread) {
+        // Not even the hidden chain is drawn (the bar folds or cuts it with its left end): what the bar draws
+        // right of it is the shown lane, sorted alone.
+        shownLaneRun_ = true;
+        auto needHidden = laneWork(Section::hidden, only);
+        needHidden.merge(laneWork(Section::alwaysHidden, only));
+        without(needHidden, hiddenLaneNotDrawn);
+        outcome = co_await reorderDrags(phase, only, started);
     }
     StepsOutcome result{outcome.aborted, false};
     if (outcome.lastSeen) {
         DragPhase fresh;
-        result.settled = !outcome.aborted && !leftOut && !nextReorderDrag(*outcome.lastSeen, fresh, only) &&
+        result.settled = !outcome.aborted && leftOut.empty() && !nextReorderDrag(*outcome.lastSeen, fresh, only) &&
                          fresh.passedOver.empty();
-        // The planner sees only what the bar draws; an item folded away in the wrong lane is out of its reach.
-        for (const auto& id : undrawnOutOfLane(*outcome.lastSeen, only)) {
+        // The planner sees only what the bar draws; an item folded away out of its place is out of its reach.
+        for (const auto& id : undrawnOutOfPlace(*outcome.lastSeen, only)) {
             phase.passedOver.push_back({{"what", id.bundleID}, {"skipped", undrawn}});
             result.settled = false;
         }
@@ -299,15 +313,34 @@ rt::Task<GoldenGateEngine::StepsOutcome> GoldenGateEngine::reorderSteps(
     co_return result;
 }
 
-std::vector<MenuBarItemID> GoldenGateEngine::undrawnOutOfLane(const BarGeometry& seen,
-                                                              const std::optional<std::set<MenuBarItemID>>& only) const {
+std::vector<MenuBarItemID> GoldenGateEngine::undrawnOutOfPlace(
+    const BarGeometry& seen, const std::optional<std::set<MenuBarItemID>>& only) const {
     const auto boundaries = laneBoundaries();
     std::vector<MenuBarItemID> out;
+    std::map<Section, std::vector<const MenuBarItem*>> inTheirLanes;
     for (const auto& item : lastItems_) {
         const auto lane = storedLayout_.section(item.id);
-        if (!lane || !isCountable(item) || (only && !only->contains(item.id)) || seen.frames.contains(item.id))
-            continue;
-        if (laneOf(item.frame, boundaries) != *lane) out.push_back(item.id);
+        if (!lane || !isCountable(item) || (only && !only->contains(item.id))) continue;
+        const bool inItsLane = laneOf(item.frame, boundaries) == *lane;
+        if (inItsLane) {
+            inTheirLanes[*lane].push_back(&item);
+        } else if (!seen.frames.contains(item.id)) {
+            out.push_back(item.id);
+        }
+    }
+    // Around the drawn items, which the run put in order, the undrawn ones of a lane that break its order.
+    for (auto& [lane, items] : inTheirLanes) {
+        std::ranges::stable_sort(items, {}, [](const MenuBarItem* item) { return item->frame.minX(); });
+        const auto& laidOut = storedLayout_.ids(lane);
+        std::vector<double> ranks;
+        std::set<std::size_t> drawn;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            ranks.push_back(static_cast<double>(std::ranges::find(laidOut, items[i]->id) - laidOut.begin()));
+            if (seen.frames.contains(items[i]->id)) drawn.insert(i);
+        }
+        const auto inOrder = longestIncreasingRun(ranks, drawn);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (!inOrder.contains(i) && !drawn.contains(i)) out.push_back(items[i]->id);
     }
     return out;
 }
@@ -413,19 +446,19 @@ rt::Task<std::optional<std::string>> GoldenGateEngine::reorderBatch(
     co_return std::nullopt;
 }
 
-std::set<MenuBarItemID> GoldenGateEngine::alwaysHiddenLaneWork(
-    const std::optional<std::set<MenuBarItemID>>& only) const {
-    const auto& laidOut = storedLayout_.ids(Section::alwaysHidden);
+std::set<MenuBarItemID> GoldenGateEngine::laneWork(Section lane,
+                                                   const std::optional<std::set<MenuBarItemID>>& only) const {
+    const auto& laidOut = storedLayout_.ids(lane);
     const auto boundaries = laneBoundaries();
     std::set<MenuBarItemID> work;
     std::vector<const MenuBarItem*> inLane;
     for (const auto& item : lastItems_) {
-        const auto lane = storedLayout_.section(item.id);
+        const auto laidOutLane = storedLayout_.section(item.id);
         // Items the layout does not place are not dragged.
-        if (item.isDormant || !lane || (only && !only->contains(item.id))) continue;
-        const bool wanted = lane == Section::alwaysHidden;
+        if (item.isDormant || !laidOutLane || (only && !only->contains(item.id))) continue;
+        const bool wanted = laidOutLane == lane;
         // Published items carry their laid-out lane; the bar's is where they stand.
-        if (wanted != (laneOf(item.frame, boundaries) == Section::alwaysHidden)) {
+        if (wanted != (laneOf(item.frame, boundaries) == lane)) {
             work.insert(item.id);
         } else if (wanted) {
             inLane.push_back(&item);

@@ -153,6 +153,72 @@ TEST(ReconcileOnACrowdedBar, AnItemFoldedBehindTheChevronIsNamedAndTheRunIsNotSe
     EXPECT_FALSE(mac.world->input().commandKeyDown());
 }
 
+// Twenty-two items fill the laptop's bar right of the menus, with no room left for our spacers even at rest: the
+// bar folds or cuts them with its left end, at every reveal. What it draws is the shown lane, which a run sorts
+// alone, with the fewest drags. An item that has to leave that lane cannot, nor can one folded away out of order
+// (with two items more, the bar folds the leftmost two), and the run says why.
+TEST(ReconcileOnACrowdedBar, WithNoRoomForTheSpacersTheShownLaneIsSortedAlone) {
+    struct Case {
+        const char* name;
+        int shown;
+        std::vector<std::pair<std::string, std::size_t>> moves;  // from the layout's order to the drawn one
+        std::string stuck;                                        // drawn first, and named as skipped
+        std::string why;
+    };
+    const std::vector<std::pair<std::string, std::size_t>> fourOutOfOrder{
+        {"com.s3", 7}, {"com.s14", 18}, {"com.s9", 1}, {"com.s20", 12}};
+    const Case cases[] = {
+        {"shown lane only", 22, fourOutOfOrder, "", ""},
+        {"an item wanted hidden", 21, fourOutOfOrder, "com.h0", "the bar has no room to draw the hidden lane"},
+        {"an item folded out of order", 24, {{"com.s3", 7}, {"com.s14", 18}, {"com.s9", 1}, {"com.s20", 12}, {"com.s5", 0}},
+         "com.s5", "not drawn where it can be dragged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lanes wanted;
+        for (int i = 0; i < c.shown; ++i) wanted.shown.push_back("com.s" + std::to_string(i));
+        Lanes drawn = wanted;
+        for (const auto& [bundle, at] : c.moves) {
+            std::erase(drawn.shown, bundle);
+            drawn.shown.insert(drawn.shown.begin() + static_cast<std::ptrdiff_t>(at), bundle);
+        }
+        const bool wantedHidden = c.stuck == "com.h0";
+        if (wantedHidden) {
+            drawn.shown.insert(drawn.shown.begin(), c.stuck);
+            wanted.hidden.push_back(c.stuck);
+        }
+        GoldenGateOnSim mac{drawn};
+        mac.start(GoldenGateOnSim::layoutOf(wanted));
+        mac.engine->setReorderEnabled(true);
+        mac.world->interaction().clearRecords();
+        mac.run(mac.engine->reconcileMenuBar("sort-my-bar"));
+
+        Strings row;
+        for (const auto& slot : mac.world->menuBar().rowOn(*mac.world->displays().display(1))) {
+            if (slot.system || slot.owner == mac.world->applications().thisProcess()) continue;
+            row.push_back(mac.world->applications().byPid(slot.owner)->blueprint.bundleIdentifier.value_or(""));
+        }
+        Strings sorted = wanted.shown;
+        if (!c.stuck.empty()) {
+            std::erase(sorted, c.stuck);
+            sorted.insert(sorted.begin(), c.stuck);
+        }
+        EXPECT_EQ(row, sorted);
+        EXPECT_EQ(mac.world->interaction().drags().size(), 4u) << "the fewest drags";
+        const auto run = rt::json::parse(rt::files::read(mac.dataFolder() / "last-reconcile.json").value_or("null"));
+        EXPECT_FALSE(run.contains("aborted")) << run.dump();
+        EXPECT_EQ(run["settled"], c.stuck.empty()) << run.dump();
+        if (!c.stuck.empty()) {
+            ASSERT_EQ(run["skipped"].size(), 1u) << run.dump();
+            EXPECT_EQ(run["skipped"][0]["what"], c.stuck);
+            EXPECT_EQ(run["skipped"][0]["skipped"], c.why);
+        }
+        EXPECT_FALSE(mac.engine->reconcileInFlight());
+        EXPECT_FALSE(mac.engine->shownLaneRun());
+        EXPECT_FALSE(mac.engine->isRearranging());
+    }
+}
+
 TEST_F(Reconcile, NothingRunsWithReorderingOffUnderATestHostOrWhileTheOtherManagerRuns) {
     startWanting({{"com.a"}, {"com.h1", "com.h2", "com.s1"}, {"com.s2"}});
     engine().setReorderEnabled(false);
