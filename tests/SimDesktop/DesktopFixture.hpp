@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QQuickView>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "SimDesktop/DesignTokens.hpp"
 #include "SimDesktop/DesktopApp.hpp"
 #include "SimDesktop/DesktopWindow.hpp"
+#include "Support/QuickItems.hpp"
 #include "Support/TemporaryFolder.hpp"
 
 namespace desktoptest {
@@ -63,6 +65,25 @@ public:
     simdesktop::DesktopApp app{loop, {home.path(), {}, {}}, std::make_shared<simdesktop::DesignTokens>()};
     simdesktop::AppWindows* windows = &app.windows();
     std::unique_ptr<simdesktop::DesktopWindow> window;
+};
+
+// The desktop with Zorvel's Settings window open, once the test's SetUp calls openSettings().
+class SettingsOnDesktopTest : public DesktopTest {
+protected:
+    void openSettings() {
+        app.delegate().perform("openSettings", nullptr);
+        settle();
+        settings = qobject_cast<QQuickView*>(windows->visibleWindow("Zorvel"));
+        ASSERT_TRUE(settings);
+    }
+    void settle() {
+        for (int i = 0; i < 3; ++i) {
+            loop.advance(rt::milliseconds(50));
+            testsupport::processQtEvents();
+        }
+    }
+
+    QQuickView* settings = nullptr;
 };
 
 }  // namespace desktoptest

@@ -33,23 +33,14 @@ QQuickItem* named(QQuickItem* item, const QString& name) {
 
 // Settings open on the desktop; Export…, Import… and "Other App…" ask through the Mac's own panels, which
 // the person answers as on a Mac.
-class MacPanels : public DesktopTest {
+class MacPanels : public SettingsOnDesktopTest {
 protected:
     void SetUp() override {
-        DesktopTest::SetUp();
+        SettingsOnDesktopTest::SetUp();
         app.model()->completeOnboarding();
         // The General pane's first-visit guide would come over the pane while the test waits.
         app.model()->markGuideSeen("general");
-        app.delegate().perform("openSettings", nullptr);
-        settle();
-        settings = qobject_cast<QQuickView*>(windows->visibleWindow("Zorvel"));
-        ASSERT_TRUE(settings);
-    }
-    void settle() {
-        for (int i = 0; i < 3; ++i) {
-            loop.advance(rt::milliseconds(50));
-            testsupport::processQtEvents();
-        }
+        openSettings();
     }
     void clickText(QQuickView& view, const QString& text) {
         auto found = testsupport::showingText(view, text);
@@ -91,8 +82,6 @@ protected:
         settle();
     }
     bool settingsShows(const QString& text) { return !testsupport::showingText(*settings, text).empty(); }
-
-    QQuickView* settings = nullptr;
 };
 
 TEST_F(MacPanels, ExportHangsTheMacsSaveSheetFromSettingsAndCancelWritesNothing) {

@@ -10,20 +10,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // Settings open on the desktop, its backup tools answered through the simulated Mac's file panels.
-class SettingsBackup : public DesktopTest {
+class SettingsBackup : public SettingsOnDesktopTest {
 protected:
     void SetUp() override {
-        DesktopTest::SetUp();
-        app.delegate().perform("openSettings", nullptr);
-        settle();
-        settings = qobject_cast<QQuickView*>(windows->visibleWindow("Zorvel"));
-        ASSERT_TRUE(settings);
-    }
-    void settle() {
-        for (int i = 0; i < 3; ++i) {
-            loop.advance(rt::milliseconds(50));
-            testsupport::processQtEvents();
-        }
+        SettingsOnDesktopTest::SetUp();
+        openSettings();
     }
     bool shows(const QString& text) { return !testsupport::showingText(*settings, text).empty(); }
     void click(const QString& text) {
@@ -33,8 +24,6 @@ protected:
         settle();
     }
     const sim::FilePanels::Shown& lastPanel() { return app.mac().filePanels->shown().back(); }
-
-    QQuickView* settings = nullptr;
 };
 
 TEST_F(SettingsBackup, AnExportWritesTheSetupAndAnImportOfThatFilePutsItBack) {
