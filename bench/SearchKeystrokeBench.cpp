@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <array>
 
+#include "QuietQtApp.hpp"
 #include "SearchBenchMac.hpp"
-#include "Support/QtApp.hpp"
 #include "Zorvel/QmlSearchPanel.hpp"
 
 namespace {
@@ -49,7 +49,7 @@ double pressAndDraw(QQuickView& window, const Key& key) {
 }
 
 void searchKeystrokeToRows(benchmark::State& state) {
-    testsupport::qtApp();
+    benchsupport::quietQtApp();
     searchbench::Mac mac(static_cast<int>(state.range(0)));
     zorvel::QmlViews views;
     zorvel::QmlSearchPanel panel(views, {.model = mac.model().weak_from_this(), .barColour = {}, .place = {},

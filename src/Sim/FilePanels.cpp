@@ -14,7 +14,7 @@ bool hasExtension(const std::string& name, const std::vector<std::string>& exten
         return text;
     };
     const auto extension = lower(fs::path(name).extension().string());
-    return std::ranges::any_of(extensions, [&](const std::string& e) { return extension == "." + lower(e); });
+    return std::ranges::any_of(extensions, [&](const std::string& e) { return extension == lower("." + e); });
 }
 
 void FilePanels::beginSheet(const platform::FilePanel& panel, const std::shared_ptr<platform::Window>& window,

@@ -21,7 +21,11 @@ std::string UpdateAvailability::statusLine(bool checking, bool failed, bool ever
     return "Not checked yet.";
 }
 
-std::string UpdateAvailability::versionTag() const { return "v" + unicode::isolated(version); }
+std::string UpdateAvailability::versionTag() const {
+    std::string tag = "v";
+    tag += unicode::isolated(version);
+    return tag;
+}
 
 std::optional<std::string> UpdateAvailability::offered() const {
     if (kind != Kind::available) return std::nullopt;
