@@ -1,15 +1,24 @@
 // Reconcile runs of both engines (and of GoldenGate with its drags batched) on simulated bars of 8 to 64
-// movable items in random orders (fixed seeds), one display, in one table: how many drags they take against the fewest possible (items minus the longest
-// run already in order), how long in virtual time until the bar has settled against that many drags at the
-// standard gesture's quickest, and how many passes and runs that took. Sixty items fill the OS-27 bar right of
-// the menus, leaving no room for GoldenGate's spacers; of 64 it folds four away, where no drag reaches them: a
-// row that does not settle says why.
+// movable items in random orders (fixed seeds), one 3024-pt display, in one table: how many drags they take
+// against the fewest possible (items minus the longest run already in order), how long in virtual time until
+// the bar has settled against that many drags at the standard gesture's quickest, and how many passes and runs
+// that took. A row that does not settle says why.
+//
+// Real status items differ in width: item n is 22, 18, 26 or 20 pt long (n mod 4), the same items on both
+// engines. The OS-27 bar draws each 16 pt wider than its length and has 2520 pt right of the menus, of which
+// the icon and Control Center take 104: 64 items (2400 pt) fit it tucked, with 16 to spare. The reveal for
+// dragging adds our five spacers at their draggable widths (180 pt), which overflows the bar from 60 items
+// (2250 pt) on. GoldenGate then sorts in the parts of the bar it can draw: at 60 the bar folds the left end
+// of the always-hidden chain, which the run leaves tucked; at 64 it folds the hidden chain too, and the run
+// sorts the shown lane alone.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -91,18 +100,24 @@ Totals runUntilSettled(const Bench& bench) {
     return totals;
 }
 
-Totals onClassic(const std::vector<std::string>& onBar, const std::vector<std::string>& wanted) {
+// The length of each application's item, by bundle identifier.
+using Lengths = std::map<std::string, double>;
+
+Totals onClassic(const std::vector<std::string>& onBar, const std::vector<std::string>& wanted,
+                 const Lengths& lengths) {
     sim::DisplaySpec display;
     display.frame = platform::Rect::make(0, 0, displayWidth, display.frame.height());
-    EngineOnSim mac(onBar, onBar.size(), 0, {}, {}, display);
+    EngineOnSim mac(onBar, onBar.size(), 0, {}, {}, display, lengths);
     mac.start(EngineOnSim::layout(wanted, {}, {}));
     return runUntilSettled({&mac.loop, mac.dataFile(runRecord),
                             [&] { mac.run(mac.engine->reconcileMenuBar("bench")); }});
 }
 
-Totals onGoldenGate(const std::vector<std::string>& onBar, const std::vector<std::string>& wanted, bool batched) {
+Totals onGoldenGate(const std::vector<std::string>& onBar, const std::vector<std::string>& wanted,
+                    const Lengths& lengths, bool batched) {
     GoldenGateOnSim mac({{}, {}, onBar});
     mac.scenario.displays[0].frame = platform::Rect::make(0, 0, displayWidth, mac.scenario.displays[0].frame.height());
+    for (const auto& [bundle, length] : lengths) mac.setItemLength(bundle, length);
     mac.start(GoldenGateOnSim::layoutOf({{}, {}, wanted}));
     mac.engine->setReorderEnabled(true);
     mac.engine->setBatchExecutionEnabled(batched);
@@ -115,8 +130,13 @@ void reconcileRandomBar(benchmark::State& state) {
     const auto engine = static_cast<Engine>(state.range(0));
     const auto count = static_cast<std::size_t>(state.range(1));
     const auto seed = static_cast<unsigned>(state.range(2));
+    constexpr double itemLengths[] = {22, 18, 26, 20};
     std::vector<std::string> wanted;
-    for (std::size_t i = 0; i < count; ++i) wanted.push_back("com.item" + std::to_string(100 + i));
+    Lengths lengths;
+    for (std::size_t i = 0; i < count; ++i) {
+        wanted.push_back("com.item" + std::to_string(100 + i));
+        lengths[wanted.back()] = itemLengths[i % std::size(itemLengths)];
+    }
     std::vector<std::string> onBar = wanted;
     std::mt19937 random(seed);
     std::shuffle(onBar.begin(), onBar.end(), random);
@@ -128,7 +148,8 @@ void reconcileRandomBar(benchmark::State& state) {
 
     Totals totals;
     for (auto _ : state)
-        totals = engine == classic ? onClassic(onBar, wanted) : onGoldenGate(onBar, wanted, engine == goldenGateBatched);
+        totals = engine == classic ? onClassic(onBar, wanted, lengths)
+                                   : onGoldenGate(onBar, wanted, lengths, engine == goldenGateBatched);
 
     const double quickestDrag =
         static_cast<double>(zorvel::MoveCoordinator::shortestDragMicroseconds(

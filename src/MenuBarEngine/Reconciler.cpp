@@ -106,14 +106,21 @@ BarGeometry predictedReflow(const BarGeometry& geometry, const DragPlan& plan, c
         std::stable_sort(peers.begin(), peers.end(), [&](const MenuBarItemID& a, const MenuBarItemID& b) {
             return next.frames.at(a).midX() < next.frames.at(b).midX();
         });
-        std::vector<double> slots;
-        for (const auto& id : peers) slots.push_back(next.frames.at(id).midX());
+        std::vector<Rect> slots;
+        for (const auto& id : peers) slots.push_back(next.frames.at(id));
         std::erase(peers, moved);
         const auto before = std::count_if(peers.begin(), peers.end(), [&](const MenuBarItemID& id) {
             return next.frames.at(id).midX() < plan.to.x;
         });
         peers.insert(peers.begin() + before, moved);
-        for (std::size_t i = 0; i < peers.size(); ++i) moveTo(next.frames.at(peers[i]), slots[i]);
+        // The lane reflows from its left end: each item at its own width, as far from its left neighbour as the
+        // items before it stood, so one of another width shifts the ones between its old and new place.
+        double left = slots.front().minX();
+        for (std::size_t i = 0; i < peers.size(); ++i) {
+            auto& frame = next.frames.at(peers[i]);
+            frame.origin.x = left;
+            if (i + 1 < slots.size()) left = frame.maxX() + (slots[i + 1].minX() - slots[i].maxX());
+        }
         return next;
     }
     moveTo(next.frames[moved], plan.to.x);

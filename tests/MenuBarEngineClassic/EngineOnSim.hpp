@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,10 +18,10 @@
 
 namespace zorvel::classic::testing {
 
-// The Classic engine on a simulated Mac whose bar holds one 24-point item per application, in the order
-// given. The engine's own items come back where the bar remembers them: the always-hidden separator left of
-// the `shown + hidden` rightmost items, the hidden separator left of the `shown` rightmost ones, the icon
-// rightmost.
+// The Classic engine on a simulated Mac whose bar holds one item per application, in the order given, 24
+// points long unless `lengths` says otherwise. The engine's own items come back where the bar remembers them:
+// the always-hidden separator left of the `shown + hidden` rightmost items, the hidden separator left of the
+// `shown` rightmost ones, the icon rightmost.
 struct EngineOnSim {
     static constexpr double itemWidth = 24;
     // Points between neighbours, about what a real bar leaves.
@@ -28,19 +30,31 @@ struct EngineOnSim {
     // `adjust` may stand a service of its own in for the simulated Mac's before the engine is made.
     EngineOnSim(const std::vector<std::string>& bundles, std::size_t shown, std::size_t hidden,
                 std::vector<std::string> arguments = {},
-                const std::function<void(EngineServices&)>& adjust = {}, sim::DisplaySpec display = {}) {
+                const std::function<void(EngineServices&)>& adjust = {}, sim::DisplaySpec display = {},
+                const std::map<std::string, double>& lengths = {}) {
+        auto lengthOf = [&](const std::string& bundle) {
+            const auto length = lengths.find(bundle);
+            return length == lengths.end() ? itemWidth : length->second;
+        };
         sim::Scenario scenario;
         scenario.displays.push_back(std::move(display));
         scenario.thisProcess.arguments = std::move(arguments);
         scenario.menuBar.itemSpacing = spacing;
-        for (const auto& bundle : bundles) scenario.applications.push_back(application(bundle));
+        for (const auto& bundle : bundles)
+            scenario.applications.push_back(application(bundle, sim::DragPolicy::Kind::normal, lengthOf(bundle)));
         world = sim::World::create(loop, folder.path(), scenario);
         const std::string self = scenario.thisProcess.bundleIdentifier;
         world->menuBar().setRememberedPosition(self, "zorvel-icon-v2", 0);
-        const double pitch = itemWidth + spacing;
-        world->menuBar().setRememberedPosition(self, "zorvel-hidden-separator-v2", pitch * shown);
+        // How far from the bar's right end the `count` rightmost items reach.
+        auto rightmost = [&](std::size_t count) {
+            double room = 0;
+            for (std::size_t i = bundles.size() - std::min(count, bundles.size()); i < bundles.size(); ++i)
+                room += lengthOf(bundles[i]) + spacing;
+            return room;
+        };
+        world->menuBar().setRememberedPosition(self, "zorvel-hidden-separator-v2", rightmost(shown));
         world->menuBar().setRememberedPosition(self, "zorvel-always-hidden-separator-v2",
-                                               pitch * (shown + hidden));
+                                               rightmost(shown + hidden));
         auto services = testsupport::engineServices(loop, *world);
         if (adjust) adjust(services);
         engine = ClassicEngine::make(std::move(services), SectionLayout{});
@@ -48,12 +62,13 @@ struct EngineOnSim {
     }
 
     static sim::ApplicationSpec application(const std::string& bundle,
-                                            sim::DragPolicy::Kind policy = sim::DragPolicy::Kind::normal) {
+                                            sim::DragPolicy::Kind policy = sim::DragPolicy::Kind::normal,
+                                            double length = itemWidth) {
         sim::ApplicationSpec app;
         app.bundleIdentifier = bundle;
         app.name = bundle;
         sim::StatusItemSpec blueprint;
-        blueprint.length = itemWidth;
+        blueprint.length = length;
         blueprint.policy.kind = policy;
         app.items.push_back(blueprint);
         return app;

@@ -53,6 +53,14 @@ TEST(PredictedReflow, OrderDragExchangesSlots) {
     EXPECT_EQ(midXs(moved, {B, C, A}), (std::vector<double>{1010, 1040, 1070}));
 }
 
+TEST(PredictedReflow, AnItemOfAnotherWidthShiftsTheOnesItPasses) {
+    // 1000-1020, 1030-1070 and 1080-1100: C, dropped between A and B, pushes B right by its own width.
+    const auto g = orderedBar({{A, at(1010)}, {B, at(1050, 40)}, {C, at(1090)}});
+    const auto moved =
+        predictedReflow(g, DragPlan{"order:com.c", {1090, 12}, {1025, 12}, C, 1}, layoutOf({A, C, B}, {}));
+    EXPECT_EQ(midXs(moved, {A, C, B}), (std::vector<double>{1010, 1040, 1080}));
+}
+
 TEST(PredictedReflow, LaneDragMovesOnlyTheItem) {
     const auto g = orderedBar({{A, at(700)}, {B, at(1100)}});
     const auto moved =

@@ -36,6 +36,12 @@ struct GoldenGateOnSim {
         if (notched) scenario.displays[0].notch = sim::DisplaySpec::Notch{663, 849};
     }
 
+    // Before launch: the application's item is that long instead of 24 points.
+    void setItemLength(const std::string& bundle, double length) {
+        for (auto& app : scenario.applications)
+            if (app.bundleIdentifier == bundle) app.items.front().length = length;
+    }
+
     // Builds the Mac and the engine, and runs the clock past the launch tuck.
     void launch(SectionLayout layout = {}) {
         world = sim::World::create(loop, home.path(), scenario);

@@ -62,6 +62,13 @@ inline sim::Scenario os27Mac(const std::vector<std::string>& bundles, double sec
     return s;
 }
 
+// The length of the item of the application named, as the scenario makes it.
+inline double itemLengthIn(const sim::Scenario& scenario, const std::string& bundle) {
+    for (const auto& app : scenario.applications)
+        if (app.bundleIdentifier == bundle && !app.items.empty()) return app.items.front().length;
+    return 24;
+}
+
 // Each of our items comes back right of its left neighbour in the wanted order: its remembered offset is
 // how far that neighbour's right edge stands from the bar's right end when the item is seated (our items
 // are seated one by one in the order they are made, after every application's).
@@ -74,7 +81,7 @@ inline void rememberGoldenGatePlaces(sim::World& world, const sim::Scenario& sce
     std::vector<Entry> order;
     auto ours = [&](const char* name, double length) { order.push_back({name, length + padding}); };
     auto apps = [&](const std::vector<std::string>& bundles) {
-        for (const auto& bundle : bundles) order.push_back({bundle, 24 + padding});
+        for (const auto& bundle : bundles) order.push_back({bundle, itemLengthIn(scenario, bundle) + padding});
     };
     apps(lanes.always);
     ours("zorvel-always-hidden-separator-v2", 0);

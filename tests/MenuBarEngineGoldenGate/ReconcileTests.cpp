@@ -219,6 +219,30 @@ TEST(ReconcileOnACrowdedBar, WithNoRoomForTheSpacersTheShownLaneIsSortedAlone) {
     }
 }
 
+// Status items differ in width. A batch plans each drag on the bar as the ones before it should leave it: an item
+// dragged past others of another width shifts them by its own width, and the next drop aims where they stand.
+TEST(ReconcileInABatch, ItemsOfDifferentWidthsAreSortedWithTheFewestDrags) {
+    const Strings wanted{"com.s0", "com.s1", "com.s2", "com.s3", "com.s4"};
+    GoldenGateOnSim mac{{{}, {}, {"com.s1", "com.s4", "com.s2", "com.s3", "com.s0"}}};
+    for (const auto& [bundle, length] : std::map<std::string, double>{
+             {"com.s0", 40}, {"com.s1", 16}, {"com.s2", 16}, {"com.s3", 28}, {"com.s4", 16}})
+        mac.setItemLength(bundle, length);
+    mac.start(GoldenGateOnSim::layoutOf({{}, {}, wanted}));
+    mac.engine->setReorderEnabled(true);
+    mac.engine->setBatchExecutionEnabled(true);
+    mac.world->interaction().clearRecords();
+    mac.run(mac.engine->reconcileMenuBar("sort-my-bar"));
+
+    Strings row;
+    for (const auto& slot : mac.world->menuBar().rowOn(*mac.world->displays().display(1)))
+        if (!slot.system && slot.owner != mac.world->applications().thisProcess())
+            row.push_back(mac.world->applications().byPid(slot.owner)->blueprint.bundleIdentifier.value_or(""));
+    EXPECT_EQ(row, wanted);
+    EXPECT_EQ(mac.world->interaction().drags().size(), 2u) << "s0 and s4 move, around s1, s2 and s3";
+    const auto run = rt::json::parse(rt::files::read(mac.dataFolder() / "last-reconcile.json").value_or("null"));
+    EXPECT_EQ(run["settled"], true) << run.dump();
+}
+
 TEST_F(Reconcile, NothingRunsWithReorderingOffUnderATestHostOrWhileTheOtherManagerRuns) {
     startWanting({{"com.a"}, {"com.h1", "com.h2", "com.s1"}, {"com.s2"}});
     engine().setReorderEnabled(false);
