@@ -20,7 +20,6 @@
 #include <iterator>
 #include <map>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -28,6 +27,7 @@
 #include "MenuBarEngine/MoveCoordinator.hpp"
 #include "MenuBarEngineClassic/EngineOnSim.hpp"
 #include "MenuBarEngineGoldenGate/GoldenGateOnSim.hpp"
+#include "Runtime/Random.hpp"
 
 namespace {
 
@@ -138,8 +138,7 @@ void reconcileRandomBar(benchmark::State& state) {
         lengths[wanted.back()] = itemLengths[i % std::size(itemLengths)];
     }
     std::vector<std::string> onBar = wanted;
-    std::mt19937 random(seed);
-    std::shuffle(onBar.begin(), onBar.end(), random);
+    rt::Random(seed).shuffle(onBar);
 
     std::vector<double> ranks;
     for (const auto& bundle : onBar)
