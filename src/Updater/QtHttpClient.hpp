@@ -7,14 +7,13 @@
 
 #include "Updater/HttpClient.hpp"
 
-class QNetworkAccessManager;
-
 namespace updater {
 
-// HTTPS over Qt Network: TLS 1.2 or later, the server's certificate checked against the trusted roots and
-// its name, redirects followed only to HTTPS, bodies handed on as they arrive with a bounded read buffer
-// (so a large download needs no more memory than a small one). Lives on the Qt event loop's thread, which is
-// the main loop's.
+// HTTPS over Qt's TLS sockets, HTTP/1.1 spoken here on the main loop's own thread: TLS 1.2 or later, the
+// server's certificate checked against the trusted roots and its name, redirects followed only to HTTPS,
+// bodies by length, chunked or ending with the connection, handed on as they arrive through a bounded read
+// buffer (so a large download needs no more memory than a small one, and no thread between the socket and the
+// file). Lives on the Qt event loop's thread, which is the main loop's.
 class QtHttpClient final : public HttpClient {
 public:
     struct Options {
@@ -31,9 +30,11 @@ public:
 
     std::shared_ptr<HttpTransfer> get(const std::string& url, std::shared_ptr<HttpReceiver> receiver) override;
 
+    // What every transfer of this client shares: the TLS configuration and the request's fixed headers.
+    struct Setup;
+
 private:
-    Options options_;
-    std::unique_ptr<QNetworkAccessManager> manager_;
+    std::shared_ptr<const Setup> setup_;
 };
 
 }  // namespace updater

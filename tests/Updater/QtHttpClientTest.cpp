@@ -44,6 +44,7 @@ protected:
         testsupport::qtApp();
         rt::files::writeAtomically(folder / "feed.xml", "<rss/>");
         rt::files::writeAtomically(folder / "big.bin", std::string(3 << 20, 'b'));
+        rt::files::writeAtomically(folder / "framed.bin", std::string(3 << 20, 'b'));
     }
 
     std::shared_ptr<Collector> fetch(updater::QtHttpClient& client, const std::string& url,
@@ -80,9 +81,35 @@ TEST_F(QtHttpClientTest, FetchesOverTlsFromATrustedServer) {
     EXPECT_EQ(got->received.size(), 3u << 20);
 }
 
+TEST_F(QtHttpClientTest, ReadsABodyHoweverTheServerFramesIt) {
+    LoopbackHttpsServer server(folder.path(), localhost);
+    struct Row {
+        const char* name;
+        LoopbackHttpsServer::Behaviour behaviour;
+        std::optional<std::uint64_t> length;
+    };
+    const Row rows[] = {
+        {"chunked", {.chunked = true}, std::nullopt},
+        {"ended by the connection", {.noLength = true}, std::nullopt},
+        // A TLS goodbye ends the body even while the server keeps the connection open.
+        {"ended by the goodbye alone", {.noLength = true, .waitsForGoodbye = true}, std::nullopt},
+        {"redirected", {.redirectTo = "/big.bin"}, 3u << 20},
+    };
+    auto client = trusting(localhost);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        server.setBehaviour("framed.bin", row.behaviour);
+        auto got = fetch(client, server.baseURL() + "/framed.bin");
+        EXPECT_FALSE(got->failure) << got->failure->description;
+        EXPECT_EQ(got->length, row.length);
+        EXPECT_EQ(got->received.size(), 3u << 20);
+        EXPECT_TRUE(got->received == std::string(3 << 20, 'b'));
+    }
+}
+
 TEST_F(QtHttpClientTest, ReportsEachWayATransferCanFail) {
     LoopbackHttpsServer server(folder.path(), localhost);
-    server.setBehaviour("redirect.xml", {.redirectToHttp = true});
+    server.setBehaviour("redirect.xml", {.redirectTo = "http://localhost:" + std::to_string(server.port()) + "/feed.xml"});
     server.setBehaviour("broken.bin", {.status = 500});
     rt::files::writeAtomically(folder / "short.bin", std::string(1 << 20, 's'));
     server.setBehaviour("short.bin", {.stopAfter = 1000});

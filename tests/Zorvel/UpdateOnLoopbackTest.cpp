@@ -201,7 +201,9 @@ TEST_F(UpdateOnLoopbackTest, AFeedThatIsNotHttpsIsRefusedAsNotSecure) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         bundle->info[updater::InfoKeys::feedURL] = row.feedURL;
-        server.setBehaviour("appcast.xml", {.redirectToHttp = row.redirected});
+        server.setBehaviour("appcast.xml",
+                            {.redirectTo = row.redirected ? "http://localhost:" + std::to_string(server.port()) + "/appcast.xml"
+                                                          : ""});
         auto controller = start(localhost);
         controller->checkForUpdates();
         auto& session = controller->updateDriver().session();
@@ -249,8 +251,8 @@ TEST_F(UpdateOnLoopbackTest, TheDownloadLimitHoldsWhateverTheLengthsSay) {
     }
 }
 
-// A body that the server ends only with its connection: one that closes at once, with or without the feed's
-// length, and one that says its TLS goodbye but waits for ours before it closes.
+// A body that the server ends only with its connection: one that closes at once, and one that says its TLS
+// goodbye but waits for ours before it closes, each with or without the feed's length.
 struct EndedByTheConnection {
     const char* name;
     bool feedLength;
@@ -274,7 +276,8 @@ TEST_P(ADownloadEndedByTheConnection, Completes) {
 INSTANTIATE_TEST_SUITE_P(UpdateOnLoopback, ADownloadEndedByTheConnection,
                          ::testing::Values(EndedByTheConnection{"closing", true, false},
                                            EndedByTheConnection{"closingWithoutAnyLength", false, false},
-                                           EndedByTheConnection{"waitingForTheGoodbye", true, true}),
+                                           EndedByTheConnection{"waitingForTheGoodbye", true, true},
+                                           EndedByTheConnection{"waitingForTheGoodbyeWithoutAnyLength", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateOnLoopbackTest, ADownloadCutShortInstallsNothing) {

@@ -49,17 +49,15 @@ private:
         std::string name = path.empty() ? "" : path.substr(1);
         LoopbackHttpsServer::Behaviour behaviour;
         std::filesystem::path folder;
-        std::uint16_t port;
         {
             std::lock_guard lock(shared_->mutex);
             shared_->requests.push_back(path);
             if (auto found = shared_->behaviours.find(name); found != shared_->behaviours.end())
                 behaviour = found->second;
             folder = shared_->folder;
-            port = shared_->port;
         }
-        if (behaviour.redirectToHttp) {
-            answerEmpty("302 Found", "Location: http://localhost:" + std::to_string(port) + path + "\r\n");
+        if (!behaviour.redirectTo.empty()) {
+            answerEmpty("302 Found", "Location: " + behaviour.redirectTo + "\r\n");
             return;
         }
         file_.setFileName(QString::fromStdString((folder / name).string()));
@@ -71,12 +69,14 @@ private:
         remaining_ = file_.size();
         if (behaviour.stopAfter) remaining_ = std::min<qint64>(remaining_, static_cast<qint64>(*behaviour.stopAfter));
         const auto length = behaviour.claimedLength.value_or(static_cast<std::uint64_t>(file_.size()));
-        socket_->write(QByteArray::fromStdString(
-            std::string(behaviour.noLength ? "HTTP/1.0" : "HTTP/1.1") +
-            " 200 OK\r\nContent-Type: application/octet-stream\r\n" +
-            (behaviour.noLength ? "" : "Content-Length: " + std::to_string(length) + "\r\n") +
-            "Connection: close\r\n\r\n"));
+        std::string framing = "Content-Length: " + std::to_string(length) + "\r\n";
+        if (behaviour.noLength) framing.clear();
+        if (behaviour.chunked) framing = "Transfer-Encoding: chunked\r\n";
+        socket_->write(QByteArray::fromStdString(std::string(behaviour.noLength ? "HTTP/1.0" : "HTTP/1.1") +
+                                                 " 200 OK\r\nContent-Type: application/octet-stream\r\n" + framing +
+                                                 "Connection: close\r\n\r\n"));
         streaming_ = true;
+        chunked_ = behaviour.chunked;
         waitsForGoodbye_ = behaviour.waitsForGoodbye;
         pump();
     }
@@ -90,13 +90,17 @@ private:
     void pump() {
         if (!streaming_) return;
         while (remaining_ > 0 && socket_->bytesToWrite() + socket_->encryptedBytesToWrite() < sendBufferBytes) {
-            auto piece = file_.read(std::min(pieceBytes, remaining_));
-            if (piece.isEmpty()) break;
-            remaining_ -= piece.size();
-            socket_->write(piece);
+            if (piece_.empty()) piece_.resize(pieceBytes);
+            auto read = file_.read(piece_.data(), std::min(pieceBytes, remaining_));
+            if (read <= 0) break;
+            remaining_ -= read;
+            if (chunked_) socket_->write(QByteArray::number(read, 16) + "\r\n");
+            socket_->write(piece_.data(), read);
+            if (chunked_) socket_->write("\r\n");
         }
         if (remaining_ == 0) {
             streaming_ = false;
+            if (chunked_) socket_->write("0\r\n\r\n");
             // A second descriptor keeps the connection open when the socket closes its own.
             if (waitsForGoodbye_) {
                 std::lock_guard lock(shared_->mutex);
@@ -110,9 +114,11 @@ private:
     std::shared_ptr<LoopbackHttpsServer::Shared> shared_;
     QByteArray request_;
     QFile file_;
+    std::vector<char> piece_;
     qint64 remaining_ = 0;
     bool answered_ = false;
     bool streaming_ = false;
+    bool chunked_ = false;
     bool waitsForGoodbye_ = false;
 };
 
@@ -143,8 +149,6 @@ LoopbackHttpsServer::LoopbackHttpsServer(std::filesystem::path folder, SelfSigne
             });
             if (!server->listen(QHostAddress::LocalHost, 0)) return;
             port_ = server->serverPort();
-            std::lock_guard lock(shared->mutex);
-            shared->port = port_;
         },
         Qt::BlockingQueuedConnection);
     if (port_ == 0) throw std::runtime_error("the loopback HTTPS server could not listen");

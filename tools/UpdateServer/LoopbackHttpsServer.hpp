@@ -18,19 +18,22 @@ namespace updatefixtures {
 
 // An HTTPS server on 127.0.0.1 that serves the files of one folder, on a thread of its own (so that it
 // answers while the caller's thread waits in its own event loop). Bodies are streamed from the file with a
-// bounded send buffer. Misbehaviour per file name on request: a connection that ends early, a redirect to
-// plain HTTP, an error status, another length than the file's, or none at all (HTTP/1.0: the body ends where
-// the connection does).
+// bounded send buffer. Behaviour per file name on request: a connection that ends early, a redirect, an error
+// status, another length than the file's, none at all (HTTP/1.0: the body ends where the connection does), or a
+// chunked body.
 class LoopbackHttpsServer {
 public:
     struct Behaviour {
         std::optional<std::uint64_t> stopAfter{};
-        bool redirectToHttp = false;
+        // The Location of a redirect answered in place of the file: an address, or a path on this server.
+        std::string redirectTo{};
         int status = 200;
         // The Content-Length sent in place of the file's size (the whole file is sent all the same).
         std::optional<std::uint64_t> claimedLength{};
         // No Content-Length: an HTTP/1.0 answer whose body ends when the server closes the connection.
         bool noLength = false;
+        // The body in chunks, one a piece read from the file.
+        bool chunked = false;
         // After the answer the server says its TLS goodbye but keeps the connection open, as a server that
         // waits for the client's goodbye does (until the server goes).
         bool waitsForGoodbye = false;
@@ -53,7 +56,6 @@ public:
         std::filesystem::path folder;
         std::map<std::string, Behaviour> behaviours;
         std::vector<std::string> requests;
-        std::uint16_t port = 0;
         // Connections kept open past their TLS goodbye, closed with the server.
         std::vector<int> heldOpen;
     };
