@@ -2,6 +2,8 @@
 #include <QQuickView>
 #include <QTest>
 
+#include <string_view>
+
 #include "Support/QtApp.hpp"
 #include "Support/ViewFit.hpp"
 #include "Zorvel/QmlSearchPanel.hpp"
@@ -40,6 +42,25 @@ protected:
         settle();
     }
 
+    // The rows the list draws, top to bottom: title, "*" when highlighted, and how many key caps it shows.
+    std::vector<std::string> drawnRows() {
+        QQuickItem* list = nullptr;
+        for (auto* item : window().contentItem()->findChildren<QQuickItem*>())
+            if (item->inherits("QQuickListView")) list = item;
+        std::vector<std::string> drawn;
+        for (int index = 0; list && index < list->property("count").toInt(); ++index) {
+            QQuickItem* row = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+            if (!row) continue;
+            int caps = 0;
+            for (auto* child : row->findChildren<QQuickItem*>())
+                if (std::string_view(child->metaObject()->className()).starts_with("KeyCaps")) ++caps;
+            drawn.push_back(row->property("title").toString().toStdString() +
+                            (row->property("selected").toBool() ? " *" : "") + " " + std::to_string(caps));
+        }
+        return drawn;
+    }
+
     QmlViews views;
     std::unique_ptr<QmlSearchPanel> panel;
 };
@@ -57,6 +78,20 @@ TEST_F(SearchPanelWindow, TypingFiltersAndReturnOpensTheItemAfterThePanelHasGone
     press(Qt::Key_Return);
     EXPECT_FALSE(window().isVisible());
     EXPECT_EQ(engine->callsStartingWith("activate"), std::vector<std::string>{"activate com.example.clock###0"});
+}
+
+// The drawn rows follow the results as the list changes under them: each shows its result in order, and only
+// the highlighted one its Return cap beside its Command-number.
+TEST_F(SearchPanelWindow, TheDrawnRowsShowTheResultsInOrderAsTheQueryChanges) {
+    panel->show();
+    settle();
+    type("c");
+    EXPECT_EQ(drawnRows(), std::vector<std::string>{"clock * 2"});
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Down);
+    EXPECT_EQ(drawnRows(), (std::vector<std::string>{"Weather 1", "clock * 2", "vpn 1"}));
+    type("v");
+    EXPECT_EQ(drawnRows(), std::vector<std::string>{"vpn * 2"});
 }
 
 TEST_F(SearchPanelWindow, CommandNumberAndArrowsReachThePresenterAndEscapeHides) {

@@ -10,10 +10,11 @@
 
 namespace zorvel {
 
-// The search panel's result rows for its list view. A new result list changes only what differs from the
-// last: rows that went are removed, new ones inserted, rows that stay keep their place in the view (and
-// their drawn delegate), moved when the order changed; a row's texts and picture are made when the view
-// first asks for them. A row's Command-number follows from its place, which the view knows. Main loop only.
+// The search panel's result rows for its list view. A new result list changes only the rows whose result
+// differs: each row takes the result at its place, and rows are added or taken away at the end only. The
+// view thus keeps its drawn rows and their numbers and redraws only their texts and pictures, which costs far
+// less than inserting, removing or moving rows, each of which renumbers and relays out every drawn row below
+// it. A row's texts and picture are made when the view first asks for them. Main loop only.
 class SearchRowModel final : public QAbstractListModel {
     Q_OBJECT
 
@@ -24,10 +25,9 @@ public:
 
     explicit SearchRowModel(Content content);
 
-    // The new results. With `itemsChanged`, rows that stay are made again too and update where they differ.
+    // The new results. With `itemsChanged` every row is made again, as a new item list may change any row's
+    // texts or picture.
     void setResults(const std::vector<MenuBarItem>& results, bool itemsChanged);
-    // How often the whole list was replaced rather than edited.
-    int resets() const { return resets_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -40,14 +40,9 @@ private:
         mutable QVariantMap content;  // made on the first ask
     };
     const QVariantMap& contentOf(const Row& row) const;
-    // Removes the rows whose keys are not among `keys`, in runs.
-    void removeGone(const std::vector<std::string>& keys);
-    // Whether `results` can be reached from the rows by moves and inserts cheaply.
-    bool fewMoves(const std::vector<std::string>& keys) const;
 
     Content content_;
     std::vector<Row> rows_;
-    int resets_ = 0;
 };
 
 }  // namespace zorvel

@@ -157,36 +157,29 @@ TEST_F(SearchPanel, SearchesOncePerChangeNotPerRowOrKey) {
     EXPECT_EQ(panel().searches(), first + 3);
 }
 
-// Typing removes the rows that no longer match and leaves the others in the view; a new item list updates the
-// rows in place.
-TEST_F(SearchPanel, RowsThatStayAreKeptWhileTypingAndUpdatedInPlace) {
+// Typing and a new item list rewrite the rows in place, and the highlight stays on its row as in a list rebuilt
+// from the results.
+TEST_F(SearchPanel, RowsFollowTheResultsInPlaceAndTheHighlightStaysOnItsRow) {
     showItems(12);
     auto& rows = *panel().rowModel();
     const auto titleAt = [&](int row) { return rows.data(rows.index(row), SearchRowModel::titleRole).toString(); };
-    ASSERT_EQ(rows.rowCount(), 12);
-    const QPersistentModelIndex app1(rows.index(0)), app10(rows.index(9));
-    int removed = 0, inserted = 0, changed = 0;
-    QObject::connect(&rows, &QAbstractItemModel::rowsRemoved, [&](auto&&...) { ++removed; });
-    QObject::connect(&rows, &QAbstractItemModel::rowsInserted, [&](auto&&...) { ++inserted; });
-    QObject::connect(&rows, &QAbstractItemModel::dataChanged, [&](auto&&...) { ++changed; });
-
     panel().setQuery("app1");  // app1, app10, app11, app12
     EXPECT_EQ(rows.rowCount(), 4);
-    EXPECT_EQ(removed, 1) << "app2 ... app9 in one run";
-    EXPECT_EQ(app1.row(), 0);
-    EXPECT_EQ(app10.row(), 1);
     EXPECT_EQ(titleAt(1), "app10");
-
     panel().setQuery("app");
-    EXPECT_EQ(rows.rowCount(), 12);
-    EXPECT_EQ(inserted, 1);
-    EXPECT_EQ(app10.row(), 9) << "back in its place";
+    ASSERT_EQ(rows.rowCount(), 12);
     EXPECT_EQ(titleAt(1), "app2");
+    panel().move(2);
 
     model().setAlias("ten", model().items()[9]);
-    EXPECT_EQ(rows.data(app10, SearchRowModel::aliasRole), "ten");
-    EXPECT_GE(changed, 1);
-    EXPECT_EQ(rows.resets(), 0);
+    EXPECT_EQ(rows.data(rows.index(9), SearchRowModel::aliasRole), "ten");
+    std::vector<MenuBarItem> withoutFirst(model().items().begin() + 1, model().items().end());
+    engine->publish(withoutFirst);
+    loop.runUntilIdle();
+    EXPECT_EQ(rows.rowCount(), 11);
+    EXPECT_EQ(panel().selection(), 2);
+    EXPECT_EQ(titleAt(2), "app4");
+    EXPECT_EQ(rows.data(rows.index(8), SearchRowModel::aliasRole), "ten");
 }
 
 TEST_F(SearchPanel, ComingOnScreenScansTheBarAgain) {

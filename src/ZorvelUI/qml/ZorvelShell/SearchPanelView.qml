@@ -79,6 +79,10 @@ Rectangle {
                 anchors.margins: 8
                 spacing: 2
                 clip: true
+                // Only the rows in view are drawn, and scrolling takes new ones from those it left: a new
+                // result list redraws the texts of the drawn rows, so each one more costs at every key.
+                reuseItems: true
+                cacheBuffer: 0
                 model: panel.presenter.rows
                 currentIndex: panel.presenter.selection
                 highlightFollowsCurrentItem: false
@@ -140,18 +144,24 @@ Rectangle {
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 10
-                        KeyCaps {
-                            visible: row.selected
-                            keys: ["Return"]
-                            weight: "field"
-                            pointSize: 11
-                            Accessible.name: "Return opens this item"
+                        // Made only where shown: most rows show no caps, and a row is cheaper to make
+                        // without them.
+                        Loader {
+                            active: row.selected
+                            sourceComponent: KeyCaps {
+                                keys: ["Return"]
+                                weight: "field"
+                                pointSize: 11
+                                Accessible.name: "Return opens this item"
+                            }
                         }
-                        KeyCaps {
-                            visible: row.number > 0
-                            keys: ["⌘", String(row.number)]
-                            weight: "field"
-                            pointSize: 11
+                        Loader {
+                            active: row.number > 0
+                            sourceComponent: KeyCaps {
+                                keys: ["⌘", String(row.number)]
+                                weight: "field"
+                                pointSize: 11
+                            }
                         }
                     }
                     MouseArea {
