@@ -21,7 +21,9 @@ Prepared prepare(std::string_view text) {
     prepared.followsLetterOrNumber.reserve(prepared.characters.size());
     bool previousIsLetterOrNumber = false;
     for (auto& character : prepared.characters) {
-        character = unicode::decomposed(character);
+        // A lone ASCII letter has no decomposition, and most names are ASCII.
+        if (character.size() > 1 || static_cast<unsigned char>(character.front()) >= 0x80)
+            character = unicode::decomposed(character);
         prepared.followsLetterOrNumber.push_back(previousIsLetterOrNumber);
         previousIsLetterOrNumber = unicode::isLetterOrNumber(character);
     }

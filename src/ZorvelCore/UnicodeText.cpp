@@ -72,8 +72,9 @@ std::vector<std::string> characters(std::string_view text) {
     if (text.empty()) return result;
     if (isAscii(text)) {
         // In ASCII only a carriage return and line feed pair make one character.
+        result.reserve(text.size());
         for (std::size_t i = 0; i < text.size(); ++i) {
-            const std::size_t length = text.compare(i, 2, "\r\n") == 0 ? 2 : 1;
+            const std::size_t length = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
             result.emplace_back(text.substr(i, length));
             i += length - 1;
         }

@@ -1,7 +1,12 @@
 #include "ZorvelUI/AliasSuggestion.hpp"
 
+#include <algorithm>
 #include <array>
-#include <set>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace zorvel::AliasSuggestion {
@@ -126,22 +131,51 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 113> table{{
 }};
 
 // ASCII only: the table and the derived aliases are ASCII, and other scripts count as separators anyway.
+char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 std::string lowercased(std::string_view text) {
     std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (char& c : out) c = lowered(c);
     return out;
 }
 
-// The table with its prefixes lower-cased once, as every bundle identifier is compared with all of them.
-const std::vector<std::pair<std::string, std::string_view>>& lowercasedTable() {
-    static const auto lowered = [] {
-        std::vector<std::pair<std::string, std::string_view>> entries;
-        entries.reserve(table.size());
-        for (const auto& [prefix, alias] : table) entries.emplace_back(lowercased(prefix), alias);
-        return entries;
-    }();
-    return lowered;
+// The table's prefixes lower-cased once and grouped by their first characters, as many as the shortest prefix
+// has, each group in table order. A prefix that begins an identifier shares its first characters, so an
+// identifier is compared with its own group only, and the first row of it that matches is the table's.
+class PrefixTable {
+public:
+    PrefixTable() {
+        for (const auto& row : table) headLength_ = std::min(headLength_, row.first.size());
+        for (const auto& [prefix, alias] : table) {
+            std::string lower = lowercased(prefix);
+            groups_[lower.substr(0, headLength_)].emplace_back(std::move(lower), alias);
+        }
+    }
+
+    // The alias of the first row whose prefix begins the lower-cased identifier, or none.
+    std::optional<std::string_view> alias(std::string_view identifier) const {
+        if (identifier.size() < headLength_) return std::nullopt;
+        const auto group = groups_.find(identifier.substr(0, headLength_));
+        if (group == groups_.end()) return std::nullopt;
+        for (const auto& [prefix, known] : group->second)
+            if (identifier.starts_with(prefix)) return known;
+        return std::nullopt;
+    }
+
+private:
+    // Looked up with the head of an identifier, which takes no copy.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::size_t headLength_ = std::numeric_limits<std::size_t>::max();
+    std::unordered_map<std::string, std::vector<std::pair<std::string, std::string_view>>, Hash, std::equal_to<>>
+        groups_;
+};
+
+const PrefixTable& prefixTable() {
+    static const PrefixTable prefixes;
+    return prefixes;
 }
 
 bool isAsciiAlphanumeric(unsigned char c) {
@@ -151,40 +185,38 @@ bool isAsciiAlphanumeric(unsigned char c) {
 }  // namespace
 
 std::string derive(std::string_view name) {
-    std::vector<std::string> words;
-    std::string current;
-    for (unsigned char c : name) {
-        if (isAsciiAlphanumeric(c)) {
-            current.push_back(static_cast<char>(c));
-        } else if (!current.empty()) {
-            words.push_back(lowercased(current));
-            current.clear();
+    // The first letter of each of the first five words, and the first word's first four in case it stays alone.
+    std::string initials, firstWord;
+    int words = 0;
+    bool inWord = false;
+    for (const char c : name) {
+        if (!isAsciiAlphanumeric(static_cast<unsigned char>(c))) {
+            inWord = false;
+            continue;
         }
+        if (!inWord && ++words <= 5) initials.push_back(lowered(c));
+        if (words == 1 && firstWord.size() < 4) firstWord.push_back(lowered(c));
+        inWord = true;
     }
-    if (!current.empty()) words.push_back(lowercased(current));
-
-    if (words.empty()) return {};
-    if (words.size() == 1) return words.front().substr(0, 4);
-    std::string initials;
-    for (std::size_t i = 0; i < words.size() && i < 5; ++i) initials.push_back(words[i].front());
-    return initials;
+    return words == 1 ? firstWord : initials;
 }
 
 std::string alias(const MenuBarItem& item, std::string_view displayName) {
-    const std::string bundleID = lowercased(item.id.bundleID);
-    for (const auto& [prefix, alias] : lowercasedTable())
-        if (bundleID.starts_with(prefix)) return std::string(alias);
+    if (const auto known = prefixTable().alias(lowercased(item.id.bundleID))) return std::string(*known);
     return derive(displayName.empty() ? std::string_view(item.appName) : displayName);
 }
 
-std::map<std::string, std::string> unique(const std::vector<NamedItem>& pairs) {
-    std::map<std::string, std::string> result;
-    std::set<std::string> used;
+std::unordered_map<std::string, std::string> unique(const std::vector<NamedItem>& pairs) {
+    std::unordered_map<std::string, std::string> result;
+    std::unordered_set<std::string> used;
+    // The next number to try after each base: every lower one was taken when it was passed, and stays taken.
+    std::unordered_map<std::string, int> nextNumber;
     for (const auto& pair : pairs) {
         const std::string base = alias(pair.item, pair.name);
         if (base.empty()) continue;
         std::string candidate = base;
-        for (int number = 2; used.contains(candidate); ++number) candidate = base + std::to_string(number);
+        for (int& number = nextNumber.try_emplace(base, 2).first->second; used.contains(candidate); ++number)
+            candidate = base + std::to_string(number);
         used.insert(candidate);
         result[pair.item.id.stableKey()] = candidate;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "MenuBarEngine/MenuBarItem.hpp"
@@ -27,7 +27,7 @@ std::string derive(std::string_view name);
 std::string alias(const MenuBarItem& item, std::string_view displayName);
 
 // stableKey -> alias, unique within the map: a repeat takes the first free of alias2, alias3, ...
-std::map<std::string, std::string> unique(const std::vector<NamedItem>& pairs);
+std::unordered_map<std::string, std::string> unique(const std::vector<NamedItem>& pairs);
 
 }  // namespace AliasSuggestion
 

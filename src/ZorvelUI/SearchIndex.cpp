@@ -20,8 +20,10 @@ SearchIndex::SearchIndex(const std::vector<MenuBarItem>& items) {
         Entry entry{std::move(item), {}, {}, std::nullopt};
         entry.key = entry.item.id.stableKey();
         byKey_[entry.key].push_back(entries_.size());
+        entry.texts.reserve(3);
         entry.texts.push_back(FuzzyMatch::prepare(name));
-        entry.texts.push_back(FuzzyMatch::prepare(entry.item.appName));
+        // An item without a title goes by its app's name, which would score the same twice.
+        if (entry.item.appName != name) entry.texts.push_back(FuzzyMatch::prepare(entry.item.appName));
         if (auto suggestion = suggestions.find(entry.key); suggestion != suggestions.end())
             entry.texts.push_back(FuzzyMatch::prepare(suggestion->second));
         entries_.push_back(std::move(entry));

@@ -29,6 +29,11 @@ TEST(AliasSuggestion, TableMatchesPrefixesCaseInsensitivelyBeforeDeriving) {
     EXPECT_EQ(AliasSuggestion::alias(item("org.example.weather"), "Weather Menu Pro"), "wmp");
     // No display name: the application's name is used.
     EXPECT_EQ(AliasSuggestion::alias(item("org.example.x", 0, "Night Owl"), ""), "no");
+    // Identifiers as long as the shortest prefixes, and shorter.
+    EXPECT_EQ(AliasSuggestion::alias(item("us.zoom"), "Zoom"), "zoom");
+    EXPECT_EQ(AliasSuggestion::alias(item("Com.WDC.Discovery"), "Discovery"), "wd");
+    EXPECT_EQ(AliasSuggestion::alias(item("us.zoo"), "Petting Zoo"), "pz");
+    EXPECT_EQ(AliasSuggestion::alias(item(""), "Quiet"), "quie");
 }
 
 TEST(AliasSuggestion, NumbersRepeatsInItemOrderAndSkipsEmptyOnes) {
@@ -41,6 +46,20 @@ TEST(AliasSuggestion, NumbersRepeatsInItemOrderAndSkipsEmptyOnes) {
     EXPECT_EQ(suggestions[first.id.stableKey()], "cal");
     EXPECT_EQ(suggestions[second.id.stableKey()], "cal2");
     EXPECT_EQ(suggestions[third.id.stableKey()], "cal3");
+}
+
+// A number is taken only when free, also when it is another item's own alias: "cal2" of an app named Cal2.
+TEST(AliasSuggestion, ANumberedAliasSkipsOneThatAnotherItemHasAsItsOwn) {
+    std::vector<AliasSuggestion::NamedItem> pairs;
+    const std::pair<const char*, const char*> items[] = {
+        {"com.apple.iCal", "Calendar"}, {"org.example.cal2", "Cal2"}, {"com.apple.iCal", "Calendar"},
+        {"org.example.cal2", "Cal2"},   {"com.apple.iCal", "Calendar"},
+    };
+    for (const auto& [bundleID, name] : items) pairs.push_back({item(bundleID, static_cast<std::int64_t>(pairs.size())), name});
+    const auto suggestions = AliasSuggestion::unique(pairs);
+    std::vector<std::string> aliases;
+    for (const auto& pair : pairs) aliases.push_back(suggestions.at(pair.item.id.stableKey()));
+    EXPECT_EQ(aliases, (std::vector<std::string>{"cal", "cal2", "cal3", "cal22", "cal4"}));
 }
 
 }  // namespace
