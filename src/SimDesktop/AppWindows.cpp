@@ -142,6 +142,10 @@ void AppWindows::presentSheet(QQuickView& sheet, QWindow& parent) {
     for (auto signal : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged})
         QObject::connect(&parent, signal, &sheet, hang);
     QObject::connect(&sheet, &QWindow::widthChanged, &sheet, hang);
+    // A click on the window it waits on makes that window key: the sheet takes the keyboard, as on a Mac.
+    QObject::connect(&parent, &QWindow::activeChanged, &sheet, [&sheet, parent = QPointer(&parent)] {
+        if (parent && parent->isActive() && sheet.isVisible()) sheet.requestActivate();
+    });
 }
 
 void AppWindows::list(QWindow* window) {

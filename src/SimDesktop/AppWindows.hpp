@@ -90,7 +90,7 @@ public:
     // Lists a window that is about to show and centres it on the main display.
     void present(QQuickView& view);
     // Lists a sheet that is about to show and hangs it from the top of `parent`, in the middle, where it
-    // stays while the window moves and while the sheet changes size.
+    // stays while the window moves and while the sheet changes size; it has the keyboard while `parent` is key.
     void presentSheet(QQuickView& sheet, QWindow& parent);
 
 private:

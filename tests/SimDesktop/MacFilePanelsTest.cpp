@@ -1,3 +1,4 @@
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -106,6 +107,20 @@ TEST_F(MacPanels, ExportHangsTheMacsSaveSheetFromSettingsAndCancelWritesNothing)
     for (const auto& entry : fs::recursive_directory_iterator(home.path()))
         EXPECT_NE(entry.path().filename(), "zorvel-settings.json") << entry.path();
     EXPECT_FALSE(settingsShows("Exported your setup."));
+}
+
+// A click on the window a sheet hangs from makes it key: the sheet takes the keyboard, as on a Mac, so
+// Escape and Return still answer it.
+TEST_F(MacPanels, TheWindowOfASheetHandsTheKeyboardToItsSheet) {
+    clickText(*settings, QString::fromUtf8("Export\u2026"));
+    auto* sheet = panel("Save");
+    ASSERT_TRUE(sheet);
+    settings->requestActivate();
+    settle();
+    EXPECT_EQ(QGuiApplication::focusWindow(), sheet);
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(panel("Save")) << "Escape cancels the sheet";
 }
 
 TEST_F(MacPanels, SaveWritesWhereChosenAndAsksBeforeItReplacesAFile) {
