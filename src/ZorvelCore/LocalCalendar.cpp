@@ -1,6 +1,11 @@
 #include "ZorvelCore/LocalCalendar.hpp"
 
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
 
 #include <unicode/calendar.h>
 #include <unicode/dtptngen.h>
@@ -23,13 +28,47 @@ std::unique_ptr<icu::Calendar> calendarFor(const LocalCalendar& calendar, rt::Da
     return U_FAILURE(status) ? nullptr : std::move(made);
 }
 
-std::string formatted(const LocalCalendar& calendar, rt::Date date, const icu::UnicodeString& pattern) {
+// Making a formatter or a pattern generator reads the locale's data, a millisecond or more each, and a clock
+// formats its time at every redraw: each is made once per thread (ICU's formatters are not to be shared
+// between threads) and kept. The keys are the few locales, zones and patterns a program uses.
+using FormatKey = std::tuple<std::string, std::string, std::string>;  // locale, zone, pattern
+
+const icu::SimpleDateFormat* formatFor(const LocalCalendar& calendar, const std::string& pattern) {
+    thread_local std::map<FormatKey, std::unique_ptr<icu::SimpleDateFormat>> formats;
+    auto [entry, added] = formats.try_emplace(FormatKey{calendar.locale, calendar.timeZone, pattern});
+    if (!added) return entry->second.get();
     UErrorCode status = U_ZERO_ERROR;
-    icu::SimpleDateFormat format(pattern, icu::Locale(calendar.locale.c_str()), status);
-    if (U_FAILURE(status)) return {};
-    format.adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(calendar.timeZone)));
+    auto format = std::make_unique<icu::SimpleDateFormat>(icu::UnicodeString::fromUTF8(pattern),
+                                                          icu::Locale(calendar.locale.c_str()), status);
+    if (U_FAILURE(status)) return nullptr;
+    format->adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(calendar.timeZone)));
+    entry->second = std::move(format);
+    return entry->second.get();
+}
+
+// The locale's best pattern for a skeleton, as UTF-8; none when the locale has no generator.
+std::optional<std::string> bestPattern(const std::string& locale, const std::string& skeleton) {
+    thread_local std::map<std::pair<std::string, std::string>, std::optional<std::string>> patterns;
+    auto [entry, added] = patterns.try_emplace({locale, skeleton});
+    if (!added) return entry->second;
+    thread_local std::map<std::string, std::unique_ptr<icu::DateTimePatternGenerator>> generators;
+    auto& generator = generators[locale];
+    UErrorCode status = U_ZERO_ERROR;
+    if (!generator) generator.reset(icu::DateTimePatternGenerator::createInstance(icu::Locale(locale.c_str()), status));
+    if (U_FAILURE(status) || !generator) return std::nullopt;
+    auto pattern = generator->getBestPattern(icu::UnicodeString::fromUTF8(skeleton), status);
+    if (U_FAILURE(status)) return std::nullopt;
+    std::string text;
+    pattern.toUTF8String(text);
+    entry->second = text;
+    return text;
+}
+
+std::string formatted(const LocalCalendar& calendar, rt::Date date, const std::string& pattern) {
+    const auto* format = formatFor(calendar, pattern);
+    if (!format) return {};
     icu::UnicodeString text;
-    format.format(icuDate(date), text);
+    format->format(icuDate(date), text);
     std::string out;
     text.toUTF8String(out);
     return out;
@@ -67,17 +106,13 @@ rt::Date LocalCalendar::dayBefore(rt::Date date) const {
 }
 
 std::string LocalCalendar::format(rt::Date date, const std::string& skeleton) const {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::DateTimePatternGenerator> generator(
-        icu::DateTimePatternGenerator::createInstance(icu::Locale(locale.c_str()), status));
-    if (U_FAILURE(status)) return {};
-    auto pattern = generator->getBestPattern(icu::UnicodeString::fromUTF8(skeleton), status);
-    if (U_FAILURE(status)) return {};
-    return formatted(*this, date, pattern);
+    auto pattern = bestPattern(locale, skeleton);
+    if (!pattern) return {};
+    return formatted(*this, date, *pattern);
 }
 
 std::string LocalCalendar::formatPattern(rt::Date date, const std::string& pattern) const {
-    return formatted(*this, date, icu::UnicodeString::fromUTF8(pattern));
+    return formatted(*this, date, pattern);
 }
 
 }  // namespace zorvel
