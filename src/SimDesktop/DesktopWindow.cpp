@@ -107,8 +107,10 @@ MacFilePanel::Setup DesktopWindow::filePanelSetup() const {
 
 SidePanel& DesktopWindow::sidePanel() {
     if (!sidePanel_) {
+        // Made where it stays, so that its widgets take the window's style once rather than again when moved.
         sidePanel_ = new SidePanel(app_.sharedMac(), app_.windows().tokens(),
-                                   [this](std::string url) { app_.delegate().openUrls({std::move(url)}); });
+                                   [this](std::string url) { app_.delegate().openUrls({std::move(url)}); },
+                                   panelArea_->viewport());
         sidePanel_->tellOf(app_.pasteboard(), app_.mail());
         panelArea_->setWidget(sidePanel_);
         sidePanel_->setReadout(readout());
