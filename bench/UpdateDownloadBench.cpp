@@ -6,7 +6,8 @@
 // until the network has something (a loop that polls takes a core from the server beside it), from its
 // request until its last byte is in the file. Download and copy take turns for five rounds and the ratio is
 // of their medians; each round's file goes to the disk before the next step starts, untimed, so that no step
-// pays for the write-back of the one before.
+// pays for the write-back of the one before. The transport runs on the main thread and the server on its own,
+// so the main thread's CPU time is what the download costs the app (the server's is not in it).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <expected>
 #include <filesystem>
 #include <vector>
@@ -52,6 +54,12 @@ double peakResidentMegabytes() {
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 double median(std::vector<double> values) {
@@ -96,7 +104,7 @@ void updateDownload(benchmark::State& state) {
         updater::QtHttpClient::Options{.additionalTrustedRoots = {certificate.certificatePem}});
     zorvel::QtMainLoop loop;
 
-    std::vector<double> downloads, copies;
+    std::vector<double> downloads, downloadCpu, copies;
     double growth = 0;
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
@@ -104,10 +112,12 @@ void updateDownload(benchmark::State& state) {
             Downloaded result = std::unexpected(updater::DownloadFailure{});
             QEventLoop waiting;
             auto start = std::chrono::steady_clock::now();
+            const double cpuBefore = threadSeconds();
             auto running = rt::spawn(loop, downloadThenStop(http, server.baseURL() + "/Zorvel-200.tar.gz",
                                                             received / "download", size, &result, &waiting));
             waiting.exec();
             downloads.push_back(secondsSince(start));
+            downloadCpu.push_back(threadSeconds() - cpuBefore);
             if (round == 0) growth = peakResidentMegabytes() - before;
             if (!result || *result != size) state.SkipWithError("the download failed");
             // One large file at a time beside the served one: the machine's disk is shared.
@@ -123,6 +133,7 @@ void updateDownload(benchmark::State& state) {
     state.counters["download MB/s"] = megabytes / median(downloads);
     state.counters["copy MB/s"] = megabytes / median(copies);
     state.counters["download/copy time"] = median(downloads) / median(copies);
+    state.counters["client CPU s"] = median(downloadCpu);
     state.counters["goal"] = 6;
     state.counters["peak RSS growth MB"] = growth;
 }

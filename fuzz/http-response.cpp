@@ -1,5 +1,5 @@
-// An HTTPS server's answer: whatever bytes it sends, the head is read or refused with a reason, and the chunked
-// body decodes to the same data and the same end however the bytes are split as they arrive.
+// An HTTPS server's answer: whatever bytes it sends, the head is read or refused with a reason, and the
+// chunked body decodes to the same data and the same end however the bytes are split as they arrive.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -12,11 +12,14 @@ constexpr std::size_t chunkExtensionLimit = 4096;
 
 bool namesMatch(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view withoutBlanks(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
@@ -62,7 +65,8 @@ std::optional<std::uint64_t> decimalLength(std::string_view digits) {
 }
 
 bool isTokenCharacter(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+    return std::isalnum(static_cast<unsigned char>(c)) ||
+           std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
 }
 
 std::optional<int> statusOf(std::string_view line) {
@@ -77,7 +81,9 @@ std::optional<int> statusOf(std::string_view line) {
     return (code[0] - '0') * 100 + (code[1] - '0') * 10 + (code[2] - '0');
 }
 
-HttpHeadReading refusedHead(std::string problem) { return {std::nullopt, std::move(problem)}; }
+HttpHeadReading refusedHead(std::string problem) {
+    return {std::nullopt, std::move(problem)};
+}
 
 int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -90,7 +96,8 @@ int hexValue(char c) {
 
 std::optional<std::size_t> httpHeadLength(std::string_view received) {
     std::size_t lineStart = 0;
-    for (auto end = received.find('\n'); end != std::string_view::npos; end = received.find('\n', lineStart)) {
+    for (auto end = received.find('\n'); end != std::string_view::npos;
+         end = received.find('\n', lineStart)) {
         auto lineLength = end - lineStart;
         if (lineLength == 0 || (lineLength == 1 && received[lineStart] == '\r')) return end + 1;
         lineStart = end + 1;
@@ -238,8 +245,10 @@ ChunkedBodyDecoder::Status ChunkedBodyDecoder::decode(std::string_view bytes,
                 if (c != '\n') return fail();
                 state_ = State::done;
                 break;
-            case State::done: return Status::done;
-            case State::malformed: return Status::malformed;
+            case State::done:
+                return Status::done;
+            case State::malformed:
+                return Status::malformed;
         }
     }
     if (state_ == State::done) return Status::done;

@@ -34,9 +34,9 @@ struct HttpHeadReading {
     std::string problem;
 };
 
-// Reads a whole head as `httpHeadLength` measured it. Refused: another protocol than HTTP/1.x, a status that is
-// not three digits, a malformed or folded header line, Content-Length values that are not decimal or disagree,
-// and a transfer coding other than chunked (the bytes must arrive as the server has them).
+// Reads a whole head as `httpHeadLength` measured it. Refused: another protocol than HTTP/1.x, a status that
+// is not three digits, a malformed or folded header line, Content-Length values that are not decimal or
+// disagree, and a transfer coding other than chunked (the bytes must arrive as the server has them).
 HttpHeadReading readHttpHead(std::string_view head);
 
 // Undoes the chunked transfer coding as the body arrives, in pieces of any size.
@@ -56,8 +56,20 @@ public:
     Status decode(std::string_view bytes, const std::function<bool(std::string_view)>& data);
 
 private:
-    enum class State { size, sizeEnd, extension, sizeLineFeed, data, dataCarriageReturn, dataLineFeed, trailerStart,
-                       trailerLine, trailerLineFeed, done, malformed };
+    enum class State {
+        size,
+        sizeEnd,
+        extension,
+        sizeLineFeed,
+        data,
+        dataCarriageReturn,
+        dataLineFeed,
+        trailerStart,
+        trailerLine,
+        trailerLineFeed,
+        done,
+        malformed
+    };
     Status fail();
 
     State state_ = State::size;

@@ -27,7 +27,9 @@ using Kind = HttpFailure::Kind;
 constexpr qint64 readBufferBytes = 1 << 20;
 constexpr int redirectLimit = 5;
 
-bool isRedirect(int status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
+bool isRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
 
 // The request line's target and the Host header of an address.
 QByteArray requestFor(const QUrl& url, const QByteArray& userAgent) {
@@ -89,8 +91,10 @@ private:
         socket_->setSslConfiguration(setup_->tls);
         socket_->setReadBufferSize(readBufferBytes);
         std::weak_ptr<QtTransfer> weak = weak_from_this();
-        QObject::connect(socket_, &QSslSocket::encrypted, socket_, rt::callbackFor(weak, &QtTransfer::sendRequest));
-        QObject::connect(socket_, &QSslSocket::readyRead, socket_, rt::callbackFor(weak, &QtTransfer::queueDrain));
+        QObject::connect(socket_, &QSslSocket::encrypted, socket_,
+                         rt::callbackFor(weak, &QtTransfer::sendRequest));
+        QObject::connect(socket_, &QSslSocket::readyRead, socket_,
+                         rt::callbackFor(weak, &QtTransfer::queueDrain));
         QObject::connect(socket_, &QAbstractSocket::errorOccurred, socket_,
                          [weak](QAbstractSocket::SocketError error) {
                              if (auto self = weak.lock()) self->connectionEnded(error);
@@ -113,19 +117,18 @@ private:
     void queueDrain() {
         if (drainQueued_) return;
         drainQueued_ = true;
-        QMetaObject::invokeMethod(
-            socket_,
-            rt::callbackFor(weak_from_this(),
-                            [](QtTransfer& self) {
-                                self.drainQueued_ = false;
-                                self.drain();
-                            }),
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(socket_,
+                                  rt::callbackFor(weak_from_this(),
+                                                  [](QtTransfer& self) {
+                                                      self.drainQueued_ = false;
+                                                      self.drain();
+                                                  }),
+                                  Qt::QueuedConnection);
     }
 
     void drain() {
-        // One buffer for the transfer's life: a fresh megabyte for each piece would cost a mapping and its page
-        // faults each time.
+        // One buffer for the transfer's life: a fresh megabyte for each piece would cost a mapping and its
+        // page faults each time.
         if (buffer_.empty()) buffer_.resize(readBufferBytes);
         while (!done_ && socket_ && socket_->bytesAvailable() > 0) {
             auto read = socket_->read(buffer_.data(), static_cast<qint64>(buffer_.size()));
@@ -163,7 +166,8 @@ private:
             return false;
         }
         if (head.status >= 300) {
-            end(HttpFailure{Kind::status, "The server answered with status " + std::to_string(head.status) + "."});
+            end(HttpFailure{Kind::status,
+                            "The server answered with status " + std::to_string(head.status) + "."});
             return false;
         }
         phase_ = Phase::body;
@@ -185,7 +189,8 @@ private:
         if (location.empty()) {
             end(HttpFailure{Kind::status, "The server redirected without an address."});
         } else if (++redirects_ > redirectLimit) {
-            end(HttpFailure{Kind::status, "The server redirected more than " + std::to_string(redirectLimit) + " times."});
+            end(HttpFailure{Kind::status,
+                            "The server redirected more than " + std::to_string(redirectLimit) + " times."});
         } else if (auto next = url_.resolved(QUrl::fromEncoded(QByteArray::fromStdString(location)));
                    !next.isValid() || next.scheme().compare("https", Qt::CaseInsensitive) != 0) {
             end(HttpFailure{Kind::insecure, "The server redirected to an address that is not HTTPS."});
@@ -197,9 +202,13 @@ private:
     bool takeBody(std::string_view bytes) {
         if (chunked_) {
             switch (decoder_.decode(bytes, [this](std::string_view piece) { return deliver(piece); })) {
-                case ChunkedBodyDecoder::Status::more: return !done_;
-                case ChunkedBodyDecoder::Status::done: end(std::nullopt); return false;
-                case ChunkedBodyDecoder::Status::stopped: return false;
+                case ChunkedBodyDecoder::Status::more:
+                    return !done_;
+                case ChunkedBodyDecoder::Status::done:
+                    end(std::nullopt);
+                    return false;
+                case ChunkedBodyDecoder::Status::stopped:
+                    return false;
                 case ChunkedBodyDecoder::Status::malformed:
                     end(HttpFailure{Kind::unreachable, "The server's chunked body is malformed."});
                     return false;
@@ -237,8 +246,10 @@ private:
     }
 
     void stalled() {
-        auto seconds = std::chrono::duration_cast<std::chrono::seconds>(setup_->stallTimeout).count();
-        end(HttpFailure{Kind::unreachable, "The server sent nothing for " + std::to_string(seconds) + " s."});
+        auto milliseconds = setup_->stallTimeout.count();
+        auto span = milliseconds % 1000 == 0 ? std::to_string(milliseconds / 1000) + " s"
+                                             : std::to_string(milliseconds) + " ms";
+        end(HttpFailure{Kind::unreachable, "The server sent nothing for " + span + "."});
     }
 
     void end(std::optional<HttpFailure> failure) {
@@ -292,7 +303,8 @@ QtHttpClient::QtHttpClient(Options options) {
 
 QtHttpClient::~QtHttpClient() = default;
 
-std::shared_ptr<HttpTransfer> QtHttpClient::get(const std::string& url, std::shared_ptr<HttpReceiver> receiver) {
+std::shared_ptr<HttpTransfer> QtHttpClient::get(const std::string& url,
+                                                std::shared_ptr<HttpReceiver> receiver) {
     auto address = QUrl(QString::fromStdString(url));
     if (!isHttpsAddress(url) || !address.isValid() || address.host().isEmpty()) {
         struct Refused final : HttpTransfer {

@@ -28,7 +28,8 @@ public:
     explicit QtHttpClient(Options options);
     ~QtHttpClient() override;
 
-    std::shared_ptr<HttpTransfer> get(const std::string& url, std::shared_ptr<HttpReceiver> receiver) override;
+    std::shared_ptr<HttpTransfer> get(const std::string& url,
+                                      std::shared_ptr<HttpReceiver> receiver) override;
 
     // What every transfer of this client shares: the TLS configuration and the request's fixed headers.
     struct Setup;

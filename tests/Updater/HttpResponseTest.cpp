@@ -30,7 +30,8 @@ TEST(HttpResponseHead, ReadsWhatFramesTheBodyAndRefusesWhatCannotBeTrusted) {
         {"HTTP/1.1 200 OK\r\ncontent-LENGTH:  7 \r\n\r\n", true, 200, 7},
         {"HTTP/1.1 200 OK\r\nContent-Length: 7, 7\r\nContent-Length: 7\r\n\r\n", true, 200, 7},
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: Chunked\r\nContent-Length: 9\r\n\r\n", true, 200, {}, true},
-        {"HTTP/1.1 302 Found\r\nLocation: /other\r\nContent-Length: 0\r\n\r\n", true, 302, 0, false, "/other"},
+        {"HTTP/1.1 302 Found\r\nLocation: /other\r\nContent-Length: 0\r\n\r\n", true, 302, 0, false,
+         "/other"},
         {"HTTP/1.1 204 No Content\r\n\r\n", true, 204, 0},
         {"HTTP/1.1 100 Continue\r\n\r\n", true, 100, 0},
         {"HTTP/1.1 200 OK\r\nX-Empty:\r\n\r\n", true, 200},
@@ -125,7 +126,8 @@ TEST(ChunkedBody, StopsWhereTheDataIsRefusedAndRefusesEndlessLines) {
     ChunkedBodyDecoder extension;
     EXPECT_EQ(extension.decode("1;" + std::string(5000, 'e'), ignore), Status::malformed);
     ChunkedBodyDecoder trailer;
-    EXPECT_EQ(trailer.decode("0\r\n" + std::string(updater::httpHeadLimit + 1, 't'), ignore), Status::malformed);
+    EXPECT_EQ(trailer.decode("0\r\n" + std::string(updater::httpHeadLimit + 1, 't'), ignore),
+              Status::malformed);
 }
 
 }  // namespace

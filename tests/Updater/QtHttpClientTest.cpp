@@ -136,6 +136,18 @@ TEST_F(QtHttpClientTest, ReportsEachWayATransferCanFail) {
     for (const auto& path : server.requests()) EXPECT_NE(path, "/feed.xml");
 }
 
+TEST_F(QtHttpClientTest, ATransferThatHearsNothingForTheStallTimeOutFails) {
+    LoopbackHttpsServer server(folder.path(), localhost);
+    server.setBehaviour("big.bin", {.stopAfter = 1000, .staysSilent = true});
+    updater::QtHttpClient client({.additionalTrustedRoots = {localhost.certificatePem},
+                                  .stallTimeout = std::chrono::milliseconds(200)});
+    auto got = fetch(client, server.baseURL() + "/big.bin");
+    ASSERT_TRUE(got->failure);
+    EXPECT_EQ(got->failure->kind, HttpFailure::Kind::unreachable);
+    EXPECT_EQ(got->failure->description, "The server sent nothing for 200 ms.");
+    EXPECT_EQ(got->received.size(), 1000u);
+}
+
 TEST_F(QtHttpClientTest, TrustsOnlyTheConfiguredRootsAndTheRightName) {
     auto otherName = SelfSignedCertificate::make({"updates.example.com"});
     LoopbackHttpsServer wrongHost(folder.path(), otherName);

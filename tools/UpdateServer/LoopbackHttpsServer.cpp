@@ -78,6 +78,7 @@ private:
         streaming_ = true;
         chunked_ = behaviour.chunked;
         waitsForGoodbye_ = behaviour.waitsForGoodbye;
+        staysSilent_ = behaviour.staysSilent;
         pump();
     }
 
@@ -100,6 +101,7 @@ private:
         }
         if (remaining_ == 0) {
             streaming_ = false;
+            if (staysSilent_) return;
             if (chunked_) socket_->write("0\r\n\r\n");
             // A second descriptor keeps the connection open when the socket closes its own.
             if (waitsForGoodbye_) {
@@ -120,6 +122,7 @@ private:
     bool streaming_ = false;
     bool chunked_ = false;
     bool waitsForGoodbye_ = false;
+    bool staysSilent_ = false;
 };
 
 }  // namespace

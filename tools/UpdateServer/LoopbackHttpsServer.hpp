@@ -18,9 +18,9 @@ namespace updatefixtures {
 
 // An HTTPS server on 127.0.0.1 that serves the files of one folder, on a thread of its own (so that it
 // answers while the caller's thread waits in its own event loop). Bodies are streamed from the file with a
-// bounded send buffer. Behaviour per file name on request: a connection that ends early, a redirect, an error
-// status, another length than the file's, none at all (HTTP/1.0: the body ends where the connection does), or a
-// chunked body.
+// bounded send buffer. Behaviour per file name on request: a connection that ends early or falls silent, a
+// redirect, an error status, another length than the file's, none at all (HTTP/1.0: the body ends where the
+// connection does), or a chunked body.
 class LoopbackHttpsServer {
 public:
     struct Behaviour {
@@ -37,6 +37,8 @@ public:
         // After the answer the server says its TLS goodbye but keeps the connection open, as a server that
         // waits for the client's goodbye does (until the server goes).
         bool waitsForGoodbye = false;
+        // After `stopAfter` bytes the connection stays open and silent (until the server goes) instead of ending.
+        bool staysSilent = false;
     };
 
     LoopbackHttpsServer(std::filesystem::path folder, SelfSignedCertificate certificate);
