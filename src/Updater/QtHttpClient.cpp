@@ -289,16 +289,22 @@ private:
 
 }  // namespace
 
-QtHttpClient::QtHttpClient(Options options) {
+QtHttpClient::QtHttpClient(Options options) : options_(std::move(options)) {}
+
+// Made at the first transfer: Qt's TLS configuration loads the TLS library and its plugins (5 MB resident), which
+// a program that never downloads does without.
+const std::shared_ptr<const QtHttpClient::Setup>& QtHttpClient::setup() {
+    if (setup_) return setup_;
     auto setup = std::make_shared<Setup>();
     setup->tls = QSslConfiguration::defaultConfiguration();
     setup->tls.setProtocol(QSsl::TlsV1_2OrLater);
     setup->tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    for (const auto& pem : options.additionalTrustedRoots)
+    for (const auto& pem : options_.additionalTrustedRoots)
         setup->tls.addCaCertificates(QSslCertificate::fromData(QByteArray::fromStdString(pem), QSsl::Pem));
-    setup->stallTimeout = options.stallTimeout;
-    setup->userAgent = QByteArray::fromStdString(options.userAgent);
+    setup->stallTimeout = options_.stallTimeout;
+    setup->userAgent = QByteArray::fromStdString(options_.userAgent);
     setup_ = std::move(setup);
+    return setup_;
 }
 
 QtHttpClient::~QtHttpClient() = default;
@@ -315,7 +321,7 @@ std::shared_ptr<HttpTransfer> QtHttpClient::get(const std::string& url,
         QTimer::singleShot(0, [receiver, why] { receiver->finished(why); });
         return std::make_shared<Refused>();
     }
-    auto transfer = std::make_shared<QtTransfer>(setup_, std::move(receiver));
+    auto transfer = std::make_shared<QtTransfer>(setup(), std::move(receiver));
     transfer->start(std::move(address));
     return transfer;
 }

@@ -35,6 +35,9 @@ public:
     struct Setup;
 
 private:
+    const std::shared_ptr<const Setup>& setup();
+
+    Options options_;
     std::shared_ptr<const Setup> setup_;
 };
 
