@@ -61,6 +61,7 @@ double MenuBar::followingSystemSpacing(double scenarioValue) const {
 
 double MenuBar::itemGap() const {
     auto guard = world_.lock();
+    if (drawnByAgent()) return 0;
     return followingSystemSpacing(settings_.itemSpacing);
 }
 

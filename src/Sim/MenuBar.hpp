@@ -34,10 +34,11 @@ public:
     MenuBarSettings settings() const;
     void setItemSpacing(double spacing);
     // The system's status-item spacing in effect this login session ("NSStatusItemSpacing"); none: the
-    // system's default of 16. Every gap between neighbours (and, on the agent's bar, every item's padding)
-    // moves by the difference from 16, never below 0, so items never overlap.
+    // system's default of 16. Every gap between neighbours (on the agent's bar, every item's padding) moves by
+    // the difference from 16, never below 0, so items never overlap.
     void setSystemSpacing(std::optional<double> spacing);
-    // The gap between neighbouring items and the agent's padding of an item, with the system's spacing.
+    // The gap between neighbouring items (none on the agent's bar, which pads items instead) and the agent's
+    // padding of an item, with the system's spacing.
     double itemGap() const;
     double itemPadding() const;
     void setSeatingDelay(std::optional<rt::Duration> delay);

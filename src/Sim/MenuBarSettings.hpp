@@ -9,7 +9,9 @@ namespace sim {
 // How the simulated menu bar lays out and treats its status items.
 struct MenuBarSettings {
     bool autoHide = false;
-    double itemSpacing = 0;  // points between neighbouring items, the value in effect
+    // Points between neighbouring items before OS 27 under the system's default spacing (16, as on a Mac); the
+    // agent's bar from OS 27 on pads each item instead and leaves no gap.
+    double itemSpacing = 16;
     // From OS 27 on: how much wider than its length the agent draws an item.
     double itemPadding = 16;
     // How long a new status item takes until its window is seated on the bar; absent: never.

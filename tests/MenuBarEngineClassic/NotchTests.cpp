@@ -6,10 +6,12 @@ using namespace classictest;
 using zorvel::SectionLayout;
 
 // A notched laptop (the camera housing from 663 to 849) whose wide item W pushes N behind the notch. The
-// layout wants N hidden, but both separators stand left of it, so it stands in the shown lane.
+// layout wants N hidden, but both separators stand left of it, so it stands in the shown lane. Its items stand
+// with no gap between them, so that W's length alone puts N behind the housing.
 struct NotchedBar : SimulatedBar {
     static sim::Scenario scenario() {
         sim::Scenario s;
+        s.menuBar.itemSpacing = 0;
         sim::DisplaySpec laptop;
         laptop.notch = sim::DisplaySpec::Notch{663, 849};
         s.displays.push_back(laptop);

@@ -52,9 +52,11 @@ inline std::vector<std::string> lane(const zorvel::SectionLayout& layout, Sectio
 }
 
 // A 1512-point display with Control Center's 100-point clock at the right end and four 28-point items left of
-// it, left to right "com.a.A" to "com.d.D".
+// it, left to right "com.a.A" to "com.d.D", standing with no gap between them (a Mac stands them 16 apart) so that
+// the places our items are remembered at stay plain sums of lengths.
 inline sim::Scenario fourItemBar() {
     sim::Scenario s;
+    s.menuBar.itemSpacing = 0;
     sim::DisplaySpec display;
     display.frame = platform::Rect::make(0, 0, 1512, 982);
     s.displays.push_back(display);

@@ -34,6 +34,19 @@ TEST_F(BarLayoutTest, TheSystemSpacingInEffectMovesEveryGapByItsDifferenceFromSi
     }
 }
 
+TEST_F(BarLayoutTest, AMacStandsItsItemsApartByTheSystemSpacingSoEveryValueFromTwoToThirtyShows) {
+    auto mac = smallMac();
+    mac.menuBar = sim::MenuBarSettings{};
+    start(mac);
+    EXPECT_EQ(frameOf("com.c").minX(), 950 - 16 - 40);
+    for (double spacing = 2; spacing <= 30; ++spacing) {
+        SCOPED_TRACE(spacing);
+        world->menuBar().setSystemSpacing(spacing);
+        EXPECT_EQ(world->menuBar().itemGap(), spacing);
+        EXPECT_EQ(frameOf("com.a").minX(), 950 - 3 * spacing - 90);
+    }
+}
+
 TEST_F(BarLayoutTest, ALongerItemKeepsItsRightEdgeAndPushesItsLeftNeighboursPastTheLeftEdge) {
     start(smallMacWithLateApp());
     auto separator = world->statusBar()->statusItem(8);

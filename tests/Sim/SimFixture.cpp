@@ -24,6 +24,7 @@ sim::Scenario smallMac() {
     display.frame = platform::Rect::make(0, 0, 1000, 600);
     display.menuBarThickness = 24;
     s.displays.push_back(display);
+    s.menuBar.itemSpacing = 0;
     s.applications = {appWithItems("com.a", {20}), appWithItems("com.b", {30}), appWithItems("com.c", {40})};
     auto system = appWithItems("com.apple.controlcenter", {50});
     system.system = true;

@@ -23,7 +23,8 @@ namespace simtest {
 sim::ApplicationSpec appWithItems(const std::string& bundleIdentifier, std::vector<double> lengths);
 
 // A small Mac: one 1000 x 600 display with a 24-point bar, applications "com.a" (20), "com.b" (30), "com.c"
-// (40) left to right and the system's "com.apple.controlcenter" (50) at the right end:
+// (40) left to right and the system's "com.apple.controlcenter" (50) at the right end. Its items stand with no
+// gap between them (a Mac stands them 16 apart), which keeps every frame plain arithmetic:
 //   a 860-880, b 880-910, c 910-950, control center 950-1000.
 sim::Scenario smallMac();
 
