@@ -48,32 +48,44 @@ namespace {
 
 constexpr const char* releaseIdentifier = "com.tamblewick.zorvel";
 
+// How far the right edge of `bundle`'s first item stands from the right end of the bar.
+std::optional<double> distanceFromEnd(sim::World& world, const std::string& bundle) {
+    auto& bar = world.menuBar();
+    const double right = world.displays().blueprints().front().frame.maxX();
+    const auto pid = world.applications().pidOf(bundle);
+    const auto ids = pid ? bar.itemsOf(*pid) : std::vector<sim::ItemId>{};
+    const auto placed = ids.empty() ? std::nullopt : bar.placed(ids.front());
+    if (!placed) return std::nullopt;
+    return right - placed->frame.maxX();
+}
+
 // Where this Mac's person once put Zorvel's items, as distances of their right edges from the right end of
-// the bar: the icon just left of the system's items, the hidden lane from Backblaze to Rectangle, Dropbox
-// and Google Drive always hidden. Without them a first start seats the items at the left end of the status
-// area, here under the notch.
-void rememberZorvelsPlaces(sim::MenuBar& bar) {
+// the bar: the icon just left of the system's items, the hidden lane from Backblaze to Alfred, Dropbox and
+// Google Drive always hidden, so that what stays shown fits right of the notch once the hidden lanes are
+// tucked away. Without them a first start seats the items at the left end of the status area, here under
+// the notch. The bar seats a new item right of the nearest item leftwards whose right edge stands at least
+// its remembered distance from the end; the separators are made before the icon and each left of the ones
+// made before it, so each is remembered at its neighbour's distance as the bar stands without Zorvel (less a
+// little, as the sums may differ in their last digits).
+void rememberZorvelsPlaces(sim::World& world) {
+    auto& bar = world.menuBar();
     bar.setRememberedPosition(releaseIdentifier, "zorvel-icon-v2", 255);
-    bar.setRememberedPosition(releaseIdentifier, "zorvel-hidden-separator-v2", 529);
-    bar.setRememberedPosition(releaseIdentifier, "zorvel-always-hidden-separator-v2", 687);
+    const auto alfred = distanceFromEnd(world, "com.runningwithcrayons.Alfred");
+    const auto drive = distanceFromEnd(world, "com.google.drivefs");
+    if (!alfred || !drive) return;
+    bar.setRememberedPosition(releaseIdentifier, "zorvel-hidden-separator-v2", *alfred - 0.5);
+    bar.setRememberedPosition(releaseIdentifier, "zorvel-always-hidden-separator-v2", *drive - 0.5);
 }
 
 // From OS 27 on the GoldenGate engine keeps its icon and two chains of spacers, made in this order: the icon,
 // the hidden chain from its fill leftwards (fill, separator, wide), then the always-hidden chain (fill,
-// separator). Each chain stands where the Classic separators do on this Mac: the hidden one right of
-// Rectangle, the always-hidden one right of Google Drive. The bar seats a new item right of the nearest item
-// leftwards whose right edge stands at least its remembered distance from the end: a chain's first item is
-// remembered at its neighbour's distance as it will be then, each further one just past the one made before.
+// separator). The hidden chain stands right of Rectangle, so that the camera housing hides the left end of
+// the shown lane, and the always-hidden one right of Google Drive. The bar seats a new item right of the
+// nearest item leftwards whose right edge stands at least its remembered distance from the end: a chain's
+// first item is remembered at its neighbour's distance as it will be then, each further one just past the
+// one made before.
 void rememberGoldenGatePlaces(sim::World& world) {
     auto& bar = world.menuBar();
-    const double right = world.displays().blueprints().front().frame.maxX();
-    auto distanceOf = [&](const std::string& bundle) -> std::optional<double> {
-        const auto pid = world.applications().pidOf(bundle);
-        const auto ids = pid ? bar.itemsOf(*pid) : std::vector<sim::ItemId>{};
-        const auto placed = ids.empty() ? std::nullopt : bar.placed(ids.front());
-        if (!placed) return std::nullopt;
-        return right - placed->frame.maxX();
-    };
     // An item's room on the bar: its length (the icon is square, 22) and the padding, then the gap.
     auto slot = [&](double length) { return length + bar.itemPadding() + bar.itemGap(); };
     struct Made {
@@ -87,8 +99,8 @@ void rememberGoldenGatePlaces(sim::World& world) {
             if (i > 0) madeBefore += slot(chain[i - 1].length);
         }
     };
-    const auto rectangle = distanceOf("com.knollsoft.Rectangle");
-    const auto drive = distanceOf("com.google.drivefs");
+    const auto rectangle = distanceFromEnd(world, "com.knollsoft.Rectangle");
+    const auto drive = distanceFromEnd(world, "com.google.drivefs");
     bar.setRememberedPosition(releaseIdentifier, "zorvel-icon-v2", 255);
     if (!rectangle || !drive) return;
     const double icon = slot(22);
@@ -142,7 +154,7 @@ DesktopApp::DesktopApp(rt::MainLoop& loop, DesktopOptions options, std::shared_p
     if (defaultMac && world.barDrawnByAgent()) {
         rememberGoldenGatePlaces(world);
     } else if (defaultMac) {
-        rememberZorvelsPlaces(world.menuBar());
+        rememberZorvelsPlaces(world);
     }
     bundle_ = std::make_shared<sim::ThisBundle>(world.mainBundle(), options_.home);
     if (options_.bundlePath) {

@@ -11,7 +11,7 @@ namespace simdesktop {
 namespace {
 
 constexpr auto pollEvery = rt::milliseconds(50);
-constexpr const char* movedItem = "com.if.Amphetamine";
+constexpr const char* movedItem = "com.agilebits.onepassword7";
 
 // True once `condition` holds; false when `limit` passed first.
 rt::Task<bool> waitFor(std::function<bool()> condition, rt::Duration limit) {
@@ -35,7 +35,7 @@ void rightClickIcon(DesktopApp& app) {
     world.person().clickAt({global.midX(), global.midY()}, platform::MouseButton::right);
 }
 
-// Amphetamine on the default Mac; on another Mac the first item of the shown lane.
+// 1Password, at the left end of the default Mac's shown lane; on another Mac the first item of that lane.
 std::optional<zorvel::MenuBarItem> itemToMove(const std::vector<zorvel::MenuBarItem>& shown) {
     auto preferred = std::ranges::find_if(shown, [](const auto& item) { return item.id.bundleID == movedItem; });
     if (preferred != shown.end()) return *preferred;

@@ -10,16 +10,16 @@ namespace desktoptest {
 namespace {
 
 TEST_F(DesktopTest, AClickOnAnotherApplicationsDrawnItemClicksThatItemAndOpensItsMenu) {
-    auto amphetamine = placedOf("com.if.Amphetamine");
-    ASSERT_TRUE(amphetamine);
-    ASSERT_EQ(amphetamine->visibility, sim::ItemVisibility::visible);
+    const auto drawn = drawnItems();
+    ASSERT_FALSE(drawn.empty());
+    const auto item = drawn.front();
 
-    QTest::mouseClick(&bar(), Qt::LeftButton, {}, drawnMiddleOf("com.if.Amphetamine"));
+    QTest::mouseClick(&bar(), Qt::LeftButton, {}, drawnMiddleOf(item.globalFrame));
 
     auto clicks = world().interaction().clicks();
     ASSERT_FALSE(clicks.empty());
-    EXPECT_EQ(clicks.back().item, amphetamine->id);
-    EXPECT_EQ(world().interaction().openMenu(), amphetamine->id);
+    EXPECT_EQ(clicks.back().item, item.id);
+    EXPECT_EQ(world().interaction().openMenu(), item.id);
 }
 
 TEST_F(DesktopTest, AClickOnZorvelsDrawnIconOpensTheStatusMenuAndARightClickReveals) {
@@ -36,35 +36,34 @@ TEST_F(DesktopTest, AClickOnZorvelsDrawnIconOpensTheStatusMenuAndARightClickReve
     EXPECT_NEAR(menu->window()->position().y(), iconBottom + 4, 2);
     menu->close();
 
+    const auto tucked = drawnItems();
     QTest::mouseClick(&bar(), Qt::RightButton, {}, drawnIcon());
     loop.advance(rt::seconds(1));
     EXPECT_TRUE(app.engine()->isRevealed());
-    EXPECT_EQ(placedOf("com.knollsoft.Rectangle")->visibility, sim::ItemVisibility::visible);
+    EXPECT_GT(drawnItems().size(), tucked.size()) << "the hidden lane's items are drawn as well";
 }
 
 TEST_F(DesktopTest, AControlDragInTheDrawnBarIsACommandDragThatMovesTheItem) {
-    auto before = order();
-    auto from = drawnMiddleOf("com.if.Amphetamine");
-    auto past = drawnMiddleOf("pl.maketheweb.cleanshotx") + QPoint(8, 0);
+    const auto drawn = drawnItems();
+    ASSERT_GE(drawn.size(), 2u);
+    const auto moved = drawn[0], neighbour = drawn[1];
+    auto from = drawnMiddleOf(moved.globalFrame);
+    auto past = drawnMiddleOf(neighbour.globalFrame) + QPoint(8, 0);
 
     QTest::mousePress(&bar(), Qt::LeftButton, Qt::ControlModifier, from);
     QTest::mouseMove(&bar(), (from + past) / 2);
     // Held, it follows the pointer; the drawing shows it there rather than in its place.
     auto held = world().interaction().held();
     ASSERT_TRUE(held);
-    EXPECT_EQ(held->item, placedOf("com.if.Amphetamine")->id);
+    EXPECT_EQ(held->item, moved.id);
     QTest::mouseMove(&bar(), past);
     QTest::mouseRelease(&bar(), Qt::LeftButton, Qt::ControlModifier, past);
 
     auto drags = world().interaction().drags();
     ASSERT_EQ(drags.size(), 1u);
     EXPECT_EQ(drags[0].outcome, sim::DragRecord::Outcome::moved);
-    auto after = order();
-    auto at = [](const std::vector<std::string>& list, const std::string& bundle) {
-        return std::ranges::find(list, bundle) - list.begin();
-    };
-    EXPECT_LT(at(before, "com.if.Amphetamine"), at(before, "pl.maketheweb.cleanshotx"));
-    EXPECT_GT(at(after, "com.if.Amphetamine"), at(after, "pl.maketheweb.cleanshotx"));
+    EXPECT_GT(world().menuBar().placed(moved.id)->frame.minX(), world().menuBar().placed(neighbour.id)->frame.minX())
+        << "it now stands right of the neighbour it was dragged past";
 }
 
 // Counts the paints of the widget it watches and gathers what they drew.
@@ -90,7 +89,7 @@ TEST_F(DesktopTest, TheDrawnBarIsRepaintedWhenTheMacChangesAndOnlyThen) {
     EXPECT_EQ(counter.paints, 0) << "a Mac left alone is not drawn again";
 
     // A change in the bar draws the bars again, not the desktops under them.
-    world().applications().quit("com.if.Amphetamine");
+    world().applications().quit(bundleOf(drawnItems().front()));
     loop.runUntilIdle();
     QCoreApplication::processEvents();
     EXPECT_GT(counter.paints, 0);
@@ -100,7 +99,7 @@ TEST_F(DesktopTest, TheDrawnBarIsRepaintedWhenTheMacChangesAndOnlyThen) {
                                                                 << " rows";
 
     // An item's open menu hangs below the bar: it is drawn, and drawn away when it closes.
-    const auto item = drawnMiddleOf("pl.maketheweb.cleanshotx");
+    const auto item = drawnMiddleOf(drawnItems().front().globalFrame);
     bar().setFocus();
     QCoreApplication::processEvents();
     const auto belowTheBar = [&] { return counter.painted.boundingRect().bottom() > strip.bottom() + 100; };

@@ -3,8 +3,11 @@
 #include <QQuickView>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Runtime/VirtualLoop.hpp"
 #include "Sim/Coordinates.hpp"
@@ -17,10 +20,13 @@
 
 namespace desktoptest {
 
-// Zorvel launched on the default simulated Mac in a fresh home, its desktop window drawn offscreen, on a
-// virtual clock that has run past the launch tuck.
+// Zorvel launched on the default simulated Mac (or the one given) in a fresh home, its desktop window drawn
+// offscreen, on a virtual clock that has run past the launch tuck.
 class DesktopTest : public ::testing::Test {
 public:
+    explicit DesktopTest(std::optional<sim::Scenario> mac = std::nullopt)
+        : app(loop, {home.path(), {}, {}, std::move(mac)}, std::make_shared<simdesktop::DesignTokens>()) {}
+
     void SetUp() override {
         window = std::make_unique<simdesktop::DesktopWindow>(app);
         // Room for the laptop at its real size, whatever the size of the test's screen.
@@ -49,20 +55,51 @@ public:
         auto frame = app.engine()->iconFrame();
         return drawnMiddleOf(sim::toGlobal(*frame, world().displays().primaryDisplayHeight()));
     }
-    // Applications' items, left to right.
-    std::vector<std::string> order() {
-        std::vector<std::string> bundles;
-        for (const auto& placed : world().menuBar().placedItems()) {
-            auto owner = world().applications().byPid(placed.owner);
-            if (owner && !placed.system && placed.owner != world().applications().thisProcess())
-                bundles.push_back(owner->blueprint.key());
-        }
-        return bundles;
+    std::string bundleOf(const sim::PlacedItem& placed) {
+        auto owner = world().applications().byPid(placed.owner);
+        return owner ? owner->blueprint.key() : std::string();
+    }
+    bool isOtherApplications(const sim::PlacedItem& placed) {
+        return !placed.system && placed.owner != world().applications().thisProcess();
+    }
+    // Other applications' items that the Mac draws where a person can see and click them, left to right.
+    std::vector<sim::PlacedItem> drawnItems() {
+        std::vector<sim::PlacedItem> drawn;
+        for (const auto& placed : world().menuBar().placedItems())
+            if (placed.visibility == sim::ItemVisibility::visible && isOtherApplications(placed)) drawn.push_back(placed);
+        return drawn;
+    }
+    // The items of the hidden lane, off-screen while it is tucked away, as the Mac lays them out while the lane
+    // is revealed (the lane is revealed once for it and tucked away again), left to right.
+    std::vector<sim::PlacedItem> hiddenLaneRevealed() {
+        std::vector<sim::ItemId> tucked;
+        for (const auto& placed : world().menuBar().placedItems())
+            if (placed.visibility == sim::ItemVisibility::offScreen && isOtherApplications(placed))
+                tucked.push_back(placed.id);
+        loop.run(app.engine()->setHiddenRevealed(true, false, false));
+        loop.advance(rt::seconds(1));
+        std::vector<sim::PlacedItem> revealed;
+        for (const auto& placed : world().menuBar().placedItems())
+            if (placed.visibility != sim::ItemVisibility::offScreen && std::ranges::find(tucked, placed.id) != tucked.end())
+                revealed.push_back(placed);
+        loop.run(app.engine()->setHiddenRevealed(false, false, false));
+        loop.advance(rt::seconds(1));
+        return revealed;
+    }
+    // The first item of the hidden lane that stands thus while the lane is revealed.
+    std::optional<sim::PlacedItem> hiddenItemRevealed(sim::ItemVisibility visibility) {
+        for (const auto& placed : hiddenLaneRevealed())
+            if (placed.visibility == visibility) return placed;
+        return std::nullopt;
+    }
+    std::string nameOf(const sim::PlacedItem& placed) {
+        auto owner = world().applications().byPid(placed.owner);
+        return owner ? owner->blueprint.displayName() : std::string();
     }
 
     testsupport::TemporaryFolder home;
     rt::VirtualLoop loop;
-    simdesktop::DesktopApp app{loop, {home.path(), {}, {}}, std::make_shared<simdesktop::DesignTokens>()};
+    simdesktop::DesktopApp app;
     simdesktop::AppWindows* windows = &app.windows();
     std::unique_ptr<simdesktop::DesktopWindow> window;
 };

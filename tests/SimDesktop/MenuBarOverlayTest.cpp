@@ -31,10 +31,10 @@ TEST_F(Overlay, ATintShowsInTheDrawnBarButNotOnTheNotchAndClicksGoThroughIt) {
     const QColor housing = bar().grab().toImage().pixelColor(middle);
     EXPECT_EQ(housing, QColor(Qt::black));
 
-    auto amphetamine = placedOf("com.if.Amphetamine");
-    ASSERT_TRUE(amphetamine);
-    QTest::mouseClick(&bar(), Qt::LeftButton, {}, drawnMiddleOf("com.if.Amphetamine"));
-    EXPECT_EQ(world().interaction().openMenu(), amphetamine->id);
+    const auto drawn = drawnItems();
+    ASSERT_FALSE(drawn.empty());
+    QTest::mouseClick(&bar(), Qt::LeftButton, {}, drawnMiddleOf(drawn.front().globalFrame));
+    EXPECT_EQ(world().interaction().openMenu(), drawn.front().id);
 }
 
 TEST_F(Overlay, AnAddedDisplayGetsItsOwnStripAndTurningTheLookOffLeavesNone) {

@@ -74,11 +74,13 @@ TEST_F(DesktopTest, TheSecondaryBarOpensFromTheIconWritesItsStateAndClosesOnACli
 }
 
 TEST_F(DesktopTest, TheSearchPanelOpensAHiddenItemThroughTheBar) {
+    const auto hidden = hiddenItemRevealed(sim::ItemVisibility::visible);
+    ASSERT_TRUE(hidden) << "an item of the hidden lane that the bar draws once it is revealed";
     auto& panel = dynamic_cast<zorvel::QmlSearchPanel&>(app.delegate().searchPanel());
     panel.show();
     loop.advance(rt::seconds(0.5));
     ASSERT_TRUE(panel.window()->isVisible());
-    panel.presenter()->setQuery("Rectangle");
+    panel.presenter()->setQuery(QString::fromStdString(nameOf(*hidden)));
     ASSERT_FALSE(panel.presenter()->results().empty());
     const auto clicksBefore = world().interaction().clicks().size();
     panel.presenter()->activateSelected();
@@ -86,22 +88,27 @@ TEST_F(DesktopTest, TheSearchPanelOpensAHiddenItemThroughTheBar) {
     loop.advance(rt::seconds(2));
     const auto clicks = world().interaction().clicks();
     ASSERT_GT(clicks.size(), clicksBefore);
-    EXPECT_EQ(clicks.back().item, placedOf("com.knollsoft.Rectangle")->id);
+    EXPECT_EQ(clicks.back().item, hidden->id);
 }
 
-// Revealed, Docker stands behind the laptop's notch, where nothing can be clicked: nothing is, the person is
-// told why under the notch, and the bar tucks away again on time.
+// Revealed, an item of the hidden lane stands behind the laptop's notch, where nothing can be clicked: nothing
+// is, the person is told why under the notch, and the bar tucks away again on time.
 TEST_F(DesktopTest, OpeningAnItemThatStandsBehindTheNotchSaysSoAndTheRevealEndsOnTime) {
+    const auto revealed = hiddenLaneRevealed();
+    const auto behind = std::ranges::find_if(revealed, [&](const sim::PlacedItem& placed) {
+        return placed.visibility == sim::ItemVisibility::inNotch && world().menuBar().item(placed.id)->blueprint.description;
+    });
+    ASSERT_NE(behind, revealed.end()) << "an item of the hidden lane, with a description, behind the notch once revealed";
+    const auto description = *world().menuBar().item(behind->id)->blueprint.description;
     auto& panel = dynamic_cast<zorvel::QmlSearchPanel&>(app.delegate().searchPanel());
     panel.show();
     loop.advance(rt::seconds(0.5));
-    panel.presenter()->setQuery("Docker");
+    panel.presenter()->setQuery(QString::fromStdString(nameOf(*behind)));
     ASSERT_FALSE(panel.presenter()->results().empty());
     const auto revealedAt = loop.now();
     panel.presenter()->activateSelected();
     loop.advance(rt::seconds(2));
-    const auto docker = world().applications().pidOf("com.docker.docker");
-    for (const auto& click : world().interaction().clicks()) EXPECT_NE(click.owner, docker);
+    for (const auto& click : world().interaction().clicks()) EXPECT_NE(click.item, behind->id);
     const auto record = rt::json::parse(rt::files::read(zorvel::ZorvelPaths(*world().fileLocations()).root() /
                                                         "last-activate.json").value_or("null"));
     EXPECT_EQ(record["outcome"], "item never came on-screen");
@@ -109,7 +116,7 @@ TEST_F(DesktopTest, OpeningAnItemThatStandsBehindTheNotchSaysSoAndTheRevealEndsO
     auto* notice = qobject_cast<QQuickView*>(windows->visibleWindow("Notice"));
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->rootObject()->property("title").toString().toStdString(),
-              "\u201CDocker Desktop is running\u201D is behind the notch");
+              "\u201C" + description + "\u201D is behind the notch");
     const auto notch = world().displays().blueprints().front().notch;
     ASSERT_TRUE(notch);
     const QRect under(bar().mapToGlobal(bar().toWidget({notch->minX, 0}).toPoint()),

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "DesktopFixture.hpp"
+#include "Sim/DefaultScenario.hpp"
 
 namespace desktoptest {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 // The status menu opened by a click on Zorvel's drawn icon, as a person opens it.
 class StatusMenuOnDesktop : public DesktopTest {
 public:
+    using DesktopTest::DesktopTest;
     zorvel::StatusMenuWindow& open() {
         QTest::mouseClick(&bar(), Qt::LeftButton, {}, drawnIcon());
         loop.advance(rt::seconds(0.1));
@@ -127,7 +129,7 @@ TEST_F(StatusMenuOnDesktop, EscapeAClickOutsideAndASecondClickOnTheIconCloseIt) 
     // The press that closes the menu goes no further: the item under it is not clicked.
     open();
     const auto clicksBefore = world().interaction().clicks().size();
-    QTest::mouseClick(&bar(), Qt::LeftButton, {}, drawnMiddleOf("com.if.Amphetamine"));
+    QTest::mouseClick(&bar(), Qt::LeftButton, {}, drawnMiddleOf(drawnItems().front().globalFrame));
     loop.advance(rt::seconds(0.1));
     EXPECT_FALSE(menu.isOpen());
     EXPECT_EQ(world().interaction().clicks().size(), clicksBefore);
@@ -157,7 +159,26 @@ TEST_F(StatusMenuOnDesktop, TheClickAfterAPressOutsideEveryWindowIsAWholeClick) 
     EXPECT_FALSE(menu.isOpen()) << "the row's click chooses it";
 }
 
-TEST_F(StatusMenuOnDesktop, ItEndsAtTheDisplaysRightEdgeRatherThanRunningPastIt) {
+// The default Mac, but its person keeps only Control Center and the clock among the system's items: Zorvel's
+// icon, just left of them, stands closer to the display's right edge than its menu is wide.
+sim::Scenario macWithFewSystemItems() {
+    auto mac = sim::defaultScenario();
+    std::erase_if(mac.applications, [](const sim::ApplicationSpec& app) { return app.bundleIdentifier == "com.apple.Spotlight"; });
+    for (auto& app : mac.applications)
+        if (app.bundleIdentifier == "com.apple.controlcenter")
+            std::erase_if(app.items, [](const sim::StatusItemSpec& item) {
+                return item.description == "Battery" || item.description == "Wi-Fi";
+            });
+    mac.stored.rememberedPositions["zorvel-icon-v2"] = 0;
+    return mac;
+}
+
+class StatusMenuByTheEdge : public StatusMenuOnDesktop {
+public:
+    StatusMenuByTheEdge() : StatusMenuOnDesktop(macWithFewSystemItems()) {}
+};
+
+TEST_F(StatusMenuByTheEdge, ItEndsAtTheDisplaysRightEdgeRatherThanRunningPastIt) {
     auto& menu = open();
     const auto display = world().displays().blueprints().front();
     auto rightEdge = bar().mapToGlobal(bar().toWidget({display.frame.maxX(), 0})).x();
