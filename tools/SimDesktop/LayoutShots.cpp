@@ -224,8 +224,9 @@ bool shootSpacing(Shooter& shooter, simdesktop::DesktopApp& app, const std::stri
     return ok;
 }
 
-// Zorvel's icon dragged left of its separators and held there (it no longer follows a drag), so the engine
-// holds hiding back and the pane says why. False when the icon has no frame to drag from.
+// Zorvel's icon dragged left of its separators on the screen (the always-hidden one, still tucked, stands past
+// its left edge) and held there (it no longer follows a drag), so the engine holds hiding back and the pane
+// says why. False when the icon has no frame to drag from.
 bool blockHiding(Shooter& shooter, simdesktop::DesktopApp& app) {
     auto& world = app.world();
     auto& bar = world.menuBar();
@@ -238,7 +239,8 @@ bool blockHiding(Shooter& shooter, simdesktop::DesktopApp& app) {
     const auto ours = bar.itemsOf(world.applications().thisProcess());
     double leftmost = icon.minX();
     for (auto id : ours)
-        if (auto placed = bar.placed(id)) leftmost = std::min(leftmost, placed->globalFrame.minX());
+        if (auto placed = bar.placed(id); placed && placed->globalFrame.minX() >= 0)
+            leftmost = std::min(leftmost, placed->globalFrame.minX());
     world.person().commandDrag({icon.midX(), icon.midY()}, {leftmost - 6, icon.midY()}, rt::seconds(0.3));
     shooter.settle(rt::seconds(1));
     const auto self = world.applications().byPid(world.applications().thisProcess());

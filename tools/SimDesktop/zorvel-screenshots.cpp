@@ -4,6 +4,7 @@
 // or a scenario's, on a virtual clock (offscreen platform), and the design system's gallery: the same pictures
 // every run. A last one shows the bare simulated Mac from OS 27 on, with a second display, as its menu-bar
 // agent draws each display's bar. The update window follows, at each stage of one update.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -158,13 +159,17 @@ int main(int argc, char** argv) {
         ok &= save(window, folder / "desktop-window.png");
         auto& world = app.world();
         auto& bar = window.barView();
-        // The right half of the bar, where the status area is, on the dark and the light desktop picture.
-        QRect statusArea(bar.width() / 2, 0, bar.width() / 2, 40);
+        // The status area, on the dark and the light desktop picture: the right half of the bar, or more when
+        // the items drawn reach further left (revealed, past the notch).
         auto barOn = [&](sim::DesktopPicture picture, const std::string& name) {
             for (const auto& display : world.displays().blueprints()) world.displays().setDesktopPicture(display.id, picture);
             window.refresh();
             bar.update();
-            return save(bar, folder / name, statusArea);
+            int left = bar.width() / 2;
+            for (const auto& placed : world.menuBar().placedItems())
+                if (placed.visibility == sim::ItemVisibility::visible)
+                    left = std::min(left, int(bar.toWidget({placed.globalFrame.minX(), 0}).x()) - 12);
+            return save(bar, folder / name, QRect(left, 0, bar.width() - left, 40));
         };
         ok &= barOn(sim::DesktopPicture::dark, "menu-bar.png");
         ok &= barOn(sim::DesktopPicture::light, "menu-bar-light-picture.png");
@@ -223,9 +228,13 @@ int main(int argc, char** argv) {
             app.mac().appearance->setDark(false);
             loop.advance(rt::seconds(0.2));
 
-            // Another application's item with its menu open, and the bar under it.
-            if (auto pid = world.applications().pidOf("com.if.Amphetamine")) {
-                auto item = world.menuBar().placed(world.menuBar().itemsOf(*pid).at(0));
+            // Another application's item with its menu open, and the bar under it: the leftmost one drawn.
+            const auto placedItems = world.menuBar().placedItems();
+            const auto item = std::ranges::find_if(placedItems, [&](const sim::PlacedItem& placed) {
+                return placed.visibility == sim::ItemVisibility::visible && !placed.system &&
+                       placed.owner != world.applications().thisProcess();
+            });
+            if (item != placedItems.end()) {
                 world.person().clickAt({item->globalFrame.midX(), item->globalFrame.midY()});
                 loop.advance(rt::seconds(0.2));
                 window.refresh();
