@@ -17,8 +17,11 @@ namespace updatefixtures {
 
 namespace {
 
-constexpr qint64 pieceBytes = 256 * 1024;
-constexpr qint64 sendBufferBytes = 1024 * 1024;
+// Small pieces and a short queue: Qt's socket buffers and TLS's copy each piece, and copies this large would be
+// fresh mappings (and their page faults) until glibc's allocator adapts, which made the first download's server
+// spend 0.76 s on 256 MB against 0.3 s for later ones.
+constexpr qint64 pieceBytes = 64 * 1024;
+constexpr qint64 sendBufferBytes = 256 * 1024;
 
 // One request on one connection; the connection closes after the answer.
 class Connection {
