@@ -25,7 +25,10 @@ DrawnState drawnState(const BarWindow& window, double boundary,
     for (const auto& cell : window.cells) {
         if (cell.isOverflowChevron || isSpacer(cell)) continue;
         const double middle = cell.frame.midX();
-        if (middle < boundary && (!chevronEnd || middle > *chevronEnd)) drawn.strays.push_back(cell.frame);
+        // A cell the chain pushed wholly past the bar's left end is listed but drawn where no one sees it.
+        const bool onTheBar = cell.frame.maxX() > window.frame.minX();
+        if (middle < boundary && onTheBar && (!chevronEnd || middle > *chevronEnd))
+            drawn.strays.push_back(cell.frame);
     }
     drawn.state = !drawn.strays.empty() ? "leak" : chevronEnd ? "overflow" : "clean";
     return drawn;

@@ -17,8 +17,8 @@ struct DrawnState {
     std::vector<platform::Rect> strays;
 };
 
-// Strays are cells that are neither chevrons nor spacers, centred left of `boundary` (screen x) and right of
-// every chevron: items the tuck should have pushed out of sight.
+// Strays are cells that are neither chevrons nor spacers, centred left of `boundary` (screen x), right of every
+// chevron and not wholly past the window's left end: items the tuck should have pushed out of sight.
 DrawnState drawnState(const BarWindow& window, double boundary,
                       const std::function<bool(const BarCell&)>& isSpacer);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GoldenGateOnSim.hpp"
 
 namespace goldengatetest {
@@ -192,6 +194,43 @@ TEST_F(TuckCheckOnSim, ATuckOneDisplayOfWhichCannotBeMatchedIsNotCalledCleanAndI
     mac.loop.advance(rt::seconds(5));
     EXPECT_EQ(checks().back(), (std::pair<int, std::string>{0, "overflow"}));
     EXPECT_EQ(engine().lastVerdict(), "overflow");
+}
+
+// Beside a second display the chain serving both pushes the laptop's hidden items past its bar's left end,
+// where the leaking bar still lists the one it should cut: nothing strays where anyone sees it.
+TEST(TuckCheckPastTheLeftEnd, ACellTheBarListsPastItsLeftEndIsNoLeak) {
+    const Lanes lanes{{"com.a1", "com.a2"},
+                      {"com.h1", "com.h2", "com.h3", "com.h4", "com.h5", "com.h6"},
+                      {"com.s1", "com.s2", "com.s3"}};
+    GoldenGateOnSim mac{lanes, 1440};
+    mac.start(mac.wanted());
+    sim::AgentFaults faults;
+    faults.leakedCells = {{1, 1}};
+    mac.world->setAgentFaults(faults);
+    // How many items of the hidden lanes the laptop's bar draws past its left end, or else on the display.
+    auto hiddenOnTheLaptop = [&](bool past) {
+        const auto laptop = mac.world->menuBarAgent().bar(1);
+        auto apps = lanes.always;
+        apps.insert(apps.end(), lanes.hidden.begin(), lanes.hidden.end());
+        int count = 0;
+        for (const auto& app : apps)
+            for (const auto& cell : laptop->cells)
+                if (cell.owner == mac.world->applications().pidOf(app) &&
+                    cell.visibility == sim::ItemVisibility::visible &&
+                    (cell.frame.maxX() <= laptop->frame.minX()) == past)
+                    ++count;
+        return count;
+    };
+    mac.run(mac.engine->setHiddenRevealed(false, false, false));
+    ASSERT_EQ(hiddenOnTheLaptop(true), 1) << "the bar lists the leaked cell past its left end";
+    mac.loop.advance(rt::seconds(40));
+
+    EXPECT_EQ(hiddenOnTheLaptop(false), 0);
+    for (const auto& check : mac.events("tuck-check")) EXPECT_NE(check["verdict"], "leak") << check.dump();
+    EXPECT_TRUE(mac.events("menus-ignored").empty());
+    EXPECT_TRUE(mac.events("leak-retry").empty());
+    EXPECT_FALSE(mac.engine->nothingHiddenSince());
+    EXPECT_FALSE(mac.engine->hidingBlocked());
 }
 
 }  // namespace

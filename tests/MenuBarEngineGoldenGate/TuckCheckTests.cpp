@@ -26,6 +26,8 @@ TEST(TuckCheck, ABarIsCleanLeakingOrOverflowingByWhatItDrawsLeftOfTheBoundary) {
         {"only spacers left of the boundary", {cellAt(100, 16, own), cellAt(600, 40)}, "clean", 0},
         {"an item left of the boundary strays", {cellAt(100, 40), cellAt(600, 40)}, "leak", 1},
         {"right of a chevron but left of the boundary strays", {chevronAt(100), cellAt(200, 40)}, "leak", 1},
+        {"pushed wholly past the bar's left end it does not", {cellAt(-40, 40), cellAt(600, 40)}, "clean", 0},
+        {"partly on the bar it strays", {cellAt(-39, 40), cellAt(600, 40)}, "leak", 1},
         {"folded behind the chevron it does not",
          {cellAt(50, 40), chevronAt(100), cellAt(600, 40)},
          "overflow",
