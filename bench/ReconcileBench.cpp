@@ -28,6 +28,7 @@
 #include "MenuBarEngineClassic/EngineOnSim.hpp"
 #include "MenuBarEngineGoldenGate/GoldenGateOnSim.hpp"
 #include "Runtime/Random.hpp"
+#include "WrongResult.hpp"
 
 namespace {
 
@@ -154,7 +155,8 @@ void reconcileRandomBar(benchmark::State& state) {
         static_cast<double>(zorvel::MoveCoordinator::shortestDragMicroseconds(
             zorvel::MoveCoordinator::Gesture::standard)) / 1e6;
     const char* names[] = {"Classic", "GoldenGate", "GoldenGate batched"};
-    state.SetLabel(std::string(names[engine]) + (totals.settled ? "" : " not settled: " + totals.why));
+    if (totals.settled) state.SetLabel(names[engine]);
+    else benchsupport::wrongResult(state, std::string(names[engine]) + " not settled: " + totals.why);
     state.counters["drags"] = totals.drags;
     state.counters["minimum"] = minimum;
     state.counters["dragRatio"] = minimum > 0 ? totals.drags / minimum : 0;

@@ -1,11 +1,14 @@
 // How fast a tuck hides, read from the simulated Mac rather than from the engines: virtual seconds from a
 // tuck request until no item of the hidden or always-hidden lane is drawn on any display, on one to three
 // displays, the Classic engine (OS 26, its bar on the main display) beside the GoldenGate one (OS 27, a bar
-// drawn per display), and GoldenGate again with the laptop's bar leaking one cell it should cut. Then seating:
-// the drags a seating run makes per spacer out of its seat, and the seconds until it has tucked "seated".
+// drawn per display), and GoldenGate again with the laptop's bar leaking one cell it should cut: beside a second
+// display the chain pushes that cell off the laptop, alone it cannot, and the engine says hiding is blocked.
+// Then seating: the drags a seating run makes per spacer out of its seat, and the seconds until it has tucked
+// "seated". A row that neither hides nor is told blocked, or does not seat, gives a wrong result.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -15,6 +18,7 @@
 #include "MenuBarEngineGoldenGate/GoldenGateOnSim.hpp"
 #include "Runtime/Spawn.hpp"
 #include "Sim/MenuBarAgent.hpp"
+#include "WrongResult.hpp"
 
 namespace {
 
@@ -62,17 +66,26 @@ bool barShowsAny(const sim::World& world, const std::set<platform::ProcessId>& o
     });
 }
 
-// Requests the tuck and moves the clock in small steps until `stillDrawn` is false.
-template <typename Loop, typename Drawn>
-void timeUntilHidden(benchmark::State& state, Loop& loop, rt::Task<void> tuck, const Drawn& stillDrawn) {
+// Requests the tuck and moves the clock in small steps until `stillDrawn` is false. A bar that goes on
+// drawing hidden items is a wrong result unless the engine says that hiding is blocked (`blocked`): what
+// the engine cannot hide, it tells the person about.
+template <typename Loop, typename Drawn, typename Blocked>
+void timeUntilHidden(benchmark::State& state, Loop& loop, rt::Task<void> tuck, const Drawn& stillDrawn,
+                     const Blocked& blocked) {
     const auto begun = loop.now();
     auto request = rt::spawn(loop, std::move(tuck));
     loop.runUntilIdle();
-    while (stillDrawn() && loop.now() - begun < giveUpAfter) loop.advance(step);
+    std::optional<double> blockedAfter;
+    while (stillDrawn() && loop.now() - begun < giveUpAfter) {
+        loop.advance(step);
+        if (!blockedAfter && blocked()) blockedAfter = rt::toSeconds(loop.now() - begun);
+    }
     const bool hidden = !stillDrawn();
     state.counters["virtualSeconds"] = hidden ? rt::toSeconds(loop.now() - begun) : 0;
     state.counters["hidden"] = hidden ? 1 : 0;
-    if (!hidden) state.SetLabel("still drawn after 60 s");
+    state.counters["blockedAfter"] = blockedAfter.value_or(0);
+    if (!hidden && blockedAfter && blocked()) state.SetLabel("still drawn after 60 s, hiding blocked");
+    else if (!hidden) benchsupport::wrongResult(state, "still drawn after 60 s");
     loop.advance(rt::seconds(2));
 }
 
@@ -96,7 +109,8 @@ void ClassicTuckUntilHidden(benchmark::State& state) {
         mac.loop.advance(rt::seconds(2));
         const auto hidden = pidsOf(*mac.world, hiddenBundles());
         timeUntilHidden(state, mac.loop, mac.engine->setHiddenRevealed(false, false, false),
-                        [&] { return barShowsAny(*mac.world, hidden); });
+                        [&] { return barShowsAny(*mac.world, hidden); },
+                        [&] { return mac.engine->hidingBlocked().has_value(); });
     }
 }
 
@@ -118,7 +132,8 @@ void GoldenGateTuckUntilHidden(benchmark::State& state) {
         }
         const auto hidden = pidsOf(*mac.world, hiddenBundles());
         timeUntilHidden(state, mac.loop, mac.engine->setHiddenRevealed(false, false, "bench", false),
-                        [&] { return agentDrawsAny(*mac.world, hidden); });
+                        [&] { return agentDrawsAny(*mac.world, hidden); },
+                        [&] { return mac.engine->hidingBlocked().has_value(); });
         state.counters["tuckChecks"] = static_cast<double>(mac.events("tuck-check").size());
     }
 }
@@ -161,7 +176,7 @@ void GoldenGateSeating(benchmark::State& state) {
         state.counters["dragsPerSpacer"] = drags / static_cast<double>(count);
         state.counters["secondsToSeated"] = seated ? seconds : 0;
         state.counters["seated"] = seated ? 1 : 0;
-        if (!seated) state.SetLabel("not seated");
+        if (!seated) benchsupport::wrongResult(state, "not seated");
     }
 }
 
