@@ -13,15 +13,33 @@ constexpr int afterSeparatorRun = 12;
 constexpr int afterSeparator = 7;
 constexpr int shortNameLength = 12;
 
+// Most names are ASCII without a carriage return: there each byte is one character, only A to Z change in
+// lower case, and nothing decomposes. None for any other text.
+std::optional<Prepared> preparedPlainAscii(std::string_view text) {
+    Prepared prepared;
+    prepared.characters.reserve(text.size());
+    prepared.followsLetterOrNumber.reserve(text.size());
+    bool previousIsLetterOrNumber = false;
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80 || c == '\r') return std::nullopt;
+        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        const auto& character = prepared.characters.emplace_back(1, lower);
+        prepared.followsLetterOrNumber.push_back(previousIsLetterOrNumber);
+        previousIsLetterOrNumber = unicode::isLetterOrNumber(character);
+    }
+    return prepared;
+}
+
 }  // namespace
 
 Prepared prepare(std::string_view text) {
+    if (auto plain = preparedPlainAscii(text)) return std::move(*plain);
     Prepared prepared;
     prepared.characters = unicode::characters(unicode::lowercased(text));
     prepared.followsLetterOrNumber.reserve(prepared.characters.size());
     bool previousIsLetterOrNumber = false;
     for (auto& character : prepared.characters) {
-        // A lone ASCII letter has no decomposition, and most names are ASCII.
+        // A lone ASCII character has no decomposition.
         if (character.size() > 1 || static_cast<unsigned char>(character.front()) >= 0x80)
             character = unicode::decomposed(character);
         prepared.followsLetterOrNumber.push_back(previousIsLetterOrNumber);

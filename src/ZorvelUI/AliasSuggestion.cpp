@@ -169,8 +169,8 @@ private:
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
     std::size_t headLength_ = std::numeric_limits<std::size_t>::max();
-    std::unordered_map<std::string, std::vector<std::pair<std::string, std::string_view>>, Hash, std::equal_to<>>
-        groups_;
+    using Rows = std::vector<std::pair<std::string, std::string_view>>;
+    std::unordered_map<std::string, Rows, Hash, std::equal_to<>> groups_;
 };
 
 const PrefixTable& prefixTable() {
@@ -185,7 +185,7 @@ bool isAsciiAlphanumeric(unsigned char c) {
 }  // namespace
 
 std::string derive(std::string_view name) {
-    // The first letter of each of the first five words, and the first word's first four in case it stays alone.
+    // The first letter of each of the first five words, and the first word's first four should it be alone.
     std::string initials, firstWord;
     int words = 0;
     bool inWord = false;

@@ -30,7 +30,7 @@ TEST(FuzzyMatch, IsUnicodeAwareInCaseCharactersAndEquivalence) {
     EXPECT_EQ(score("\u0130", "\u0130x"), 9 + 10);
     EXPECT_EQ(score("\u00c9", "\u00e9t\u00e9"), 9 + 9);  // É matches é
     EXPECT_EQ(score("e\u0301", "\u00e9"), 9 + 11);       // decomposed matches precomposed
-    EXPECT_EQ(score("e\u0301\u0323", "e\u0323\u0301"), 9 + 11);  // and its marks in either order, after a plain letter
+    EXPECT_EQ(score("e\u0301\u0323", "e\u0323\u0301"), 9 + 11);  // with its marks in either order
     EXPECT_EQ(score("e", "\u00e9"), std::nullopt);       // but é is not e
     EXPECT_EQ(score("\u03a3", "\u03c3\u03bf"), 9 + 10);  // Greek capital sigma
     // An emoji with a skin tone is one character of the candidate.

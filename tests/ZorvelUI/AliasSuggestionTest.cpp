@@ -55,7 +55,8 @@ TEST(AliasSuggestion, ANumberedAliasSkipsOneThatAnotherItemHasAsItsOwn) {
         {"com.apple.iCal", "Calendar"}, {"org.example.cal2", "Cal2"}, {"com.apple.iCal", "Calendar"},
         {"org.example.cal2", "Cal2"},   {"com.apple.iCal", "Calendar"},
     };
-    for (const auto& [bundleID, name] : items) pairs.push_back({item(bundleID, static_cast<std::int64_t>(pairs.size())), name});
+    for (const auto& [bundleID, name] : items)
+        pairs.push_back({item(bundleID, static_cast<std::int64_t>(pairs.size())), name});
     const auto suggestions = AliasSuggestion::unique(pairs);
     std::vector<std::string> aliases;
     for (const auto& pair : pairs) aliases.push_back(suggestions.at(pair.item.id.stableKey()));

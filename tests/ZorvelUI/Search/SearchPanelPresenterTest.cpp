@@ -157,8 +157,8 @@ TEST_F(SearchPanel, SearchesOncePerChangeNotPerRowOrKey) {
     EXPECT_EQ(panel().searches(), first + 3);
 }
 
-// Typing and a new item list rewrite the rows in place, and the highlight stays on its row as in a list rebuilt
-// from the results.
+// Typing and a new item list rewrite the rows in place, and the highlight stays on its row as in a list
+// rebuilt from the results.
 TEST_F(SearchPanel, RowsFollowTheResultsInPlaceAndTheHighlightStaysOnItsRow) {
     showItems(12);
     auto& rows = *panel().rowModel();

@@ -26,18 +26,22 @@ std::vector<MenuBarItem> itemsOf(const std::string& letters, const std::string& 
 struct FollowingView {
     explicit FollowingView(SearchRowModel& model) : model(model) {
         for (int row = 0; row < model.rowCount(); ++row) titles.push_back(titleAt(row));
-        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [this](const QModelIndex&, int first, int last) {
-            titles.erase(titles.begin() + first, titles.begin() + last + 1);
-        });
-        QObject::connect(&model, &QAbstractItemModel::rowsInserted, [this](const QModelIndex&, int first, int last) {
-            for (int row = first; row <= last; ++row) titles.insert(titles.begin() + row, titleAt(row));
-        });
-        QObject::connect(&model, &QAbstractItemModel::dataChanged, [this](const QModelIndex& top, const QModelIndex& bottom) {
-            for (int row = top.row(); row <= bottom.row(); ++row) {
-                titles[static_cast<std::size_t>(row)] = titleAt(row);
-                changed.insert(row);
-            }
-        });
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved,
+                         [this](const QModelIndex&, int first, int last) {
+                             titles.erase(titles.begin() + first, titles.begin() + last + 1);
+                         });
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted,
+                         [this](const QModelIndex&, int first, int last) {
+                             for (int row = first; row <= last; ++row)
+                                 titles.insert(titles.begin() + row, titleAt(row));
+                         });
+        QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                         [this](const QModelIndex& top, const QModelIndex& bottom) {
+                             for (int row = top.row(); row <= bottom.row(); ++row) {
+                                 titles[static_cast<std::size_t>(row)] = titleAt(row);
+                                 changed.insert(row);
+                             }
+                         });
         QObject::connect(&model, &QAbstractItemModel::rowsMoved, [this] { ++unexpected; });
         QObject::connect(&model, &QAbstractItemModel::modelReset, [this] { ++unexpected; });
         QObject::connect(&model, &QAbstractItemModel::layoutChanged, [this] { ++unexpected; });
@@ -65,25 +69,29 @@ TEST(SearchRowModel, ANewResultListLeavesTheRowsAsARebuildWouldAndChangesOnlyThe
         {"", "abc", false, {}},
         {"abc", "", false, {}},
         {"abcdef", "abcdef", false, {}},
-        {"abcdef", "ace", false, {1, 2}},        // narrowed: the rows close up from the top
-        {"ace", "abcdef", false, {1, 2}},        // widened again
-        {"abcdef", "abcd", false, {}},           // cut at the end only
-        {"abc", "xabc", false, {0, 1, 2}},       // one new at the top
+        {"abcdef", "ace", false, {1, 2}},                 // narrowed: the rows close up from the top
+        {"ace", "abcdef", false, {1, 2}},                 // widened again
+        {"abcdef", "abcd", false, {}},                    // cut at the end only
+        {"abc", "xabc", false, {0, 1, 2}},                // one new at the top
         {"abcdef", "fedcba", false, {0, 1, 2, 3, 4, 5}},  // the order turned round
         {"abcdef", "abXdeY", false, {2, 5}},
-        {"abc", "abc", true, {0, 1, 2}},         // a new item list makes every row again
+        {"abc", "abc", true, {0, 1, 2}},  // a new item list makes every row again
         {"abcd", "ab", true, {0, 1}},
     };
     for (const auto& edit : edits) {
-        SearchRowModel rows([](const MenuBarItem& item) { return QVariantMap{{"title", QString::fromStdString(item.appName)}}; });
+        SearchRowModel rows([](const MenuBarItem& item) {
+            return QVariantMap{{"title", QString::fromStdString(item.appName)}};
+        });
         rows.setResults(itemsOf(edit.before, "old-"), false);
         FollowingView view(rows);
         rows.setResults(itemsOf(edit.after), edit.itemsChanged);
 
-        // As rebuilt from the new results, but for the rows that kept their result, which keep what they drew.
+        // As rebuilt from the new results, but for the rows that kept their result, which keep what they
+        // drew.
         std::vector<std::string> expected;
         for (std::size_t row = 0; row < edit.after.size(); ++row) {
-            const bool kept = !edit.itemsChanged && row < edit.before.size() && edit.before[row] == edit.after[row];
+            const bool kept =
+                !edit.itemsChanged && row < edit.before.size() && edit.before[row] == edit.after[row];
             expected.push_back((kept ? "old-" : "app-") + std::string(1, edit.after[row]));
         }
         const auto label = edit.before + " -> " + edit.after + (edit.itemsChanged ? " (new items)" : "");
