@@ -3,7 +3,6 @@
 // GoldenGate refresh (OS 27, a bar drawn per display) costs against a Classic one on the same number of items.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,17 +13,14 @@
 #include "Sim/World.hpp"
 #include "Support/EngineServicesOnSim.hpp"
 #include "Support/TemporaryFolder.hpp"
+#include "ThreadCpuTime.hpp"
 
 namespace {
 
 // CPU microseconds per item of one refresh, by engine and bar size, for the comparison row that runs last.
 std::map<std::string, std::map<std::int64_t, double>> perItemCost;
 
-double threadCpuMicros() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
-}
+using benchsupport::threadCpuMicros;
 
 // A bar of `count` third-party items of 22 points, one application each.
 sim::Scenario barOf(std::int64_t count) {
