@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Support/QuickItems.hpp"
 #include "Support/ViewFit.hpp"
 #include "Zorvel/SettingsWindowFixture.hpp"
@@ -158,6 +160,33 @@ TEST_F(TriggersWindow, ReturnSavesOnlyAValidFormAndEscapeCancels) {
     press(Qt::Key_Return);
     EXPECT_FALSE(sheetOpen());
     EXPECT_EQ(ruleNames(), (std::vector<std::string>{"Low"}));
+}
+
+// A sheet keeps the keyboard, as a Mac's does: Tab and Shift-Tab go round its own controls and never reach the
+// pane under it, where Return or Space would press a button the sheet hides.
+TEST_F(TriggersWindow, TabAndShiftTabGoRoundTheRuleSheetAndNeverReachThePaneUnderIt) {
+    open();
+    click(withText("Add Rule", "QQuickAbstractButton"));
+    ASSERT_TRUE(sheetOpen());
+    settle();
+    std::vector<QQuickItem*> panels;
+    collect(window().contentItem(), [](QQuickItem* item) { return item->objectName() == "sheetPanel" && shows(item); },
+            panels);
+    ASSERT_EQ(panels.size(), 1u);
+    for (auto key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        std::set<QQuickItem*> visited;
+        for (int i = 0; i < 8; ++i) {
+            press(key);
+            auto* focused = window().activeFocusItem();
+            ASSERT_TRUE(focused);
+            EXPECT_TRUE(panels.front()->isAncestorOf(focused))
+                << (key == Qt::Key_Tab ? "Tab " : "Shift-Tab ") << i + 1 << " reached "
+                << focused->metaObject()->className() << " " << focused->property("text").toString().toStdString();
+            visited.insert(focused);
+        }
+        EXPECT_EQ(visited.size(), 6u) << "the two pickers, the slider, the name field, Cancel and Add Rule";
+    }
+    EXPECT_TRUE(sheetOpen());
 }
 
 TEST_F(TriggersWindow, ASeededThresholdReadsAsStoredAndOtherAppTakesOnlyABundle) {
