@@ -40,17 +40,10 @@ public:
     sim::World& world() { return app.world(); }
     simdesktop::BarView& bar() { return window->barView(); }
 
-    std::optional<sim::PlacedItem> placedOf(const std::string& bundle) {
-        auto pid = world().applications().pidOf(bundle);
-        for (const auto& placed : world().menuBar().placedItems())
-            if (pid && placed.owner == *pid) return placed;
-        return std::nullopt;
-    }
     // Where the item's middle is drawn.
     QPoint drawnMiddleOf(const platform::Rect& global) {
         return bar().toWidget({global.midX(), global.midY()}).toPoint();
     }
-    QPoint drawnMiddleOf(const std::string& bundle) { return drawnMiddleOf(placedOf(bundle)->globalFrame); }
     QPoint drawnIcon() {
         auto frame = app.engine()->iconFrame();
         return drawnMiddleOf(sim::toGlobal(*frame, world().displays().primaryDisplayHeight()));
