@@ -1,6 +1,7 @@
 #include "SimDesktop/AppWindows.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QQuickView>
 
@@ -51,10 +52,12 @@ void AppWindows::popUpStatusMenu(zorvel::StatusMenu menu, platform::Point topLef
                 if (closed_) closed_();
             });
     }
-    // A Mac's menu that would run past the display's right edge moves left until it ends there.
-    topLeft.x = std::max(display.minX(), std::min(topLeft.x, display.maxX() - menu.width));
+    // A Mac's menu that would run past the display's right edge moves left until it ends there. The menu keeps
+    // its size while the drawing of the displays scales down, so it is kept on the display as drawn.
     const QRect area(place({display.minX(), display.minY()}), place({display.maxX(), display.maxY()}));
-    statusMenu_->popUp(std::move(menu), place(topLeft), desktop_ ? desktop_() : nullptr, area.adjusted(0, 0, -1, -1));
+    QPoint at = place(topLeft);
+    at.setX(std::max(area.left(), std::min(at.x(), area.right() - int(std::ceil(menu.width)))));
+    statusMenu_->popUp(std::move(menu), at, desktop_ ? desktop_() : nullptr, area.adjusted(0, 0, -1, -1));
     list(statusMenu_->window());
 }
 

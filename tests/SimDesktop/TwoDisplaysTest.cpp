@@ -67,7 +67,7 @@ TEST_F(TwoDisplays, EveryDisplayShowsWithoutScrollingAndSettingsStaysOnItsDispla
 }
 
 // From OS 27 on every display's bar carries Zorvel's icon: a click on the second display's opens the menu
-// under that icon, on that display.
+// under that icon, on that display, also where the drawing is scaled down and the menu keeps its size.
 TEST(TwoDisplaysOnOs27, TheMenuOpensUnderTheIconThatWasClicked) {
     testsupport::TemporaryFolder home;
     rt::VirtualLoop loop;
@@ -80,7 +80,11 @@ TEST(TwoDisplaysOnOs27, TheMenuOpensUnderTheIconThatWasClicked) {
     auto& world = app.world();
     world.displays().add(studioDisplay(world.displays().primaryDisplayHeight()));
     loop.advance(rt::seconds(8));
+    window.resize(1500, 900);
+    window.show();
+    QCoreApplication::processEvents();
     window.refresh();
+    ASSERT_LT(window.barView().scale(), 0.6) << "the drawing is scaled down";
     const auto self = world.applications().thisProcess();
     std::optional<platform::Rect> icon;
     for (const auto& cell : world.menuBarAgent().bar(2)->cells)
