@@ -138,6 +138,11 @@ void BarInteraction::finishClick(const Press& press, const platform::Event& up) 
     world_.loop().post([action = item->button.action, event] { action(event); });
 }
 
+void BarInteraction::pressedInAWindow() {
+    auto guard = world_.lock();
+    setOpenMenu(std::nullopt);
+}
+
 void BarInteraction::setOpenMenu(std::optional<ItemId> item) {
     if (openMenu_ == item) return;
     openMenu_ = item;

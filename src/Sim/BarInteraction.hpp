@@ -47,6 +47,8 @@ public:
     std::vector<ClickRecord> clicks() const;
     std::vector<DragRecord> drags() const;
     std::optional<ItemId> openMenu() const;
+    // A press outside the bar, in some application's window, closes the menu that is open.
+    void pressedInAWindow();
     // The item a Command-drag holds now, where it was when grabbed and where the press was.
     struct Held {
         ItemId item = 0;

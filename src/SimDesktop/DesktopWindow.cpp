@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QQuickWindow>
 
 #include <algorithm>
 #include <QScreen>
@@ -45,6 +46,8 @@ DesktopWindow::DesktopWindow(DesktopApp& app, QWidget* parent) : QWidget(parent)
     barView_ = new BarView(app_.mac().world, app_.mac().borderlessWindows, tokens, displays_);
     barView_->setFocusPolicy(Qt::ClickFocus);
     displays_->installEventFilter(this);
+    // Presses in Zorvel's own windows, which the Mac hears as presses outside its bar.
+    QApplication::instance()->installEventFilter(this);
     row->addWidget(displays_, 1);
 
     panelArea_ = new QScrollArea(this);
@@ -179,6 +182,9 @@ void DesktopWindow::keyReleaseEvent(QKeyEvent* event) {
 }
 
 bool DesktopWindow::eventFilter(QObject* watched, QEvent* event) {
+    // As on a Mac, a press in another application's window closes the menu that is open.
+    if (event->type() == QEvent::MouseButtonPress && qobject_cast<QQuickWindow*>(watched))
+        app_.world().interaction().pressedInAWindow();
     if (watched == displays_ && event->type() == QEvent::Resize) barView_->fitInto(displays_->size());
     return QWidget::eventFilter(watched, event);
 }

@@ -22,6 +22,20 @@ TEST_F(DesktopTest, AClickOnAnotherApplicationsDrawnItemClicksThatItemAndOpensIt
     EXPECT_EQ(world().interaction().openMenu(), item.id);
 }
 
+// As on a Mac, a press in another application's window, here one of Zorvel's, closes the menu that is open.
+TEST_F(DesktopTest, APressInOneOfZorvelsWindowsClosesAnotherApplicationsOpenMenu) {
+    QTest::mouseClick(&bar(), Qt::LeftButton, {}, drawnMiddleOf("com.if.Amphetamine"));
+    ASSERT_TRUE(world().interaction().openMenu());
+    app.delegate().perform("openSettings", nullptr);
+    loop.advance(rt::milliseconds(100));
+    QCoreApplication::processEvents();
+    auto* settings = windows->visibleWindow("Zorvel");
+    ASSERT_TRUE(settings);
+    QTest::mousePress(settings, Qt::LeftButton, {}, QPoint(settings->width() / 2, settings->height() / 2));
+    QTest::mouseRelease(settings, Qt::LeftButton, {}, QPoint(settings->width() / 2, settings->height() / 2));
+    EXPECT_FALSE(world().interaction().openMenu());
+}
+
 TEST_F(DesktopTest, AClickOnZorvelsDrawnIconOpensTheStatusMenuAndARightClickReveals) {
     QTest::mouseClick(&bar(), Qt::LeftButton, {}, drawnIcon());
     loop.advance(rt::seconds(0.1));
