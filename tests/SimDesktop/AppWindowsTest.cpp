@@ -89,6 +89,21 @@ TEST_F(DesktopTest, SettingsHasTheMacsTitleBarButtonsCornersAndShadow) {
     EXPECT_GT(bar().grab().toImage().pixelColor(under).lightness(), shaded.lightness()) << "its shadow goes with it";
 }
 
+// The report window's brand strip, Zorvel's mark and name on the dark band, starts clear of the Mac's three
+// title-bar buttons rather than under them.
+TEST_F(DesktopTest, TheReportWindowsStripStandsClearOfTheTitleBarButtons) {
+    window->show();
+    app.reportWindow()->show(std::nullopt);
+    loop.advance(rt::seconds(0.1));
+    settle();
+    auto* report = qobject_cast<QQuickView*>(windows->visibleWindow("Report a Problem"));
+    ASSERT_TRUE(report);
+    auto* zoom = findItem(report->contentItem(), "trafficLightZoom");
+    auto* brand = findItem(report->contentItem(), "windowStripBrand");
+    ASSERT_TRUE(zoom && brand);
+    EXPECT_GE(brand->mapToScene({0, 0}).x(), zoom->mapToScene({zoom->width(), 0}).x() + 8);
+}
+
 // "Log Out Now…" asks the login window to log out: the Mac asks the person first, and Cancel keeps the session.
 TEST_F(DesktopTest, ALogOutRequestAsksThePersonAndCancelKeepsTheSession) {
     auto& events = *app.mac().appleEvents;

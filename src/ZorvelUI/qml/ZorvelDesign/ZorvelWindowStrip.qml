@@ -13,8 +13,10 @@ Column {
         height: 32
         color: Zorvel.espresso
         Row {
+            objectName: "windowStripBrand"
             anchors.left: parent.left
-            anchors.leftMargin: 44
+            // Past the close, minimise and zoom buttons, which end 66 points in.
+            anchors.leftMargin: 78
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
             AppMark {
