@@ -212,6 +212,9 @@ public:
     bool needsAccessibility() const { return !axTrusted_; }
     bool settingsOpen() const { return settingsOpen_; }
     void setSettingsOpen(bool open);
+    // The welcome tour is on screen: Settings holds its first-visit guides until it goes.
+    bool welcomeShown() const { return welcomeShown_; }
+    void setWelcomeShown(bool shown);
     const FileTimes& unsavedFiles() const { return unsavedFiles_; }
     const RecoveredFiles& recoveredFiles() const { return recoveredFiles_; }
     bool isImporting() const override { return isImporting_; }
@@ -400,6 +403,7 @@ signals:
     void triggerFiredAtChanged();
     void axTrustedChanged();
     void settingsOpenChanged();
+    void welcomeShownChanged();
     void unsavedFilesChanged();
     void recoveredFilesChanged();
     void isImportingChanged();
@@ -560,6 +564,7 @@ private:
     std::shared_ptr<AutomationRunner> runner_;
     std::set<MenuBarItemID> movedSinceReconcile_;
     bool settingsOpen_ = false;
+    bool welcomeShown_ = false;
     std::shared_ptr<RevealGestures> gestures_;
     FileTimes unsavedFiles_;
     RecoveredFiles recoveredFiles_;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "ZorvelCore/LoginSession.hpp"
 #include "ZorvelUI/AppModel.hpp"
@@ -82,6 +83,10 @@ void AppModel::completeOnboarding() {
 void AppModel::declineMoveToApplications() {
     changeSettings([](Settings& settings) { settings.moveToApplicationsDeclined = true; });
     persistSettings();
+}
+
+void AppModel::setWelcomeShown(bool shown) {
+    if (std::exchange(welcomeShown_, shown) != shown) emit welcomeShownChanged();
 }
 
 bool AppModel::hasSeenGuide(const std::string& pane) const {

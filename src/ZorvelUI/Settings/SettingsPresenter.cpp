@@ -22,6 +22,10 @@ SettingsPresenter::SettingsPresenter(std::shared_ptr<AppModel> model, rt::MainLo
     : model_(std::move(model)), loop_(loop) {
     connect(model_.get(), &AppModel::pendingSettingsPaneChanged, this, &SettingsPresenter::consumePendingPane);
     connect(model_.get(), &AppModel::isImportingChanged, this, &SettingsPresenter::enabledChanged);
+    // A first visit made while the welcome tour was up shows its card once the tour has gone.
+    connect(model_.get(), &AppModel::welcomeShownChanged, this, [this] {
+        if (shownNow_ && !model_->welcomeShown()) presentGuideIfFirstVisit();
+    });
     // The card tells the person's own click and shortcuts.
     connect(model_.get(), &AppModel::settingsChanged, this, [this] {
         if (guidePane_) emit guideChanged();
@@ -56,12 +60,16 @@ QVariantMap SettingsPresenter::guide() const {
 }
 
 void SettingsPresenter::shown() {
+    shownNow_ = true;
     consumePendingPane();
     mirrorPane();
     presentGuideIfFirstVisit();
 }
 
-void SettingsPresenter::hidden() { firstVisitWait_.cancel(); }
+void SettingsPresenter::hidden() {
+    shownNow_ = false;
+    firstVisitWait_.cancel();
+}
 
 void SettingsPresenter::choose(const QString& pane) {
     if (auto chosen = SettingsPanes::fromRawValue(qtvalues::utf8(pane))) setPane(*chosen);
@@ -121,14 +129,14 @@ void SettingsPresenter::mirrorPane() {
 void SettingsPresenter::presentGuideIfFirstVisit() {
     // Only the pane that started a wait may open its card: a new pane starts over.
     firstVisitWait_.cancel();
-    if (model_->hasSeenGuide(rawValue(pane_))) return;
+    if (model_->welcomeShown() || model_->hasSeenGuide(rawValue(pane_))) return;
     if (PaneGuides::steps(pane_, PaneGuides::firstVisitContext()).empty()) return;
     firstVisitWait_.replace(rt::spawnFor(loop_, firstVisitDelay, weak_from_this(),
                                          [pane = pane_](SettingsPresenter& self) { self.openFirstVisitGuide(pane); }));
 }
 
 void SettingsPresenter::openFirstVisitGuide(SettingsPane pane) {
-    if (guidePane_ || pane != pane_ || model_->hasSeenGuide(rawValue(pane))) return;
+    if (guidePane_ || pane != pane_ || model_->welcomeShown() || model_->hasSeenGuide(rawValue(pane))) return;
     setGuidePane(pane);
 }
 

@@ -20,7 +20,7 @@ namespace zorvel {
 // The Settings window's root: which pane shows, the rail, the guide strip and the guide card. It switches
 // panes on a rail click, a settings link opened inside the window or a pane the app asks for (the model's
 // pending pane), tells the model (and whoever else listens) which pane is on screen, and opens each pane's
-// guide 0.35 s after its first visit. Main loop only.
+// guide 0.35 s after its first visit, or once the welcome tour has gone. Main loop only.
 class SettingsPresenter final : public QObject, public std::enable_shared_from_this<SettingsPresenter> {
     Q_OBJECT
     Q_PROPERTY(QString pane READ pane NOTIFY paneChanged)
@@ -92,6 +92,7 @@ private:
     SettingsPane pane_ = SettingsPane::general;
     std::optional<SettingsPane> guidePane_;
     rt::TaskSlot firstVisitWait_;
+    bool shownNow_ = false;
 };
 
 }  // namespace zorvel

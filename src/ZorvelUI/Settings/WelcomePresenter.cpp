@@ -77,11 +77,15 @@ void WelcomePresenter::finish(bool openLayout) {
 }
 
 void WelcomePresenter::shown() {
+    model_->setWelcomeShown(true);
     readTrust();
     poll_.replace(rt::spawnFor(loop_, weak_from_this(), [](WelcomePresenter& self) { return self.poll(); }));
 }
 
-void WelcomePresenter::hidden() { poll_.cancel(); }
+void WelcomePresenter::hidden() {
+    model_->setWelcomeShown(false);
+    poll_.cancel();
+}
 
 void WelcomePresenter::readTrust() {
     const bool trusted = accessibility_ && accessibility_->isProcessTrusted();

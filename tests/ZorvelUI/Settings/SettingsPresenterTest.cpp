@@ -91,6 +91,24 @@ TEST_F(SettingsRoot, AFirstVisitOpensTheGuideAfterItsDelayUntilItIsSeen) {
     EXPECT_EQ(root().guidePane(), "profiles");
 }
 
+// The welcome tour stands in front of Settings: a guide would open behind it, its card's edge showing.
+TEST_F(SettingsRoot, AFirstVisitWhileTheWelcomeTourIsUpOpensItsGuideOnceTheTourHasGone) {
+    markAllSeenBut({"general", "profiles"});
+    model().setWelcomeShown(true);
+    root().shown();
+    loop.advance(rt::seconds(1));
+    EXPECT_EQ(root().guidePane(), "");
+    model().setWelcomeShown(false);
+    loop.advance(SettingsPresenter::firstVisitDelay);
+    EXPECT_EQ(root().guidePane(), "general");
+
+    root().guideDone();
+    root().choose("profiles");
+    model().setWelcomeShown(true);  // the tour comes back during the wait
+    loop.advance(rt::seconds(1));
+    EXPECT_EQ(root().guidePane(), "");
+}
+
 TEST_F(SettingsRoot, OnlyThePaneThatStartedTheWaitOpensItsGuide) {
     markAllSeenBut({"general", "about"});
     root().shown();  // General's wait starts
