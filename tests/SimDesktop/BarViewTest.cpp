@@ -24,8 +24,14 @@ TEST_F(DesktopTest, AClickOnAnotherApplicationsDrawnItemClicksThatItemAndOpensIt
 
 // As on a Mac, a press in another application's window, here one of Zorvel's, closes the menu that is open.
 TEST_F(DesktopTest, APressInOneOfZorvelsWindowsClosesAnotherApplicationsOpenMenu) {
-    QTest::mouseClick(&bar(), Qt::LeftButton, {}, drawnMiddleOf("com.if.Amphetamine"));
-    ASSERT_TRUE(world().interaction().openMenu());
+    std::optional<sim::PlacedItem> drawn;
+    for (const auto& placed : world().menuBar().placedItems())
+        if (!drawn && placed.visibility == sim::ItemVisibility::visible && !placed.system &&
+            placed.owner != world().applications().thisProcess())
+            drawn = placed;
+    ASSERT_TRUE(drawn);
+    QTest::mouseClick(&bar(), Qt::LeftButton, {}, drawnMiddleOf(drawn->globalFrame));
+    ASSERT_EQ(world().interaction().openMenu(), drawn->id);
     app.delegate().perform("openSettings", nullptr);
     loop.advance(rt::milliseconds(100));
     QCoreApplication::processEvents();
