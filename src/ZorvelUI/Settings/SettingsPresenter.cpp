@@ -22,9 +22,14 @@ SettingsPresenter::SettingsPresenter(std::shared_ptr<AppModel> model, rt::MainLo
     : model_(std::move(model)), loop_(loop) {
     connect(model_.get(), &AppModel::pendingSettingsPaneChanged, this, &SettingsPresenter::consumePendingPane);
     connect(model_.get(), &AppModel::isImportingChanged, this, &SettingsPresenter::enabledChanged);
-    // A first visit made while the welcome tour was up shows its card once the tour has gone.
+    // The welcome tour stands in front of Settings: a first visit's card, unseen, waits until it has gone.
     connect(model_.get(), &AppModel::welcomeShownChanged, this, [this] {
-        if (shownNow_ && !model_->welcomeShown()) presentGuideIfFirstVisit();
+        if (model_->welcomeShown()) {
+            firstVisitWait_.cancel();
+            if (guidePane_ && !model_->hasSeenGuide(rawValue(*guidePane_))) setGuidePane(std::nullopt);
+        } else if (shownNow_) {
+            presentGuideIfFirstVisit();
+        }
     });
     // The card tells the person's own click and shortcuts.
     connect(model_.get(), &AppModel::settingsChanged, this, [this] {

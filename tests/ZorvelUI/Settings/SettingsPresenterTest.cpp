@@ -102,6 +102,13 @@ TEST_F(SettingsRoot, AFirstVisitWhileTheWelcomeTourIsUpOpensItsGuideOnceTheTourH
     loop.advance(SettingsPresenter::firstVisitDelay);
     EXPECT_EQ(root().guidePane(), "general");
 
+    // The tour comes after the card: the card goes unseen and comes back after the tour.
+    model().setWelcomeShown(true);
+    EXPECT_EQ(root().guidePane(), "");
+    model().setWelcomeShown(false);
+    loop.advance(SettingsPresenter::firstVisitDelay);
+    EXPECT_EQ(root().guidePane(), "general");
+
     root().guideDone();
     root().choose("profiles");
     model().setWelcomeShown(true);  // the tour comes back during the wait
