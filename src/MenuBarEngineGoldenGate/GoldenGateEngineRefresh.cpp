@@ -133,6 +133,8 @@ void GoldenGateEngine::actOn(const Verdict& verdict, bool calm) {
             nothingHiddenSince_.reset();
             fruitlessRetucks_ = 0;
             previousDrift_.clear();
+            // A spacer dropped out of its chain while the bar stayed tucked: no tuck's check will see it.
+            if (calm && chainSplitSeen_) repairChain("refresh");
             return;
         case Verdict::drifted:
             nothingHiddenSince_.reset();

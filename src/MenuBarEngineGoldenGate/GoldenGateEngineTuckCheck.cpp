@@ -108,7 +108,7 @@ GoldenGateEngine::Assessment GoldenGateEngine::assess(const std::optional<BarSna
         }
         assessment.displays.push_back(std::move(record));
     }
-    chainSplitSeen_ = split;
+    chainSplitSeen_ = split || separators_.chainSplitAsDrawn();
     assessment.bad = assessment.leaks > 0 || assessment.surprises > 0;
     return assessment;
 }
@@ -190,6 +190,8 @@ void GoldenGateEngine::judge(const std::optional<BarSnapshot>& snapshot, Mode mo
     } else if (mode == Mode::tucked) {
         leakRetries_ = 0;
         nothingHiddenSince_.reset();
+        // Hidden as planned, but with a spacer dropped elsewhere the lanes are not where the layout has them.
+        if (chainSplitSeen_) repairChain(reason);
     }
     publishHidingBlockedIfChanged();
 }

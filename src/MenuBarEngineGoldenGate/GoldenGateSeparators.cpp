@@ -303,8 +303,26 @@ bool GoldenGateSeparators::hiddenChainIsWhole() const {
            std::abs(sep->minX() - wide->maxX()) <= touching;
 }
 
+bool GoldenGateSeparators::chainSplitAsDrawn() const {
+    auto split = [&](const std::vector<Item>& leftToRight) {
+        std::optional<double> edge;  // where the window left of the last one should end
+        for (auto it = leftToRight.rbegin(); it != leftToRight.rend(); ++it) {
+            const auto frame = geometry::windowFrame(**it);
+            const auto screen = geometry::windowScreen(**it);
+            const auto main = screens_->mainScreen();
+            if (!frame || frame->width() <= 0 || (!screen && !main)) return false;
+            if (edge && std::abs(frame->maxX() - *edge) > touching) return true;
+            // One too wide for its display takes no room there: the window left of it ends where it ends.
+            const bool takesRoom = frame->width() <= (screen ? *screen : *main).frame.width() / 2;
+            edge = takesRoom ? frame->minX() : frame->maxX();
+        }
+        return false;
+    };
+    return split({hiddenWide_, hiddenSep_, hiddenFill_}) || split({alwaysHiddenSep_, alwaysHiddenFill_});
+}
+
 bool GoldenGateSeparators::chainsAreWhole() const {
-    if (!restFramesKnown() || !hiddenChainIsWhole()) return false;
+    if (!restFramesKnown() || !hiddenChainIsWhole() || chainSplitAsDrawn()) return false;
     auto fill = *restFrame(alwaysHiddenFill_);
     auto sep = *restFrame(alwaysHiddenSep_);
     auto wide = *restFrame(hiddenWide_);

@@ -100,7 +100,12 @@ public:
 
     bool framesReadable() const;
     bool revealSettled() const;
+    // Also false while the windows show a chain split, whatever the rest frames say.
     bool chainsAreWhole() const;
+    // Whether a chain's windows, as they stand now, do not touch: a spacer of it was dropped elsewhere. The rest
+    // frames cannot tell while the bar is tucked, they are recorded only while everything rests. A window that is
+    // missing or not drawn tells nothing.
+    bool chainSplitAsDrawn() const;
     bool hiddenChainIsWhole() const;
     bool separatorsAreOrdered() const;
     bool iconIsSafelyRightmost() const;

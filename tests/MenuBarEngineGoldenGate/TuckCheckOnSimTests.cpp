@@ -233,5 +233,58 @@ TEST(TuckCheckPastTheLeftEnd, ACellTheBarListsPastItsLeftEndIsNoLeak) {
     EXPECT_FALSE(mac.engine->hidingBlocked());
 }
 
+// The person drops the hidden chain's separator among the shown items while the bar is tucked. The rest of the
+// chain still reaches past the menus, so nothing leaks (the wide display folds it, as planned), and the drawn bar
+// lacks no distinctive spacer: only the windows, which no longer touch, show the split. Whether a tuck's check
+// or the poll finds it, one seating run puts the chain back together and the bar tucks whole.
+TEST_F(TuckCheckOnSim, AHiddenSpacerDroppedAmongTheShownItemsIsSeatedAgainThoughNothingLeaks) {
+    auto& world = *mac.world;
+    auto dropAmongTheShownItems = [&] {
+        const auto s1 = world.menuBar().placed(world.menuBar().itemsOf(*world.applications().pidOf("com.s1")).front());
+        world.menuBar().moveItem(mac.ourItem("zorvel-hidden-separator-v2"), {s1->frame.midX() + 1, 10});
+        mac.loop.advance(rt::seconds(1));
+    };
+    // Our items along the laptop's row, as the Mac lays it out, and where the first shown app stands among them.
+    auto row = [&] {
+        std::vector<std::string> out;
+        for (const auto& slot : world.menuBar().rowOn(*world.displays().display(1))) {
+            if (slot.owner == world.applications().thisProcess()) out.push_back(world.menuBar().item(slot.id)->autosaveName);
+            else if (world.applications().pidOf("com.s1") == slot.owner) out.push_back("com.s1");
+        }
+        return out;
+    };
+    const std::vector<std::string> seated{"zorvel-always-hidden-separator-v2", "zorvel-always-hidden-fill-v1",
+                                          "zorvel-hidden-wide-v1", "zorvel-hidden-separator-v2",
+                                          "zorvel-hidden-fill-v1", "com.s1", "zorvel-icon-v2"};
+    auto seatings = [&] { return mac.log("reconcile-log.jsonl", "seat-spacers"); };
+
+    dropAmongTheShownItems();
+    ASSERT_NE(row(), seated);
+    EXPECT_TRUE(engine().separatorController().restFramesKnown());
+    tuck();
+    const auto check = checkEvents().front();
+    EXPECT_EQ(check["verdict"], "overflow") << check;
+    ASSERT_EQ(mac.events("chain-split").size(), 1u);
+    EXPECT_EQ(mac.events("chain-split")[0]["reason"], "request");
+    ASSERT_EQ(seatings().size(), 1u);
+    EXPECT_EQ(seatings()[0]["trigger"], "chain-split");
+    EXPECT_EQ(seatings()[0]["chainsWhole"], true) << seatings()[0];
+    EXPECT_EQ(row(), seated);
+    EXPECT_FALSE(engine().chainSplitSeen());
+    EXPECT_EQ(engine().separatorController().mode(), Mode::tucked);
+    EXPECT_FALSE(mac.shows("com.h1"));
+    EXPECT_TRUE(mac.events("tuck-recovery").empty());
+
+    // Dropped again, and no tuck asked for: the poll finds it, once repairs may run again.
+    mac.loop.advance(rt::seconds(130));
+    dropAmongTheShownItems();
+    mac.loop.advance(rt::seconds(60));
+    ASSERT_EQ(mac.events("chain-split").size(), 2u);
+    EXPECT_EQ(seatings().size(), 2u);
+    EXPECT_EQ(row(), seated);
+    EXPECT_EQ(engine().separatorController().mode(), Mode::tucked);
+    EXPECT_FALSE(mac.shows("com.h1"));
+}
+
 }  // namespace
 }  // namespace goldengatetest
