@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "MenuBarEngine/MenuBarItemID.hpp"
@@ -24,6 +25,9 @@ struct MenuBarItem {
     bool isNotchObscured = false;  // has a width and its middle lies in a display's camera-housing gap
     bool isDormant = false;        // kept by the stored layout, but its application shows no item now
     bool isUnmovable = false;      // the engine found it cannot move this item
+    // The lane the bar had no room to draw at draggable widths when the last run that had this item to bring
+    // into its lane tried: none once a run placed it, or the person moved it again.
+    std::optional<Section> laneWithoutRoom = std::nullopt;
 };
 
 }  // namespace zorvel

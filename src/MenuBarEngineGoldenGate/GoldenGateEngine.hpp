@@ -194,6 +194,8 @@ public:
     const ItemList& lastItems() const { return lastItems_; }
     const Frames& lastFrames() const { return lastFrames_; }
     const std::set<MenuBarItemID>& unmovable() const { return unmovable_; }
+    const std::map<MenuBarItemID, Section>& lanesWithoutRoom() const { return lanesWithoutRoom_; }
+    std::optional<Section> laneWithoutRoomOf(const MenuBarItemID& id) const;
     const std::optional<MenuExtent>& menuExtent() const { return menuExtent_; }
     bool trustMenuExtent() const { return trustMenuExtent_; }
     const std::optional<ChainPlan>& lastHiddenPlan() const { return lastHiddenPlan_; }
@@ -379,6 +381,10 @@ private:
     // skipped. Settled when the last look leaves nothing to drag and nothing was left out.
     rt::Task<StepsOutcome> reorderSteps(DragPhase& phase, std::optional<std::set<MenuBarItemID>> only,
                                         bool allowTucked, rt::Date started);
+    // After a run over `scope` (none: the whole bar): the items it left out for want of room say which lane the
+    // bar could not draw, the others of the scope no longer do; published on the items from now on.
+    void noteLanesWithoutRoom(const std::optional<std::set<MenuBarItemID>>& scope,
+                              const std::map<MenuBarItemID, Section>& leftOut);
     // The laid-out items (of `only`) that the drawn bar `seen` does not draw but that stand, by their windows, in
     // another lane than the layout's or out of its order there: a run cannot reach them.
     std::vector<MenuBarItemID> undrawnOutOfPlace(const BarGeometry& seen,
@@ -553,6 +559,7 @@ private:
     Retirement::Since laneFailed_;
     Retirement::Runs laneFailedRuns_;
     std::set<MenuBarItemID> unmovable_;
+    std::map<MenuBarItemID, Section> lanesWithoutRoom_;
     bool reconcileInFlight_ = false;
 
     // Reorder runs and what their drags taught.

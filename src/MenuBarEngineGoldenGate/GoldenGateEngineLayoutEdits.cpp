@@ -15,6 +15,7 @@ rt::Task<void> GoldenGateEngine::move(MenuBarItemID id, SectionPlacement placeme
     laneFailed_.erase(id);
     laneFailedRuns_.erase(id);
     unmovable_.erase(id);
+    lanesWithoutRoom_.erase(id);
     forgetDrift();
     // The next run applies the order; a run under way re-plans at its next pass.
     orderDirty_ = true;
@@ -24,6 +25,7 @@ rt::Task<void> GoldenGateEngine::move(MenuBarItemID id, SectionPlacement placeme
         if (item.id != id) continue;
         item.section = placement.section;
         item.isUnmovable = false;
+        item.laneWithoutRoom.reset();
     }
     itemsStream_.yield(lastItems_);
     co_return;

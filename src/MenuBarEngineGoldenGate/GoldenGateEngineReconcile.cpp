@@ -27,8 +27,10 @@ constexpr auto afterDrag = rt::seconds(0.15);
 const std::string inputNeverIdle = "input never went idle";
 const std::string displayChanged = "the displays changed";
 constexpr double notchDropInset = 4;
-const std::string alwaysHiddenNotDrawn = "the bar has no room to draw the always-hidden lane";
-const std::string hiddenLaneNotDrawn = "the bar has no room to draw the hidden lane";
+std::string noRoomToDraw(Section lane) {
+    return lane == Section::alwaysHidden ? "the bar has no room to draw the always-hidden lane"
+                                         : "the bar has no room to draw the hidden lane";
+}
 const std::string undrawn = "not drawn where it can be dragged";
 
 // The drawn bar as the shared planner sees lanes: each chain stands for one separator.
@@ -265,13 +267,15 @@ rt::Task<GoldenGateEngine::StepsOutcome> GoldenGateEngine::reorderSteps(
         tuckedRun_ = needAlways.empty();
     }
     co_await revealSpacersForDragging();
+    const auto scope = only;
     auto outcome = co_await reorderDrags(phase, only, started);
     const PassOutcome firstTry = outcome;
-    std::set<MenuBarItemID> leftOut;
-    // The rest of the run leaves `work` out and names it as skipped, with why.
-    auto without = [&](const std::set<MenuBarItemID>& work, const std::string& why) {
+    std::map<MenuBarItemID, Section> leftOut;
+    // The rest of the run leaves `work` out for want of room to draw `lane`, and names it as skipped.
+    auto without = [&](const std::set<MenuBarItemID>& work, Section lane) {
         for (const auto& id : work)
-            if (leftOut.insert(id).second) phase.passedOver.push_back({{"what", id.bundleID}, {"skipped", why}});
+            if (leftOut.emplace(id, lane).second)
+                phase.passedOver.push_back({{"what", id.bundleID}, {"skipped", noRoomToDraw(lane)}});
         std::set<MenuBarItemID> rest;
         for (const auto& [lane, ids] : storedLayout_.sections)
             for (const auto& id : ids)
@@ -284,7 +288,7 @@ rt::Task<GoldenGateEngine::StepsOutcome> GoldenGateEngine::reorderSteps(
         tuckedRun_ = true;
         co_await revealSpacersForDragging();
         if (tuckedRun_) {
-            without(needAlways, alwaysHiddenNotDrawn);
+            without(needAlways, Section::alwaysHidden);
             outcome = co_await reorderDrags(phase, only, started);
         }
     }
@@ -294,7 +298,7 @@ rt::Task<GoldenGateEngine::StepsOutcome> GoldenGateEngine::reorderSteps(
         shownLaneRun_ = true;
         auto needHidden = laneWork(Section::hidden, only);
         needHidden.merge(laneWork(Section::alwaysHidden, only));
-        without(needHidden, hiddenLaneNotDrawn);
+        without(needHidden, Section::hidden);
         outcome = co_await reorderDrags(phase, only, started);
     }
     StepsOutcome result{outcome.aborted, false};
@@ -310,7 +314,16 @@ rt::Task<GoldenGateEngine::StepsOutcome> GoldenGateEngine::reorderSteps(
         const auto atStart = firstTry.outOfPlaceAtStart ? firstTry.outOfPlaceAtStart : outcome.outOfPlaceAtStart;
         result.progressed = atStart && outOfPlace(*outcome.lastSeen, storedLayout_) < *atStart;
     }
+    // A run cut short placed nothing it did not get to: what earlier runs found stands.
+    if (!outcome.aborted) noteLanesWithoutRoom(scope, leftOut);
     co_return result;
+}
+
+void GoldenGateEngine::noteLanesWithoutRoom(const std::optional<std::set<MenuBarItemID>>& scope,
+                                            const std::map<MenuBarItemID, Section>& leftOut) {
+    std::erase_if(lanesWithoutRoom_, [&](const auto& entry) { return !scope || scope->contains(entry.first); });
+    lanesWithoutRoom_.insert(leftOut.begin(), leftOut.end());
+    for (auto& item : lastItems_) item.laneWithoutRoom = laneWithoutRoomOf(item.id);
 }
 
 std::vector<MenuBarItemID> GoldenGateEngine::undrawnOutOfPlace(

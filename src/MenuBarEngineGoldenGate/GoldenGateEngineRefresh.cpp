@@ -35,6 +35,11 @@ Section GoldenGateEngine::laneOf(const platform::Rect& frame, const Boundaries& 
     return Section::hidden;
 }
 
+std::optional<Section> GoldenGateEngine::laneWithoutRoomOf(const MenuBarItemID& id) const {
+    const auto found = lanesWithoutRoom_.find(id);
+    return found == lanesWithoutRoom_.end() ? std::nullopt : std::optional(found->second);
+}
+
 void GoldenGateEngine::forgetUninstalledApplications(const std::set<std::string>& presentBundles) {
     const SectionLayout before = storedLayout_;
     storedLayout_ = installed_.forgettingGone(storedLayout_, presentBundles);
@@ -67,6 +72,10 @@ rt::Task<void> GoldenGateEngine::refresh() {
         frames[discovered.id()] = discovered.frame;
         items.push_back(scannedItem(discovered, laneOf(discovered.frame, boundaries), storedLayout_, notch, appIcons_,
                                     unmovable_));
+        // Standing where the layout has it (the person dragged it there, say), it waits for no room.
+        if (storedLayout_.section(discovered.id()) == laneOf(discovered.frame, boundaries))
+            lanesWithoutRoom_.erase(discovered.id());
+        items.back().laneWithoutRoom = laneWithoutRoomOf(discovered.id());
     }
     if (captureEnabled_ && !reconcileInFlight_) {
         co_await captures_->captureVisible(frames);

@@ -243,6 +243,45 @@ TEST(ReconcileInABatch, ItemsOfDifferentWidthsAreSortedWithTheFewestDrags) {
     EXPECT_EQ(run["settled"], true) << run.dump();
 }
 
+// Revealed whole at draggable widths, this bar does not draw its always-hidden lane. An item moved there stays
+// shown, and the run says so on the item, for the Layout pane, until a run with room places it.
+TEST(ReconcileOnACrowdedBar, AnItemTheBarHadNoRoomToPlaceSaysWhichLaneUntilARunPlacesIt) {
+    Lanes lanes{{"com.a"}, {}, {}};
+    for (int i = 0; i < 6; ++i) lanes.hidden.push_back("com.h" + std::to_string(i));
+    for (int i = 0; i < 14; ++i) lanes.shown.push_back("com.s" + std::to_string(i));
+    GoldenGateOnSim mac{lanes};
+    mac.start(mac.wanted());
+    mac.engine->setReorderEnabled(true);
+    const auto moved = GoldenGateOnSim::idOf("com.s0");
+    auto lanesWithoutRoom = [&] {
+        std::map<std::string, Section> flagged;
+        for (const auto& item : mac.published.back())
+            if (item.laneWithoutRoom) flagged[item.id.bundleID] = *item.laneWithoutRoom;
+        return flagged;
+    };
+    auto lastRun = [&] {
+        return rt::json::parse(rt::files::read(mac.dataFolder() / "last-reconcile.json").value_or("null"));
+    };
+    mac.run(mac.engine->move(moved, {Section::alwaysHidden, std::nullopt}));
+    mac.run(mac.engine->reconcileMenuBar("sort-my-bar"));
+    ASSERT_EQ(lastRun()["skipped"].size(), 1u) << lastRun().dump();
+    EXPECT_EQ(lastRun()["skipped"][0]["what"], "com.s0");
+    EXPECT_TRUE(mac.shows("com.s0"));
+    EXPECT_EQ(lanesWithoutRoom(), (std::map<std::string, Section>{{"com.s0", Section::alwaysHidden}}));
+
+    // A run restricted to other items leaves what it did not look at as it was.
+    mac.run(mac.engine->reconcileMenuBar("user-move", std::set{GoldenGateOnSim::idOf("com.s1")}));
+    EXPECT_EQ(lanesWithoutRoom(), (std::map<std::string, Section>{{"com.s0", Section::alwaysHidden}}));
+
+    // Five applications quit, and there is room.
+    for (int i = 1; i < 6; ++i) mac.world->applications().quit("com.s" + std::to_string(i));
+    mac.loop.advance(rt::seconds(20));
+    mac.run(mac.engine->reconcileMenuBar("sort-my-bar"));
+    EXPECT_EQ(lastRun()["settled"], true) << lastRun().dump();
+    EXPECT_EQ(mac.drawn("com.s0"), sim::ItemVisibility::cut) << "in the always-hidden lane, tucked";
+    EXPECT_TRUE(lanesWithoutRoom().empty());
+}
+
 TEST_F(Reconcile, NothingRunsWithReorderingOffUnderATestHostOrWhileTheOtherManagerRuns) {
     startWanting({{"com.a"}, {"com.h1", "com.h2", "com.s1"}, {"com.s2"}});
     engine().setReorderEnabled(false);

@@ -177,24 +177,20 @@ TEST(DesktopOnOs27, AnItemBehindTheNotchIsNamedInTheRunsRecord) {
     mac.expectCursorGivenBack();
 }
 
-// The person opens the Menu Bar Layout pane: the chip of the item the camera housing hides wears the orange
-// dot and says why in its help tag, before and after a move the engine cannot make.
-TEST(DesktopOnOs27, TheLayoutPaneShowsWhichItemStandsBehindTheNotch) {
-    DefaultMacOnOs27 mac;
-    ASSERT_EQ(mac.drawn("com.if.Amphetamine"), sim::ItemVisibility::inNotch);
-    mac.app.model()->markGuideSeen("arrange");
-    auto* settings = dynamic_cast<zorvel::QmlSettingsWindow*>(&mac.app.delegate().settingsWindow());
-    ASSERT_TRUE(settings);
-    auto openLayout = [&] {
+// The Menu Bar Layout pane of the default Mac on OS 27, its chips by their item's bundle identifier, and what
+// the pointer resting on one shows.
+struct LayoutPaneOnOs27 : DefaultMacOnOs27 {
+    LayoutPaneOnOs27() { app.model()->markGuideSeen("arrange"); }
+    QQuickWindow& open() {
+        auto* settings = dynamic_cast<zorvel::QmlSettingsWindow*>(&app.delegate().settingsWindow());
+        EXPECT_TRUE(settings);
         settings->show();
         settings->root()->choose("arrange");
-        mac.loop.advance(rt::seconds(1));
+        loop.advance(rt::seconds(1));
         testsupport::processQtEvents();
-    };
-    openLayout();
-    auto& window = *settings->window();
-    // The chips of the pane by their item's bundle identifier, and what the pointer resting on one shows.
-    auto chipOf = [&](const std::string& bundle) -> QQuickItem* {
+        return *settings->window();
+    }
+    QQuickItem* chipOf(QQuickWindow& window, const std::string& bundle) {
         std::vector<QQuickItem*> found;
         testsupport::collect(window.contentItem(), [&](QQuickItem* item) {
             return item->property("stableKey").toString().startsWith(QString::fromStdString(bundle + "#")) &&
@@ -202,36 +198,77 @@ TEST(DesktopOnOs27, TheLayoutPaneShowsWhichItemStandsBehindTheNotch) {
         }, found);
         EXPECT_EQ(found.size(), 1u) << bundle;
         return found.empty() ? nullptr : found.front();
-    };
-    auto restOn = [&](QQuickItem* chip) {
+    }
+    void restOn(QQuickWindow& window, QQuickItem* chip) {
         chip->findChild<QQuickItem*>("helpTag")->setProperty("delay", 0);
         testsupport::scrollTo(chip);
         testsupport::processQtEvents();
         QTest::mouseMove(&window, testsupport::centreOf(chip));
         testsupport::processQtEvents();
-    };
+    }
+    void leave(QQuickWindow& window) {
+        QTest::mouseMove(&window, QPoint(2, 2));
+        testsupport::processQtEvents();
+    }
+    // The person moves the item in the pane's model and closes the window; the run that follows has ended
+    // when it opens again.
+    QQuickWindow& moveAndReopen(QQuickWindow& window, const std::string& bundle, zorvel::Section lane) {
+        app.model()->move(idOf(bundle), lane);
+        window.close();
+        loop.advance(rt::seconds(10));
+        return open();
+    }
+};
+
+// The person opens the Menu Bar Layout pane: the chip of the item the camera housing hides wears the orange
+// dot and says why in its help tag, before and after a move the engine cannot make.
+TEST(DesktopOnOs27, TheLayoutPaneShowsWhichItemStandsBehindTheNotch) {
+    LayoutPaneOnOs27 pane;
+    ASSERT_EQ(pane.drawn("com.if.Amphetamine"), sim::ItemVisibility::inNotch);
+    auto* window = &pane.open();
     const QString why = "Amphetamine: behind the notch, so macOS isn't drawing it";
 
-    auto* amphetamine = chipOf("com.if.Amphetamine");
+    auto* amphetamine = pane.chipOf(*window, "com.if.Amphetamine");
     ASSERT_TRUE(amphetamine);
     EXPECT_EQ(amphetamine->property("badge").toString(), "notch");
-    EXPECT_EQ(chipOf("com.agilebits.onepassword7")->property("badge").toString(), "") << "drawn beside the notch";
-    restOn(amphetamine);
-    EXPECT_EQ(testsupport::showingText(window, why).size(), 1u);
-    QTest::mouseMove(&window, QPoint(2, 2));
-    testsupport::processQtEvents();
-    EXPECT_TRUE(testsupport::showingText(window, why).empty());
+    EXPECT_EQ(pane.chipOf(*window, "com.agilebits.onepassword7")->property("badge").toString(), "")
+        << "drawn beside the notch";
+    pane.restOn(*window, amphetamine);
+    EXPECT_EQ(testsupport::showingText(*window, why).size(), 1u);
+    pane.leave(*window);
+    EXPECT_TRUE(testsupport::showingText(*window, why).empty());
 
-    mac.app.model()->move(mac.idOf("com.if.Amphetamine"), zorvel::Section::hidden);
-    window.close();
-    mac.loop.advance(rt::seconds(10));
-    openLayout();
-    EXPECT_EQ(mac.drawn("com.if.Amphetamine"), sim::ItemVisibility::inNotch) << "the engine could not move it";
-    amphetamine = chipOf("com.if.Amphetamine");
+    window = &pane.moveAndReopen(*window, "com.if.Amphetamine", zorvel::Section::hidden);
+    EXPECT_EQ(pane.drawn("com.if.Amphetamine"), sim::ItemVisibility::inNotch) << "the engine could not move it";
+    amphetamine = pane.chipOf(*window, "com.if.Amphetamine");
     ASSERT_TRUE(amphetamine);
     EXPECT_EQ(amphetamine->property("badge").toString(), "notch");
-    restOn(amphetamine);
-    EXPECT_EQ(testsupport::showingText(window, why).size(), 1u);
+    pane.restOn(*window, amphetamine);
+    EXPECT_EQ(testsupport::showingText(*window, why).size(), 1u);
+}
+
+// Revealed whole at draggable widths, this bar folds its always-hidden lane: an item moved there stays shown,
+// and its chip wears the pin of an item Zorvel cannot move, with a help tag that says why.
+TEST(DesktopOnOs27, TheLayoutPaneSaysWhichItemTheBarHadNoRoomToMove) {
+    LayoutPaneOnOs27 pane;
+    const std::string onePassword = "com.agilebits.onepassword7";
+    auto* window = &pane.open();
+    window = &pane.moveAndReopen(*window, onePassword, zorvel::Section::alwaysHidden);
+    const auto run = pane.lastRun();
+    ASSERT_EQ(run["skipped"].size(), 1u) << run.dump();
+    EXPECT_EQ(run["skipped"][0]["skipped"], "the bar has no room to draw the always-hidden lane");
+    EXPECT_EQ(pane.drawn(onePassword), sim::ItemVisibility::visible) << "still shown";
+
+    auto* chip = pane.chipOf(*window, onePassword);
+    ASSERT_TRUE(chip);
+    EXPECT_EQ(chip->property("badge").toString(), "pin");
+    const QString why =
+        "1Password: the menu bar has no room to draw the always-hidden lane, so Zorvel can't move this one where "
+        "you put it";
+    pane.restOn(*window, chip);
+    EXPECT_EQ(testsupport::showingText(*window, why).size(), 1u);
+    pane.leave(*window);
+    EXPECT_TRUE(testsupport::showingText(*window, why).empty());
 }
 
 // Revealed whole, this bar folds the always-hidden lane behind the chevron: a sort that needs that lane makes

@@ -292,7 +292,8 @@ bool writeLayoutPanes(const std::filesystem::path& folder, const std::filesystem
         }
         app.terminate();
     }
-    // On OS 27 the default laptop's notch hides an item: its chip wears the orange dot and says why.
+    // On OS 27 the default laptop's notch hides an item: its chip wears the orange dot and says why. An item
+    // moved into the always-hidden lane, which this crowded bar has no room to draw, wears the pin.
     {
         rt::VirtualLoop loop;
         const auto notched = home / "os27";
@@ -305,21 +306,35 @@ bool writeLayoutPanes(const std::filesystem::path& folder, const std::filesystem
         app.model()->completeOnboarding();
         app.model()->markGuideSeen("arrange");
         Shooter shooter(app, desktop, loop, folder);
+        auto shootHelpTag = [&](const std::string& bundle, const std::string& name) {
+            auto* chip = shooter.chipOf(bundle);
+            if (!chip) return false;
+            chip->findChild<QQuickItem*>("helpTag")->setProperty("delay", 0);
+            shots::pointAt(shooter.window(), shots::middleOf(*chip));
+            shooter.settle(rt::seconds(0.4));
+            const bool shot = shooter.shoot(name);
+            shots::pointAt(shooter.window(), {2, 2});
+            return shot;
+        };
+        const std::string onePassword = "com.agilebits.onepassword7";
         for (bool dark : {false, true}) {
             const std::string theme = dark ? "dark" : "light";
             app.model()->setWindowTheme(dark ? zorvel::WindowTheme::dark : zorvel::WindowTheme::light);
             if (!shooter.open()) return false;
             shooter.choose("arrange");
             shooter.settle(rt::seconds(1));
-            if (auto* chip = shooter.chipOf("com.if.Amphetamine")) {
-                chip->findChild<QQuickItem*>("helpTag")->setProperty("delay", 0);
-                shots::pointAt(shooter.window(), shots::middleOf(*chip));
-                shooter.settle(rt::seconds(0.4));
-                ok &= shooter.shoot("arrange-notch-" + theme);
-                shots::pointAt(shooter.window(), {2, 2});
-            } else {
-                ok = false;
+            ok &= shootHelpTag("com.if.Amphetamine", "arrange-notch-" + theme);
+            if (!dark) {
+                // The run that follows the move has ended when the window opens again.
+                for (const auto& item : app.model()->items(zorvel::Section::shown))
+                    if (item.id.bundleID == onePassword) app.model()->move(item.id, zorvel::Section::alwaysHidden);
+                shooter.close();
+                shooter.settle(rt::seconds(10));
+                if (!shooter.open()) return false;
+                shooter.choose("arrange");
+                shooter.settle(rt::seconds(1));
             }
+            ok &= shootHelpTag(onePassword, "arrange-no-room-" + theme);
             shooter.close();
         }
         app.terminate();

@@ -13,16 +13,23 @@ std::string displayName(const MenuBarItem& item) {
 std::string helpText(const MenuBarItem& item) {
     // The name alone is no sentence; with words after it, it is isolated.
     auto text = displayName(item);
-    if (item.isDormant || item.isNotchObscured || item.isUnmovable) text = unicode::isolated(text);
+    if (item.isDormant || item.isNotchObscured || item.isUnmovable || item.laneWithoutRoom)
+        text = unicode::isolated(text);
     if (item.isDormant) return text + " (not running)";
     if (item.isNotchObscured) return text + ": behind the notch, so macOS isn't drawing it";
     if (item.isUnmovable) return text + ": macOS won't let Zorvel move this one. Command-drag it in the menu bar yourself.";
+    if (item.laneWithoutRoom) {
+        const char* lane = *item.laneWithoutRoom == Section::alwaysHidden ? "always-hidden" : "hidden";
+        return text + ": the menu bar has no room to draw the " + lane +
+               " lane, so Zorvel can't move this one where you put it";
+    }
     return text;
 }
 
 Badge badge(const MenuBarItem& item) {
     if (item.isNotchObscured) return Badge::notch;
-    if (item.isUnmovable) return Badge::pin;
+    // An item the bar had no room to place cannot be moved either, for now.
+    if (item.isUnmovable || item.laneWithoutRoom) return Badge::pin;
     return Badge::none;
 }
 

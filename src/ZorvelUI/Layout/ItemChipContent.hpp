@@ -11,7 +11,7 @@ namespace zorvel::ItemChipContent {
 std::string displayName(const MenuBarItem& item);
 
 // The tooltip (and the chip's accessible name): the name, then at most one explanation, the first of not
-// running, behind the notch, unmovable.
+// running, behind the notch, unmovable, no room on the bar for the lane it has to go to.
 std::string helpText(const MenuBarItem& item);
 
 // At most one mark on the chip's corner: the notch dot wins over the pin.

@@ -5,7 +5,8 @@
 namespace zorvel {
 namespace {
 
-MenuBarItem item(std::optional<std::string> title, bool dormant = false, bool notch = false, bool unmovable = false) {
+MenuBarItem item(std::optional<std::string> title, bool dormant = false, bool notch = false, bool unmovable = false,
+                 std::optional<Section> laneWithoutRoom = std::nullopt) {
     MenuBarItem item;
     item.id.bundleID = "com.example.Weather";
     item.id.title = std::move(title);
@@ -13,6 +14,7 @@ MenuBarItem item(std::optional<std::string> title, bool dormant = false, bool no
     item.isDormant = dormant;
     item.isNotchObscured = notch;
     item.isUnmovable = unmovable;
+    item.laneWithoutRoom = laneWithoutRoom;
     return item;
 }
 
@@ -32,6 +34,16 @@ TEST(ItemChipContent, TooltipNamesTheItemAndOneReasonAndTheBadgeFollowsTheFlags)
         {item("Rain", false, true, true), "Rain: behind the notch, so macOS isn't drawing it", notch, 1},
         {item("Rain", false, false, true),
          "Rain: macOS won't let Zorvel move this one. Command-drag it in the menu bar yourself.", pin, 1},
+        {item("Rain", false, false, false, Section::alwaysHidden),
+         "Rain: the menu bar has no room to draw the always-hidden lane, so Zorvel can't move this one where you put it",
+         pin, 1},
+        {item("Rain", false, false, false, Section::hidden),
+         "Rain: the menu bar has no room to draw the hidden lane, so Zorvel can't move this one where you put it", pin,
+         1},
+        {item("Rain", false, false, true, Section::hidden),
+         "Rain: macOS won't let Zorvel move this one. Command-drag it in the menu bar yourself.", pin, 1},
+        {item("Rain", false, true, false, Section::hidden), "Rain: behind the notch, so macOS isn't drawing it", notch,
+         1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ItemChipContent::helpText(c.item), c.help);
