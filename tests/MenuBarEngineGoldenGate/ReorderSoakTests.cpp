@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "GoldenGateOnSim.hpp"
+#include "Runtime/Files.hpp"
 #include "Runtime/Random.hpp"
 #include "Runtime/Spawn.hpp"
 #include "Runtime/TaskScope.hpp"
@@ -85,17 +86,41 @@ std::string joined(const std::vector<std::string>& row) {
     return out;
 }
 
+// The items a run could not bring where the layout has them, and said so: those its record names as skipped,
+// and those the engine publishes as waiting for room on the bar.
+std::set<std::string> excusedItems(const GoldenGateOnSim& mac) {
+    std::set<std::string> excused;
+    const auto run = rt::json::parse(rt::files::read(mac.dataFolder() / "last-reconcile.json").value_or("null"));
+    if (run.is_object() && run.contains("skipped"))
+        for (const auto& skipped : run["skipped"]) excused.insert(skipped.value("what", ""));
+    for (const auto& [id, lane] : mac.engine->lanesWithoutRoom()) excused.insert(id.bundleID);
+    return excused;
+}
+
+std::vector<std::string> without(std::vector<std::string> row, const std::set<std::string>& left) {
+    std::erase_if(row, [&](const std::string& entry) { return left.contains(entry); });
+    return row;
+}
+
 // One OS-27 Mac of one or two displays whose bar is scrambled against the stored layout, reordering on:
 // "sort-my-bar" at a random moment, moves during runs, items that refuse or snap back from a drag, an
-// application quitting and a display changing mid-run, typing. Returns the first broken invariant, if any,
-// and the paths the runs took. Each draw is named before it is used: the order in which a call's arguments
-// are worked out is the compiler's, and a seed must replay the same Mac everywhere.
+// application quitting and a display changing mid-run, typing. Some bars are crowded (too many items for the
+// laptop to draw our spacers at draggable widths), and on some the person types for longer than a run waits.
+// Returns the first broken invariant, if any, and the paths the runs took. Each draw is named before it is
+// used: the order in which a call's arguments are worked out is the compiler's, and a seed must replay the
+// same Mac everywhere.
 SoakOutcome soak(std::uint64_t seed) {
     rt::Random random(seed);
     auto chance = [&](double p) { return random.chance(p); };
     auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random.below(n)); };
+    // Draws of their own, so that adding them left every other seed's Mac as it was.
+    rt::Random extra(seed ^ 0xc0ffeeu);
+    const bool crowded = extra.chance(0.2);
+    const double busyFor = extra.chance(0.12) ? 35 + static_cast<double>(extra.below(20)) : 0;
+    const double busyFrom = static_cast<double>(extra.below(300)) / 10.0;
 
-    const std::size_t count = 3 + pick(6);
+    const std::size_t fewer = 3 + pick(6);
+    const std::size_t count = crowded ? 18 + static_cast<std::size_t>(extra.below(5)) : fewer;
     std::vector<std::string> bundles;
     Lanes drawn, wanted;
     for (std::size_t i = 0; i < count; ++i) bundles.push_back("com.soak" + std::to_string(i));
@@ -106,7 +131,16 @@ SoakOutcome soak(std::uint64_t seed) {
             lane[pick(3)]->push_back(bundle);
         }
     };
-    deal(drawn, bundles);
+    // A crowded bar with few items left of the always-hidden chain folds that chain away when revealed whole.
+    auto dealCrowded = [&](Lanes& lanes, std::vector<std::string> order) {
+        random.shuffle(order);
+        for (const auto& bundle : order) {
+            const bool always = extra.chance(0.1);
+            (always ? lanes.always : extra.chance(0.5) ? lanes.hidden : lanes.shown).push_back(bundle);
+        }
+    };
+    if (crowded) dealCrowded(drawn, bundles);
+    else deal(drawn, bundles);
     deal(wanted, bundles);
     const double secondDisplay = chance(0.5) ? 1200 : 0;
     GoldenGateOnSim mac(drawn, secondDisplay);
@@ -160,6 +194,10 @@ SoakOutcome soak(std::uint64_t seed) {
             break;
         }
     }
+    for (double t = busyFrom; t < busyFrom + busyFor; t += 0.5)
+        at(t, [weak = world.weak()] {
+            if (auto w = weak.lock()) w->person().pressKey(0);
+        });
     mac.loop.advance(rt::seconds(90));
     mac.loop.runUntilIdle();
     // A last run on the calm Mac: the layout as it now stands.
@@ -177,9 +215,11 @@ SoakOutcome soak(std::uint64_t seed) {
         const auto& separators = engine.separatorController();
         if (!separators.iconHidden() && !mac.iconReachable()) return "the bar does not draw the icon";
         if (refusing) return "";
-        const auto want = wantedRow(engine.storedLayout(), world);
+        // A crowded bar may leave items where they are; the run must say which.
+        const auto excused = crowded ? excusedItems(mac) : std::set<std::string>{};
+        const auto want = without(wantedRow(engine.storedLayout(), world), excused);
         for (const auto& display : world.displays().blueprints()) {
-            const auto row = drawnRow(world, display.id);
+            const auto row = without(drawnRow(world, display.id), excused);
             if (row != want) return "display " + std::to_string(display.id) + " draws " + joined(row) + ", not " + joined(want);
         }
         return "";
