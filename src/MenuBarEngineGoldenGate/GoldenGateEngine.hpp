@@ -370,6 +370,8 @@ private:
         std::optional<BarGeometry> lastSeen;
         bool barUnread = false;  // ended because the drawn bar could not be read, before any read
         std::optional<std::size_t> outOfPlaceAtStart;  // on the first look, before any drag
+        // Items whose drop into their laid-out hidden lane fell left of what the bar draws, on the menus.
+        std::map<MenuBarItemID, Section> droppedOnMenus;
     };
     struct StepsOutcome {
         std::optional<std::string> aborted;

@@ -268,7 +268,12 @@ rt::Task<GoldenGateEngine::StepsOutcome> GoldenGateEngine::reorderSteps(
     }
     co_await revealSpacersForDragging();
     const auto scope = only;
+    std::map<MenuBarItemID, Section> droppedOnMenus;
+    auto noteDropsOnMenus = [&](const PassOutcome& pass) {
+        droppedOnMenus.insert(pass.droppedOnMenus.begin(), pass.droppedOnMenus.end());
+    };
     auto outcome = co_await reorderDrags(phase, only, started);
+    noteDropsOnMenus(outcome);
     const PassOutcome firstTry = outcome;
     std::map<MenuBarItemID, Section> leftOut;
     // The rest of the run leaves `work` out for want of room to draw `lane`, and names it as skipped.
@@ -290,6 +295,7 @@ rt::Task<GoldenGateEngine::StepsOutcome> GoldenGateEngine::reorderSteps(
         if (tuckedRun_) {
             without(needAlways, Section::alwaysHidden);
             outcome = co_await reorderDrags(phase, only, started);
+            noteDropsOnMenus(outcome);
         }
     }
     if (allowTucked && outcome.barUnread) {
@@ -300,6 +306,14 @@ rt::Task<GoldenGateEngine::StepsOutcome> GoldenGateEngine::reorderSteps(
         needHidden.merge(laneWork(Section::alwaysHidden, only));
         without(needHidden, Section::hidden);
         outcome = co_await reorderDrags(phase, only, started);
+        noteDropsOnMenus(outcome);
+    }
+    // Where a lane would be drawn, the bar draws the menus: the items that had to go there are out of reach.
+    const auto boundaries = laneBoundaries();
+    for (const auto& [id, lane] : droppedOnMenus) {
+        const auto item = std::ranges::find(lastItems_, id, &MenuBarItem::id);
+        if (item != lastItems_.end() && storedLayout_.section(id) == lane && laneOf(item->frame, boundaries) != lane)
+            without({id}, lane);
     }
     StepsOutcome result{outcome.aborted, false};
     if (outcome.lastSeen) {
@@ -411,6 +425,10 @@ rt::Task<GoldenGateEngine::PassOutcome> GoldenGateEngine::reorderPasses(
         if (!onDrawnBar(*liveCellGeometry_, *plan)) {
             // Dropped, but counted: the planner offers something else or gives the drag up.
             phase.recordRefused(*plan, notOnDrawnBar);
+            const auto& span = liveCellGeometry_->drawnSpan;
+            const auto lane = plan->track ? storedLayout_.section(*plan->track) : std::nullopt;
+            if (span && plan->to.x < span->first && lane && *lane != Section::shown)
+                outcome.droppedOnMenus[*plan->track] = *lane;
             continue;
         }
         const auto& gesture = DragPhase::gestureFor(*plan, needsSlowGesture_);
