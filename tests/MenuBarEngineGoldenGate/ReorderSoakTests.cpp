@@ -202,8 +202,9 @@ SoakOutcome soak(std::uint64_t seed) {
     mac.loop.runUntilIdle();
     // A last run on the calm Mac: the layout as it now stands.
     mac.run(engine.reconcileMenuBar("sort-my-bar"));
-    // A drift run may start on its own at any time: every run must end, and is waited out.
-    for (int second = 0; second < 120 && engine.reconcileInFlight(); ++second) mac.loop.advance(rt::seconds(1));
+    // A drift run or a seating run may start on its own at any time, with the last sort queued behind it: every
+    // run must end, and is waited out.
+    for (int second = 0; second < 120 && engine.isRearranging(); ++second) mac.loop.advance(rt::seconds(1));
 
     auto broken = [&]() -> std::string {
         if (engine.reconcileInFlight()) return "a run is still in flight";

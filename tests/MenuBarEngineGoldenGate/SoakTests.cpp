@@ -277,6 +277,8 @@ SoakOutcome soak(std::uint64_t seed) {
     mac.loop.advance(rt::seconds(120));
     requests.add(rt::spawn(mac.loop, mac.engine->setHiddenRevealed(false, false, false)));
     mac.loop.advance(rt::seconds(10));
+    // A seating run that the last tuck's check started must end, and is waited out.
+    for (int second = 0; second < 120 && mac.engine->isRearranging(); ++second) mac.loop.advance(rt::seconds(1));
     mac.loop.runUntilIdle();
 
     auto broken = [&]() -> std::string {
