@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <expected>
 #include <filesystem>
 #include <vector>
@@ -26,6 +25,7 @@
 
 #include "Runtime/Spawn.hpp"
 #include "Support/TemporaryFolder.hpp"
+#include "ThreadCpuTime.hpp"
 #include "UpdateServer/ArchiveBuilder.hpp"
 #include "UpdateServer/LoopbackHttpsServer.hpp"
 #include "Updater/QtHttpClient.hpp"
@@ -56,11 +56,7 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
+double threadSeconds() { return benchsupport::threadCpuMicros() / 1e6; }
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
