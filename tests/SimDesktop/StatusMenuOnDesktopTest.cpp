@@ -34,6 +34,12 @@ public:
         return QPoint(view.width() / 2, int(top.toDouble()) + 12);
     }
     bool iconPressed() { return app.delegate().engine().statusIcon()->button()->isHighlighted(); }
+    // Profiles "Work" (the active one) and "Home"; Home's id.
+    rt::Uuid saveWorkAndHome() {
+        app.model()->saveProfileFromCurrent("Work");
+        app.model()->saveProfileFromCurrent("Home");
+        return app.model()->profiles().profiles.back().id;
+    }
 };
 
 TEST_F(StatusMenuOnDesktop, TheIconStaysPressedWhileItsMenuIsOpen) {
@@ -49,9 +55,7 @@ TEST_F(StatusMenuOnDesktop, TheIconStaysPressedWhileItsMenuIsOpen) {
 // The profiles open beside the "Profile" row as the pointer rests on it; the menu holds the pointer, so the
 // submenu hears it through the menu's window.
 TEST_F(StatusMenuOnDesktop, TheProfileSubmenuOpensOnHoverAndAClickInItSwitches) {
-    app.model()->saveProfileFromCurrent("Work");
-    app.model()->saveProfileFromCurrent("Home");
-    const auto home = app.model()->profiles().profiles.back().id;
+    const auto home = saveWorkAndHome();
 
     auto& menu = open();
     auto* view = menu.window();
@@ -89,9 +93,7 @@ TEST_F(StatusMenuOnDesktop, TheProfileSubmenuOpensOnHoverAndAClickInItSwitches) 
 }
 
 TEST_F(StatusMenuOnDesktop, RightOpensTheSubmenuLeftClosesItAndReturnSwitches) {
-    app.model()->saveProfileFromCurrent("Work");
-    app.model()->saveProfileFromCurrent("Home");
-    const auto home = app.model()->profiles().profiles.back().id;
+    const auto home = saveWorkAndHome();
     auto& menu = open();
     auto* view = menu.window();
     while (litTitle(menu) != "Profile") QTest::keyClick(view, Qt::Key_Down);
