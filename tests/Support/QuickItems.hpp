@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QString>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include "Support/QtApp.hpp"
 
@@ -76,10 +77,19 @@ inline QPoint centreOf(QQuickItem* item) {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
+// Lays the window out as its next frame will. Qt Quick positions items when it polishes them before a frame,
+// on the render loop's timer, so a click computed before that lands where the item used to be.
+inline void layOut(QQuickWindow& window) {
+    processQtEvents();
+    QQuickTest::qWaitForPolish(&window);
+    processQtEvents();
+}
+
 // Scrolls the item into view and clicks its middle.
 inline void clickItem(QQuickWindow& window, QQuickItem* item) {
+    layOut(window);
     scrollTo(item);
-    processQtEvents();
+    layOut(window);
     QTest::mouseClick(&window, Qt::LeftButton, {}, centreOf(item));
 }
 
