@@ -47,10 +47,7 @@ QPoint onScreen(QPoint logical) {
     return QPoint(int(logical.x() * ratio), int(logical.y() * ratio));
 }
 
-bool clickAt(QPoint logical) {
-    auto at = onScreen(logical);
-    return xdotool("mousemove --sync " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1");
-}
+bool clickAt(QPoint logical) { return xtest::movePointer(onScreen(logical)) && xdotool("click 1"); }
 
 class DesktopOnX : public ::testing::Test {
 public:
@@ -81,9 +78,7 @@ public:
     bool openMenu() { return clickAt(icon()) && until([&] { return menuOpen() && menu()->window()->isExposed(); }); }
     // A person's click: the program has seen the press before the button comes up.
     bool personClick(QPoint logical) {
-        auto at = onScreen(logical);
-        if (!xdotool("mousemove --sync " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " mousedown 1"))
-            return false;
+        if (!xtest::movePointer(onScreen(logical)) || !xdotool("mousedown 1")) return false;
         until([] { return false; }, 0.2);
         return xdotool("mouseup 1");
     }

@@ -54,12 +54,16 @@ public:
 
     QQuickWindow& window() { return *settings->window(); }
     // Keeps the Mac's clock going with the real one while X events come and go.
+    void tick() { loop.advance(rt::seconds(0.02)); }
     bool until(const std::function<bool()>& done, double seconds = 5) {
-        return waitFor(done, seconds, [this] { loop.advance(rt::seconds(0.02)); });
+        return waitFor(done, seconds, [this] { tick(); });
     }
+    // Until the X server shows the window as it stands now.
+    bool drawn() { return xtest::drawn(window(), [this] { tick(); }); }
     void showPane(const char* pane) {
         settings->root()->choose(pane);
-        until([] { return false; }, 0.5);
+        loop.runUntilIdle();
+        testsupport::layOut(window());
     }
     QQuickItem* one(const std::function<bool(QQuickItem*)>& match) {
         std::vector<QQuickItem*> found;
@@ -70,10 +74,8 @@ public:
     }
     bool clickOn(QQuickItem* item, int button = 1) {
         testsupport::scrollTo(item);
-        until([] { return false; }, 0.2);
-        const QPoint at = window().mapToGlobal(testsupport::centreOf(item));
-        return xdotool("mousemove --sync " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click " +
-                       std::to_string(button));
+        return xtest::movePointer(window().mapToGlobal(testsupport::centreOf(item))) &&
+               xdotool("click " + std::to_string(button));
     }
     bool closeWithEscape() {
         return xdotool("key Escape") && until([&] { return testsupport::openPopups(window()).empty(); });
@@ -100,7 +102,7 @@ public:
         ASSERT_EQ(grounds.size(), 1u) << what;
         const QRgb cardColour = grounds.front()->property("color").value<QColor>().rgb();
 
-        until([] { return false; }, 0.3);  // the frame that shows it
+        ASSERT_TRUE(drawn()) << what;
         const QPoint topLeft = window().mapToGlobal(frame.topLeft().toPoint());
         const QImage shown = QGuiApplication::primaryScreen()
                                  ->grabWindow(0, topLeft.x(), topLeft.y(), int(frame.width()), int(frame.height()))
@@ -153,12 +155,11 @@ TEST_F(SettingsOnX, APointerRestingOnAChipBehindTheNotchShowsWhyInAHelpTag) {
     ASSERT_TRUE(chip);
     EXPECT_EQ(chip->property("badge").toString(), "notch");
     testsupport::scrollTo(chip);
-    const QPoint at = window().mapToGlobal(testsupport::centreOf(chip));
-    ASSERT_TRUE(xdotool("mousemove --sync " + std::to_string(at.x()) + " " + std::to_string(at.y())));
+    ASSERT_TRUE(xtest::movePointer(window().mapToGlobal(testsupport::centreOf(chip))));
     const QString why = "Amphetamine: behind the notch, so macOS isn't drawing it";
     EXPECT_TRUE(until([&] { return testsupport::showingText(window(), why).size() == 1; }, 3));
     EXPECT_EQ(testsupport::openPopups(window()).size(), 1u);
-    ASSERT_TRUE(xdotool("mousemove --sync 2 2"));
+    ASSERT_TRUE(xtest::movePointer(QPoint(2, 2)));
     EXPECT_TRUE(until([&] { return testsupport::showingText(window(), why).empty(); })) << "gone with the pointer";
 }
 
@@ -185,7 +186,7 @@ TEST_F(SettingsOnX, EachPickerOfTheRuleSheetOpensItsListAsACard) {
     for (const char* action : {"moveItem", "switchProfile"}) {
         builder->setConditionKind("appRunning");
         builder->setActionKind(action);
-        until([] { return false; }, 0.3);
+        testsupport::layOut(window());
         std::vector<QQuickItem*> pickers;
         testsupport::collect(window().contentItem(), [](QQuickItem* item) {
             return item->property("extraLabel").isValid() && item->property("options").isValid() &&

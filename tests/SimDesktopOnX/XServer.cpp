@@ -14,6 +14,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QQuickWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
 
 extern char** environ;
 
@@ -86,6 +90,17 @@ bool xdotool(const std::string& arguments) {
     return std::system(command.c_str()) == 0;
 }
 
+bool movePointer(QPoint pixel) {
+    // xdotool's --sync waits for the pointer to leave where it stands, which takes it many seconds to give up
+    // when the pointer stands on the pixel already.
+    auto* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    auto* reply = xcb_query_pointer_reply(x, xcb_query_pointer(x, root), nullptr);
+    const bool there = reply && reply->root_x == pixel.x() && reply->root_y == pixel.y();
+    std::free(reply);
+    return there || xdotool("mousemove --sync " + std::to_string(pixel.x()) + " " + std::to_string(pixel.y()));
+}
+
 bool waitFor(const std::function<bool()>& done, double seconds, const std::function<void()>& turn) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < until) {
@@ -95,6 +110,16 @@ bool waitFor(const std::function<bool()>& done, double seconds, const std::funct
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return done();
+}
+
+bool drawn(QQuickWindow& window, const std::function<void()>& turn) {
+    // The frame goes to X on the application's own connection, ahead of any grab it asks for later.
+    bool swapped = false;
+    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
+    window.update();
+    const bool shown = waitFor([&swapped] { return swapped; }, 10, turn);
+    QObject::disconnect(connection);
+    return shown;
 }
 
 }  // namespace xtest
