@@ -41,8 +41,7 @@ QQuickItem* findItem(QQuickItem* item, const QString& name) {
 }
 
 void click(QQuickView& view, QQuickItem& item) {
-    const QPoint middle = item.mapToScene({item.width() / 2, item.height() / 2}).toPoint();
-    QTest::mouseClick(&view, Qt::LeftButton, {}, middle);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, testsupport::centreOf(&item));
     settle();
 }
 

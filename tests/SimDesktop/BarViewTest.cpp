@@ -212,7 +212,7 @@ TEST_F(DesktopTest, APointerThatMovesOntoAMenuRowAndClicksRunsItsAction) {
     auto* view = windows->statusMenu()->window();
     auto* row = menuRow(view->rootObject(), "Reveal Hidden Items");
     ASSERT_NE(row, nullptr);
-    const QPoint middle = row->mapToScene({row->width() / 2, row->height() / 2}).toPoint();
+    const QPoint middle = testsupport::centreOf(row);
 
     // The highlight that follows the pointer redraws the row in place: the row that takes the press is
     // still there for the release.

@@ -27,6 +27,7 @@ public:
     QString litTitle(const zorvel::StatusMenuWindow& menu) { return litTitle(menu.rows()); }
     // The middle of a row, in the coordinates of `view`'s window.
     static QPoint rowMiddle(QQuickView& view, const QVariantList& rows, const QString& title) {
+        testsupport::layOut(view);
         int index = 0;
         while (index < rows.size() && rows[index].toMap().value("title") != title) ++index;
         QVariant top;

@@ -43,8 +43,30 @@ inline std::vector<QQuickItem*> showingText(QQuickWindow& window, const QString&
     return found;
 }
 
+// Lays the window out as its next frame will. Qt Quick positions items when it polishes them before a frame,
+// on the render loop's timer, so a click computed before that lands where the item used to be. A window that
+// is not on the screen is laid out when it shows.
+inline void layOut(QQuickWindow& window) {
+    processQtEvents();
+    if (window.isExposed()) QQuickTest::qWaitForPolish(&window);
+    processQtEvents();
+}
+
+// The item's frame in its window, as the window's next frame draws it.
+inline QRectF frameOf(QQuickItem* item) {
+    if (auto* window = item->window()) layOut(*window);
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// The middle of the item in its window, as the window's next frame draws it.
+inline QPoint centreOf(QQuickItem* item) {
+    if (auto* window = item->window()) layOut(*window);
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
 // Scrolls every flickable around `item` so that it shows, as a person would before clicking it.
 inline void scrollTo(QQuickItem* item) {
+    if (auto* window = item->window()) layOut(*window);
     for (auto* at = item->parentItem(); at; at = at->parentItem()) {
         if (!at->inherits("QQuickFlickable")) continue;
         auto* content = at->property("contentItem").value<QQuickItem*>();
@@ -69,27 +91,9 @@ inline std::vector<QQuickItem*> openPopups(QQuickWindow& window) {
     return found;
 }
 
-// The item's frame in its window.
-inline QRectF frameOf(QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
-
-// The middle of the item in its window.
-inline QPoint centreOf(QQuickItem* item) {
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
-// Lays the window out as its next frame will. Qt Quick positions items when it polishes them before a frame,
-// on the render loop's timer, so a click computed before that lands where the item used to be.
-inline void layOut(QQuickWindow& window) {
-    processQtEvents();
-    QQuickTest::qWaitForPolish(&window);
-    processQtEvents();
-}
-
 // Scrolls the item into view and clicks its middle.
 inline void clickItem(QQuickWindow& window, QQuickItem* item) {
-    layOut(window);
     scrollTo(item);
-    layOut(window);
     QTest::mouseClick(&window, Qt::LeftButton, {}, centreOf(item));
 }
 

@@ -91,8 +91,7 @@ struct ReportWindowFixture : ::testing::Test {
     ReportProblem::Model& model() { return *window().presenter()->model(); }
     // Where the bottom of the button titled `title` is in its window.
     double bottomOf(const char* title) {
-        auto* button = testsupport::showingText(*window().window(), title).at(0);
-        return button->mapToScene(QPointF(0, button->height())).y();
+        return testsupport::frameOf(testsupport::showingText(*window().window(), title).at(0)).bottom();
     }
 };
 
@@ -254,8 +253,8 @@ TEST_F(ReportWindowFixture, ThePlainViewSendsWithoutAskingWhenNoConsentIsConfigu
 
     // A click anywhere in the box, also well below its one line, gives the editor the keyboard back.
     item("cancelButton")->forceActiveFocus();
-    auto* box = item("reportTextBox");
-    QTest::mouseClick(&view, Qt::LeftButton, {}, box->mapToScene(QPointF(box->width() / 2, box->height() - 10)).toPoint());
+    const QRectF box = testsupport::frameOf(item("reportTextBox"));
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPointF(box.center().x(), box.bottom() - 10).toPoint());
     settle();
     EXPECT_TRUE(item("reportEditor")->hasActiveFocus());
     type("Two icons stayed hidden");

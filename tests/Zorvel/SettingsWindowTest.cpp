@@ -154,6 +154,7 @@ TEST_F(SettingsWindow, AnOutcomeBelowTheFoldScrollsIntoView) {
     settings->show();
     window().resize(900, 620);
     settle();
+    testsupport::layOut(window());
     // Scrolled only as far as the person needed to see Export…, at the foot of the pane.
     auto* exportButton = withText(QString::fromUtf8("Export\u2026"));
     ASSERT_TRUE(exportButton);
@@ -163,8 +164,7 @@ TEST_F(SettingsWindow, AnOutcomeBelowTheFoldScrollsIntoView) {
     const double buttonBottom = exportButton->mapToItem(content, QPointF(0, exportButton->height())).y();
     scroller->setProperty("contentY", buttonBottom + 8 - scroller->height());
     settle();
-    const auto centre = exportButton->mapToScene(QPointF(exportButton->width() / 2, exportButton->height() / 2));
-    QTest::mouseClick(&window(), Qt::LeftButton, {}, centre.toPoint());
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, testsupport::centreOf(exportButton));
     settle();
     (void)window().grabWindow();
     auto* outcome = withText("Exported your setup.", "QQuickText");
@@ -350,7 +350,7 @@ TEST_F(SettingsWindow, TheRailsBackgroundMovesTheWindowAndItsRowsDoNot) {
 
     auto* about = withText("About", "QQuickText");
     ASSERT_TRUE(about);
-    drag(about->mapToScene(QPointF(about->width() / 2, about->height() / 2)).toPoint(), QPoint(30, 0));
+    drag(testsupport::centreOf(about), QPoint(30, 0));
     EXPECT_EQ(window().position(), start + QPoint(30, 12)) << "a drag from a row is the row's";
 }
 

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "Support/QtApp.hpp"
+#include "Support/QuickItems.hpp"
 #include "Zorvel/QmlViews.hpp"
 
 namespace {
@@ -58,7 +59,8 @@ TEST(TaskWindow, ADragFromTheBackgroundMovesTheWindowOnceItHasGoneThreePoints) {
     const QPoint start = window->position();
     // Right of the field: only the frame's background is under the pointer there.
     auto* field = named(*window, "notes");
-    const QPoint background = field->mapToScene(QPointF(field->width() + 40, field->height() / 2)).toPoint();
+    const QRectF fieldFrame = testsupport::frameOf(field);
+    const QPoint background = QPointF(fieldFrame.right() + 40, fieldFrame.center().y()).toPoint();
 
     QTest::mousePress(window.get(), Qt::LeftButton, {}, background);
     QTest::mouseMove(window.get(), background + QPoint(2, 1));
@@ -67,8 +69,7 @@ TEST(TaskWindow, ADragFromTheBackgroundMovesTheWindowOnceItHasGoneThreePoints) {
     EXPECT_EQ(window->position(), start + QPoint(6, 4));
     QTest::mouseRelease(window.get(), Qt::LeftButton, {}, background + QPoint(6, 4));
 
-    auto* install = named(*window, "install");
-    const QPoint onButton = install->mapToScene(QPointF(install->width() / 2, install->height() / 2)).toPoint();
+    const QPoint onButton = testsupport::centreOf(named(*window, "install"));
     const QPoint before = window->position();
     QTest::mousePress(window.get(), Qt::LeftButton, {}, onButton);
     QTest::mouseMove(window.get(), onButton + QPoint(20, 0));

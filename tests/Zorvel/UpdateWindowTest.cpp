@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "Support/QtApp.hpp"
+#include "Support/QuickItems.hpp"
 #include "Support/ViewFit.hpp"
 #include "Zorvel/QmlUpdateWindow.hpp"
 #include "Zorvel/QmlViews.hpp"
@@ -57,6 +58,7 @@ struct UpdateWindowFixture {
 
     // The buttons on screen, left to right.
     std::vector<QQuickItem*> buttons() {
+        testsupport::layOut(*window.window());
         std::vector<QQuickItem*> found;
         auto visit = [&found](auto&& self, QQuickItem* item) -> void {
             if (!item->isVisible()) return;
@@ -84,8 +86,7 @@ struct UpdateWindowFixture {
     void click(const QString& title) {
         auto* item = button(title);
         ASSERT_TRUE(item) << title.toStdString();
-        auto centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-        QTest::mouseClick(window.window(), Qt::LeftButton, {}, centre);
+        QTest::mouseClick(window.window(), Qt::LeftButton, {}, testsupport::centreOf(item));
         testsupport::processQtEvents();
     }
 
