@@ -45,6 +45,7 @@ inline constexpr EventFlags command = 0x100000;
 using KeyCode = std::uint16_t;
 namespace keyCodes {
 inline constexpr KeyCode command = 55;
+inline constexpr KeyCode escape = 53;
 }
 
 struct EventSource {

@@ -18,6 +18,8 @@ void BarInteraction::handle(const platform::Event& event) {
             if (event.keyCode == platform::keyCodes::command) {
                 world_.input().setCommandKeyDown(event.type == EventType::keyDown);
             }
+            // The open menu has the keyboard: Escape closes it.
+            if (event.type == EventType::keyDown && event.keyCode == platform::keyCodes::escape) setOpenMenu(std::nullopt);
             break;
         case EventType::flagsChanged:
             world_.input().setCommandKeyDown(event.hasFlags(platform::eventFlags::command));
@@ -127,7 +129,8 @@ void BarInteraction::finishClick(const Press& press, const platform::Event& up) 
         return;
     }
     if (press.hit->owner != world_.applications().thisProcess()) {
-        setOpenMenu(press.hit->id);
+        // A click on the item whose menu is open closes it.
+        setOpenMenu(openMenu_ == press.hit->id ? std::nullopt : std::optional(press.hit->id));
         return;
     }
     setOpenMenu(std::nullopt);

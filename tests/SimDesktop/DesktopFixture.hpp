@@ -24,8 +24,9 @@ namespace desktoptest {
 // offscreen, on a virtual clock that has run past the launch tuck.
 class DesktopTest : public ::testing::Test {
 public:
-    explicit DesktopTest(std::optional<sim::Scenario> mac = std::nullopt)
-        : app(loop, {home.path(), {}, {}, std::move(mac)}, std::make_shared<simdesktop::DesignTokens>()) {}
+    explicit DesktopTest(std::optional<sim::Scenario> mac = std::nullopt,
+                         std::optional<platform::OperatingSystemVersion> os = std::nullopt)
+        : app(loop, {home.path(), {}, {}, std::move(mac), os}, std::make_shared<simdesktop::DesignTokens>()) {}
 
     void SetUp() override {
         window = std::make_unique<simdesktop::DesktopWindow>(app);
