@@ -130,7 +130,7 @@ void BarInteraction::finishClick(const Press& press, const platform::Event& up) 
     }
     if (press.hit->owner != world_.applications().thisProcess()) {
         // A click on the item whose menu is open closes it.
-        setOpenMenu(openMenu_ == press.hit->id ? std::nullopt : std::optional(press.hit->id));
+        setOpenMenu(openMenu_ == press.hit->id ? std::nullopt : std::optional(press.hit->id), press.at);
         return;
     }
     setOpenMenu(std::nullopt);
@@ -146,9 +146,10 @@ void BarInteraction::pressedInAWindow() {
     setOpenMenu(std::nullopt);
 }
 
-void BarInteraction::setOpenMenu(std::optional<ItemId> item) {
+void BarInteraction::setOpenMenu(std::optional<ItemId> item, platform::Point clickedAt) {
     if (openMenu_ == item) return;
     openMenu_ = item;
+    openMenuClickedAt_ = clickedAt;
     world_.changes().changed();
 }
 
@@ -165,6 +166,11 @@ std::vector<DragRecord> BarInteraction::drags() const {
 std::optional<ItemId> BarInteraction::openMenu() const {
     auto guard = world_.lock();
     return openMenu_;
+}
+
+std::optional<platform::Point> BarInteraction::openMenuClickedAt() const {
+    auto guard = world_.lock();
+    return openMenu_ ? std::optional(openMenuClickedAt_) : std::nullopt;
 }
 
 void BarInteraction::clearRecords() {

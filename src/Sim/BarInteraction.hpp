@@ -47,6 +47,8 @@ public:
     std::vector<ClickRecord> clicks() const;
     std::vector<DragRecord> drags() const;
     std::optional<ItemId> openMenu() const;
+    // Where the click that opened the menu was: the menu hangs from the item there, on that display.
+    std::optional<platform::Point> openMenuClickedAt() const;
     // A press outside the bar, in some application's window, closes the menu that is open.
     void pressedInAWindow();
     // The item a Command-drag holds now, where it was when grabbed and where the press was.
@@ -77,13 +79,14 @@ private:
     void decidePendingGrab();
     void finishDrag(const Press& press, const platform::Event& up);
     void finishClick(const Press& press, const platform::Event& up);
-    void setOpenMenu(std::optional<ItemId> item);
+    void setOpenMenu(std::optional<ItemId> item, platform::Point clickedAt = {});
 
     World& world_;
     std::optional<Press> press_;
     std::vector<ClickRecord> clicks_;
     std::vector<DragRecord> drags_;
     std::optional<ItemId> openMenu_;
+    platform::Point openMenuClickedAt_;
 };
 
 }  // namespace sim

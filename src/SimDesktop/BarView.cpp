@@ -76,6 +76,9 @@ BarView::BarView(std::shared_ptr<sim::World> world, std::shared_ptr<sim::Borderl
     : QWidget(parent), world_(std::move(world)), overlays_(std::move(overlays)), tokens_(tokens) {
     setMouseTracking(true);
     setObjectName("barView");
+    itemMenu_ = new ItemMenuWindow(tokens_, this);
+    // As on a Mac, choosing a row closes the menu.
+    itemMenu_->setOnPressed([this] { world_->interaction().pressedInAWindow(); });
     applyFit();
     changes_ = world_->changes().subscribe([this] { refreshIfChanged(); });
     clock_.replace(rt::spawn(world_->loop(), redrawEachMinute(world_->loop(), this)));
@@ -143,6 +146,7 @@ void BarView::applyFit() {
     setFixedSize(size);
     move(at);
     update();
+    placeItemMenu();
     if (!remapped_) return;
     remapped_([wasAt, wasScale, wasMin](QPoint onScreen) {
         return platform::Point{(onScreen.x() - wasAt.x()) / wasScale + wasMin.x,
@@ -177,13 +181,42 @@ void BarView::refreshIfChanged() {
     applyFit();
     drawnLive_ = liveRegion();
     update();
+    placeItemMenu();
 }
 
 void BarView::redrawBars() {
     auto live = liveRegion();
-    // Where the overlays and the open menu stood is drawn again too, so that nothing of them stays behind.
+    // Where the overlays stood is drawn again too, so that nothing of them stays behind.
     update(scaled(drawnLive_.united(live)));
     drawnLive_ = std::move(live);
+    placeItemMenu();
+}
+
+void BarView::placeItemMenu() {
+    std::optional<std::pair<QPoint, QRect>> place;
+    QStringList rows;
+    {
+        auto guard = world_->lock();
+        const auto open = world_->interaction().openMenu();
+        const auto anchor = world_->menuBar().isShown() ? openMenuAnchor() : std::nullopt;
+        const auto owner = open ? world_->menuBar().item(*open) : std::nullopt;
+        const auto app = owner ? world_->applications().byPid(owner->owner) : std::nullopt;
+        const double primaryHeight = world_->displays().primaryDisplayHeight();
+        for (const auto& display : world_->displays().blueprints()) {
+            const auto frame = sim::toGlobal(display.frame, primaryHeight);
+            if (!anchor || !app || !frame.contains({anchor->midX(), anchor->midY()})) continue;
+            const QRect area(mapToGlobal(toWidget(frame.origin).toPoint()),
+                             mapToGlobal(toWidget({frame.maxX(), frame.maxY()}).toPoint()) - QPoint(1, 1));
+            place = {mapToGlobal(toWidget({anchor->minX(), anchor->maxY()}).toPoint()) + QPoint(0, 4), area};
+            const auto name = QString::fromStdString(app->blueprint.displayName());
+            rows = {name, "", "About " + name, "Settings\u2026", "", "Quit " + name};
+        }
+    }
+    if (!place) {
+        itemMenu_->hide();
+        return;
+    }
+    itemMenu_->open(rows, place->first, place->second, status_ && status_().darkAppearance);
 }
 
 QRegion BarView::liveRegion() const {
@@ -197,8 +230,6 @@ QRegion BarView::liveRegion() const {
     }
     for (const auto& window : overlays_->visibleWindows())
         live += qt(sim::toGlobal(window.frame, primaryHeight), offset).toAlignedRect();
-    // The card's outline is drawn half a pixel past it.
-    if (auto menu = openMenu(offset)) live += menu->card.toAlignedRect().adjusted(-1, -1, 1, 1);
     // A banner with its shadow.
     if (auto main = banners_ ? mainDisplayArea(offset) : std::nullopt)
         for (const auto& frame : banners_->frames(main->first, main->second, tokens_.sans(13)))
@@ -250,6 +281,7 @@ void BarView::paintEvent(QPaintEvent*) {
     painting_ = status_ ? status_() : SystemStatus{};
     painter.scale(scale_, scale_);
     auto guard = world_->lock();
+    paintingOpenMenu_ = openMenuAnchor();
     auto offset = origin();
     auto main = world_->displays().mainDisplay();
     const auto displays = world_->displays().blueprints();
@@ -258,7 +290,6 @@ void BarView::paintEvent(QPaintEvent*) {
         drawItems(painter, offset);
         drawOverlays(painter, offset);
         drawHeldItem(painter, offset);
-        drawOpenMenu(painter, offset);
     }
     drawWindowShadows(painter);
     drawBanners(painter, offset);
@@ -452,21 +483,30 @@ void BarView::drawItems(QPainter& painter, QPointF offset) const {
     }
 }
 
-std::optional<platform::Rect> BarView::openMenuAnchor(sim::ItemId item) const {
+std::optional<platform::Rect> BarView::openMenuAnchor() const {
+    const auto item = world_->interaction().openMenu();
+    const auto clickedAt = world_->interaction().openMenuClickedAt();
+    if (!item || !clickedAt) return std::nullopt;
     if (!world_->barDrawnByAgent()) {
-        auto placed = world_->menuBar().placed(item);
+        auto placed = world_->menuBar().placed(*item);
         return placed ? std::optional(placed->globalFrame) : std::nullopt;
     }
+    // Every display's bar draws the item: the menu hangs from the one that was clicked.
+    std::optional<platform::Rect> anchor;
     for (const auto& bar : world_->menuBarAgent().bars())
         for (const auto& cell : bar.cells)
-            if (cell.item == item && cell.visibility == sim::ItemVisibility::visible) return cell.frame;
-    return std::nullopt;
+            if (cell.item == *item && cell.visibility == sim::ItemVisibility::visible &&
+                (!anchor || cell.frame.contains(*clickedAt)))
+                anchor = cell.frame;
+    return anchor;
 }
 
 void BarView::drawItem(QPainter& painter, QPointF offset, const sim::PlacedItem& placed,
                        const sim::BarItem& item) const {
     auto rect = qt(placed.globalFrame, offset);
-    if (world_->interaction().openMenu() == placed.id || item.button.highlighted) {
+    const bool open = paintingOpenMenu_ && world_->interaction().openMenu() == placed.id &&
+                      paintingOpenMenu_->contains({placed.globalFrame.midX(), placed.globalFrame.midY()});
+    if (open || item.button.highlighted) {
         QPainterPath lit;
         lit.addRoundedRect(rect.adjusted(0, 5, 0, -5), 6, 6);
         painter.fillPath(lit, QColor(0, 0, 0, 36));
@@ -517,51 +557,6 @@ void BarView::drawHeldItem(QPainter& painter, QPointF offset) const {
     frame = platform::Rect::make(frame.minX() + dx, frame.minY(), frame.width(), frame.height());
     sim::PlacedItem placed{item->id, item->owner, item->system, frame, frame, sim::ItemVisibility::visible};
     drawItem(painter, offset, placed, *item);
-}
-
-std::optional<BarView::OpenMenu> BarView::openMenu(QPointF offset) const {
-    auto open = world_->interaction().openMenu();
-    auto anchor = open ? openMenuAnchor(*open) : std::nullopt;
-    auto owner = open ? world_->menuBar().item(*open) : std::nullopt;
-    auto app = owner ? world_->applications().byPid(owner->owner) : std::nullopt;
-    if (!anchor || !app) return std::nullopt;
-    auto name = QString::fromStdString(app->blueprint.displayName());
-    OpenMenu menu{{name, "", "About " + name, "Settings\u2026", "", "Quit " + name}, {}};
-    auto item = qt(*anchor, offset);
-    menu.card = QRectF(std::min(item.left(), bounds().width() - 230), item.bottom() + 4, 220, 16);
-    for (const auto& row : menu.rows) menu.card.setHeight(menu.card.height() + (row.isEmpty() ? 9 : 24));
-    return menu;
-}
-
-void BarView::drawOpenMenu(QPainter& painter, QPointF offset) const {
-    auto menu = openMenu(offset);
-    if (!menu) return;
-    const auto& rows = menu->rows;
-    const auto& card = menu->card;
-    QPainterPath frame;
-    frame.addRoundedRect(card, 10, 10);
-    painter.save();
-    painter.fillPath(frame, dark() ? QColor(0x2C, 0x2A, 0x2A, 245) : QColor(0xF6, 0xF4, 0xF1, 245));
-    QColor edge = ink();
-    edge.setAlpha(40);
-    painter.setPen(QPen(edge, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(frame);
-    edge.setAlpha(30);
-    double y = card.top() + 8;
-    for (int i = 0; i < rows.size(); ++i) {
-        if (rows[i].isEmpty()) {
-            painter.setPen(QPen(edge, 1));
-            painter.drawLine(QPointF(card.left() + 10, y + 4), QPointF(card.right() - 10, y + 4));
-            y += 9;
-            continue;
-        }
-        painter.setFont(tokens_.sans(13, i == 0 ? QFont::DemiBold : QFont::Normal));
-        painter.setPen(ink());
-        painter.drawText(QRectF(card.left() + 14, y, card.width() - 28, 24), Qt::AlignVCenter | Qt::AlignLeft, rows[i]);
-        y += 24;
-    }
-    painter.restore();
 }
 
 }  // namespace simdesktop

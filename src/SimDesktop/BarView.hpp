@@ -16,6 +16,7 @@
 #include "Sim/NotificationCenter.hpp"
 #include "Sim/World.hpp"
 #include "SimDesktop/BarGlyphs.hpp"
+#include "SimDesktop/ItemMenuWindow.hpp"
 #include "SimDesktop/MacWindowFrames.hpp"
 #include "SimDesktop/NotificationBanners.hpp"
 
@@ -26,8 +27,8 @@ class DesignTokens;
 // The simulated displays arranged as the Mac arranges them, at their real size or scaled down to fit: the desktop, the menu bar
 // with the frontmost application's menus on the left and the status area on the right (every application's
 // item glyph, Zorvel's icon and separators, the clock at the Mac's time), the notch above everything drawn,
-// the bar away while it hides automatically, the menu of another application's item while it is open, and
-// the banners of the app's notifications. From OS 27 on every display's bar is drawn as the menu-bar agent
+// the bar away while it hides automatically, and the banners of the app's notifications; the menu of another
+// application's item, while it is open, stands above it in a window of its own. From OS 27 on every display's bar is drawn as the menu-bar agent
 // draws it, with its overflow chevron. The mouse here is the simulated person's mouse.
 class BarView final : public QWidget {
     Q_OBJECT
@@ -67,6 +68,8 @@ public:
         shadows_ = std::move(shadows);
     }
     void windowsMoved();
+    // The window of another application's open menu; hidden while none is open.
+    ItemMenuWindow& itemMenu() const { return *itemMenu_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -99,14 +102,9 @@ private:
     std::optional<std::pair<QRectF, double>> mainDisplayArea(QPointF offset) const;
     void drawItems(QPainter& painter, QPointF offset) const;
     void drawItem(QPainter& painter, QPointF offset, const sim::PlacedItem& placed, const sim::BarItem& item) const;
-    void drawOpenMenu(QPainter& painter, QPointF offset) const;
-    // The open item menu of another application: its rows and its card in this widget's coordinates.
-    struct OpenMenu {
-        QStringList rows;
-        QRectF card;
-    };
-    std::optional<OpenMenu> openMenu(QPointF offset) const;
-    // What can change while the displays stay: their bars, the overlays, the open item menu (widget coordinates).
+    // Opens, moves or closes the open item menu's window as the Mac has it.
+    void placeItemMenu();
+    // What can change while the displays stay: their bars and the overlays (widget coordinates).
     QRegion liveRegion() const;
     void drawOverlays(QPainter& painter, QPointF offset) const;
     // The item held in a Command-drag, drawn under the pointer rather than in its place.
@@ -114,8 +112,8 @@ private:
     BarGlyphs glyphs() const;
     bool dark() const;
     QColor ink() const;
-    // Where an open item menu hangs from: the item as the bar draws it.
-    std::optional<platform::Rect> openMenuAnchor(sim::ItemId item) const;
+    // Where the open item menu hangs from: its item as the bar draws it where it was clicked.
+    std::optional<platform::Rect> openMenuAnchor() const;
 
     std::shared_ptr<sim::World> world_;
     std::shared_ptr<sim::BorderlessWindows> overlays_;
@@ -128,6 +126,9 @@ private:
     std::function<SystemStatus()> status_;
     // What the system's items show, read once for each painting.
     SystemStatus painting_;
+    // The item whose menu is open, read once for each painting: it is drawn lit.
+    std::optional<platform::Rect> paintingOpenMenu_;
+    ItemMenuWindow* itemMenu_ = nullptr;
     std::shared_ptr<NotificationBanners> banners_;
     std::function<std::vector<MacWindowFrames::Shadow>()> shadows_;
     QRegion drawnShadows_;

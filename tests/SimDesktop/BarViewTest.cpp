@@ -118,23 +118,16 @@ TEST_F(DesktopTest, TheDrawnBarIsRepaintedWhenTheMacChangesAndOnlyThen) {
     EXPECT_TRUE(strip.contains(counter.painted.boundingRect())) << "painted " << counter.painted.boundingRect().height()
                                                                 << " rows";
 
-    // An item's open menu hangs below the bar: it is drawn, and drawn away when it closes.
+    // An item's open menu is a window of its own: the desktop under it is not drawn again.
     const auto item = drawnMiddleOf(drawnItems().front().globalFrame);
     bar().setFocus();
     QCoreApplication::processEvents();
-    const auto belowTheBar = [&] { return counter.painted.boundingRect().bottom() > strip.bottom() + 100; };
     counter.painted = {};
     QTest::mouseClick(&bar(), Qt::LeftButton, {}, item);
     loop.runUntilIdle();
     QCoreApplication::processEvents();
     ASSERT_TRUE(world().interaction().openMenu());
-    EXPECT_TRUE(belowTheBar());
-    counter.painted = {};
-    QTest::mouseClick(&bar(), Qt::LeftButton, {}, item + QPoint(-200, 250));
-    loop.runUntilIdle();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(world().interaction().openMenu());
-    EXPECT_TRUE(belowTheBar());
+    EXPECT_TRUE(strip.contains(counter.painted.boundingRect()));
 
     // Another desktop picture is drawn whole, as far as it shows.
     counter.painted = {};

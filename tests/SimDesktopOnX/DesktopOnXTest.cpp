@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,9 @@ bool clickAt(QPoint logical) { return xtest::movePointer(onScreen(logical)) && x
 
 class DesktopOnX : public ::testing::Test {
 public:
+    explicit DesktopOnX(std::optional<platform::OperatingSystemVersion> os = std::nullopt)
+        : app{loop, {home.path(), {}, {}, std::nullopt, os}, std::make_shared<simdesktop::DesignTokens>()} {}
+
     void SetUp() override {
         ASSERT_TRUE(xtest::XServer::problem().empty()) << xtest::XServer::problem();
         window = std::make_unique<simdesktop::DesktopWindow>(app);
@@ -85,8 +89,13 @@ public:
 
     testsupport::TemporaryFolder home;
     rt::VirtualLoop loop;
-    simdesktop::DesktopApp app{loop, {home.path(), {}, {}}, std::make_shared<simdesktop::DesignTokens>()};
+    simdesktop::DesktopApp app;
     std::unique_ptr<simdesktop::DesktopWindow> window;
+};
+
+class DesktopOnXOnOs27 : public DesktopOnX {
+public:
+    DesktopOnXOnOs27() : DesktopOnX(platform::OperatingSystemVersion{27, 0, 0}) {}
 };
 
 TEST_F(DesktopOnX, TheMenuOpensOnItsDisplayAndClosesOnEscapeAClickOutsideAndASecondClick) {
@@ -134,6 +143,40 @@ TEST_F(DesktopOnX, CommandCommaOpensSettingsWhileTheMenuIsOpen) {
     EXPECT_TRUE(xdotool("key ctrl+comma"));
     EXPECT_TRUE(until([&] { return app.windows().visibleWindow("Zorvel") != nullptr; }));
     EXPECT_FALSE(menuOpen());
+}
+
+// A Mac's menus stand above every window: another application's menu that opens over Settings shows whole,
+// so that the screen inside it is the same with Settings there and without.
+TEST_F(DesktopOnXOnOs27, AnotherApplicationsMenuStandsAboveZorvelsWindows) {
+    app.delegate().perform("openSettings", nullptr);
+    QWindow* settings = nullptr;
+    ASSERT_TRUE(until([&] {
+        settings = app.windows().visibleWindow("Zorvel");
+        return settings && settings->isExposed();
+    }));
+    // The leftmost item of another application that the bar draws, whose menu comes down over Settings.
+    std::optional<platform::Rect> item;
+    for (const auto& placed : app.world().menuBar().placedItems())
+        if (!item && placed.visibility == sim::ItemVisibility::visible && !placed.system &&
+            placed.owner != app.world().applications().thisProcess())
+            item = placed.globalFrame;
+    ASSERT_TRUE(item);
+    auto& bar = window->barView();
+    const QPoint bottomLeft = bar.mapToGlobal(bar.toWidget({item->minX(), item->maxY()}).toPoint());
+    ASSERT_TRUE(clickAt(bar.mapToGlobal(bar.toWidget({item->midX(), item->midY()}).toPoint())));
+    ASSERT_TRUE(until([&] { return app.world().interaction().openMenu().has_value(); }));
+    // Inside the menu's rows: it is 220 wide and six rows tall.
+    const QRect rows(bottomLeft + QPoint(10, 14), QSize(190, 100));
+    ASSERT_TRUE(settings->geometry().contains(rows.bottomLeft())) << "the test wants Settings under the menu";
+    auto screen = [&] {
+        until([] { return false; }, 0.5);
+        const QRect at(onScreen(rows.topLeft()), onScreen(rows.bottomRight()));
+        return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), at.width(), at.height()).toImage();
+    };
+    const QImage withSettings = screen();
+    settings->hide();
+    EXPECT_TRUE(screen() == withSettings) << "Settings covered the menu";
+    EXPECT_TRUE(app.world().interaction().openMenu());
 }
 
 // Without a compositing window manager a window's transparent pixels show black: the search panel's rounded

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QQuickView>
+#include <QQuickWindow>
 
 #include "Gallery.hpp"
 #include "LayoutShots.hpp"
@@ -50,6 +51,24 @@ bool write(const auto& picture, const std::filesystem::path& file) {
 
 bool save(QWidget& widget, const std::filesystem::path& file, QRect part = QRect(QPoint(0, 0), QSize(-1, -1))) {
     return write(widget.grab(part), file);
+}
+
+// The desktop as a person sees it: the drawing with Zorvel's windows and another application's open menu over
+// it, each where it stands, so that no window's shadow shows on the desktop without its window.
+bool saveDesktop(QWidget& widget, simdesktop::DesktopApp& app, simdesktop::BarView& bar,
+                 const std::filesystem::path& file, QRect part = QRect()) {
+    if (part.isNull()) part = widget.rect();
+    QImage picture = widget.grab(part).toImage();
+    const QPoint origin = widget.mapToGlobal(part.topLeft());
+    QPainter painter(&picture);
+    for (auto* shown : app.windows().shownWindows())
+        if (auto* quick = qobject_cast<QQuickWindow*>(shown)) painter.drawImage(shown->position() - origin, quick->grabWindow());
+    if (auto& menu = bar.itemMenu(); menu.isVisible()) {
+        painter.setClipRegion(menu.mask().translated(menu.pos() - origin));
+        painter.drawPixmap(menu.pos() - origin, menu.grab());
+    }
+    painter.end();
+    return write(picture, file);
 }
 
 // The default Mac on OS 27 with a display on the laptop's right, and a long item that reaches into the laptop's
@@ -153,10 +172,11 @@ int main(int argc, char** argv) {
             app.launch();
             loop.advance(rt::seconds(3));
             app.model()->completeOnboarding();
+            if (auto* welcome = windows->visibleWindow("Welcome to Zorvel")) welcome->close();
         }
         window.resize(window.barView().width() + 360, window.barView().height() + 4);
         window.refresh();
-        ok &= save(window, folder / "desktop-window.png");
+        ok &= saveDesktop(window, app, window.barView(), folder / "desktop-window.png");
         auto& world = app.world();
         auto& bar = window.barView();
         // The status area, on the dark and the light desktop picture: the right half of the bar, or more when
@@ -239,7 +259,7 @@ int main(int argc, char** argv) {
                 loop.advance(rt::seconds(0.2));
                 window.refresh();
                 bar.update();
-                ok &= save(bar, folder / "app-menu.png", QRect(bar.width() / 2, 0, bar.width() / 2, 220));
+                ok &= saveDesktop(bar, app, bar, folder / "app-menu.png", QRect(bar.width() / 2, 0, bar.width() / 2, 220));
                 world.person().clickAt({item->globalFrame.midX(), item->globalFrame.midY()});
                 loop.advance(rt::seconds(0.2));
             }
