@@ -14,6 +14,7 @@
 #include "Sim/DesktopPictures.hpp"
 #include "SimDesktop/BarGlyphs.hpp"
 #include "SimDesktop/DesignTokens.hpp"
+#include "SimDesktop/WindowShadow.hpp"
 #include "ZorvelUI/Design/KeyTranslation.hpp"
 
 namespace simdesktop {
@@ -296,21 +297,11 @@ void BarView::paintEvent(QPaintEvent*) {
     for (const auto& display : displays) drawNotch(painter, offset, display);
 }
 
-namespace {
-
-// How far a window's shadow reaches past its edges: more below, where the light from above throws it.
-constexpr int shadowReach = 28;
-constexpr int shadowDrop = 12;
-
-}  // namespace
-
 QRegion BarView::shadowRegion() const {
     QRegion region;
     if (!shadows_) return region;
-    for (const auto& shadow : shadows_()) {
-        const QRect window(mapFromGlobal(shadow.window.topLeft()), shadow.window.size());
-        region += window.adjusted(-shadowReach, -shadowReach + shadowDrop, shadowReach, shadowReach + shadowDrop);
-    }
+    for (const auto& shadow : shadows_())
+        region += windowShadow::reach(QRect(mapFromGlobal(shadow.window.topLeft()), shadow.window.size()));
     return region;
 }
 
@@ -318,32 +309,18 @@ void BarView::windowsMoved() {
     auto now = shadowRegion();
     update(drawnShadows_.united(now));
     drawnShadows_ = std::move(now);
+    // A menu stands above the windows, also one that just came to the front.
+    if (itemMenu_->isVisible()) itemMenu_->raise();
 }
 
-// Each window's soft shadow: rings that widen and fade, darker under the window that has the keyboard.
 void BarView::drawWindowShadows(QPainter& painter) const {
     if (!shadows_) return;
     painter.save();
     // The windows stand on this computer's screen, at their own size whatever the drawing's scale.
     painter.resetTransform();
-    painter.setPen(Qt::NoPen);
-    for (const auto& shadow : shadows_()) {
-        const QRectF window(QPointF(mapFromGlobal(shadow.window.topLeft())), QSizeF(shadow.window.size()));
-        const int steps = shadowReach / 2;
-        const double strength = shadow.key ? 0.30 : 0.16;
-        for (int i = steps; i >= 1; --i) {
-            const double grow = i * 2.0;
-            const double fade = 1.0 - double(i) / (steps + 1);
-            QPainterPath ring;
-            ring.addRoundedRect(window.adjusted(-grow, -grow + shadowDrop, grow, grow + shadowDrop),
-                                shadow.radius + grow, shadow.radius + grow);
-            painter.fillPath(ring, QColor(0, 0, 0, int(255 * strength * fade * fade / steps * 2.2)));
-        }
-        // The hairline the Mac draws round a window.
-        QPainterPath edge;
-        edge.addRoundedRect(window.adjusted(-1, -1, 1, 1), shadow.radius + 1, shadow.radius + 1);
-        painter.fillPath(edge, QColor(0, 0, 0, shadow.key ? 70 : 45));
-    }
+    for (const auto& shadow : shadows_())
+        windowShadow::paint(painter, QRectF(QPointF(mapFromGlobal(shadow.window.topLeft())), QSizeF(shadow.window.size())),
+                            shadow.radius, shadow.key);
     painter.restore();
 }
 

@@ -63,7 +63,8 @@ public:
     // Draws the banners this notification centre puts up.
     void showBanners(sim::NotificationCenter& centre);
     const NotificationBanners* banners() const { return banners_.get(); }
-    // The shadows the app's windows cast on the drawn desktop; `windowsMoved` redraws where they fall.
+    // The shadows the app's windows cast on the drawn desktop; `windowsMoved` redraws where they fall (and
+    // keeps an open item menu above the windows).
     void setWindowShadows(std::function<std::vector<MacWindowFrames::Shadow>()> shadows) {
         shadows_ = std::move(shadows);
     }

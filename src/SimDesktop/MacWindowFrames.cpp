@@ -46,6 +46,7 @@ void MacWindowFrames::adopt(QWindow& window) {
     const bool titled = !menu && !(asked & Qt::FramelessWindowHint);
     // A menu that does not shape itself is cut to the Mac's menu corners.
     framed_.push_back({&window, menu ? menuRadius : windowRadius, !menu || window.mask().isEmpty(), std::nullopt});
+    castShadows_.add(window, framed_.back().radius);
     if (titled) {
         window.setFlags(Qt::Window | Qt::FramelessWindowHint | (asked & Qt::WindowStaysOnTopHint));
         addTitleBar(window, asked);

@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QWindow>
 
+#include "SimDesktop/CastShadows.hpp"
+
 class QQmlComponent;
 
 namespace zorvel {
@@ -21,7 +23,7 @@ namespace simdesktop {
 // window trades the host's frame for the Mac's transparent title bar: its content runs to the top, with the
 // close, minimise and zoom buttons at the top left. Titled windows and panels have the Mac's rounded corners:
 // each is cut to its shape, so that no host draws their transparent corners black. Every window casts a
-// shadow, which the drawn desktop under it paints. GUI thread only.
+// shadow, which the drawn desktop under it paints, as do the app's windows under it. GUI thread only.
 class MacWindowFrames final : public QObject {
     Q_OBJECT
 
@@ -65,6 +67,7 @@ private:
     zorvel::QmlViews& views_;
     QQmlComponent* lights_ = nullptr;
     std::vector<Framed> framed_;
+    CastShadows castShadows_;
     std::function<std::optional<QRect>(const QRect&)> zoomed_;
     std::function<void()> changed_;
 };
