@@ -173,6 +173,8 @@ TEST_F(LayoutPanes, AChipSaysWhyItCannotMoveInAHelpTagOnceThePointerRests) {
         ASSERT_TRUE(chip) << help;
         auto* tag = chip->findChild<QQuickItem*>("helpTag");
         ASSERT_TRUE(tag) << help;
+        // The rest runs on the wall clock: longer than any stall of a busy machine before the check below.
+        tag->setProperty("delay", 600'000);
         QTest::mouseMove(&window(), testsupport::centreOf(chip));
         settle();
         EXPECT_TRUE(all("text", QString::fromStdString(help)).empty()) << "not before the pointer has rested";

@@ -60,6 +60,8 @@ TEST_F(SecondaryBarWindow, AnItemsNameShowsAsAHelpTagBelowTheBarOnceThePointerRe
     auto items = buttons();
     ASSERT_EQ(items.size(), 2u);
     ASSERT_TRUE(helpTag());
+    // The rest runs on the wall clock: longer than any stall of a busy machine before the check below.
+    window().rootObject()->setProperty("helpTagDelay", 600'000);
     hover(items[0]);
     EXPECT_FALSE(helpTag()->isVisible()) << "not before the pointer has rested";
 
