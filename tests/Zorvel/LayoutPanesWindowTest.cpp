@@ -232,8 +232,10 @@ TEST_F(LayoutPanes, EveryChangeInTheColourCardTintsTheBarAtOnceAndEscapeClosesIt
     ASSERT_TRUE(field);
     EXPECT_EQ(testsupport::textThatDoesNotFit(window().contentItem()), std::vector<std::string>{});
     std::vector<std::string> drawn;
+    const QRectF square = testsupport::frameOf(field);
     const auto at = [&](double saturation, double brightness) {
-        return field->mapToScene(QPointF(saturation * field->width(), (1 - brightness) * field->height())).toPoint();
+        return QPointF(square.left() + saturation * square.width(), square.top() + (1 - brightness) * square.height())
+            .toPoint();
     };
     QTest::mousePress(&window(), Qt::LeftButton, {}, at(0.9, 0.9));
     testsupport::processQtEvents();
@@ -309,9 +311,9 @@ TEST_F(LayoutPanes, TheSpacingSliderWritesWhereItIsTakenAndTheValueItIsLeftAtOnc
     auto* slider = one("name", "Spacing");
     ASSERT_TRUE(slider);
     // The knob's travel runs from 8 to width - 8 for 2 to 24 points.
+    const QRectF track = testsupport::frameOf(slider);
     auto at = [&](double points) {
-        const double x = 8 + (slider->width() - 16) * (points - 2) / 22;
-        return slider->mapToScene(QPointF(x, slider->height() / 2)).toPoint();
+        return QPointF(track.left() + 8 + (track.width() - 16) * (points - 2) / 22, track.center().y()).toPoint();
     };
     QTest::mousePress(&window(), Qt::LeftButton, {}, at(16));
     for (int points = 15; points >= 10; --points) {
