@@ -4,6 +4,7 @@
 
 #include <QQmlEngine>
 
+#include "Zorvel/KeyboardFocus.hpp"
 #include "Zorvel/QtTextMeasure.hpp"
 #include "Zorvel/SymbolDrawingProvider.hpp"
 #include "ZorvelUI/Design/KeyCapDrawing.hpp"
@@ -87,6 +88,8 @@ void DesignSystemQml::registerTypes() {
                                                 [](QQmlEngine* engine, QJSEngine*) -> QObject* {
                                                     return new SetupFilesQml(*ZorvelWorkspace::of(*engine));
                                                 });
+        qmlRegisterUncreatableType<KeyboardFocus>(moduleUri, 1, 0, "KeyboardFocus",
+                                                  "KeyboardFocus is attached to an item");
     });
 }
 

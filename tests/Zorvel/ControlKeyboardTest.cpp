@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 
+#include <string_view>
+
 #include "Support/QuickItems.hpp"
 #include "Support/ShownQml.hpp"
 #include "Support/ViewFit.hpp"
@@ -162,6 +164,94 @@ TEST(Controls, AnswerSpaceReturnAndArrowsTheWayEachKindDoes) {
         testsupport::processQtEvents();
         for (auto key : c.keys) controls.press(key);
         EXPECT_EQ(controls.last(), c.last);
+    }
+}
+
+// The controls a click gives the keyboard to, and those whose list or card takes it while open.
+constexpr const char* clickableControls = R"(
+import QtQuick
+import ZorvelDesign
+import ZorvelSettings
+Column {
+    id: root
+    width: 320
+    spacing: 8
+    property string last
+    ZorvelSegmented {
+        objectName: "segmented"; name: "Lane"; selection: "shown"
+        options: [{ title: "Shown", value: "shown" }, { title: "Hidden", value: "hidden" }]
+        onActivated: value => root.last = value
+    }
+    ZorvelPicker {
+        objectName: "picker"; width: 200; title: "Profile"; selection: "work"
+        options: [{ value: "work", label: "Work" }, { value: "home", label: "Home" }]
+        onActivated: value => root.last = value
+    }
+    ZorvelColorWell { objectName: "well"; name: "Tint"; onPicked: root.last = "picked" }
+    ActionMenu {
+        objectName: "menu"; label: "More"; items: [{ title: "Rename", action: "rename" }]
+        onTriggered: action => root.last = action
+    }
+    RehideSlider { objectName: "slider"; name: "Rehide"; onMoved: root.last = "moved" }
+}
+)";
+
+// Whether a focus ring shows anywhere in the window, open lists and cards included.
+bool windowShowsFocusRing(QQuickWindow& window) {
+    std::vector<QQuickItem*> rings;
+    testsupport::collect(window.contentItem(), [](QQuickItem* item) {
+        return QString(item->metaObject()->className()).startsWith("ZorvelFocusRing") && testsupport::shows(item);
+    }, rings);
+    return !rings.empty();
+}
+
+// As on the Mac, a click leaves no ring, neither on the control nor where its list or card puts the keyboard;
+// only the keyboard's focus wears one, and gets it back when the list it opened closes.
+TEST(Controls, OnlyTheKeyboardsFocusWearsTheRingNeverAClicks) {
+    testsupport::qtApp();
+    struct Case {
+        const char* control;
+        std::vector<const char*> thenClick;  // texts in its list, clicked after the control
+        std::vector<Qt::Key> thenPress;
+        std::string last;
+    } cases[] = {
+        {"segmented", {}, {}, "hidden"},
+        {"picker", {"Home"}, {}, "home"},
+        {"well", {}, {Qt::Key_Escape}, ""},
+        {"menu", {"Rename"}, {}, "rename"},
+        {"slider", {}, {}, "moved"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        testsupport::ShownQml shown(clickableControls, QSize(320, 420));
+        auto* control = shown.item(c.control);
+        ASSERT_TRUE(control);
+        // A segmented control is clicked on its second segment, the rest in the middle.
+        const QPoint at = std::string_view(c.control) == "segmented"
+                              ? control->mapToScene(QPointF(control->width() * 0.75, control->height() / 2)).toPoint()
+                              : testsupport::centreOf(control);
+        QTest::mouseClick(&shown.window, Qt::LeftButton, {}, at);
+        testsupport::processQtEvents();
+        EXPECT_FALSE(windowShowsFocusRing(shown.window)) << "clicked";
+        for (const char* text : c.thenClick) {
+            const auto entries = testsupport::showingText(shown.window, text, "QQuickText");
+            ASSERT_EQ(entries.size(), 1u) << text;
+            testsupport::clickItem(shown.window, entries.front());
+            testsupport::processQtEvents();
+        }
+        for (auto key : c.thenPress) shown.press(key);
+        EXPECT_EQ(shown.root->property("last").toString().toStdString(), c.last);
+        EXPECT_FALSE(windowShowsFocusRing(shown.window)) << "after its list closed";
+        QTest::mouseMove(&shown.window, QPoint(-500, -500));  // outside, off the lists of the windows after it
+
+        // Tab brings the control the keyboard.
+        shown.item(std::string_view(c.control) == "segmented" ? "slider" : "segmented")->forceActiveFocus();
+        control->forceActiveFocus(Qt::TabFocusReason);
+        shown.press(Qt::Key_Space);  // opens the lists and the card
+        shown.press(Qt::Key_Escape);
+        EXPECT_TRUE(testsupport::openPopups(shown.window).empty());
+        EXPECT_EQ(shown.window.activeFocusItem(), control);
+        EXPECT_TRUE(showsFocusRing(control)) << "reached by Tab";
     }
 }
 

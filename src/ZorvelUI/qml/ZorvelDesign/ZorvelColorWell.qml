@@ -33,7 +33,7 @@ FocusScope {
         saturation = color.hsvSaturation;
         brightness = color.hsvValue;
         card.openBelow();
-        field.forceActiveFocus();
+        field.forceActiveFocus(card.returnReason);
     }
     function unit(value) {
         return Math.max(0, Math.min(1, value));
@@ -53,7 +53,7 @@ FocusScope {
         border.color: Zorvel.buttonLine
         ZorvelFocusRing {
             controlRadius: 6
-            visible: well.activeFocus
+            visible: well.KeyboardFocus.shown
         }
         MouseArea {
             anchors.fill: parent
@@ -68,7 +68,6 @@ FocusScope {
         id: card
         objectName: "colorCard"
         padding: 12
-        onClosed: well.forceActiveFocus()
         contentItem: Column {
             spacing: 10
             Keys.onShortcutOverride: event => event.accepted = Zorvel.isReturn(event.key) || event.key === Qt.Key_Escape
@@ -124,7 +123,7 @@ FocusScope {
                 }
                 ZorvelFocusRing {
                     controlRadius: 6
-                    visible: field.activeFocus
+                    visible: field.KeyboardFocus.shown
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -174,7 +173,7 @@ FocusScope {
                 }
                 ZorvelFocusRing {
                     controlRadius: 7
-                    visible: hues.activeFocus
+                    visible: hues.KeyboardFocus.shown
                 }
                 MouseArea {
                     anchors.fill: parent

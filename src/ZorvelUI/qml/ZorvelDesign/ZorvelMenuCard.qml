@@ -6,7 +6,8 @@ import ZorvelDesign
 // `maxWidth` wide), on the card ground in a thin frame with a soft shadow, and kept inside its window. It
 // opens under its control (`openBelow`), as short as the room there asks when that is enough for a few
 // entries (a content that scrolls takes the rest), or, for a context menu, with its corner at the pointer
-// (`openAt`), as a Mac opens its menus.
+// (`openAt`), as a Mac opens its menus. Closed, it gives the keyboard back where it was, wearing the ring
+// again only where the keyboard had brought it.
 T.Popup {
     id: card
     property real minWidth: 0
@@ -14,6 +15,10 @@ T.Popup {
     // The height below the control down to the window's margin, where it opened under one.
     property real roomBelow: Infinity
     readonly property real fewEntries: 4 * 26 + topPadding + bottomPadding
+    // Where the keyboard was as the card opened (its control when nothing had it), and how it came there:
+    // the card's own content takes the keyboard the same way.
+    property Item returnFocusTo: null
+    property int returnReason: Qt.MouseFocusReason
 
     implicitWidth: Math.min(maxWidth, Math.max(minWidth, implicitContentWidth + leftPadding + rightPadding))
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
@@ -22,6 +27,13 @@ T.Popup {
     margins: 8
     focus: true
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+    onAboutToShow: {
+        const holder = parent.Window.activeFocusItem;
+        returnFocusTo = holder ? holder : parent;
+        returnReason = holder && (holder.visualFocus || holder.KeyboardFocus.shown) ? Qt.TabFocusReason
+                                                                                   : Qt.MouseFocusReason;
+    }
+    onClosed: if (returnFocusTo) returnFocusTo.forceActiveFocus(returnReason)
 
     readonly property FontMetrics metrics: FontMetrics {
         font.family: Zorvel.sans

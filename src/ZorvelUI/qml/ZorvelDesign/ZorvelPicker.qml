@@ -6,7 +6,7 @@ import ZorvelDesign
 // whose value equals `selection`, or `placeholder` when none does. `extraLabel` adds one more entry below a
 // divider that sends `extraChosen` instead of choosing. Space, Return and a click open the list; Up and Down
 // change the choice while it is closed, and move through the open list, where Space or Return takes the
-// highlighted entry and Escape closes it.
+// highlighted entry and Escape closes it. Only the keyboard's focus wears the ring, not a click's.
 FocusScope {
     id: picker
     property string title
@@ -59,7 +59,7 @@ FocusScope {
         border.color: Zorvel.buttonLine
         ZorvelFocusRing {
             controlRadius: 7
-            visible: picker.activeFocus
+            visible: picker.KeyboardFocus.shown
         }
         Image {
             id: icon
@@ -109,7 +109,6 @@ FocusScope {
         minWidth: picker.width
         // Escape is the list's own key (below), so a cancel button of the window does not compete for it.
         closePolicy: T.Popup.CloseOnPressOutside
-        onClosed: picker.forceActiveFocus()
 
         function take(index) {
             close();

@@ -3,7 +3,8 @@ import ZorvelDesign
 
 // A segmented choice: `options` is a list of {title, value}; `selection` the chosen value (two-way: the
 // control sets it and sends `activated`). Tab reaches the control as a whole; Left and Right move the choice.
-// Given more width than its titles need, its segments share it equally.
+// Given more width than its titles need, its segments share it equally. A click chooses without the ring,
+// which only the keyboard's focus wears, as on the Mac.
 FocusScope {
     id: control
     property string name
@@ -62,7 +63,7 @@ FocusScope {
         border.width: 1
         border.color: Zorvel.line2
         ZorvelFocusRing {
-            visible: control.activeFocus
+            visible: control.KeyboardFocus.shown
         }
     }
     Row {

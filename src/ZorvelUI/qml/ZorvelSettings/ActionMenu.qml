@@ -52,7 +52,7 @@ FocusScope {
     }
     ZorvelFocusRing {
         controlRadius: 12
-        visible: menu.activeFocus && !popup.opened
+        visible: menu.KeyboardFocus.shown && !popup.opened
     }
     MouseArea {
         id: mouse
@@ -69,7 +69,6 @@ FocusScope {
         id: popup
         objectName: "menuCard"
         property int current: -1
-        onClosed: menu.forceActiveFocus()
         function move(by) {
             const count = menu.items.length;
             let next = current;

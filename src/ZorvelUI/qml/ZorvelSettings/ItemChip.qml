@@ -100,7 +100,7 @@ FocusScope {
     }
     ZorvelFocusRing {
         controlRadius: Zorvel.chipRadius
-        visible: chip.activeFocus
+        visible: chip.KeyboardFocus.shown
     }
     MouseArea {
         id: mouse

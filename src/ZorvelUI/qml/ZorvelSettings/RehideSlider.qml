@@ -66,7 +66,7 @@ FocusScope {
         border.color: Zorvel.buttonLine
         ZorvelFocusRing {
             controlRadius: 8
-            visible: slider.activeFocus
+            visible: slider.KeyboardFocus.shown
         }
     }
     MouseArea {
