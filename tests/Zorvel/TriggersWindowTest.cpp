@@ -189,6 +189,43 @@ TEST_F(TriggersWindow, TabAndShiftTabGoRoundTheRuleSheetAndNeverReachThePaneUnde
     EXPECT_TRUE(sheetOpen());
 }
 
+// A Mac sheet has one default button: the save button is the rule sheet's one honey button, and the button
+// that asks for a permission beside it is a secondary one.
+TEST_F(TriggersWindow, TheSaveButtonIsTheRuleSheetsOneHoneyButtonBesideAnyPermissionButton) {
+    open();
+    click(withText("Add Rule", "QQuickAbstractButton"));
+    ASSERT_TRUE(sheetOpen());
+    QQuickItem* sheet = named("sheetPanel");
+    ASSERT_TRUE(sheet);
+    struct Case {
+        const char* condition;
+        const char* action;
+        const char* asks;
+    } cases[] = {
+        {"wifiSSID", "revealHidden", "Allow Location Access…"},
+        {"focusActive", "revealHidden", "Allow Focus Status…"},
+        {"batteryBelow", "notify", "Allow Notifications…"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asks);
+        pane().builder()->setConditionKind(c.condition);
+        pane().builder()->setActionKind(c.action);
+        settle();
+        std::vector<QQuickItem*> buttons;
+        collect(sheet, [](QQuickItem* item) { return item->inherits("QQuickAbstractButton") && shows(item); }, buttons);
+        std::set<std::string> texts;
+        std::vector<QQuickItem*> honey;
+        for (auto* button : buttons) {
+            texts.insert(button->property("text").toString().toStdString());
+            if (button->property("fillColor").value<QColor>().alpha() > 0) honey.push_back(button);
+        }
+        EXPECT_TRUE(texts.contains(c.asks));
+        ASSERT_EQ(honey.size(), 1u);
+        EXPECT_EQ(honey.front()->property("text").toString(), "Add Rule");
+        EXPECT_TRUE(honey.front()->property("isDefault").toBool());
+    }
+}
+
 TEST_F(TriggersWindow, ASeededThresholdReadsAsStoredAndOtherAppTakesOnlyABundle) {
     model().addTrigger(rule("Odd", TriggerCondition::batteryAbove(23), TriggerAction::hideHidden()));
     open();

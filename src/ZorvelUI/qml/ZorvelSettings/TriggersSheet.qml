@@ -20,7 +20,8 @@ FocusScope {
         color: Zorvel.ink2
         wrapMode: Text.Wrap
     }
-    component AskButton: ZorvelAccentButton {
+    // A permission's button is secondary: the sheet's one honey button is its default, the save button.
+    component AskButton: ZorvelOutlineButton {
         width: Zorvel.rowFieldWidth
         fill: true
     }
