@@ -2,9 +2,11 @@
 #include <QQuickView>
 #include <QTest>
 
+#include <algorithm>
 #include <string_view>
 
 #include "Support/QtApp.hpp"
+#include "Support/QuickItems.hpp"
 #include "Support/ViewFit.hpp"
 #include "Zorvel/QmlSearchPanel.hpp"
 #include "ZorvelUI/Support/ModelFixture.hpp"
@@ -43,14 +45,22 @@ protected:
     }
 
     // The rows the list draws, top to bottom: title, "*" when highlighted, and how many key caps it shows.
-    std::vector<std::string> drawnRows() {
-        QQuickItem* list = nullptr;
+    QQuickItem* list() {
         for (auto* item : window().contentItem()->findChildren<QQuickItem*>())
-            if (item->inherits("QQuickListView")) list = item;
+            if (item->inherits("QQuickListView")) return item;
+        return nullptr;
+    }
+    QQuickItem* row(QQuickItem* list, int index) {
+        QQuickItem* row = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+        return row;
+    }
+
+    std::vector<std::string> drawnRows() {
+        QQuickItem* list = this->list();
         std::vector<std::string> drawn;
         for (int index = 0; list && index < list->property("count").toInt(); ++index) {
-            QQuickItem* row = nullptr;
-            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+            QQuickItem* row = this->row(list, index);
             if (!row) continue;
             int caps = 0;
             for (auto* child : row->findChildren<QQuickItem*>())
@@ -59,6 +69,37 @@ protected:
                             (row->property("selected").toBool() ? " *" : "") + " " + std::to_string(caps));
         }
         return drawn;
+    }
+
+    // The drawn rows that an edge of the list cuts, each with whether a fade of that edge lies over the cut.
+    struct CutRow {
+        std::string title;
+        bool faded;
+    };
+    std::vector<CutRow> cutRows() {
+        QQuickItem* list = this->list();
+        std::vector<CutRow> cut;
+        if (!list) return cut;
+        const QRectF view = testsupport::frameOf(list);
+        std::vector<QQuickItem*> fades;
+        testsupport::collect(window().contentItem(), [](QQuickItem* item) {
+            return item->parentItem() && QString(item->parentItem()->metaObject()->className()).startsWith("ZorvelScrollFade") &&
+                   testsupport::shows(item);
+        }, fades);
+        const auto fadedAt = [&](QPointF point) {
+            return std::ranges::any_of(fades, [&](QQuickItem* fade) { return testsupport::frameOf(fade).contains(point); });
+        };
+        for (int index = 0; index < list->property("count").toInt(); ++index) {
+            QQuickItem* row = this->row(list, index);
+            if (!row || !row->isVisible()) continue;
+            const QRectF frame = testsupport::frameOf(row);
+            const std::string title = row->property("title").toString().toStdString();
+            if (frame.top() < view.top() && frame.bottom() > view.top())
+                cut.push_back({title, fadedAt({frame.center().x(), view.top() + 1})});
+            if (frame.top() < view.bottom() && frame.bottom() > view.bottom())
+                cut.push_back({title, fadedAt({frame.center().x(), view.bottom() - 1})});
+        }
+        return cut;
     }
 
     QmlViews views;
@@ -119,6 +160,23 @@ TEST_F(SearchPanelWindow, TheHotKeyHidesAVisiblePanelAndTheMenuRowKeepsItUpWithT
     panel->toggle();  // the hot key
     settle();
     EXPECT_FALSE(window().isVisible());
+}
+
+// A row is drawn whole or the edge of the list that cuts it fades into the panel: the bottom one before the
+// list scrolls, the top one once the highlight has taken it to the end.
+TEST_F(SearchPanelWindow, ARowTheListsEdgeCutsFadesIntoThePanel) {
+    std::vector<MenuBarItem> items;
+    for (int i = 0; i < 12; ++i) items.push_back(barItem("com.example.app" + std::to_string(i), Section::hidden, 10 + 30 * i));
+    engine->publish(items);
+    panel->show();
+    settle();
+    for (const char* when : {"first rows", "last rows"}) {
+        SCOPED_TRACE(when);
+        const auto cut = cutRows();
+        EXPECT_EQ(cut.size(), 1u) << "twelve rows do not fit";
+        for (const auto& row : cut) EXPECT_TRUE(row.faded) << row.title;
+        for (int i = 0; i < 11; ++i) press(Qt::Key_Down);
+    }
 }
 
 TEST_F(SearchPanelWindow, NoTextIsCutInEitherTheme) {

@@ -170,6 +170,11 @@ Rectangle {
                     }
                 }
             }
+            // A row the list's edge cuts fades into the panel, as the panes' lists do.
+            ZorvelScrollFade {
+                flickable: list
+                ground: Zorvel.card
+            }
             Text {
                 visible: panel.presenter.emptyText !== ""
                 anchors.fill: parent
