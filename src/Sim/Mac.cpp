@@ -89,6 +89,9 @@ std::shared_ptr<Mac> Mac::create(rt::MainLoop& loop, const std::filesystem::path
     mac->filePanels = std::make_shared<FilePanels>(loop, home);
     mac->desktopPictures = std::make_shared<DesktopPictures>(mac->world);
     restoreServices(*mac, scenario);
+    mac->permissions = std::make_shared<PermissionsFile>(
+        home / "Library" / "Application Support" / "com.apple.TCC" / "permissions.json",
+        PermissionsFile::Services{mac->location, mac->focus, mac->notificationCenter});
     // A home without a session yet is a Mac logging in for the first time.
     if (mac->globalPreferences->loginSessionStartedAt()) {
         showLoginSession(*mac);

@@ -22,6 +22,7 @@
 #include "Sim/LoginItemService.hpp"
 #include "Sim/NotificationCenter.hpp"
 #include "Sim/OpenedUrls.hpp"
+#include "Sim/PermissionsFile.hpp"
 #include "Sim/PowerSources.hpp"
 #include "Sim/ProcessLauncher.hpp"
 #include "Sim/ProcessTable.hpp"
@@ -72,6 +73,8 @@ struct Mac {
     std::shared_ptr<DistributedNotificationCenter> distributedNotifications;
     std::shared_ptr<Focus> focus;
     std::shared_ptr<NotificationCenter> notificationCenter;
+    // Keeps what the person granted the app in the home, across restarts.
+    std::shared_ptr<PermissionsFile> permissions;
     std::shared_ptr<AppleEvents> appleEvents;
     // This app's borderless windows (the menu-bar overlay).
     std::shared_ptr<BorderlessWindows> borderlessWindows;

@@ -1,3 +1,4 @@
+#include "Sim/PermissionNames.hpp"
 #include "Sim/ScenarioJson.hpp"
 
 // The rest of the Mac (power, Wi-Fi, Focus, iCloud) and the app's stored state.
@@ -6,9 +7,8 @@ namespace sim::scenariojson {
 namespace {
 
 constexpr std::array<std::string_view, 2> powerSourceNames{"adapter", "battery"};
-constexpr std::array<std::string_view, 4> locationAccessNames{"notDetermined", "restricted", "denied",
-                                                              "authorizedAlways"};
-constexpr std::array<std::string_view, 4> focusAccessNames{"notDetermined", "restricted", "denied", "authorized"};
+constexpr auto& locationAccessNames = permissionnames::location;
+constexpr auto& focusAccessNames = permissionnames::focus;
 // The app's stores that a scenario can fill, by key, with their file names in the data folder.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 4> storeFiles{{{"layout", "layout.json"},
                                                                                    {"settings", "settings.json"},

@@ -58,6 +58,58 @@ TEST(Mac, AConfirmedLogOutStartsANewLoginSessionInWhichTheStoredSpacingShowsAndL
     EXPECT_EQ(loginWindowStart(*restarted), secondSession);
 }
 
+// The Mac keeps what the person answered the app's prompts and what they set in System Settings: a Mac started
+// again on the home answers the same, so it does not ask again.
+TEST(Mac, ThePermissionsThePersonGaveTheAppLastAcrossRestartsOnItsHome) {
+    using Location = platform::LocationAuthorizationStatus;
+    using Focus = platform::FocusAuthorizationStatus;
+    using Notifications = platform::NotificationAuthorizationStatus;
+    rt::VirtualLoop loop;
+    testsupport::TemporaryFolder home;
+    auto mac = sim::Mac::create(loop, home.path(), sim::defaultScenario());
+    mac->location->requestAlwaysAuthorization();
+    mac->focus->requestAuthorization([](Focus) {});
+    mac->notificationCenter->requestAuthorization({.alert = true}, [](bool, std::optional<platform::NotificationError>) {});
+    loop.runUntilIdle();
+
+    auto restarted = sim::Mac::create(loop, home.path(), sim::defaultScenario());
+    EXPECT_EQ(restarted->location->authorizationStatus(), Location::authorizedAlways);
+    EXPECT_EQ(restarted->focus->authorizationStatus(), Focus::authorized);
+    EXPECT_EQ(restarted->notificationCenter->settings().authorizationStatus, Notifications::authorized);
+    EXPECT_EQ(restarted->notificationCenter->settings().alertStyle, platform::NotificationAlertStyle::banner);
+
+    restarted->location->changeInSystemSettings(Location::denied);
+    restarted->focus->setAuthorizationStatus(Focus::restricted);
+    auto settings = restarted->notificationCenter->settings();
+    settings.alertStyle = platform::NotificationAlertStyle::none;
+    restarted->notificationCenter->setSettings(settings);
+    loop.runUntilIdle();
+    auto again = sim::Mac::create(loop, home.path(), sim::defaultScenario());
+    EXPECT_EQ(again->location->authorizationStatus(), Location::denied);
+    EXPECT_EQ(again->focus->authorizationStatus(), Focus::restricted);
+    EXPECT_EQ(again->notificationCenter->settings().alertStyle, platform::NotificationAlertStyle::none);
+}
+
+// A home that holds no answer, or a file that cannot be read, leaves the scenario's answers; the unreadable file is
+// set aside, not lost.
+TEST(Mac, WithoutAReadableRecordOfThePermissionsTheScenariosStand) {
+    rt::VirtualLoop loop;
+    auto scenario = sim::defaultScenario();
+    scenario.focus = sim::FocusSpec{false, platform::FocusAuthorizationStatus::denied};
+    const auto file = std::filesystem::path("Library/Application Support/com.apple.TCC/permissions.json");
+    for (const char* held : {"", "{\"focus\": \"authorized\", \"location\": \"sometimes\"}", "not json"}) {
+        SCOPED_TRACE(held);
+        testsupport::TemporaryFolder home;
+        std::filesystem::create_directories(home.path() / file.parent_path());
+        if (*held) rt::files::writeAtomically(home.path() / file, held);
+        auto mac = sim::Mac::create(loop, home.path(), scenario);
+        EXPECT_EQ(mac->focus->authorizationStatus(), platform::FocusAuthorizationStatus::denied);
+        if (*held) {
+            EXPECT_EQ(rt::files::read(home.path() / file.parent_path() / "permissions.json.unreadable"), held);
+        }
+    }
+}
+
 TEST(Mac, AScenarioCanRefuseThisAppsActivation) {
     rt::VirtualLoop loop;
     testsupport::TemporaryFolder home;
