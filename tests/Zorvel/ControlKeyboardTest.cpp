@@ -193,6 +193,7 @@ Column {
         onTriggered: action => root.last = action
     }
     RehideSlider { objectName: "slider"; name: "Rehide"; onMoved: root.last = "moved" }
+    ZorvelAccentButton { text: "Done"; isDefault: true; onClicked: root.last = "default" }
 }
 )";
 
@@ -205,8 +206,9 @@ bool windowShowsFocusRing(QQuickWindow& window) {
     return !rings.empty();
 }
 
-// As on the Mac, a click leaves no ring, neither on the control nor where its list or card puts the keyboard;
-// only the keyboard's focus wears one, and gets it back when the list it opened closes.
+// As on the Mac, a click leaves no ring, neither on the control nor where its list or card puts the keyboard, and
+// Return stays the default button's; only the keyboard's focus wears one, and gets it back when the list it
+// opened closes.
 TEST(Controls, OnlyTheKeyboardsFocusWearsTheRingNeverAClicks) {
     testsupport::qtApp();
     struct Case {
@@ -242,6 +244,8 @@ TEST(Controls, OnlyTheKeyboardsFocusWearsTheRingNeverAClicks) {
         for (auto key : c.thenPress) shown.press(key);
         EXPECT_EQ(shown.root->property("last").toString().toStdString(), c.last);
         EXPECT_FALSE(windowShowsFocusRing(shown.window)) << "after its list closed";
+        shown.press(Qt::Key_Return);
+        EXPECT_EQ(shown.root->property("last").toString().toStdString(), "default") << "a click takes no Return";
         QTest::mouseMove(&shown.window, QPoint(-500, -500));  // outside, off the lists of the windows after it
 
         // Tab brings the control the keyboard.

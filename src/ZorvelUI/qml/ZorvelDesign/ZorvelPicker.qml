@@ -43,7 +43,8 @@ FocusScope {
         list.highlighted = Math.max(0, selectedIndex);
         list.openBelow();
     }
-    Keys.onShortcutOverride: event => event.accepted = enabled && Zorvel.takesReturn(event)
+    // Return is the window's default button's unless the keyboard brought the focus here: a click gives no claim on it.
+    Keys.onShortcutOverride: event => event.accepted = enabled && KeyboardFocus.shown && Zorvel.takesReturn(event)
     Keys.onSpacePressed: open()
     Keys.onReturnPressed: open()
     Keys.onEnterPressed: open()

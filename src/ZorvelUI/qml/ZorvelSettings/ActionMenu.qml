@@ -21,7 +21,8 @@ FocusScope {
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: label
     Accessible.onPressAction: open()
-    Keys.onShortcutOverride: event => event.accepted = Zorvel.isReturn(event.key)
+    // Return is the window's default button's unless the keyboard brought the focus here: a click gives no claim on it.
+    Keys.onShortcutOverride: event => event.accepted = KeyboardFocus.shown && Zorvel.isReturn(event.key)
     Keys.onSpacePressed: open()
     Keys.onReturnPressed: open()
 
