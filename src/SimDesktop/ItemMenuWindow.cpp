@@ -28,6 +28,9 @@ ItemMenuWindow::ItemMenuWindow(const DesignTokens& tokens, QWidget* parent)
       tokens_(tokens) {
     setObjectName("itemMenu");
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // A clear window, as Zorvel's menus are: on an X server without a compositor a window over another of this
+    // program's of the same kind draws black.
+    setAttribute(Qt::WA_TranslucentBackground);
 }
 
 void ItemMenuWindow::open(const QStringList& rows, QPoint topLeft, const QRect& display, bool dark) {

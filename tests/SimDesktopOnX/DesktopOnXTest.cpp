@@ -145,8 +145,8 @@ TEST_F(DesktopOnX, CommandCommaOpensSettingsWhileTheMenuIsOpen) {
     EXPECT_FALSE(menuOpen());
 }
 
-// A Mac's menus stand above every window: another application's menu that opens over Settings shows whole,
-// so that the screen inside it is the same with Settings there and without.
+// A Mac's menus stand above every window: another application's menu that opens over Settings shows on the
+// screen as it draws itself.
 TEST_F(DesktopOnXOnOs27, AnotherApplicationsMenuStandsAboveZorvelsWindows) {
     app.delegate().perform("openSettings", nullptr);
     QWindow* settings = nullptr;
@@ -162,21 +162,22 @@ TEST_F(DesktopOnXOnOs27, AnotherApplicationsMenuStandsAboveZorvelsWindows) {
             item = placed.globalFrame;
     ASSERT_TRUE(item);
     auto& bar = window->barView();
-    const QPoint bottomLeft = bar.mapToGlobal(bar.toWidget({item->minX(), item->maxY()}).toPoint());
     ASSERT_TRUE(clickAt(bar.mapToGlobal(bar.toWidget({item->midX(), item->midY()}).toPoint())));
     ASSERT_TRUE(until([&] { return app.world().interaction().openMenu().has_value(); }));
-    // Inside the menu's rows: it is 220 wide and six rows tall.
-    const QRect rows(bottomLeft + QPoint(10, 14), QSize(190, 100));
-    ASSERT_TRUE(settings->geometry().contains(rows.bottomLeft())) << "the test wants Settings under the menu";
-    auto screen = [&] {
-        until([] { return false; }, 0.5);
-        const QRect at(onScreen(rows.topLeft()), onScreen(rows.bottomRight()));
-        return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), at.width(), at.height()).toImage();
+    auto& menu = bar.itemMenu();
+    ASSERT_TRUE(until([&] { return menu.isVisible() && menu.windowHandle() && menu.windowHandle()->isExposed(); }));
+    ASSERT_TRUE(settings->geometry().intersects(menu.geometry())) << "the test wants Settings under the menu";
+    // The screen shows the menu as it draws itself, Settings under it or not.
+    until([] { return false; }, 0.5);
+    const QRect rows = menu.rect().adjusted(12, 12, -12, -12);
+    auto shows = [&] {
+        const QRect at(onScreen(menu.mapToGlobal(rows.topLeft())), onScreen(menu.mapToGlobal(rows.bottomRight())));
+        const QImage screen =
+            QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), at.width(), at.height()).toImage();
+        return screen.convertToFormat(QImage::Format_RGB32) ==
+               menu.grab(rows).toImage().convertToFormat(QImage::Format_RGB32);
     };
-    const QImage withSettings = screen();
-    settings->hide();
-    EXPECT_TRUE(screen() == withSettings) << "Settings covered the menu";
-    EXPECT_TRUE(app.world().interaction().openMenu());
+    EXPECT_TRUE(shows()) << "the menu is covered or not drawn";
 }
 
 // Without a compositing window manager a window's transparent pixels show black: the search panel's rounded
