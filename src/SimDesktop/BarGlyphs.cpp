@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include <QFontMetricsF>
 #include <QPainterPath>
 
 #include "Runtime/Date.hpp"
@@ -77,7 +78,11 @@ void BarGlyphs::symbol(QPainter& painter, QRectF cell, char16_t glyph) const {
 }
 
 void BarGlyphs::text(QPainter& painter, QRectF cell, const QString& shown) const {
-    painter.setFont(tokens_.sans(13, QFont::Medium));
+    // A text wider than its item (the clock at a two-digit hour) is set a little smaller rather than cut.
+    double size = 13;
+    while (size > 10 && QFontMetricsF(tokens_.sans(size, QFont::Medium)).horizontalAdvance(shown) > cell.width() - 2)
+        size -= 0.5;
+    painter.setFont(tokens_.sans(size, QFont::Medium));
     painter.setPen(ink_);
     painter.drawText(cell, Qt::AlignCenter, shown);
 }

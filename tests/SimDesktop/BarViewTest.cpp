@@ -1,4 +1,5 @@
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickView>
@@ -161,6 +162,29 @@ TEST_F(DesktopTest, TheDrawnClockFollowsTheMacsClock) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(counter.painted.intersects(cell)) << "the clock is drawn again as the minutes pass";
     EXPECT_NE(bar().grab(cell).toImage(), before);
+}
+
+// The clock's longest texts (a two-digit day and hour) are set smaller rather than cut at the item's edges,
+// where nothing but the bar shows.
+TEST(BarGlyphsTest, TheClockIsNeverCutAtItsItemsEdges) {
+    simdesktop::DesignTokens tokens;
+    sim::BarItem clock;
+    clock.blueprint.description = "Clock";
+    simdesktop::SystemStatus status;
+    auto lightness = [](QRgb pixel) { return (qRed(pixel) * 299 + qGreen(pixel) * 587 + qBlue(pixel) * 114) / 1000; };
+    for (const char* shown : {"Thu 1 Jan  9:00 AM", "Wed 30 Dec  12:59 PM"}) {
+        status.clock = shown;
+        // The default Mac's clock item is 126 points wide.
+        QImage drawn(126, 37, QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        QPainter painter(&drawn);
+        simdesktop::BarGlyphs(tokens, Qt::black).item(painter, QRectF(drawn.rect()), "com.apple.controlcenter", clock, status);
+        painter.end();
+        int darkest = 255;
+        for (int x : {0, drawn.width() - 1})
+            for (int y = 0; y < drawn.height(); ++y) darkest = std::min(darkest, lightness(drawn.pixel(x, y)));
+        EXPECT_GT(darkest, 200) << "ink at the edge of \"" << shown << "\"";
+    }
 }
 
 TEST_F(DesktopTest, ANotificationShowsABannerAtTheTopRightForAFewSeconds) {
