@@ -68,11 +68,15 @@ void DragPhase::recordRefused(const DragPlan& plan, const std::string& why) {
 
 void DragPhase::recordBehindNotch(const std::vector<DragPlan>& plans) {
     for (const auto& plan : plans) {
-        const bool named = std::ranges::any_of(passedOver, [&](const rt::json::Value& record) {
-            return record["what"] == plan.label;
-        });
-        if (!named) passedOver.push_back({{"what", plan.label}, {"fromX", plan.from.x}, {"skipped", "behind the notch"}});
+        // Named by the item, as every item a run passes over is.
+        const std::string what = plan.track ? plan.track->bundleID : plan.label;
+        if (!names(what)) passedOver.push_back({{"what", what}, {"fromX", plan.from.x}, {"skipped", "behind the notch"}});
     }
+}
+
+bool DragPhase::names(const std::string& what) const {
+    return std::ranges::any_of(passedOver,
+                               [&](const rt::json::Value& record) { return record["what"] == what; });
 }
 
 void DragPhase::checkPending(const FrameMap& lastFrames, std::set<MenuBarItemID>& needsSlowGesture) {

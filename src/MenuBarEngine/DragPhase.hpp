@@ -50,8 +50,10 @@ public:
     // Also makes the drag the one the next pass checks.
     void recordPassDrag(const DragPlan& plan, const MoveCoordinator::Gesture& gesture);
     void recordRefused(const DragPlan& plan, const std::string& why = "off-screen");
-    // Drags that could not start because their item sat behind the notch, each named once a run.
+    // Drags that could not start because their item sat behind the notch, each item named once a run.
     void recordBehindNotch(const std::vector<DragPlan>& plans);
+    // Whether the run already names this item (by bundle identifier) or drag as passed over.
+    bool names(const std::string& what) const;
 
     // Judges the last pass drag against a fresh scan and learns which gesture the item needs.
     void checkPending(const FrameMap& lastFrames, std::set<MenuBarItemID>& needsSlowGesture);

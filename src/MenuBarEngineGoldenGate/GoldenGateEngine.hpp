@@ -391,6 +391,12 @@ private:
     // another lane than the layout's or out of its order there: a run cannot reach them.
     std::vector<MenuBarItemID> undrawnOutOfPlace(const BarGeometry& seen,
                                                  const std::optional<std::set<MenuBarItemID>>& only) const;
+    // A run that leaves the bar unsettled names what it left, on the last look `seen`: each item of `only` left
+    // outside its lane behind the notch, where it can be neither grabbed nor dropped, goes into `leftOut` as one
+    // the bar has no room for; each other drag the planner still has is named as given up.
+    void nameWhatTheRunLeft(const BarGeometry& seen, DragPhase& phase,
+                            const std::optional<std::set<MenuBarItemID>>& only,
+                            std::map<MenuBarItemID, Section>& leftOut) const;
     // The batch when batchExecutionEnabled, then the passes.
     rt::Task<PassOutcome> reorderDrags(DragPhase& phase, const std::optional<std::set<MenuBarItemID>>& only,
                                        rt::Date started);

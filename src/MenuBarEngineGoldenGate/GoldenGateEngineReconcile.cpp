@@ -32,6 +32,8 @@ std::string noRoomToDraw(Section lane) {
                                          : "the bar has no room to draw the hidden lane";
 }
 const std::string undrawn = "not drawn where it can be dragged";
+const std::string behindTheNotch = "behind the notch";
+const std::string dragsGaveOut = "its drags did not bring it into place";
 
 // The drawn bar as the shared planner sees lanes: each chain stands for one separator.
 BarGeometry chainsAsSeparators(BarGeometry geometry) {
@@ -327,6 +329,7 @@ rt::Task<GoldenGateEngine::StepsOutcome> GoldenGateEngine::reorderSteps(
         }
         const auto atStart = firstTry.outOfPlaceAtStart ? firstTry.outOfPlaceAtStart : outcome.outOfPlaceAtStart;
         result.progressed = atStart && outOfPlace(*outcome.lastSeen, storedLayout_) < *atStart;
+        if (!result.settled && !outcome.aborted) nameWhatTheRunLeft(*outcome.lastSeen, phase, only, leftOut);
     }
     // A run cut short placed nothing it did not get to: what earlier runs found stands.
     if (!outcome.aborted) noteLanesWithoutRoom(scope, leftOut);
@@ -338,6 +341,31 @@ void GoldenGateEngine::noteLanesWithoutRoom(const std::optional<std::set<MenuBar
     std::erase_if(lanesWithoutRoom_, [&](const auto& entry) { return !scope || scope->contains(entry.first); });
     lanesWithoutRoom_.insert(leftOut.begin(), leftOut.end());
     for (auto& item : lastItems_) item.laneWithoutRoom = laneWithoutRoomOf(item.id);
+}
+
+void GoldenGateEngine::nameWhatTheRunLeft(const BarGeometry& seen, DragPhase& phase,
+                                          const std::optional<std::set<MenuBarItemID>>& only,
+                                          std::map<MenuBarItemID, Section>& leftOut) const {
+    auto name = [&](rt::json::Value record) {
+        if (!phase.names(record["what"].get<std::string>())) phase.passedOver.push_back(std::move(record));
+    };
+    const auto lanes = chainsAsSeparators(seen);
+    for (const auto& [id, frame] : seen.frames) {
+        const auto wanted = storedLayout_.section(id);
+        if (!wanted || (only && !only->contains(id)) || frame.width() <= 0) continue;
+        if (laneOnBar(lanes, frame.midX()) == *wanted) continue;
+        if (!seen.reachesBehindNotch(frame.minX(), frame.maxX())) continue;
+        leftOut.emplace(id, *wanted);
+        name({{"what", id.bundleID}, {"skipped", behindTheNotch}});
+    }
+    // Every attempt the planner makes is counted, so it runs dry within as many drags as a run makes.
+    DragPhase fresh;
+    for (int i = 0; i < DragPhase::maxPasses; ++i) {
+        const auto plan = nextReorderDrag(seen, fresh, only);
+        if (!plan) break;
+        name({{"what", plan->track ? plan->track->bundleID : plan->label}, {"skipped", dragsGaveOut}});
+    }
+    for (const auto& record : fresh.passedOver) name(record);
 }
 
 std::vector<MenuBarItemID> GoldenGateEngine::undrawnOutOfPlace(

@@ -50,7 +50,7 @@ TEST(ClassicNotch, AnItemBehindTheNotchIsNeverGrabbedNorRetired) {
     for (const auto& line : record)
         if (line.contains("passes")) lastRun = line;
     ASSERT_TRUE(lastRun.contains("skipped")) << lastRun;
-    EXPECT_EQ(lastRun["skipped"][0]["what"], "com.n.N \u2192 hidden");
+    EXPECT_EQ(lastRun["skipped"][0]["what"], "com.n.N");
     EXPECT_EQ(lastRun["skipped"][0]["skipped"], "behind the notch");
     EXPECT_EQ(lastRun["settled"], false);
     EXPECT_TRUE(lastRun["moves"].empty());

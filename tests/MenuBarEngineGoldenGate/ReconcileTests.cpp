@@ -282,6 +282,68 @@ TEST(ReconcileOnACrowdedBar, AnItemTheBarHadNoRoomToPlaceSaysWhichLaneUntilARunP
     EXPECT_TRUE(lanesWithoutRoom().empty());
 }
 
+// On the notched laptop, a move the bar can make is made; one it cannot is named, and an item it leaves outside
+// its lane is published as waiting for room, so its chip says why. No run ends unsettled in silence.
+TEST(ReconcileOnANotchedLaptop, AMoveTheBarCannotMakeIsNamedAndAnItemLeftOutsideItsLaneSaysWhy) {
+    struct Case {
+        const char* name;
+        int hidden, shown;
+        std::vector<double> menus;  // the frontmost application's, when not the fixture's
+        std::string moved;
+        zorvel::SectionPlacement to;
+        bool restricted;  // a run of the moved item alone, as a move made with Settings closed
+        std::string why;  // how the run names the item, empty when it makes the move
+        std::optional<Section> flagged;
+    };
+    const std::string noRoom = "the bar has no room to draw the always-hidden lane";
+    const Case cases[] = {
+        {"twenty items, no room to draw the always-hidden lane", 6, 12, {}, "com.s5", {Section::alwaysHidden, {}},
+         false, noRoom, Section::alwaysHidden},
+        {"short menus leave room", 6, 12, {56, 35, 37}, "com.s5", {Section::alwaysHidden, {}}, false, "", {}},
+        {"the item stands behind the notch", 6, 14, {56, 35, 37}, "com.s0", {Section::alwaysHidden, {}}, false,
+         "behind the notch", Section::alwaysHidden},
+        {"its place in the lane is behind the notch", 4, 8, {}, "com.s6", {Section::hidden, 0}, true,
+         "its drags did not bring it into place", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lanes lanes{{"com.a"}, {}, {}};
+        for (int i = 0; i < c.hidden; ++i) lanes.hidden.push_back("com.h" + std::to_string(i));
+        for (int i = 0; i < c.shown; ++i) lanes.shown.push_back("com.s" + std::to_string(i));
+        GoldenGateOnSim mac{lanes, 0, true};
+        if (!c.menus.empty()) mac.scenario.applications.front().menuWidths = c.menus;
+        mac.start(mac.wanted());
+        mac.engine->setReorderEnabled(true);
+        const auto moved = GoldenGateOnSim::idOf(c.moved);
+        mac.run(mac.engine->move(moved, c.to));
+        mac.run(mac.engine->reconcileMenuBar(c.restricted ? "user-move" : "settings-closed",
+                                             c.restricted ? std::optional(std::set{moved}) : std::nullopt));
+
+        const auto run = rt::json::parse(rt::files::read(mac.dataFolder() / "last-reconcile.json").value_or("null"));
+        EXPECT_FALSE(run.contains("aborted")) << run.dump();
+        EXPECT_EQ(run["settled"], c.why.empty()) << run.dump();
+        if (!c.why.empty()) {
+            const auto skipped = run.value("skipped", rt::json::Value::array());
+            ASSERT_EQ(skipped.size(), 1u) << run.dump();
+            EXPECT_EQ(skipped[0]["what"], c.moved);
+            EXPECT_EQ(skipped[0]["skipped"], c.why);
+        }
+        // The lane the Mac draws the item in, tucked.
+        Section drawnIn = Section::alwaysHidden;
+        for (const auto& slot : mac.world->menuBar().rowOn(*mac.world->displays().display(1))) {
+            const auto name = mac.world->menuBar().item(slot.id)->autosaveName;
+            if (name == "zorvel-always-hidden-fill-v1") drawnIn = Section::hidden;
+            if (name == "zorvel-hidden-fill-v1") drawnIn = Section::shown;
+            if (mac.world->applications().byPid(slot.owner)->blueprint.bundleIdentifier == c.moved) break;
+        }
+        EXPECT_EQ(drawnIn == c.to.section, !c.flagged) << "moved, unless the item waits for room";
+        const auto published = std::ranges::find(mac.published.back(), moved, &MenuBarItem::id);
+        ASSERT_NE(published, mac.published.back().end());
+        EXPECT_EQ(published->laneWithoutRoom, c.flagged);
+        EXPECT_FALSE(mac.engine->isRearranging());
+    }
+}
+
 TEST_F(Reconcile, NothingRunsWithReorderingOffUnderATestHostOrWhileTheOtherManagerRuns) {
     startWanting({{"com.a"}, {"com.h1", "com.h2", "com.s1"}, {"com.s2"}});
     engine().setReorderEnabled(false);

@@ -23,7 +23,10 @@ const std::string retired = "an item retired as unmovable";
 const std::string driftRun = "a drift run";
 const std::string alwaysLeftOut = "the always-hidden lane left out of a crowded run";
 const std::string outOfReach = "an item folded away out of its lane";
-const std::vector<std::string> paths = {displayChangedMidRun, busyInput, retired, driftRun, alwaysLeftOut, outOfReach};
+const std::string behindNotch = "an item passed over behind the notch";
+const std::string dragsGaveOut = "an item its drags did not bring into place";
+const std::vector<std::string> paths = {displayChangedMidRun, busyInput, retired,     driftRun,
+                                        alwaysLeftOut,        outOfReach, behindNotch, dragsGaveOut};
 
 // The paths the runs took, from what they wrote to the reconcile log.
 std::set<std::string> reachedPaths(const GoldenGateOnSim& mac) {
@@ -40,6 +43,8 @@ std::set<std::string> reachedPaths(const GoldenGateOnSim& mac) {
             const std::string why = skipped.value("skipped", "");
             if (why == "the bar has no room to draw the always-hidden lane") reached.insert(alwaysLeftOut);
             if (why == "not drawn where it can be dragged") reached.insert(outOfReach);
+            if (why == "behind the notch") reached.insert(behindNotch);
+            if (why == "its drags did not bring it into place") reached.insert(dragsGaveOut);
         }
     }
     return reached;
@@ -105,7 +110,8 @@ std::vector<std::string> without(std::vector<std::string> row, const std::set<st
 // One OS-27 Mac of one or two displays whose bar is scrambled against the stored layout, reordering on:
 // "sort-my-bar" at a random moment, moves during runs, items that refuse or snap back from a drag, an
 // application quitting and a display changing mid-run, typing. Some bars are crowded (too many items for the
-// laptop to draw our spacers at draggable widths), and on some the person types for longer than a run waits.
+// laptop to draw our spacers at draggable widths), some of those on a notched laptop or with a shown item moved
+// into the always-hidden lane, and on some the person types for longer than a run waits.
 // Returns the first broken invariant, if any, and the paths the runs took. Each draw is named before it is
 // used: the order in which a call's arguments are worked out is the compiler's, and a seed must replay the
 // same Mac everywhere.
@@ -142,8 +148,15 @@ SoakOutcome soak(std::uint64_t seed) {
     if (crowded) dealCrowded(drawn, bundles);
     else deal(drawn, bundles);
     deal(wanted, bundles);
+    // Half the crowded laptops have the camera housing, and on half of them the person moves a shown item into
+    // the always-hidden lane, which such a bar may have no room to draw.
+    const bool notched = crowded && extra.chance(0.5);
+    const bool intoAlwaysHidden = crowded && !wanted.shown.empty() && extra.chance(0.5);
+    const std::string intoAlwaysHiddenItem =
+        intoAlwaysHidden ? wanted.shown[static_cast<std::size_t>(extra.below(wanted.shown.size()))] : "";
+    const double intoAlwaysHiddenAt = static_cast<double>(extra.below(600)) / 10.0;
     const double secondDisplay = chance(0.5) ? 1200 : 0;
-    GoldenGateOnSim mac(drawn, secondDisplay);
+    GoldenGateOnSim mac(drawn, secondDisplay, notched);
     bool refusing = false;
     for (std::size_t i = 0; i < count; ++i) {
         if (!chance(0.15)) continue;
@@ -194,6 +207,12 @@ SoakOutcome soak(std::uint64_t seed) {
             break;
         }
     }
+    if (intoAlwaysHidden)
+        at(intoAlwaysHiddenAt, [&, intoAlwaysHiddenItem] {
+            const auto id = GoldenGateOnSim::idOf(intoAlwaysHiddenItem);
+            requests.add(rt::spawn(mac.loop, engine.move(id, {Section::alwaysHidden, std::nullopt})));
+            requests.add(rt::spawn(mac.loop, engine.reconcileMenuBar("user-move", std::set{id})));
+        });
     for (double t = busyFrom; t < busyFrom + busyFor; t += 0.5)
         at(t, [weak = world.weak()] {
             if (auto w = weak.lock()) w->person().pressKey(0);
@@ -210,6 +229,9 @@ SoakOutcome soak(std::uint64_t seed) {
         if (engine.reconcileInFlight()) return "a run is still in flight";
         if (engine.isRearranging()) return "the cursor was not given back";
         if (world.input().commandKeyDown()) return "the Command key is still down";
+        for (const auto& line : testsupport::jsonLines(mac.dataFolder() / "reconcile-log.jsonl"))
+            if (line.value("settled", true) == false && !line.contains("aborted") && !line.contains("skipped"))
+                return "a " + line.value("trigger", "") + " run ended unsettled and named nothing";
         if (!world.input().associated() || world.input().cursorHidden()) return "the cursor is not the person's";
         for (const auto& bundle : bundles)
             if (!engine.storedLayout().section(GoldenGateOnSim::idOf(bundle))) return bundle + " left the stored layout";
