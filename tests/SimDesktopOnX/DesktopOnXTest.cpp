@@ -1,6 +1,7 @@
 // The desktop program on a real X server, driven by xdotool as a person drives it: the status menu opens
 // under the icon, stays on its display, closes on Escape, on a click outside it and on a second click on the
-// icon, answers Command-comma while it is open, and closing the desktop window ends the program.
+// icon, answers Command-comma while it is open; every rounded window shows the desktop at its corners; and closing
+// the desktop window ends the program.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -180,22 +181,60 @@ TEST_F(DesktopOnXOnOs27, AnotherApplicationsMenuStandsAboveZorvelsWindows) {
     EXPECT_TRUE(shows()) << "the menu is covered or not drawn";
 }
 
-// Without a compositing window manager a window's transparent pixels show black: the search panel's rounded
-// corners show the drawn desktop under them, as on a Mac, because the panel is cut to its shape.
-TEST_F(DesktopOnX, TheSearchPanelsRoundedCornersShowTheDesktopNotBlack) {
-    app.delegate().searchPanel().show();
-    QWindow* panel = nullptr;
-    ASSERT_TRUE(until([&] {
-        panel = app.windows().visibleWindow("Search Menu Bar Items");
-        return panel && panel->isExposed();
-    }));
-    until([] { return false; }, 0.5);
-    const QRect frame = panel->geometry();
-    const QImage corner = QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), 2, 2).toImage();
-    EXPECT_NE(corner.pixelColor(0, 0), QColor(Qt::black)) << "a black wedge at the top left corner";
-    const QImage middle =
-        QGuiApplication::primaryScreen()->grabWindow(0, frame.center().x(), frame.center().y(), 1, 1).toImage();
-    EXPECT_NE(middle.pixelColor(0, 0), corner.pixelColor(0, 0)) << "the panel itself is drawn";
+// Without a compositing window manager a window's transparent pixels show black: each rounded window is cut to
+// its shape, so the screen shows at its four corners what the desktop draws there (its picture and the window's
+// shadow), and the window's own pixels inside. The screen is the root window's pixels as GetImage reads them (xwd's
+// picture, composed window by window, shows those corners black).
+TEST_F(DesktopOnX, EveryRoundedWindowShowsTheDesktopAtItsCorners) {
+    struct Rounded {
+        const char* name;
+        std::function<void()> show;
+        std::function<QWindow*()> find;  // null while it does not show
+    };
+    auto titled = [this](const char* title) { return [this, title] { return app.windows().visibleWindow(title); }; };
+    const std::vector<Rounded> windows{
+        {"the status menu", [this] { clickAt(icon()); },
+         [this]() -> QWindow* { return menuOpen() ? menu()->window() : nullptr; }},
+        {"the search panel", [this] { app.delegate().searchPanel().show(); }, titled("Search Menu Bar Items")},
+        {"Settings", [this] { app.delegate().settingsWindow().show(); }, titled("Zorvel")},
+        {"the welcome tour", [this] { app.model()->replayOnboarding(); }, titled("Welcome to Zorvel")},
+    };
+    auto screenAt = [](QPoint at) {
+        return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixelColor(0, 0);
+    };
+    auto desktopAt = [this](QPoint at) {
+        return window->grab(QRect(window->mapFromGlobal(at), QSize(1, 1))).toImage().pixelColor(0, 0);
+    };
+    auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
+               std::abs(a.blue() - b.blue()) <= 2;
+    };
+    // Each window alone on the desktop, so that the desktop is what its corners stand over: launching opened the
+    // welcome tour.
+    for (auto* shown : app.windows().shownWindows()) shown->hide();
+    for (const auto& rounded : windows) {
+        SCOPED_TRACE(rounded.name);
+        rounded.show();
+        QWindow* shown = nullptr;
+        ASSERT_TRUE(until([&] {
+            shown = rounded.find();
+            return shown && shown->isExposed();
+        }));
+        const QRect frame = shown->geometry();
+        for (const QPoint corner : {frame.topLeft(), frame.topRight(), frame.bottomLeft(), frame.bottomRight()}) {
+            SCOPED_TRACE(testing::Message() << "corner " << corner.x() << "," << corner.y());
+            // The desktop paints the window's shadow once the window has come.
+            EXPECT_TRUE(until([&] { return near(screenAt(corner), desktopAt(corner)); }, 3))
+                << "the screen shows " << screenAt(corner).name().toStdString() << ", the desktop draws "
+                << desktopAt(corner).name().toStdString();
+        }
+        EXPECT_FALSE(near(screenAt(frame.center()), desktopAt(frame.center()))) << "the window itself is drawn";
+        if (menu() && shown == menu()->window())
+            xdotool("key Escape");
+        else
+            shown->hide();
+        EXPECT_TRUE(until([&] { return !rounded.find(); }));
+    }
 }
 
 // The program as a person starts it, with Settings open; the window manager's close of the desktop window
