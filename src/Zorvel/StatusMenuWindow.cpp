@@ -141,6 +141,9 @@ void StatusMenuWindow::popUp(StatusMenu menu, QPoint screenPosition, QWindow* pa
     window_->setFlags(Qt::Popup | Qt::FramelessWindowHint);
     if (parent) window_->setTransientParent(parent);
     window_->setColor(Qt::transparent);
+    // X shows the cursor of the window that holds the pointer, outside it too; a window that never set one shows
+    // the server's own, a cross where no desktop sets the arrow.
+    window_->setCursor(Qt::ArrowCursor);
     window_->setResizeMode(QQuickView::SizeViewToRootObject);
     window_->setPosition(screenPosition);
     shapeToRoundedCorners(*window_);

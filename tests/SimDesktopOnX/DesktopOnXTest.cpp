@@ -1,7 +1,7 @@
 // The desktop program on a real X server, driven by xdotool as a person drives it: the status menu opens
 // under the icon, stays on its display, closes on Escape, on a click outside it and on a second click on the
-// icon, answers Command-comma while it is open; every rounded window shows the desktop at its corners; and closing
-// the desktop window ends the program.
+// icon, answers Command-comma and keeps the pointer an arrow while it is open; every rounded window shows the
+// desktop at its corners; and closing the desktop window ends the program.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -40,6 +40,7 @@ extern char** environ;
 
 namespace {
 
+using xtest::shownCursor;
 using xtest::waitFor;
 using xtest::xdotool;
 
@@ -128,6 +129,18 @@ TEST_F(DesktopOnX, TheMenuOpensOnItsDisplayAndClosesOnEscapeAClickOutsideAndASec
     // It stays closed: the click that closed it did not open it again.
     until([] { return false; }, 0.5);
     EXPECT_FALSE(menuOpen());
+}
+
+// The menu holds the pointer from the click that opens it, and the pointer keeps the arrow wherever it is, as
+// on a Mac: X shows the cursor of the window that holds the pointer.
+TEST_F(DesktopOnX, ThePointerKeepsTheArrowWhileTheMenuHoldsIt) {
+    const QPoint desktop = onScreen(window->barView().mapToGlobal(QPoint(200, 400)));
+    ASSERT_TRUE(xtest::movePointer(desktop));
+    ASSERT_TRUE(until([] { return shownCursor() == "left_ptr"; })) << "over the desktop: " << shownCursor();
+    ASSERT_TRUE(openMenu());
+    EXPECT_EQ(shownCursor(), "left_ptr") << "on the icon, outside the menu";
+    EXPECT_TRUE(xtest::movePointer(desktop));
+    EXPECT_EQ(shownCursor(), "left_ptr") << "over the desktop with the menu open";
 }
 
 TEST_F(DesktopOnX, TheFirstClickOnARowChoosesIt) {

@@ -22,6 +22,10 @@ bool xdotool(const std::string& arguments);
 // Moves the X server's pointer to this pixel of its screen, and returns once the pointer is there.
 bool movePointer(QPoint pixel);
 
+// The name of the cursor the X server shows now: "left_ptr" for the arrow Qt sets, empty for a cursor without a
+// name, such as a bare server's own cross.
+std::string shownCursor();
+
 // Keeps the application turning (and `turn` with it, once a pass) until `done` holds or `seconds` of real
 // time have gone by: X events take their own time to come back.
 bool waitFor(const std::function<bool()>& done, double seconds, const std::function<void()>& turn = {});
