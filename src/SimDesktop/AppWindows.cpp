@@ -83,7 +83,9 @@ zorvel::FloatingPanelWindow::Place AppWindows::floatingPlace(std::function<doubl
     };
 }
 
-std::unique_ptr<zorvel::SecondaryBarPanel> AppWindows::makeSecondaryBarPanel(std::function<double()> primaryHeight) {
+std::unique_ptr<zorvel::SecondaryBarPanel> AppWindows::makeSecondaryBarPanel(std::weak_ptr<zorvel::AppModel> model,
+                                                                          std::function<double()> primaryHeight) {
+    views_.provideItemImages(std::move(model));
     return std::make_unique<zorvel::QmlSecondaryBarPanel>(views_, floatingPlace(std::move(primaryHeight)));
 }
 

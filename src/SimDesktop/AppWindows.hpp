@@ -70,8 +70,10 @@ public:
 
     std::shared_ptr<zorvel::SettingsWindowController> makeSettingsWindow(zorvel::SettingsWindowParts parts);
     std::shared_ptr<zorvel::SearchPanelController> makeSearchPanel(std::weak_ptr<zorvel::AppModel> model);
-    // The secondary bar's window; `primaryHeight` turns the Mac's screen space into its display space.
-    std::unique_ptr<zorvel::SecondaryBarPanel> makeSecondaryBarPanel(std::function<double()> primaryHeight);
+    // The secondary bar's window, showing the pictures of the model's items; `primaryHeight` turns the Mac's
+    // screen space into its display space.
+    std::unique_ptr<zorvel::SecondaryBarPanel> makeSecondaryBarPanel(std::weak_ptr<zorvel::AppModel> model,
+                                                                      std::function<double()> primaryHeight);
     // The window of the notice that an item stands behind the notch, titled "Notice"; placed as the secondary bar.
     std::unique_ptr<zorvel::NoticePanel> makeNoticePanel(std::function<double()> primaryHeight);
     std::shared_ptr<zorvel::OnboardingController> makeOnboarding(std::weak_ptr<zorvel::AppModel> model,

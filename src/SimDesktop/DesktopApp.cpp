@@ -487,14 +487,17 @@ std::shared_ptr<zorvel::ShellModel> DesktopApp::makeModel(std::shared_ptr<zorvel
         .makeSecondaryBar =
             [this, world = mac_->world](std::weak_ptr<zorvel::AppModel> model) {
                 auto screens = world->screens();
+                // Named apart: the bar's own copy of `model` may be made from it before the panel's is.
+                std::weak_ptr<zorvel::AppModel> pictured = model;
                 return zorvel::SecondaryBar::make(
                     {.monitors = world->eventMonitors(),
                      .screens = screens,
                      .self = world->applications().thisProcess(),
                      .stateFolder = world->fileLocations()->homeDirectory() / "Library/Application Support/Zorvel",
                      .barColour = {},
-                     .makePanel = [this, screens] {
-                         return windows_->makeSecondaryBarPanel([screens] { return screens->primaryDisplayHeight(); });
+                     .makePanel = [this, screens, pictured] {
+                         return windows_->makeSecondaryBarPanel(pictured,
+                                                                [screens] { return screens->primaryDisplayHeight(); });
                      }},
                     std::move(model));
             },

@@ -5,7 +5,6 @@
 #include <QQuickItem>
 #include <QQuickView>
 
-#include "Zorvel/ItemImageProvider.hpp"
 
 namespace zorvel {
 
@@ -18,8 +17,7 @@ void QmlSearchPanel::make() {
         parts_.model, SearchPanelPresenter::Actions{.activate = [this](const MenuBarItem& item) { open(item); },
                                                     .escape = [this] { hide(); },
                                                     .barColour = parts_.barColour});
-    if (!views_.engine().imageProvider(ItemImageProvider::name))
-        views_.engine().addImageProvider(ItemImageProvider::name, new ItemImageProvider(parts_.model));
+    views_.provideItemImages(parts_.model);
     window_ = views_.make("SearchPanelView", {{"presenter", QVariant::fromValue<QObject*>(presenter_.get())}});
     window_->setTitle("Search Menu Bar Items");
     window_->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);

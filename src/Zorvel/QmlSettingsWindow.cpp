@@ -2,7 +2,6 @@
 
 #include <QQuickView>
 
-#include "Zorvel/ItemImageProvider.hpp"
 #include "ZorvelUI/Appearance/StylePresenter.hpp"
 #include "ZorvelUI/Design/StandardWindow.hpp"
 #include "ZorvelUI/Layout/ArrangePresenter.hpp"
@@ -44,8 +43,7 @@ void QmlSettingsWindow::make() {
     arrange_ = std::make_unique<ArrangePresenter>(model, *parts_.loop, parts_.menuBarColor);
     style_ = std::make_unique<StylePresenter>(model);
     spacing_ = SpacingPresenter::make(model, *parts_.loop);
-    if (!views_.engine().imageProvider(ItemImageProvider::name))
-        views_.engine().addImageProvider(ItemImageProvider::name, new ItemImageProvider(model));
+    views_.provideItemImages(model);
     triggers_ = std::make_unique<TriggersPresenter>(model, parts_.triggers);
 
     window_ = views_.makeFrom(QUrl("qrc:/zorvel/qml/ZorvelSettings/SettingsView.qml"),

@@ -3,6 +3,7 @@
 #include <QQuickView>
 
 #include "Zorvel/AccessibleItems.hpp"
+#include "Zorvel/ItemImageProvider.hpp"
 #include "Zorvel/SymbolDrawingProvider.hpp"
 
 namespace zorvel {
@@ -20,6 +21,11 @@ QQmlEngine& QmlViews::engine() {
         engine_->addImageProvider(SymbolDrawingProvider::name, new SymbolDrawingProvider);
     }
     return *engine_;
+}
+
+void QmlViews::provideItemImages(std::weak_ptr<AppModel> model) {
+    if (!engine().imageProvider(ItemImageProvider::name))
+        engine().addImageProvider(ItemImageProvider::name, new ItemImageProvider(std::move(model)));
 }
 
 void QmlViews::setWorkspace(std::shared_ptr<platform::UrlOpener> urls, std::shared_ptr<platform::FileViewer> files,

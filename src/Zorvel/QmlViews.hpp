@@ -15,6 +15,8 @@ class QQuickView;
 
 namespace zorvel {
 
+class AppModel;
+
 // The one QML engine of the app's windows, with the design system and the shell's views on its import path.
 // The engine and its modules are made with the first view, so a start that shows none pays nothing for them;
 // the palette's appearance and the workspace are there before it.
@@ -27,6 +29,9 @@ public:
 
     // Made on the first ask.
     QQmlEngine& engine();
+    // The pictures of the model's items ("image://zorvel-items/..."), for every view that shows items; the first
+    // model given is the one they come from.
+    void provideItemImages(std::weak_ptr<AppModel> model);
     bool hasEngine() const { return engine_ != nullptr; }
     // The palette's appearance for every view of this engine.
     ThemeTokens& theme() { return theme_; }

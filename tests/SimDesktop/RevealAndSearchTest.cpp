@@ -73,6 +73,27 @@ TEST_F(DesktopTest, TheSecondaryBarOpensFromTheIconWritesItsStateAndClosesOnACli
     EXPECT_EQ(windows->visibleWindow("Secondary Bar"), nullptr);
 }
 
+// The first window of a session to show the items' pictures may be the secondary bar: they draw there too.
+TEST_F(DesktopTest, TheSecondaryBarShowsItsItemsPicturesAsTheFirstWindowOfTheSession) {
+    auto& model = *app.model();
+    for (const auto& item : model.items())
+        if (item.id.bundleID == "com.knollsoft.Rectangle") model.move(item.id, zorvel::Section::hidden);
+    loop.advance(rt::seconds(2));
+    model.setSecondaryBarEnabled(true);
+    QTest::mouseClick(&bar(), Qt::RightButton, {}, drawnIcon());
+    loop.advance(rt::seconds(0.5));
+    auto* panel = qobject_cast<QQuickView*>(windows->visibleWindow("Secondary Bar"));
+    ASSERT_NE(panel, nullptr);
+    testsupport::processQtEvents();
+    std::vector<QQuickItem*> pictures;
+    testsupport::collect(panel->contentItem(), [](QQuickItem* item) {
+        return item->property("source").toString().startsWith("image://zorvel-items/");
+    }, pictures);
+    EXPECT_FALSE(pictures.empty());
+    for (auto* picture : pictures)
+        EXPECT_EQ(picture->property("status").toInt(), 1) << picture->property("source").toString().toStdString();
+}
+
 TEST_F(DesktopTest, TheSearchPanelOpensAHiddenItemThroughTheBar) {
     const auto hidden = hiddenItemRevealed(sim::ItemVisibility::visible);
     ASSERT_TRUE(hidden) << "an item of the hidden lane that the bar draws once it is revealed";
