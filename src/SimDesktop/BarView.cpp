@@ -203,15 +203,16 @@ void BarView::placeItemMenu() {
         const auto owner = open ? world_->menuBar().item(*open) : std::nullopt;
         const auto app = owner ? world_->applications().byPid(owner->owner) : std::nullopt;
         const double primaryHeight = world_->displays().primaryDisplayHeight();
-        for (const auto& display : world_->displays().blueprints()) {
-            const auto frame = sim::toGlobal(display.frame, primaryHeight);
-            if (!anchor || !app || !frame.contains({anchor->midX(), anchor->midY()})) continue;
-            const QRect area(mapToGlobal(toWidget(frame.origin).toPoint()),
-                             mapToGlobal(toWidget({frame.maxX(), frame.maxY()}).toPoint()) - QPoint(1, 1));
-            place = {mapToGlobal(toWidget({anchor->minX(), anchor->maxY()}).toPoint()) + QPoint(0, 4), area};
-            const auto name = QString::fromStdString(app->blueprint.displayName());
-            rows = {name, "", "About " + name, "Settings\u2026", "", "Quit " + name};
-        }
+        if (anchor && app)
+            for (const auto& display : world_->displays().blueprints()) {
+                const auto frame = sim::toGlobal(display.frame, primaryHeight);
+                if (!frame.contains({anchor->midX(), anchor->midY()})) continue;
+                const QRect area(mapToGlobal(toWidget(frame.origin).toPoint()),
+                                 mapToGlobal(toWidget({frame.maxX(), frame.maxY()}).toPoint()) - QPoint(1, 1));
+                place = {mapToGlobal(toWidget({anchor->minX(), anchor->maxY()}).toPoint()) + QPoint(0, 4), area};
+                const auto name = QString::fromStdString(app->blueprint.displayName());
+                rows = {name, "", "About " + name, "Settings\u2026", "", "Quit " + name};
+            }
     }
     if (!place) {
         itemMenu_->hide();

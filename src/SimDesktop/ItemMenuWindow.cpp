@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include "SimDesktop/DesignTokens.hpp"
+#include "Zorvel/RoundedShape.hpp"
 
 namespace simdesktop {
 
@@ -42,9 +43,7 @@ void ItemMenuWindow::open(const QStringList& rows, QPoint topLeft, const QRect& 
     if (this->size() != size) {
         setFixedSize(size);
         // Cut to the menu's rounded shape, so that no host draws its corners.
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), radius, radius);
-        setMask(QRegion(shape.toFillPolygon().toPolygon()));
+        setMask(zorvel::roundedShape(size, radius));
     }
     topLeft.setX(std::max(display.left(), std::min(topLeft.x(), display.right() + 1 - menuWidth)));
     move(topLeft);

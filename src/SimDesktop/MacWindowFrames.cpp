@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include <QPainterPath>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QRegion>
 
 #include "Zorvel/QmlViews.hpp"
+#include "Zorvel/RoundedShape.hpp"
 
 namespace simdesktop {
 
@@ -20,12 +19,6 @@ constexpr double menuRadius = 10;
 // Where the buttons stand: 12 points across, their middle on the line of a task window's title.
 constexpr double lightsLeft = 14;
 constexpr double lightsTop = 12;
-
-QRegion roundedShape(QSize size, double radius) {
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), radius, radius);
-    return QRegion(shape.toFillPolygon().toPolygon());
-}
 
 }  // namespace
 
@@ -52,7 +45,7 @@ void MacWindowFrames::adopt(QWindow& window) {
         addTitleBar(window, asked);
     }
     auto cut = [this, &window] {
-        if (auto* f = find(&window); f && f->cut) window.setMask(roundedShape(window.size(), f->radius));
+        if (auto* f = find(&window); f && f->cut) window.setMask(zorvel::roundedShape(window.size(), f->radius));
     };
     cut();
     connect(&window, &QWindow::widthChanged, this, cut);

@@ -4,16 +4,15 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainterPath>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QRegion>
 #include <QScreen>
 
 #include <algorithm>
 
 #include "Zorvel/ImageAddress.hpp"
 #include "Zorvel/MenuKeyboard.hpp"
+#include "Zorvel/RoundedShape.hpp"
 #include "ZorvelUI/Design/KeyTranslation.hpp"
 #include "ZorvelUI/Design/Metrics.hpp"
 #include "ZorvelUI/Design/Palette.hpp"
@@ -164,10 +163,7 @@ void StatusMenuWindow::popUp(StatusMenu menu, QPoint screenPosition, QWindow* pa
 // whatever size its rows give it.
 void StatusMenuWindow::shapeToRoundedCorners(QQuickView& window) {
     auto shape = [&window] {
-        QPainterPath path;
-        const double radius = design::metrics::cardRadius;
-        path.addRoundedRect(QRectF(0, 0, window.width(), window.height()), radius, radius);
-        window.setMask(QRegion(path.toFillPolygon().toPolygon()));
+        window.setMask(roundedShape(window.size(), design::metrics::cardRadius));
     };
     shape();
     connect(&window, &QWindow::widthChanged, &window, shape);
